@@ -1,0 +1,3 @@
+#include "core/language_texts.h"
+
+TLanguageTexts LanguageTexts;

@@ -1,0 +1,152 @@
+#include "platform/rtl/file_utils.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/rtl/guid.h"
+#include "platform/rtl/streams.h"
+
+bool FileExists(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool DirectoryExists(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool ForceDirectories(const std::string& path)
+{
+    std::string p = ExcludeTrailingPathDelimiter(path);
+    if (p.empty() || DirectoryExists(p))
+        return true;
+    std::string parent = ExcludeTrailingPathDelimiter(ExtractFilePath(p));
+    if (!parent.empty() && parent != p && !ForceDirectories(parent))
+        return false;
+    return ::mkdir(p.c_str(), 0755) == 0 || DirectoryExists(p);
+}
+
+bool DeleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+bool RenameFile(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
+
+std::int64_t FileSize(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<std::int64_t>(st.st_size) : -1;
+}
+
+TDateTime FileDateTime(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return -1;
+    return UnixToDateTimeLocal(static_cast<double>(st.st_mtim.tv_sec) + st.st_mtim.tv_nsec / 1e9);
+}
+
+std::string ExtractFilePath(std::string_view path)
+{
+    std::size_t slash = path.find_last_of('/');
+    return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
+}
+
+std::string ExtractFileName(std::string_view path)
+{
+    std::size_t slash = path.find_last_of('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string ExtractFileExt(std::string_view path)
+{
+    std::size_t dot = path.find_last_of("./");
+    return dot == std::string_view::npos || path[dot] != '.' ? std::string() : std::string(path.substr(dot));
+}
+
+std::string ChangeFileExt(std::string_view path, std::string_view ext)
+{
+    std::size_t dot = path.find_last_of("./");
+    std::string_view stem = dot == std::string_view::npos || path[dot] != '.' ? path : path.substr(0, dot);
+    return std::string(stem) + std::string(ext);
+}
+
+std::string IncludeTrailingPathDelimiter(std::string_view path)
+{
+    std::string p(path);
+    if (p.empty() || p.back() != '/')
+        p += '/';
+    return p;
+}
+
+std::string ExcludeTrailingPathDelimiter(std::string_view path)
+{
+    std::string p(path);
+    while (p.size() > 1 && p.back() == '/')
+        p.pop_back();
+    return p;
+}
+
+std::string ResolvePath(std::string_view folder, std::string_view name)
+{
+    if (!name.empty() && name[0] == '/')
+        return std::string(name);
+    return IncludeTrailingPathDelimiter(folder) + std::string(name);
+}
+
+std::string ReadFileBytes(const std::string& path)
+{
+    TFileStream f(path, TFileMode::fmOpenRead);
+    return f.ReadBytes(f.Size());
+}
+
+void WriteFileAtomic(const std::string& path, std::string_view bytes, unsigned mode)
+{
+    std::string temp = path + ".tmp" + NewGuidHex().substr(0, 8);
+    int fd;
+    do {
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        throw EFCreateError("Cannot create file \"" + path + "\". " + std::strerror(errno));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            std::string reason = std::strerror(errno);
+            ::close(fd);
+            ::unlink(temp.c_str());
+            throw EWriteError("Cannot write file \"" + path + "\". " + reason);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    ::fchmod(fd, mode);
+    bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    if (!synced || ::rename(temp.c_str(), path.c_str()) != 0) {
+        std::string reason = std::strerror(errno);
+        ::unlink(temp.c_str());
+        throw EWriteError("Cannot write file \"" + path + "\". " + reason);
+    }
+}
+
+std::string ApplicationExeName()
+{
+    char buf[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
+}
+
+std::string ProgramFolder()
+{
+    if (const char* home = std::getenv("SCALEMGR_HOME"); home && *home)
+        return IncludeTrailingPathDelimiter(home);
+    return ExtractFilePath(ApplicationExeName());
+}
