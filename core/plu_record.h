@@ -1,0 +1,72 @@
+#pragma once
+// The PLU record: the unit of commodity transfer to and from the scales
+// and of PLU data files. A 64-byte head, then (when there is text) the
+// name, ingredients and special text in the scale's text form, written in
+// linked 60-byte blocks.
+#include <cstdint>
+#include <string>
+
+#include "platform/rtl/streams.h"
+
+class TDataSet;
+
+constexpr std::size_t PLURecordHeadSize = 64;
+
+// Flag-mask bits of the head.
+constexpr std::uint64_t PLUFlagWeighed = 1ull << 0;
+constexpr std::uint64_t PLUFlagPrintSellDate = 1ull << 10;
+constexpr std::uint64_t PLUFlagPrintSellTime = 1ull << 11;
+constexpr std::uint64_t PLUFlagPrintValidDate = 1ull << 12;
+constexpr std::uint64_t PLUFlagPrintPackDate = 1ull << 13;
+constexpr std::uint64_t PLUFlagPrintPackTime = 1ull << 14;
+constexpr std::uint64_t PLUFlagPrintTrace = 1ull << 15;
+constexpr std::uint64_t PLUFlagOpenPrice = 1ull << 20;
+
+// The barcode layouts (`TBCDFormat`), by BCDFMT number.
+extern const char* const BCDFormatNames[9];
+
+struct TPLUText {
+    std::uint16_t Length = 0;  // bytes used of Text
+    std::uint8_t Font = 0;
+    char Text[128] = {};       // GBK
+};
+
+// The fixed in-memory record of the Toledo-file conversion.
+struct TPLUFixedRecord {
+    std::uint32_t PLU = 0;
+    std::uint8_t PLUNOLength = 0;
+    char PLUNO[10] = {};
+    std::uint8_t MARK = 0;
+    char F1F2[2] = {};
+    std::uint8_t BCDLength = 0;
+    char BCD[13] = {};
+    std::uint32_t SLPRC = 0;  // whole hundredths
+    std::uint32_t CSPRC = 0;
+    std::uint8_t LFMT = 0, LFMT2 = 0, BCDFMT = 0, BCDTYP = 0, ADDR = 0;
+    std::uint16_t TARE = 0, PACK = 0, DPTID = 0, SDAY = 0, STIM = 0, VDAY = 0, PDAY = 0, PTIM = 0, TRACE = 0;
+    TPLUText Name, Ingredients, SpecialText;
+    bool PrintSellDate = false, PrintSellTime = false, PrintValidDate = false, PrintPackDate = false,
+         PrintPackTime = false, PrintTrace = false, OpenPrice = false;
+};
+
+// The 10-byte barcode field from the commodity's columns (texts UTF-8 /
+// ASCII digits as the dataset holds them).
+void BuildBarcodeField(int MARK, int BCDTYP, int BCDFMT, const std::string& F1F2, const std::string& PLUNO,
+                       const std::string& BCD, std::uint8_t (&field)[10]);
+
+// Writes one record from the current row of a commodity dataset (the
+// columns of BAS_PLU_MAIN) at the stream's position; returns its length.
+// Fonts are the TFontSize codes for name, ingredients and special text.
+std::size_t BuildPLURecord(const TDataSet& row, TStream& stream, std::uint8_t nameFont, std::uint8_t ingreFont, std::uint8_t dscFont);
+std::size_t BuildPLURecordFromStruct(const TPLUFixedRecord& record, TStream& stream);
+
+// A record that cannot be read: shorter than its head, or running past the
+// end of the stream. The message names the record's number and offset.
+class EPLURecordError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Reads records from the stream's position to its end into the dataset:
+// appends a row per record or, with merge, updates the row of the same PLU.
+void ParsePLURecords(TStream& stream, TDataSet& dataSet, bool merge);

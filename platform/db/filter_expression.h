@@ -1,0 +1,37 @@
+#pragma once
+// Client-side filter expressions, parsed once and evaluated on rows in
+// memory; no filter text ever reaches an SQL engine.
+//   expr    := term { "or" term }
+//   term    := factor { "and" factor }
+//   factor  := "not" factor | "(" expr ")" | field op literal
+//   op      := "=" | "<>" | "<" | ">" | "<=" | ">=" | "like"
+//   literal := 'text' (doubled '' inside) | number | #date# | null | true | false
+// Field names may be bracketed ([PLU NAME]). Texts compare without ASCII
+// case; in "like" both "%" and "*" stand for any run of characters and "_"
+// for one character.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/field.h"
+#include "platform/db/field_value.h"
+
+class TFilterExpression {
+public:
+    // Raises EDatabaseError naming the position of the first error and
+    // EDatabaseError "Field 'X' not found" for an unknown field.
+    static std::unique_ptr<TFilterExpression> Parse(std::string_view text, const TFieldDefs& defs);
+    ~TFilterExpression();
+
+    bool Matches(const std::vector<TFieldValue>& row) const;
+
+    struct Node;
+
+private:
+    TFilterExpression() = default;
+    std::unique_ptr<Node> FRoot;
+};
+
+// True when text matches pattern (wildcards as above, ASCII case ignored).
+bool LikeMatch(std::string_view text, std::string_view pattern);
