@@ -1,0 +1,51 @@
+#include "labels/label_geometry.h"
+
+#include <array>
+#include <cmath>
+
+#include "platform/rtl/sys_utils.h"
+
+namespace {
+
+constexpr std::array<const char*, 8> FontSizeNames = {
+    "G00", "G01", "G02(16*16)", "G03(24*24)", "G04(32*32)", "G05(48*48)", "G06(64*64)", "G07(96*96)",
+};
+
+// Nearest whole number, an exact half to the even neighbour.
+int RoundHalfEven(int numerator, int denominator)
+{
+    return static_cast<int>(std::nearbyint(static_cast<double>(numerator) / denominator));
+}
+
+} // namespace
+
+std::string FontSizeName(std::uint8_t fontData)
+{
+    return fontData < FontSizeNames.size() ? FontSizeNames[fontData] : "";
+}
+
+void ParseFontSize(std::uint8_t fontData, int& width, int& height)
+{
+    width = 12;
+    height = 12;
+    const std::string name = FontSizeName(fontData);
+    const auto open = name.find('(');
+    const auto star = name.find('*');
+    if (open == std::string::npos || star == std::string::npos || star <= open + 1)
+        return;
+    const auto close = name.find(')', star);
+    width = StrToIntDef(name.substr(open + 1, star - open - 1), 0);
+    height = StrToIntDef(name.substr(star + 1, close == std::string::npos ? std::string::npos : close - star - 1), 0);
+}
+
+TRect MMToPixel(const TRect& mm, int panelHeight, int scale)
+{
+    return Rect(mm.Left * scale, panelHeight - (mm.Bottom + LabelMarginMM) * scale, mm.Right * scale,
+                panelHeight - (mm.Top + LabelMarginMM) * scale);
+}
+
+TRect PixelToMM(const TRect& pixels, int panelHeight, int scale)
+{
+    return Rect(RoundHalfEven(pixels.Left, scale), RoundHalfEven(panelHeight - pixels.Bottom, scale) - LabelMarginMM,
+                RoundHalfEven(pixels.Right, scale), RoundHalfEven(panelHeight - pixels.Top, scale) - LabelMarginMM);
+}
