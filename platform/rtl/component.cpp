@@ -113,8 +113,8 @@ void TComponent::BeginLoading()
     FComponentState.Include(TComponentStateItem::csLoading).Include(TComponentStateItem::csReading);
 }
 
-void TComponent::EndLoading()
+void TComponent::EndLoading(bool CallLoaded)
 {
     FComponentState.Exclude(TComponentStateItem::csReading).Exclude(TComponentStateItem::csLoading);
-    Loaded();
+    if (CallLoaded) Loaded();
 }

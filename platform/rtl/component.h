@@ -62,9 +62,10 @@ public:
     TComponentState ComponentState() const { return FComponentState; }
     void SetDesigning(bool Value);
     // Loading brackets: the property reader sets csLoading and csReading
-    // while it reads into the component, then calls Loaded.
+    // while it reads into the component, then calls Loaded (not after a
+    // failed read).
     void BeginLoading();
-    void EndLoading();
+    void EndLoading(bool CallLoaded = true);
     virtual void Loaded() {}
 
 private:
