@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/rtl/component.h"
 #include "platform/rtl/exception.h"
 
 class ESocketError : public Exception {
@@ -21,22 +22,25 @@ using TSocketPort = std::string;
 class TBaseSocket;
 using TSocketNotifyEvent = std::function<void(TBaseSocket* sender)>;
 using TSocketErrorEvent = std::function<void(TBaseSocket* sender, int socketError)>;
-using TSocketDataEvent = std::function<void(TBaseSocket* sender, void* buffer, int& length)>;
+using TSocketDataEvent = std::function<void(TBaseSocket* sender, const void* buffer, int& length)>;
 
 // Read and write loops: a try waits this long for data, and this many
 // failed tries in a row end the loop.
 constexpr int SocketTryTimeoutMs = 1000;
 constexpr int SocketMaxFailedTries = 30;
 
-class TBaseSocket {
+// A component: freed by its owner when it has one. The program creates its
+// clients in code, without owner.
+class TBaseSocket : public TComponent {
 public:
-    TBaseSocket() = default;
-    virtual ~TBaseSocket();
-    TBaseSocket(const TBaseSocket&) = delete;
-    TBaseSocket& operator=(const TBaseSocket&) = delete;
+    explicit TBaseSocket(TComponent* AOwner = nullptr) : TComponent(AOwner) {}
+    ~TBaseSocket() override;
 
     bool Active() const { return FActive; }
+    // Opens or closes the socket; while loading or designing only the value
+    // is stored, and a component loaded as active opens after loading.
     void SetActive(bool value);
+    void Loaded() override;
     TSocketBlockMode BlockMode() const { return FBlockMode; }
     // Closes an open socket first.
     void SetBlockMode(TSocketBlockMode value);
@@ -54,25 +58,30 @@ public:
     TSocketDataEvent OnSend;
 
 protected:
-    virtual void DoReceive(void* buffer, int& length);
-    virtual void DoSend(void* buffer, int& length);
+    // After a receive: OnReceive, then the received counter.
+    virtual void DoReceive(const void* buffer, int& length);
+    // Before a send: OnSend, which may change the length.
+    virtual void DoSend(const void* buffer, int& length);
     // Reports a failing call (-1) through DoHandleError; raises nothing.
     virtual long ErrorCheck(long result);
     void DoCreateHandle();
     void DoDestroyHandle();
     void DoHandleError();
 
+    bool Streaming() const;
+
     int FSocket = -1;
+    std::int64_t FBytesReceived = 0;
+    std::int64_t FBytesSent = 0;
 
 private:
     bool FActive = false;
     TSocketBlockMode FBlockMode = TSocketBlockMode::bmBlocking;
-    std::int64_t FBytesReceived = 0;
-    std::int64_t FBytesSent = 0;
 };
 
 class TIpSocket : public TBaseSocket {
 public:
+    using TBaseSocket::TBaseSocket;
     const TSocketHost& RemoteHost() const { return FRemoteHost; }
     const TSocketPort& RemotePort() const { return FRemotePort; }
     // Changing either closes an open socket first.
@@ -86,7 +95,7 @@ private:
 
 class TCustomIpClient : public TIpSocket {
 public:
-    TCustomIpClient() = default;
+    explicit TCustomIpClient(TComponent* AOwner = nullptr) : TIpSocket(AOwner) {}
     ~TCustomIpClient() override;
 
     bool Connected() const { return FConnected; }
@@ -116,6 +125,8 @@ private:
 };
 
 class TTCPClient : public TCustomIpClient {
+public:
+    using TCustomIpClient::TCustomIpClient;
 };
 
 // RemoteHost := host, RemotePort := the port's decimal text.
