@@ -1,0 +1,252 @@
+#include "platform/thread/thread.h"
+
+#include <deque>
+
+#include "platform/rtl/exception.h"
+
+namespace {
+
+struct THandOver {
+    const TThreadMethod* Method = nullptr;
+    std::exception_ptr Error;
+    bool Done = false;
+};
+
+// One queue of hand-overs for the process. Never destroyed: a thread that
+// is still blocked in a hand-over at exit must not find it gone.
+struct TSyncState {
+    std::mutex Lock;
+    std::condition_variable Changed;
+    std::deque<THandOver*> Queue;
+    std::uint64_t Generation = 0;
+    std::mutex WakeupLock;
+    std::function<void()> Wakeup;
+};
+
+TSyncState& State()
+{
+    static TSyncState* state = new TSyncState;
+    return *state;
+}
+
+// Static initialisation runs on the thread that starts the program.
+const std::thread::id MainThreadId = std::this_thread::get_id();
+
+// Serves every queued hand-over; the lock is held on entry and on return.
+bool ServeQueue(std::unique_lock<std::mutex>& lock)
+{
+    TSyncState& s = State();
+    bool served = false;
+    while (!s.Queue.empty()) {
+        THandOver* handOver = s.Queue.front();
+        s.Queue.pop_front();
+        lock.unlock();
+        try {
+            (*handOver->Method)();
+        } catch (...) {
+            handOver->Error = std::current_exception();
+        }
+        lock.lock();
+        handOver->Done = true;
+        ++s.Generation;
+        s.Changed.notify_all();
+        served = true;
+    }
+    return served;
+}
+
+} // namespace
+
+bool IsMainThread() { return std::this_thread::get_id() == MainThreadId; }
+
+void Synchronize(const TThreadMethod& Method)
+{
+    if (IsMainThread()) {
+        Method();
+        return;
+    }
+    TSyncState& s = State();
+    THandOver handOver;
+    handOver.Method = &Method;
+    {
+        std::lock_guard<std::mutex> lock(s.Lock);
+        s.Queue.push_back(&handOver);
+        ++s.Generation;
+    }
+    s.Changed.notify_all();
+    std::function<void()> wakeup;
+    {
+        std::lock_guard<std::mutex> lock(s.WakeupLock);
+        wakeup = s.Wakeup;
+    }
+    if (wakeup)
+        wakeup();
+    {
+        std::unique_lock<std::mutex> lock(s.Lock);
+        s.Changed.wait(lock, [&] { return handOver.Done; });
+    }
+    if (handOver.Error)
+        std::rethrow_exception(handOver.Error);
+}
+
+bool CheckSynchronize(int TimeoutMs)
+{
+    if (!IsMainThread())
+        throw EThread("CheckSynchronize called from a thread that is not the main thread");
+    TSyncState& s = State();
+    std::unique_lock<std::mutex> lock(s.Lock);
+    if (TimeoutMs > 0 && s.Queue.empty())
+        s.Changed.wait_for(lock, std::chrono::milliseconds(TimeoutMs), [&] { return !s.Queue.empty(); });
+    return ServeQueue(lock);
+}
+
+void SetSynchronizeWakeup(std::function<void()> Wakeup)
+{
+    TSyncState& s = State();
+    std::lock_guard<std::mutex> lock(s.WakeupLock);
+    s.Wakeup = std::move(Wakeup);
+}
+
+bool WaitUntil(const std::function<bool()>& Done, int TimeoutMs)
+{
+    using Clock = std::chrono::steady_clock;
+    const bool main = IsMainThread();
+    const auto deadline = TimeoutMs < 0 ? Clock::time_point::max() : Clock::now() + std::chrono::milliseconds(TimeoutMs);
+    TSyncState& s = State();
+    std::unique_lock<std::mutex> lock(s.Lock);
+    for (;;) {
+        if (main)
+            ServeQueue(lock);
+        const std::uint64_t generation = s.Generation;
+        lock.unlock();
+        const bool done = Done();
+        lock.lock();
+        if (done)
+            return true;
+        const auto now = Clock::now();
+        if (now >= deadline)
+            return false;
+        const auto until = std::min(deadline, now + std::chrono::milliseconds(50));
+        s.Changed.wait_until(lock, until, [&] { return s.Generation != generation || (main && !s.Queue.empty()); });
+    }
+}
+
+void NotifyWaiters()
+{
+    TSyncState& s = State();
+    {
+        std::lock_guard<std::mutex> lock(s.Lock);
+        ++s.Generation;
+    }
+    s.Changed.notify_all();
+}
+
+TThread::TThread() = default;
+
+TThread::~TThread()
+{
+    const bool own = FThread.joinable() && FThread.get_id() == std::this_thread::get_id();
+    if (FStarted.load() && !FFinished.load() && !own) {
+        Terminate();
+        Resume();
+        WaitFor();
+    }
+    if (FThread.joinable()) {
+        if (own)
+            FThread.detach();
+        else
+            FThread.join();
+    }
+}
+
+void TThread::Resume()
+{
+    std::lock_guard<std::mutex> lock(FLock);
+    FSuspended.store(false);
+    if (!FStarted.load()) {
+        FStarted.store(true);
+        FThread = std::thread(&TThread::ThreadProc, this);
+    } else {
+        FWake.notify_all();
+    }
+}
+
+void TThread::Suspend()
+{
+    std::lock_guard<std::mutex> lock(FLock);
+    FSuspended.store(true);
+}
+
+void TThread::Terminate()
+{
+    {
+        std::lock_guard<std::mutex> lock(FLock);
+        FTerminated.store(true);
+    }
+    FWake.notify_all();
+}
+
+void TThread::WaitFor()
+{
+    if (FThread.joinable() && FThread.get_id() == std::this_thread::get_id())
+        throw EThread("A thread cannot wait for itself");
+    if (!FStarted.load())
+        return;
+    WaitUntil([this] { return FFinished.load(); });
+    if (FThread.joinable())
+        FThread.join();
+}
+
+void TThread::DoTerminate()
+{
+    if (OnTerminate)
+        Synchronize([this] { OnTerminate(this); });
+}
+
+void TThread::Synchronize(const TThreadMethod& Method)
+{
+    CheckPause();
+    ::Synchronize(Method);
+}
+
+void TThread::CheckPause()
+{
+    std::unique_lock<std::mutex> lock(FLock);
+    FWake.wait(lock, [this] { return !FSuspended.load(); });
+}
+
+void TThread::Sleep(int Milliseconds)
+{
+    {
+        std::unique_lock<std::mutex> lock(FLock);
+        FWake.wait_for(lock, std::chrono::milliseconds(Milliseconds), [this] { return FTerminated.load(); });
+    }
+    CheckPause();
+}
+
+void TThread::ThreadProc()
+{
+    {
+        // Resume holds the lock until FThread is assigned.
+        std::lock_guard<std::mutex> lock(FLock);
+    }
+    try {
+        Execute();
+    } catch (...) {
+        FFatalException = std::current_exception();
+    }
+    try {
+        DoTerminate();
+    } catch (...) {
+        // A failing termination handler has no one left to tell.
+    }
+    if (FFreeOnTerminate.load()) {
+        FThread.detach();
+        FFinished.store(true);
+        delete this;
+        NotifyWaiters();
+        return;
+    }
+    FFinished.store(true);
+    NotifyWaiters();
+}
