@@ -6,7 +6,7 @@
 //      changed) followed by silence; F7 with key 0 gives the first record,
 //      otherwise the first record with a greater key;
 //   F1 write: stores the record (its own key and length) and replies 06;
-//   F3 delete: 06 when deleted, E0 when there was no such record;
+//   F3 delete: 06 when deleted, the no-record byte when there was none;
 //   F2 clear: 06.
 // A thread per connection serves several clients at once; connections that
 // send nothing are kept until they close. Faults can be injected for tests,
@@ -93,8 +93,9 @@ private:
     void AcceptLoop();
     void Serve(Connection& connection);
     bool HandleRequest(Connection& connection, const std::string& request);
-    bool SendReply(Connection& connection, const std::string& reply, bool isRecord);
-    void LogRequest(ScaleRequest request);
+    bool SendReply(Connection& connection, const std::string& reply, bool isRecord, const ScaleFaults& faults);
+    // False when the simulator stopped during the pause.
+    bool PauseWhileRunning(int ms);
 
     std::string FHost;
     std::uint16_t FPort;
@@ -104,6 +105,7 @@ private:
 
     mutable std::mutex FLock;
     mutable std::condition_variable FLogChanged;
+    std::condition_variable FStopSignal;
     std::map<std::uint8_t, std::map<std::uint32_t, std::string>> FFiles;
     ScaleFaults FFaults;
     int FWritesSinceFaults = 0;
