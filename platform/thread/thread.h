@@ -67,6 +67,8 @@ public:
     bool Suspended() const { return FSuspended.load(); }
     void Terminate();
     bool Terminated() const { return FTerminated.load(); }
+    // Resumed at least once.
+    bool Started() const { return FStarted.load(); }
     bool Finished() const { return FFinished.load(); }
 
     bool FreeOnTerminate() const { return FFreeOnTerminate.load(); }

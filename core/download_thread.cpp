@@ -1,0 +1,176 @@
+#include "core/download_thread.h"
+
+#include "core/config.h"
+#include "core/language_texts.h"
+
+TWorkerSettings CurrentWorkerSettings()
+{
+    TWorkerSettings settings;
+    if (Config) {
+        settings.PluDownErrCount = Config->PluDownErrCount();
+        settings.ErrTimeOut = Config->ErrTimeOut();
+        settings.LocalIPBase = Config->LocalIPBase();
+    }
+    return settings;
+}
+
+TDownloadThread::TDownloadThread(const std::string& Host, std::uint16_t Port, const TStrings* /*Depts*/,
+                                 const TThreadParam& Param)
+    : FPort(Port), FParam(Param), FHost(Host), FWorkStream(std::make_unique<TMemoryStream>()),
+      FSettings(CurrentWorkerSettings())
+{
+    SetFreeOnTerminate(true);
+}
+
+TDownloadThread::~TDownloadThread() = default;
+
+std::string TDownloadThread::Status() const
+{
+    std::lock_guard<std::mutex> lock(FTextLock);
+    return FStatus;
+}
+
+std::string TDownloadThread::ErrorMsg() const
+{
+    std::lock_guard<std::mutex> lock(FTextLock);
+    return FErrorMsg;
+}
+
+std::string TDownloadThread::GetCaption() const { return Status(); }
+
+void TDownloadThread::Detach()
+{
+    OnStart = nullptr;
+    OnConnected = nullptr;
+    OnError = nullptr;
+    OnFinished = nullptr;
+    OnProgress = nullptr;
+    OnStatus = nullptr;
+    OnTerminate = nullptr;
+    if (Suspended()) {
+        if (!Started())
+            Terminate();
+        Resume();
+    }
+}
+
+void TDownloadThread::Execute()
+{
+    FClient = std::make_unique<TTCPClient>();
+    SetRemote(*FClient, FHost, FPort);
+    try {
+        Prepare();
+        try {
+            BeforeRun();
+            RunAttempts();
+            AfterRun();
+        } catch (...) {
+            Cleanup();
+            throw;
+        }
+        Cleanup();
+    } catch (...) {
+        ReportFailure(std::current_exception());
+    }
+    FClient.reset();
+}
+
+void TDownloadThread::RunAttempts()
+{
+    const int retryDelayMs = FSettings.ErrTimeOut * 1000;
+    std::uint8_t stage = 0;
+    while (!Terminated()) {
+        try {
+            stage = 0;
+            FireEvent(OnStart);
+            stage = 1;
+            Connect();
+            FireEvent(OnConnected);
+            stage = 2;
+            Work();
+            // A transfer cut short by the user must not look like a success.
+            if (Terminated())
+                throw Exception(LanguageTexts.DeleteBreakCaption);
+            FireEvent(OnFinished);
+            stage = 0;
+        } catch (const std::exception& E) {
+            FClient->Close();
+            HandleError(E);
+        } catch (...) {
+            FClient->Close();
+        }
+        if (!NeedRetry(stage))
+            break;
+        Sleep(retryDelayMs);
+    }
+}
+
+void TDownloadThread::ReportFailure(std::exception_ptr Failure)
+{
+    try {
+        std::rethrow_exception(Failure);
+    } catch (const std::exception& E) {
+        try {
+            HandleError(E);
+        } catch (...) {
+            // The error handler itself failed: the worker ends all the same.
+        }
+    } catch (...) {
+    }
+}
+
+bool TDownloadThread::Connect() { return ConnectScale(*FClient); }
+
+void TDownloadThread::DoProgress()
+{
+    OnProgress(this, FHost, FPort, FPercent.load());
+}
+
+void TDownloadThread::HandleError(const std::exception& E)
+{
+    FireError(E.what());
+}
+
+bool TDownloadThread::NeedRetry(std::uint8_t /*Stage*/) { return false; }
+
+void TDownloadThread::SetProgress(std::uint8_t Value)
+{
+    FPercent.store(Value);
+    if (OnProgress)
+        Synchronize([this] { DoProgress(); });
+}
+
+void TDownloadThread::SetStatus(const std::string& Value)
+{
+    {
+        std::lock_guard<std::mutex> lock(FTextLock);
+        if (FStatus == Value)
+            return;
+        FStatus = Value;
+    }
+    FireEvent(OnStatus);
+}
+
+bool TDownloadThread::StandardNeedRetry(std::uint8_t Stage, int& FailCount) const
+{
+    if (Stage == 0)
+        return false;
+    ++FailCount;
+    return FSettings.PluDownErrCount == 0 || FSettings.PluDownErrCount > FailCount;
+}
+
+void TDownloadThread::FireEvent(THandlerSlot<TScaleThreadEvent>& Event)
+{
+    if (Event)
+        Synchronize([&] { Event(this, FHost, FPort); });
+}
+
+void TDownloadThread::FireError(const std::string& Message)
+{
+    {
+        std::lock_guard<std::mutex> lock(FTextLock);
+        FErrorMsg = Message;
+    }
+    if (OnError)
+        Synchronize([&] { OnError(this, FHost, FPort, Message); });
+}
