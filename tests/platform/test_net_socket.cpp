@@ -57,10 +57,10 @@ class NetSocketPair : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        listener = net::ListenTcp(0x7F000001, 2001, 4);
-        ASSERT_GE(listener, 0) << "127.0.0.1:2001 in use";
+        listener = net::ListenTcp(0x7F000002, 2002, 4);
+        ASSERT_GE(listener, 0) << "127.0.0.2:2002 in use";
         client = net::CreateTcpSocket();
-        ASSERT_EQ(net::ConnectIPv4(client, 0x7F000001, 2001), 0);
+        ASSERT_EQ(net::ConnectIPv4(client, 0x7F000002, 2002), 0);
         server = net::AcceptConnection(listener);
         ASSERT_GE(server, 0);
     }
@@ -115,7 +115,7 @@ TEST(NetSocket, ConnectToAClosedPortIsRefused)
 {
     int fd = net::CreateTcpSocket();
     ASSERT_GE(fd, 0);
-    EXPECT_EQ(net::ConnectIPv4(fd, 0x7F000002, 2002), -1);
+    EXPECT_EQ(net::ConnectIPv4(fd, 0x7F000003, 2003), -1);
     EXPECT_EQ(net::LastSocketError(), ECONNREFUSED);
     net::CloseSocket(fd);
 }
