@@ -14,6 +14,9 @@
 //           .String("Caption", &TFoo::Caption, &TFoo::SetCaption));
 //       return info;
 //   }
+//   // a class that adds no property (braces: "info(TPublished<T>())" would
+//   // declare a function):
+//   static const TClassInfo info(TPublished<TBar>{});
 //
 // Getters are const member functions (or data members); setters are member
 // functions taking the value (or data members). Object getters return a
@@ -32,6 +35,7 @@
 #include "platform/rtl/persistent.h"
 #include "platform/rtl/set_of.h"
 
+class TComponent;
 class TStrings;
 
 enum class TPropKind {
@@ -171,7 +175,7 @@ std::unique_ptr<TPersistent> Make()
     if constexpr (std::is_default_constructible_v<T>)
         return std::make_unique<T>();
     else
-        return std::make_unique<T>(nullptr);  // a component without owner
+        return std::make_unique<T>(static_cast<TComponent*>(nullptr));  // a component without owner
 }
 
 }  // namespace published_detail
@@ -185,7 +189,7 @@ public:
         Name = T::StaticClassName;
         Parent = &T::inherited::StaticClassInfo();
         if constexpr (!std::is_abstract_v<T> &&
-                      (std::is_default_constructible_v<T> || std::is_constructible_v<T, std::nullptr_t>))
+                      (std::is_default_constructible_v<T> || std::is_constructible_v<T, TComponent*>))
             Factory = &published_detail::Make<T>;
     }
 
