@@ -1,0 +1,284 @@
+#include "platform/ui/event_bridge.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include "platform/ui/forms.h"
+#include "platform/ui/qt_bridge.h"
+
+namespace {
+const char* const kBridgeProperty = "scalemgrBridge";
+
+WPARAM KeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
+    WPARAM k = 0;
+    if (buttons & Qt::LeftButton) k |= MK_LBUTTON;
+    if (buttons & Qt::RightButton) k |= MK_RBUTTON;
+    if (buttons & Qt::MiddleButton) k |= MK_MBUTTON;
+    if (mods & Qt::ShiftModifier) k |= MK_SHIFT;
+    if (mods & Qt::ControlModifier) k |= MK_CONTROL;
+    return k;
+}
+
+TShiftState ShiftOf(Qt::KeyboardModifiers mods) {
+    TShiftState s;
+    if (mods & Qt::ShiftModifier) s.Include(ssShift);
+    if (mods & Qt::ControlModifier) s.Include(ssCtrl);
+    if (mods & Qt::AltModifier) s.Include(ssAlt);
+    return s;
+}
+
+// The graphic child of parent that holds or lies under the point, if any.
+TControl* GraphicTarget(TWinControl* parent, TPoint client) {
+    TControl* capture = GetCaptureControl();
+    if (capture && capture->Parent() == parent && !dynamic_cast<TWinControl*>(capture)) return capture;
+    return parent->ControlAtPos(client, false);
+}
+}  // namespace
+
+TControlEventBridge::TControlEventBridge(TWinControl* control, QWidget* widget)
+    : QObject(widget), FControl(control), FWidget(widget) {}
+
+void TControlEventBridge::Attach(TWinControl* control, QWidget* widget) {
+    auto* bridge = new TControlEventBridge(control, widget);
+    widget->setProperty(kBridgeProperty, QVariant::fromValue(static_cast<QObject*>(bridge)));
+    widget->installEventFilter(bridge);
+}
+
+void TControlEventBridge::Detach(QWidget* widget) {
+    auto* obj = widget->property(kBridgeProperty).value<QObject*>();
+    if (auto* bridge = static_cast<TControlEventBridge*>(obj)) {
+        widget->removeEventFilter(bridge);
+        bridge->FControl = nullptr;
+    }
+}
+
+bool TControlEventBridge::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != FWidget || !FControl) return false;
+    try {
+        return Filter(event);
+    } catch (const std::exception& e) {
+        HandleApplicationException(e);
+        return true;
+    }
+}
+
+bool TControlEventBridge::Filter(QEvent* event) {
+    if (FControl->WidgetEvent(event)) return true;
+    switch (event->type()) {
+    case QEvent::Paint: {
+        if (FControl->NativePaint()) {
+            static_cast<QObject*>(FWidget)->event(event);
+            QPainter painter(FWidget);
+            TCanvas canvas(&painter);
+            FControl->UpdateClientRect();
+            FControl->Perform(WM_NCPAINT, reinterpret_cast<WPARAM>(&canvas));
+            return true;
+        }
+        QPainter painter(FWidget);
+        TCanvas canvas(&painter);
+        FControl->PaintHandler(canvas);
+        return true;
+    }
+    case QEvent::Enter:
+        FControl->Perform(CM_MOUSEENTER);
+        return false;
+    case QEvent::Leave:
+        SetHover(nullptr);
+        FControl->Perform(CM_MOUSELEAVE);
+        return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return Mouse(static_cast<QMouseEvent*>(event));
+    case QEvent::Wheel: {
+        auto* we = static_cast<QWheelEvent*>(event);
+        const QPoint p = we->position().toPoint();
+        const TPoint o = FControl->ClientOffset();
+        TMessage m{WM_MOUSEWHEEL, static_cast<WPARAM>((we->angleDelta().y() << 16) |
+                                                      (KeyState(we->buttons(), we->modifiers()) & 0xFFFF)),
+                   MakeLParam(p.x() - o.X, p.y() - o.Y), 0};
+        FControl->WndProc(m);
+        return m.Result != 0 || !FControl->NativePaint();
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return Key(event);
+    case QEvent::FocusIn:
+        FControl->Perform(WM_SETFOCUS);
+        return false;
+    case QEvent::FocusOut:
+        FControl->Perform(WM_KILLFOCUS);
+        return false;
+    case QEvent::ToolTip: {
+        auto* he = static_cast<QHelpEvent*>(event);
+        const TPoint o = FControl->ClientOffset();
+        const TPoint client{he->pos().x() - o.X, he->pos().y() - o.Y};
+        TControl* target = GraphicTarget(FControl, client);
+        TPoint local = client;
+        if (target) local = {client.X - target->Left(), client.Y - target->Top()};
+        else target = FControl;
+        THintInfo info;
+        info.HintControl = target;
+        info.CursorPos = local;
+        info.CursorRect = target->ClientRect();
+        info.HintPos = {he->globalPos().x(), he->globalPos().y() + 20};
+        info.HintStr = target->Hint();
+        if (!target->ShowHint() || target->Hint().empty()) info.HintStr.clear();
+        if (target->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info)) == 0 && !info.HintStr.empty()) {
+            QRect area = ToQRect(info.CursorRect);
+            if (target != FControl) area.translate(target->Left() + o.X, target->Top() + o.Y);
+            else area.translate(o.X, o.Y);
+            QToolTip::showText(QPoint(info.HintPos.X, info.HintPos.Y), ToQString(info.HintStr), FWidget, area);
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TControlEventBridge::SetHover(TControl* control) {
+    if (FControl->FMouseControl == control) return;
+    TControl* old = FControl->FMouseControl;
+    FControl->FMouseControl = control;
+    if (old) old->Perform(CM_MOUSELEAVE);
+    if (control) control->Perform(CM_MOUSEENTER);
+}
+
+bool TControlEventBridge::ForwardTransparent(QMouseEvent* event) {
+    QWidget* parent = FWidget->parentWidget();
+    if (!parent) return true;
+    const QPoint inParent = FWidget->mapTo(parent, event->position().toPoint());
+    FWidget->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    QWidget* target = parent->childAt(inParent);
+    FWidget->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    if (!target) target = parent;
+    QMouseEvent copy(event->type(), QPointF(target->mapFrom(parent, inParent)), event->globalPosition(),
+                     event->button(), event->buttons(), event->modifiers());
+    QCoreApplication::sendEvent(target, &copy);
+    return true;
+}
+
+bool TControlEventBridge::Mouse(QMouseEvent* event) {
+    const QPoint wp = event->position().toPoint();
+    if (FControl->Perform(WM_NCHITTEST, 0, MakeLParam(wp.x(), wp.y())) == HTTRANSPARENT)
+        return ForwardTransparent(event);
+    const TPoint o = FControl->ClientOffset();
+    const TPoint client{wp.x() - o.X, wp.y() - o.Y};
+    TControl* target = GraphicTarget(FControl, client);
+    if (event->type() == QEvent::MouseMove && !(event->buttons() & Qt::LeftButton)) SetHover(target);
+    else if (event->type() == QEvent::MouseMove && !GetCaptureControl()) SetHover(target);
+    TPoint local = client;
+    if (target) local = {client.X - target->Left(), client.Y - target->Top()};
+    else target = FControl;
+
+    unsigned msg = WM_MOUSEMOVE;
+    const bool dbl = event->type() == QEvent::MouseButtonDblClick;
+    const bool press = event->type() == QEvent::MouseButtonPress || dbl;
+    if (press || event->type() == QEvent::MouseButtonRelease) {
+        switch (event->button()) {
+        case Qt::LeftButton: msg = dbl ? WM_LBUTTONDBLCLK : press ? WM_LBUTTONDOWN : WM_LBUTTONUP; break;
+        case Qt::RightButton: msg = dbl ? WM_RBUTTONDBLCLK : press ? WM_RBUTTONDOWN : WM_RBUTTONUP; break;
+        case Qt::MiddleButton: msg = dbl ? WM_MBUTTONDBLCLK : press ? WM_MBUTTONDOWN : WM_MBUTTONUP; break;
+        default: return false;
+        }
+    }
+    if (dbl && !target->ControlStyle().Contains(csDoubleClicks)) msg = msg - 2;  // a plain press
+    target->Perform(msg, KeyState(event->buttons(), event->modifiers()), MakeLParam(local.X, local.Y));
+    if (event->type() == QEvent::MouseButtonRelease && !GetCaptureControl()) {
+        TControl* under = FControl->ControlAtPos(client, false);
+        SetHover(under);
+    }
+    return !FControl->NativePaint();
+}
+
+bool TControlEventBridge::Key(QEvent* event) {
+    auto* ke = static_cast<QKeyEvent*>(event);
+    const bool focused = QApplication::focusWidget() == FWidget;
+    const unsigned short vk = VirtualKey(ke->key());
+    const TShiftState shift = ShiftOf(ke->modifiers());
+    if (!focused) {
+        // Keys no focused control took: the top window's accelerators.
+        if (event->type() != QEvent::KeyPress || FControl->Parent()) return false;
+        if (vk && FControl->Perform(CM_DIALOGKEY, vk, static_cast<LPARAM>(shift.Bits())) != 0) return true;
+        const QString text = ke->text();
+        if (!text.isEmpty() && text[0].isPrint())
+            return BroadcastDialogChar(FControl, text.toUcs4().value(0));
+        return false;
+    }
+    if (event->type() == QEvent::KeyRelease) {
+        return vk && FControl->Perform(WM_KEYUP, vk, static_cast<LPARAM>(shift.Bits())) != 0;
+    }
+    if (vk && FControl->Perform(WM_KEYDOWN, vk, static_cast<LPARAM>(shift.Bits())) != 0) return true;
+    const QString text = ke->text();
+    if (!text.isEmpty()) {
+        const char32_t ch = text.toUcs4().value(0);
+        if (shift.Contains(ssAlt) && FControl->Perform(CM_DIALOGCHAR, ch) != 0) return true;
+        if (FControl->Perform(WM_CHAR, ch) != 0) return true;
+    }
+    return false;
+}
+
+bool BroadcastDialogChar(TWinControl* root, char32_t ch) {
+    for (TControl* c : root->ControlList()) {
+        if (!c->Visible() || !c->Enabled()) continue;
+        if (c->Perform(CM_DIALOGCHAR, ch) != 0) return true;
+        if (auto* w = dynamic_cast<TWinControl*>(c); w && BroadcastDialogChar(w, ch)) return true;
+    }
+    return false;
+}
+
+unsigned short TControlEventBridge::VirtualKey(int k) {
+    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9) || k == Qt::Key_Space)
+        return static_cast<unsigned short>(k);
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return static_cast<unsigned short>(VK_F1 + (k - Qt::Key_F1));
+    switch (k) {
+    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Return: case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Shift: return VK_SHIFT;
+    case Qt::Key_Control: return VK_CONTROL;
+    case Qt::Key_Alt: return VK_MENU;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Insert: return VK_INSERT;
+    case Qt::Key_Delete: return VK_DELETE;
+    default: return 0;
+    }
+}
+
+QCursor TControlEventBridge::QtCursor(TCursor cursor) {
+    switch (cursor) {
+    case crCross: return QCursor(Qt::CrossCursor);
+    case crIBeam: return QCursor(Qt::IBeamCursor);
+    case crSizeNESW: return QCursor(Qt::SizeBDiagCursor);
+    case crSizeNS: return QCursor(Qt::SizeVerCursor);
+    case crSizeNWSE: return QCursor(Qt::SizeFDiagCursor);
+    case crSizeWE: return QCursor(Qt::SizeHorCursor);
+    case crHourGlass: return QCursor(Qt::WaitCursor);
+    case crDrag: return QCursor(Qt::DragMoveCursor);
+    case crHSplit: return QCursor(Qt::SplitHCursor);
+    case crVSplit: return QCursor(Qt::SplitVCursor);
+    case crNo: return QCursor(Qt::ForbiddenCursor);
+    case crHandPoint: return QCursor(Qt::PointingHandCursor);
+    case crSizeAll: return QCursor(Qt::SizeAllCursor);
+    default: return QCursor(Qt::ArrowCursor);
+    }
+}

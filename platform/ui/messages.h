@@ -1,0 +1,125 @@
+#pragma once
+// The window messages the controls handle, with the platform's numbers.
+// Payloads: painting messages carry the TCanvas in WParam; WM_NCCALCSIZE a
+// TRect* in LParam (in: the window's bounds, out: the client rectangle in
+// the same coordinates); mouse messages the key state in WParam and the
+// client point in LParam (MakeLParam); WM_NCHITTEST the point in window
+// coordinates.
+#include <cstdint>
+
+using WPARAM = std::intptr_t;
+using LPARAM = std::intptr_t;
+using LRESULT = std::intptr_t;
+
+struct TMessage {
+    unsigned Msg = 0;
+    WPARAM WParam = 0;
+    LPARAM LParam = 0;
+    LRESULT Result = 0;
+};
+
+constexpr LPARAM MakeLParam(int lo, int hi) {
+    return static_cast<LPARAM>((static_cast<std::uint32_t>(hi & 0xFFFF) << 16) | static_cast<std::uint32_t>(lo & 0xFFFF));
+}
+constexpr int LParamX(LPARAM l) { return static_cast<std::int16_t>(static_cast<std::uint32_t>(l) & 0xFFFF); }
+constexpr int LParamY(LPARAM l) { return static_cast<std::int16_t>((static_cast<std::uint32_t>(l) >> 16) & 0xFFFF); }
+
+constexpr unsigned WM_NULL = 0x0000;
+constexpr unsigned WM_SIZE = 0x0005;
+constexpr unsigned WM_SETFOCUS = 0x0007;
+constexpr unsigned WM_KILLFOCUS = 0x0008;
+constexpr unsigned WM_PAINT = 0x000F;
+constexpr unsigned WM_CLOSE = 0x0010;
+constexpr unsigned WM_ERASEBKGND = 0x0014;
+constexpr unsigned WM_DRAWITEM = 0x002B;
+constexpr unsigned WM_NCCALCSIZE = 0x0083;
+constexpr unsigned WM_NCHITTEST = 0x0084;
+constexpr unsigned WM_NCPAINT = 0x0085;
+constexpr unsigned WM_GETDLGCODE = 0x0087;
+constexpr unsigned WM_KEYDOWN = 0x0100;
+constexpr unsigned WM_KEYUP = 0x0101;
+constexpr unsigned WM_CHAR = 0x0102;
+constexpr unsigned WM_TIMER = 0x0113;
+constexpr unsigned WM_HSCROLL = 0x0114;
+constexpr unsigned WM_VSCROLL = 0x0115;
+constexpr unsigned WM_MOUSEMOVE = 0x0200;
+constexpr unsigned WM_LBUTTONDOWN = 0x0201;
+constexpr unsigned WM_LBUTTONUP = 0x0202;
+constexpr unsigned WM_LBUTTONDBLCLK = 0x0203;
+constexpr unsigned WM_RBUTTONDOWN = 0x0204;
+constexpr unsigned WM_RBUTTONUP = 0x0205;
+constexpr unsigned WM_RBUTTONDBLCLK = 0x0206;
+constexpr unsigned WM_MBUTTONDOWN = 0x0207;
+constexpr unsigned WM_MBUTTONUP = 0x0208;
+constexpr unsigned WM_MBUTTONDBLCLK = 0x0209;
+constexpr unsigned WM_MOUSEWHEEL = 0x020A;
+constexpr unsigned WM_USER = 0x0400;
+
+constexpr unsigned CM_BASE = 0xB000;
+constexpr unsigned CM_ACTIVATE = CM_BASE + 0;
+constexpr unsigned CM_ENABLEDCHANGED = CM_BASE + 3;
+constexpr unsigned CM_COLORCHANGED = CM_BASE + 4;
+constexpr unsigned CM_FONTCHANGED = CM_BASE + 5;
+constexpr unsigned CM_CURSORCHANGED = CM_BASE + 6;
+constexpr unsigned CM_TEXTCHANGED = CM_BASE + 9;
+constexpr unsigned CM_MOUSEENTER = CM_BASE + 19;
+constexpr unsigned CM_MOUSELEAVE = CM_BASE + 20;
+constexpr unsigned CM_BUTTONPRESSED = CM_BASE + 24;
+constexpr unsigned CM_SHOWINGCHANGED = CM_BASE + 25;
+constexpr unsigned CM_ENTER = CM_BASE + 26;
+constexpr unsigned CM_EXIT = CM_BASE + 27;
+constexpr unsigned CM_HINTSHOW = CM_BASE + 48;
+constexpr unsigned CM_DIALOGKEY = CM_BASE + 49;
+constexpr unsigned CM_DIALOGCHAR = CM_BASE + 50;
+constexpr unsigned CM_FOCUSCHANGED = CM_BASE + 51;
+constexpr unsigned CM_PARENTFONTCHANGED = CM_BASE + 52;
+constexpr unsigned CM_PARENTCOLORCHANGED = CM_BASE + 53;
+constexpr unsigned CM_VISIBLECHANGED = CM_BASE + 55;
+constexpr unsigned CM_BORDERCHANGED = CM_BASE + 61;
+constexpr unsigned CM_CHANGED = CM_BASE + 63;
+constexpr unsigned CM_MOUSEWHEEL = CM_BASE + 67;
+
+constexpr unsigned CN_BASE = 0xBC00;
+constexpr unsigned CN_DRAWITEM = CN_BASE + WM_DRAWITEM;
+
+// WM_NCHITTEST answers.
+constexpr LRESULT HTTRANSPARENT = -1;
+constexpr LRESULT HTNOWHERE = 0;
+constexpr LRESULT HTCLIENT = 1;
+constexpr LRESULT HTBORDER = 18;
+
+// Key state flags of mouse messages.
+constexpr WPARAM MK_LBUTTON = 0x1;
+constexpr WPARAM MK_RBUTTON = 0x2;
+constexpr WPARAM MK_SHIFT = 0x4;
+constexpr WPARAM MK_CONTROL = 0x8;
+constexpr WPARAM MK_MBUTTON = 0x10;
+
+// Owner-draw item states (CN_DRAWITEM).
+constexpr unsigned ODS_SELECTED = 0x1;
+constexpr unsigned ODS_DISABLED = 0x4;
+constexpr unsigned ODS_FOCUS = 0x10;
+constexpr unsigned ODS_DEFAULT = 0x20;
+
+// Virtual key codes.
+constexpr unsigned short VK_BACK = 0x08;
+constexpr unsigned short VK_TAB = 0x09;
+constexpr unsigned short VK_RETURN = 0x0D;
+constexpr unsigned short VK_SHIFT = 0x10;
+constexpr unsigned short VK_CONTROL = 0x11;
+constexpr unsigned short VK_MENU = 0x12;
+constexpr unsigned short VK_ESCAPE = 0x1B;
+constexpr unsigned short VK_SPACE = 0x20;
+constexpr unsigned short VK_PRIOR = 0x21;
+constexpr unsigned short VK_NEXT = 0x22;
+constexpr unsigned short VK_END = 0x23;
+constexpr unsigned short VK_HOME = 0x24;
+constexpr unsigned short VK_LEFT = 0x25;
+constexpr unsigned short VK_UP = 0x26;
+constexpr unsigned short VK_RIGHT = 0x27;
+constexpr unsigned short VK_DOWN = 0x28;
+constexpr unsigned short VK_INSERT = 0x2D;
+constexpr unsigned short VK_DELETE = 0x2E;
+constexpr unsigned short VK_F1 = 0x70;
+constexpr unsigned short VK_F2 = 0x71;
+constexpr unsigned short VK_F12 = 0x7B;

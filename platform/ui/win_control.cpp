@@ -1,0 +1,471 @@
+#include "platform/ui/controls.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "platform/rtl/published.h"
+#include "platform/ui/draw_edge.h"
+#include "platform/ui/event_bridge.h"
+#include "platform/ui/qt_bridge.h"
+
+const TClassInfo& TWinControl::StaticClassInfo() {
+    static const TClassInfo info{TPublished<TWinControl>()};
+    return info;
+}
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+
+TWinControl::~TWinControl() {
+    // Children stay alive (their owner frees them) but lose this parent.
+    while (!FControls.empty()) FControls.back()->SetParent(nullptr);
+    if (FWidget) {
+        TControlEventBridge::Detach(FWidget);
+        delete FWidget;
+        FWidget = nullptr;
+    }
+}
+
+QWidget* TWinControl::CreateWidget(QWidget* ParentWidget) {
+    auto* w = new QWidget(ParentWidget);
+    w->setAttribute(Qt::WA_NoSystemBackground);
+    w->setAttribute(Qt::WA_OpaquePaintEvent);
+    return w;
+}
+
+QWidget* TWinControl::Handle() {
+    if (FWidget) return FWidget;
+    QWidget* parentWidget = FParent ? FParent->Handle() : nullptr;
+    if (FWidget) return FWidget;  // the parent made ours while making its own
+    FWidget = CreateWidget(parentWidget);
+    TControlEventBridge::Attach(this, FWidget);
+    InitializeWidget();
+    for (TControl* c : FControls)
+        if (auto* w = dynamic_cast<TWinControl*>(c)) w->Handle();
+    return FWidget;
+}
+
+void TWinControl::InitializeWidget() {
+    ApplyGeometry();
+    FWidget->setMouseTracking(true);
+    FWidget->setEnabled(Enabled());
+    FWidget->setFocusPolicy(FTabStop ? Qt::TabFocus : Qt::NoFocus);
+    FWidget->setFont(ToQFont(Font()));
+    if (Cursor() != crDefault) FWidget->setCursor(TControlEventBridge::QtCursor(Cursor()));
+    if (FParent) FWidget->setVisible(Visible());
+}
+
+void TWinControl::ApplyGeometry() {
+    if (!FWidget) return;
+    if (FParent) {
+        const TPoint o = FParent->ClientOffset();
+        FWidget->setGeometry(o.X + Left(), o.Y + Top(), Width(), Height());
+    } else {
+        FWidget->setGeometry(Left(), Top(), Width(), Height());
+    }
+}
+
+void TWinControl::BoundsChanged() {
+    ApplyGeometry();
+    Realign();
+}
+
+void TWinControl::RecreateWnd() {
+    for (TControl* c : FControls)
+        if (auto* w = dynamic_cast<TWinControl*>(c)) w->ApplyGeometry();
+    Realign();
+    Invalidate();
+}
+
+void TWinControl::CreateParams(TCreateParams& Params) {
+    Params.Style = FTabStop ? WS_TABSTOP : 0;
+    Params.ExStyle = 0;
+}
+
+TRect TWinControl::ClientRect() const {
+    auto* self = const_cast<TWinControl*>(this);
+    self->UpdateClientRect();
+    return Rect(0, 0, FClientRect.Width(), FClientRect.Height());
+}
+
+void TWinControl::UpdateClientRect() {
+    FParams = {};
+    CreateParams(FParams);
+    TRect r = Rect(0, 0, Width(), Height());
+    Perform(WM_NCCALCSIZE, 0, reinterpret_cast<LPARAM>(&r));
+    if (r.Right < r.Left) r.Right = r.Left;
+    if (r.Bottom < r.Top) r.Bottom = r.Top;
+    FClientRect = r;
+}
+
+void TWinControl::WMNCCalcSize(TMessage& Message) {
+    auto* r = reinterpret_cast<TRect*>(Message.LParam);
+    if (FParams.Style & WS_BORDER) InflateRect(*r, -1, -1);
+    if (FParams.ExStyle & WS_EX_CLIENTEDGE) InflateRect(*r, -2, -2);
+    DefaultHandler(Message);
+}
+
+void TWinControl::WMNCPaint(TMessage& Message) {
+    auto* canvas = reinterpret_cast<TCanvas*>(Message.WParam);
+    if (canvas) {
+        TRect r = Rect(0, 0, Width(), Height());
+        if (FParams.Style & WS_BORDER) {
+            canvas->Brush().SetColor(clWindowFrame);
+            canvas->FrameRect(r);
+            InflateRect(r, -1, -1);
+        }
+        if (FParams.ExStyle & WS_EX_CLIENTEDGE) DrawEdge(*canvas, r, EDGE_SUNKEN, BF_RECT);
+    }
+    DefaultHandler(Message);
+}
+
+void TWinControl::WMEraseBkgnd(TMessage& Message) {
+    if (auto* canvas = reinterpret_cast<TCanvas*>(Message.WParam)) {
+        canvas->Painter()->fillRect(ToQRect(ClientRect()), ToQColor(Color()));
+        Message.Result = 1;
+    }
+}
+
+void TWinControl::WMPaint(TMessage& Message) {
+    if (auto* canvas = reinterpret_cast<TCanvas*>(Message.WParam)) {
+        PaintWindow(*canvas);
+        PaintControls(*canvas);
+    }
+}
+
+void TWinControl::PaintControls(TCanvas& canvas) {
+    const TRect clip = canvas.ClipRect();
+    for (TControl* c : FControls) {
+        if (dynamic_cast<TWinControl*>(c) || !c->Visible()) continue;
+        TRect r;
+        if (!IntersectRect(r, clip, c->BoundsRect())) continue;
+        canvas.SaveState();
+        canvas.MoveOrigin(c->Left(), c->Top());
+        canvas.IntersectClipRect(Rect(0, 0, c->Width(), c->Height()));
+        c->Perform(WM_PAINT, reinterpret_cast<WPARAM>(&canvas));
+        canvas.RestoreState();
+    }
+}
+
+void TWinControl::PaintHandler(TCanvas& canvas) {
+    UpdateClientRect();
+    Perform(WM_NCPAINT, reinterpret_cast<WPARAM>(&canvas));
+    if (NativePaint()) return;
+    canvas.SaveState();
+    canvas.MoveOrigin(FClientRect.Left, FClientRect.Top);
+    canvas.IntersectClipRect(Rect(0, 0, FClientRect.Width(), FClientRect.Height()));
+    Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&canvas));
+    Perform(WM_PAINT, reinterpret_cast<WPARAM>(&canvas));
+    canvas.RestoreState();
+}
+
+void TWinControl::PaintTo(TCanvas& canvas, int x, int y) {
+    QWidget* w = Handle();
+    QPainter* p = canvas.Painter();
+    w->render(p, p->transform().map(QPoint(x, y)), QRegion(), QWidget::DrawChildren);
+}
+
+void TWinControl::Invalidate() {
+    if (FWidget) FWidget->update();
+}
+
+void TWinControl::InvalidateRect(const TRect& r) {
+    if (!FWidget) return;
+    TRect w = r;
+    OffsetRect(w, ClientOffset().X, ClientOffset().Y);
+    FWidget->update(ToQRect(w));
+}
+
+void TWinControl::Update() {
+    if (FWidget) FWidget->repaint();
+}
+
+void TWinControl::SetEnabled(bool value) {
+    TControl::SetEnabled(value);
+}
+
+void TWinControl::CMEnabledChanged(TMessage& Message) {
+    if (FWidget) FWidget->setEnabled(Enabled());
+    TControl::CMEnabledChanged(Message);
+}
+
+void TWinControl::NotifyChildren(unsigned Msg) {
+    const auto children = FControls;
+    for (TControl* c : children) c->Perform(Msg);
+}
+
+void TWinControl::CMFontChanged(TMessage& Message) {
+    if (FWidget) FWidget->setFont(ToQFont(Font()));
+    NotifyChildren(CM_PARENTFONTCHANGED);
+    TControl::CMFontChanged(Message);
+}
+
+void TWinControl::CMColorChanged(TMessage& Message) {
+    NotifyChildren(CM_PARENTCOLORCHANGED);
+    TControl::CMColorChanged(Message);
+}
+
+void TWinControl::CMVisibleChanged(TMessage& Message) {
+    if (FWidget && FParent) FWidget->setVisible(Visible());
+    TControl::CMVisibleChanged(Message);
+}
+
+void TWinControl::CMTextChanged(TMessage& Message) { TControl::CMTextChanged(Message); }
+
+void TWinControl::SetTabStop(bool value) {
+    if (value == FTabStop) return;
+    FTabStop = value;
+    if (FWidget) FWidget->setFocusPolicy(value ? Qt::TabFocus : Qt::NoFocus);
+}
+
+int TWinControl::TabOrder() const {
+    if (!Parent()) return -1;
+    int index = 0;
+    for (TControl* c : Parent()->FControls) {
+        if (c == this) return index;
+        if (dynamic_cast<TWinControl*>(c)) ++index;
+    }
+    return -1;
+}
+
+void TWinControl::SetTabOrder(int value) {
+    if (!Parent()) return;
+    auto& list = Parent()->FControls;
+    list.erase(std::find(list.begin(), list.end(), this));
+    int index = 0;
+    auto it = list.begin();
+    for (; it != list.end(); ++it) {
+        if (!dynamic_cast<TWinControl*>(*it)) continue;
+        if (index == value) break;
+        ++index;
+    }
+    list.insert(it, this);
+    // Qt's focus chain follows the same order.
+    QWidget* previous = nullptr;
+    for (TControl* c : list) {
+        auto* w = dynamic_cast<TWinControl*>(c);
+        if (!w || !w->HandleAllocated()) continue;
+        if (previous) QWidget::setTabOrder(previous, w->FWidget);
+        previous = w->FWidget;
+    }
+}
+
+bool TWinControl::Focused() const { return FWidget && FWidget->hasFocus(); }
+
+bool TWinControl::CanFocus() const {
+    for (const TWinControl* c = this; c; c = c->Parent())
+        if (!c->Visible() || !c->Enabled()) return false;
+    return true;
+}
+
+void TWinControl::SetFocus() {
+    QWidget* w = Handle();
+    w->setFocus(Qt::OtherFocusReason);
+}
+
+void TWinControl::EnableAlign() {
+    if (FAlignLevel > 0 && --FAlignLevel == 0 && FAlignPending) Realign();
+}
+
+void TWinControl::Realign() {
+    if (FAlignLevel > 0) { FAlignPending = true; return; }
+    FAlignPending = false;
+    DoAlignPass(nullptr);
+}
+
+void TWinControl::RequestAlign() { TControl::RequestAlign(); }
+
+void TWinControl::DoAlignPass(TControl* AControl) {
+    if (FAligning) return;
+    FAligning = true;
+    struct Reset { bool& f; ~Reset() { f = false; } } reset{FAligning};
+    TRect r = ClientRect();
+    AlignControls(AControl, r);
+}
+
+void TWinControl::AlignControls(TControl*, TRect& Rect) {
+    AdjustClientRect(Rect);
+    const TRect client = ClientRect();
+    auto place = &TWinControl::PlaceChild;
+    // Anchored controls keep their distances to the anchored sides.
+    for (TControl* c : FControls) {
+        if (c->Align() != alNone || c->FOriginalParentSize == TPoint{0, 0}) continue;
+        const TAnchors a = c->Anchors();
+        int l = c->Left(), t = c->Top(), w = c->Width(), h = c->Height();
+        const TPoint old = c->FOriginalParentSize;
+        if (a.Contains(akRight)) {
+            if (a.Contains(akLeft)) w = client.Width() - (old.X - c->FAnchorRules.X);
+            else l = client.Width() - (old.X - c->FAnchorRules.X);
+        } else if (!a.Contains(akLeft) && old.X != 0) {
+            l = c->FAnchorRules.X * client.Width() / old.X - w / 2;
+        }
+        if (a.Contains(akBottom)) {
+            if (a.Contains(akTop)) h = client.Height() - (old.Y - c->FAnchorRules.Y);
+            else t = client.Height() - (old.Y - c->FAnchorRules.Y);
+        } else if (!a.Contains(akTop) && old.Y != 0) {
+            t = c->FAnchorRules.Y * client.Height() / old.Y - h / 2;
+        }
+        place(c, l, t, w, h);
+    }
+    // Then the aligned ones, in the platform's order.
+    for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
+        std::vector<TControl*> list;
+        for (TControl* c : FControls)
+            if (c->Align() == align && (c->Visible() || ComponentState().Contains(TComponentStateItem::csDesigning)))
+                list.push_back(c);
+        auto key = [align](const TControl* c) {
+            switch (align) {
+            case alTop: return c->Top();
+            case alBottom: return -(c->Top() + c->Height());
+            case alLeft: return c->Left();
+            case alRight: return -(c->Left() + c->Width());
+            default: return 0;
+            }
+        };
+        std::stable_sort(list.begin(), list.end(), [&](TControl* a, TControl* b) { return key(a) < key(b); });
+        for (TControl* c : list) {
+            switch (align) {
+            case alTop:
+                place(c, Rect.Left, Rect.Top, Rect.Width(), c->Height());
+                Rect.Top += c->Height();
+                break;
+            case alBottom:
+                place(c, Rect.Left, Rect.Bottom - c->Height(), Rect.Width(), c->Height());
+                Rect.Bottom -= c->Height();
+                break;
+            case alLeft:
+                place(c, Rect.Left, Rect.Top, c->Width(), Rect.Height());
+                Rect.Left += c->Width();
+                break;
+            case alRight:
+                place(c, Rect.Right - c->Width(), Rect.Top, c->Width(), Rect.Height());
+                Rect.Right -= c->Width();
+                break;
+            default:
+                place(c, Rect.Left, Rect.Top, Rect.Width(), Rect.Height());
+                break;
+            }
+        }
+    }
+}
+
+void TWinControl::PlaceChild(TControl* c, int ALeft, int ATop, int AWidth, int AHeight) {
+    c->FAnchorMove = true;
+    c->SetBounds(ALeft, ATop, AWidth, AHeight);
+    c->FAnchorMove = false;
+}
+
+void TWinControl::ChildBoundsChanged(TControl* AControl) {
+    if (!FAligning && AControl->Align() != alNone) Realign();
+}
+
+void TWinControl::InsertControl(TControl* AControl) {
+    FControls.push_back(AControl);
+    AControl->FParent = this;
+    if (AControl->ParentFont()) AControl->Perform(CM_PARENTFONTCHANGED);
+    if (AControl->ParentColor()) AControl->Perform(CM_PARENTCOLORCHANGED);
+    if (AControl->ParentShowHint()) AControl->FShowHint = ShowHint();
+    AControl->UpdateAnchorRules();
+    if (auto* w = dynamic_cast<TWinControl*>(AControl); w && FWidget) {
+        if (w->FWidget) {
+            w->FWidget->setParent(FWidget);
+            w->InitializeWidget();
+        } else {
+            w->Handle();
+        }
+    }
+    if (AControl->Align() != alNone) Realign();
+    AControl->Invalidate();
+}
+
+void TWinControl::RemoveControl(TControl* AControl) {
+    AControl->Invalidate();
+    auto it = std::find(FControls.begin(), FControls.end(), AControl);
+    if (it == FControls.end()) return;
+    FControls.erase(it);
+    if (FMouseControl == AControl) FMouseControl = nullptr;
+    if (FCaptureControl == AControl) FCaptureControl = nullptr;
+    AControl->FParent = nullptr;
+    if (auto* w = dynamic_cast<TWinControl*>(AControl); w && w->FWidget) {
+        TControlEventBridge::Detach(w->FWidget);
+        delete w->FWidget;
+        w->FWidget = nullptr;
+    }
+    Realign();
+}
+
+bool TWinControl::ContainsControl(const TControl* Control) const {
+    for (const TControl* c = Control; c; c = c->Parent())
+        if (c == this) return true;
+    return false;
+}
+
+TControl* TWinControl::ControlAtPos(TPoint p, bool AllowDisabled, bool AllowWinControls) const {
+    for (auto it = FControls.rbegin(); it != FControls.rend(); ++it) {
+        TControl* c = *it;
+        if (!AllowWinControls && dynamic_cast<TWinControl*>(c)) continue;
+        if (!c->Visible() && !c->ComponentState().Contains(TComponentStateItem::csDesigning)) continue;
+        if (!c->Enabled() && !AllowDisabled) continue;
+        if (PtInRect(c->BoundsRect(), p)) return c;
+    }
+    return nullptr;
+}
+
+void TWinControl::Dispatch(TMessage& Message) {
+    switch (Message.Msg) {
+    case WM_SETFOCUS: WMSetFocus(Message); break;
+    case WM_KILLFOCUS: WMKillFocus(Message); break;
+    case WM_KEYDOWN: WMKeyDown(Message); break;
+    case WM_KEYUP: WMKeyUp(Message); break;
+    case WM_CHAR: WMChar(Message); break;
+    default: TControl::Dispatch(Message); break;
+    }
+}
+
+void TWinControl::WMKeyDown(TMessage& Message) {
+    auto key = static_cast<unsigned short>(Message.WParam);
+    KeyDown(key, TShiftState::FromBits(static_cast<std::uint32_t>(Message.LParam)));
+    Message.WParam = key;
+    Message.Result = key == 0 ? 1 : 0;
+}
+
+void TWinControl::WMKeyUp(TMessage& Message) {
+    auto key = static_cast<unsigned short>(Message.WParam);
+    KeyUp(key, TShiftState::FromBits(static_cast<std::uint32_t>(Message.LParam)));
+    Message.WParam = key;
+    Message.Result = key == 0 ? 1 : 0;
+}
+
+void TWinControl::WMChar(TMessage& Message) {
+    auto ch = static_cast<char32_t>(Message.WParam);
+    KeyPress(ch);
+    Message.WParam = static_cast<WPARAM>(ch);
+    Message.Result = ch == 0 ? 1 : 0;
+}
+
+void TWinControl::KeyDown(unsigned short& Key, TShiftState Shift) { if (OnKeyDown) OnKeyDown(this, Key, Shift); }
+void TWinControl::KeyUp(unsigned short& Key, TShiftState Shift) { if (OnKeyUp) OnKeyUp(this, Key, Shift); }
+void TWinControl::KeyPress(char32_t& Key) { if (OnKeyPress) OnKeyPress(this, Key); }
+
+// ---- TCustomControl
+
+const TClassInfo& TCustomControl::StaticClassInfo() {
+    static const TClassInfo info{TPublished<TCustomControl>()};
+    return info;
+}
+
+TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner), FCanvas(std::make_unique<TCanvas>()) {}
+TCustomControl::~TCustomControl() = default;
+
+void TCustomControl::PaintWindow(TCanvas& canvas) {
+    FCanvas->SetPainter(canvas.Painter());
+    FCanvas->SetFont(Font());
+    FCanvas->Brush().SetColor(Color());
+    FCanvas->Pen().SetColor(clBlack);
+    FCanvas->Pen().SetMode(pmCopy);
+    FCanvas->Pen().SetStyle(psSolid);
+    FCanvas->Pen().SetWidth(1);
+    struct Detach { TCanvas* c; ~Detach() { c->SetPainter(nullptr); } } detach{FCanvas.get()};
+    Paint();
+}
