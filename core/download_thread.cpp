@@ -14,10 +14,15 @@ TWorkerSettings CurrentWorkerSettings()
     return settings;
 }
 
-TDownloadThread::TDownloadThread(const std::string& Host, std::uint16_t Port, const TStrings* /*Depts*/,
+TDownloadThread::TDownloadThread(const std::string& Host, std::uint16_t Port, const TStrings* Depts,
                                  const TThreadParam& Param)
-    : FPort(Port), FParam(Param), FHost(Host), FWorkStream(std::make_unique<TMemoryStream>()),
-      FSettings(CurrentWorkerSettings())
+    : TDownloadThread(Host, Port, Depts, Param, CurrentWorkerSettings())
+{
+}
+
+TDownloadThread::TDownloadThread(const std::string& Host, std::uint16_t Port, const TStrings* /*Depts*/,
+                                 const TThreadParam& Param, const TWorkerSettings& Settings)
+    : FPort(Port), FParam(Param), FHost(Host), FWorkStream(std::make_unique<TMemoryStream>()), FSettings(Settings)
 {
     SetFreeOnTerminate(true);
 }
@@ -117,6 +122,19 @@ void TDownloadThread::ReportFailure(std::exception_ptr Failure)
         }
     } catch (...) {
     }
+}
+
+std::int64_t TDownloadThread::ParamAsInteger() const
+{
+    if (const int* v = std::any_cast<int>(&FParam)) return *v;
+    if (const unsigned* v = std::any_cast<unsigned>(&FParam)) return *v;
+    if (const long* v = std::any_cast<long>(&FParam)) return *v;
+    if (const long long* v = std::any_cast<long long>(&FParam)) return *v;
+    if (const unsigned long* v = std::any_cast<unsigned long>(&FParam)) return static_cast<std::int64_t>(*v);
+    if (const std::uint8_t* v = std::any_cast<std::uint8_t>(&FParam)) return *v;
+    if (const std::uint16_t* v = std::any_cast<std::uint16_t>(&FParam)) return *v;
+    if (const std::int16_t* v = std::any_cast<std::int16_t>(&FParam)) return *v;
+    throw Exception("Invalid worker parameter");
 }
 
 bool TDownloadThread::Connect() { return ConnectScale(*FClient); }

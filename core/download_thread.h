@@ -76,6 +76,10 @@ public:
     THandlerSlot<TScaleThreadEvent> OnStatus;
 
 protected:
+    // With settings given (workers made by another worker's thread).
+    TDownloadThread(const std::string& Host, std::uint16_t Port, const TStrings* Depts, const TThreadParam& Param,
+                    const TWorkerSettings& Settings);
+
     void Execute() override;
 
     // Opens Client to the scale (echo, then connect); true or raises.
@@ -113,6 +117,9 @@ protected:
             return *value;
         throw Exception("Invalid worker parameter");
     }
+
+    // A number given as any integer type; raises when Param is none.
+    std::int64_t ParamAsInteger() const;
 
     const TWorkerSettings& Settings() const { return FSettings; }
     // Exists while Execute runs.

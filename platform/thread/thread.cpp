@@ -205,7 +205,8 @@ void TThread::DoTerminate()
 
 void TThread::Synchronize(const TThreadMethod& Method)
 {
-    CheckPause();
+    if (!IsMainThread())
+        CheckPause();
     ::Synchronize(Method);
 }
 
