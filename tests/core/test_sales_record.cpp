@@ -33,7 +33,7 @@ std::string WeighedSale()
 
 std::string WithByte(std::string r, std::size_t at, int value)
 {
-    r.at(at) = static_cast<char>(value);
+    r.replace(at, 1, 1, static_cast<char>(value));
     return r;
 }
 

@@ -1,0 +1,156 @@
+#include "core/download_plu_dataset_threads.h"
+
+#include <unordered_map>
+
+#include "core/language_texts.h"
+#include "core/plu_record.h"
+#include "core/scale_protocol.h"
+#include "core/utility.h"
+#include "platform/rtl/file_utils.h"
+#include "platform/rtl/format.h"
+
+namespace {
+
+// Restores the dataset's control updates however the send ends.
+class TControlsDisabled {
+public:
+    explicit TControlsDisabled(TDataSet& dataSet) : FDataSet(dataSet) { FDataSet.DisableControls(); }
+    ~TControlsDisabled() { FDataSet.EnableControls(); }
+    TControlsDisabled(const TControlsDisabled&) = delete;
+    TControlsDisabled& operator=(const TControlsDisabled&) = delete;
+
+private:
+    TDataSet& FDataSet;
+};
+
+} // namespace
+
+void CheckPLUKeyClashes(TDataSet& dataSet)
+{
+    std::unordered_map<std::int64_t, std::int64_t> pluByKey;
+    TField& plu = dataSet.FieldByName("PLU");
+    for (dataSet.First(); !dataSet.Eof(); dataSet.Next()) {
+        const std::int64_t number = plu.AsLargeInt();
+        const auto [it, added] = pluByKey.emplace(number % PLUKeyModulus, number);
+        if (!added)
+            throw Exception(Format("PLU %d and PLU %d would both be sent as scale code %d", it->second, number,
+                                   it->first));
+    }
+    dataSet.First();
+}
+
+TDownloadPLUUpdatedThread::TDownloadPLUUpdatedThread(const std::string& Host, std::uint16_t Port,
+                                                     const TStrings* Depts, const TThreadParam& Param)
+    : TDownloadPLUThread(Host, Port, Depts, Param), FParam(*ParamAs<TPLUDownloadParam*>()),
+      FFonts(CurrentPLUTextFonts())
+{
+    if (FParam.Bookmarks)
+        FBookmarks.AddStrings(*FParam.Bookmarks);
+    FParam.Bookmarks = &FBookmarks;
+}
+
+void TDownloadPLUUpdatedThread::BuildData()
+{
+    SetStatus(LanguageTexts.DownloadPLUUpdatedThreadCreateDataCaption);
+    auto* source = dynamic_cast<IXDataSetClone*>(FParam.DataSet);
+    if (!source)
+        throw Exception("The commodity data cannot be copied for the transfer");
+    FDataSet = source->Clone();
+}
+
+void TDownloadPLUUpdatedThread::AfterBuild()
+{
+    ApplyFilters();
+    CheckPLUKeyClashes(*FDataSet);
+}
+
+void TDownloadPLUUpdatedThread::ApplyFilters()
+{
+    const std::string tempFile = ProgramFolder() + CreateTempName();
+    const std::string deptFilter = GetDeptFilter();
+    const std::string versionFilter = GetVersionFilter();
+    bool applied = false;
+    try {
+        for (const std::string& filter : {deptFilter, versionFilter}) {
+            if (filter.empty())
+                continue;
+            applied = true;
+            ApplyFilter(filter, tempFile);
+        }
+    } catch (...) {
+        DeleteFileEx(tempFile);
+        throw;
+    }
+    if (applied)
+        DeleteFileEx(tempFile);
+}
+
+void TDownloadPLUUpdatedThread::ApplyFilter(const std::string& filter, const std::string& tempFile)
+{
+    // Saved and loaded back, the copy holds only the matching rows, so the
+    // next filter narrows this one.
+    FDataSet->SetFiltered(false);
+    FDataSet->SetFilterText(filter);
+    FDataSet->SetFiltered(true);
+    FDataSet->SaveToFile(tempFile);
+    FDataSet->LoadFromFile(tempFile);
+}
+
+std::string TDownloadPLUUpdatedThread::GetDeptFilter() const
+{
+    std::string filter;
+    for (const std::string& d : Departments())
+        filter += " or DPTID = " + d;
+    return filter.empty() ? filter : filter.substr(4);
+}
+
+std::string TDownloadPLUUpdatedThread::GetVersionFilter() const { return Format("RVER > %.0f", FParam.FromRVer); }
+
+void TDownloadPLUUpdatedThread::Work() { SendDataSet(*FDataSet); }
+
+void TDownloadPLUUpdatedThread::Cleanup() { FDataSet.reset(); }
+
+void TDownloadPLUUpdatedThread::SendDataSet(TDataSet& dataSet)
+{
+    TControlsDisabled disabled(dataSet);
+    SetStatus(LanguageTexts.DownloadPLUUpdatedThreadSendDataCaption);
+    dataSet.First();
+    const int count = dataSet.RecordCount();
+    SetRecordCount(count);
+    TMemoryStream& stream = WorkStream();
+    while (!dataSet.Eof() && !Terminated()) {
+        stream.Clear();
+        const std::size_t length = BuildPLURecord(dataSet, stream, FFonts.Name, FFonts.Ingre, FFonts.Dsc);
+        WriteRecord(*Client(), ScaleFilePLU, static_cast<int>(length), stream.Memory(), true);
+        SetProgress(static_cast<std::uint8_t>(dataSet.RecNo() * 100 / count));
+        dataSet.Next();
+    }
+}
+
+void TDownloadPLUAllThread::Work()
+{
+    if (!NewScale())
+        ClearScaleFile(*Client(), ScaleFilePLU, true);
+    SendDataSet(*DataSet());
+}
+
+void TDownloadPLUSelectedThread::CheckVersion()
+{
+    TDownloadPLUUpdatedThread::CheckVersion();
+    if (!NewScale())
+        throw Exception(LanguageTexts.FuncNotSupport);
+}
+
+void TDownloadPLUSelectedThread::AfterBuild()
+{
+    ApplyFilters();
+    DataSet()->FilterOnBookmarks(Bookmarks().Items());
+    CheckPLUKeyClashes(*DataSet());
+}
+
+void TDownloadPLUIncThread::CheckVersion()
+{
+    TDownloadPLUUpdatedThread::CheckVersion();
+    if (!NewScale())
+        throw Exception(LanguageTexts.FuncNotSupport);
+}

@@ -1,0 +1,129 @@
+#include "core/download_plu_merge_thread.h"
+
+#include "core/language_texts.h"
+#include "core/plu_record.h"
+#include "core/scale_protocol.h"
+#include "core/utility.h"
+#include "platform/rtl/file_utils.h"
+#include "platform/rtl/guid.h"
+
+namespace {
+
+constexpr std::uint32_t PulseIntervalMs = 1000;
+
+} // namespace
+
+TDownloadPLUMergeThread::TDownloadPLUMergeThread(const std::string& Host, std::uint16_t Port, const TStrings* Depts,
+                                                 const TThreadParam& Param)
+    : TDownloadPLUAllThread(Host, Port, Depts, Param)
+{
+    SetStatus(LanguageTexts.DownloadPLUMergeThreadCaption);
+}
+
+void TDownloadPLUMergeThread::Prepare()
+{
+    TDownloadPLUAllThread::Prepare();
+    FMergeSet = std::make_unique<TADODataSet>();
+}
+
+void TDownloadPLUMergeThread::BeforeRun()
+{
+    TDownloadPLUAllThread::BeforeRun();
+    SetStatus(LanguageTexts.DownloadPLUMergeThreadCopyDataCaption);
+    CopyData();
+
+    // The pulse is owned here and waited for, so it never outlives this worker.
+    auto pulse = std::make_unique<TDownloadMergingThread>(Host(), Port(), nullptr,
+                                                          TThreadParam(static_cast<TDownloadThread*>(this)));
+    pulse->SetFreeOnTerminate(false);
+    pulse->OnProgress = OnProgress.Get();
+    pulse->Resume();
+    auto stopPulse = [&pulse] {
+        pulse->OnProgress = nullptr;
+        pulse->Wake();
+        pulse->Terminate();
+        pulse->WaitFor();
+    };
+    bool merged = false;
+    try {
+        merged = RetryBeforeRun(2, [this] { FetchAndMerge(); });
+    } catch (...) {
+        stopPulse();
+        throw;
+    }
+    stopPulse();
+    if (!merged) {
+        // Given up (or terminated): the attempts to send never start.
+        Terminate();
+        return;
+    }
+    CheckPLUKeyClashes(*FMergeSet);
+}
+
+void TDownloadPLUMergeThread::CopyData()
+{
+    const std::string tempFile = ProgramFolder() + NewGuidHex();
+    try {
+        DataSet()->SaveToFile(tempFile);
+        FMergeSet->LoadFromFile(tempFile);
+    } catch (...) {
+        DeleteFileEx(tempFile);
+        throw;
+    }
+    ReleaseDataSet();
+    DeleteFileEx(tempFile);
+}
+
+void TDownloadPLUMergeThread::FetchAndMerge()
+{
+    SetStatus(LanguageTexts.DownloadPLUMergeThreadGetDataCaption);
+    try {
+        ConnectScale(*Client());
+        WorkStream().Clear();
+        FireEvent(OnConnected);
+        ReadFileRecords(*Client(), ScaleFilePLU, WorkStream(), true);
+    } catch (...) {
+        Client()->Close();
+        throw;
+    }
+    Client()->Close();
+    SetStatus(LanguageTexts.DownloadPLUMergeThreadMergeDataCaption);
+    WorkStream().SetPosition(0);
+    ParsePLURecords(WorkStream(), *FMergeSet, true);
+    WorkStream().Clear();
+}
+
+void TDownloadPLUMergeThread::Work()
+{
+    if (!NewScale())
+        ClearScaleFile(*Client(), ScaleFilePLU, true);
+    SendDataSet(*FMergeSet);
+}
+
+void TDownloadPLUMergeThread::Cleanup()
+{
+    TDownloadPLUAllThread::Cleanup();
+    FMergeSet.reset();
+}
+
+TDownloadMergingThread::TDownloadMergingThread(const std::string& Host, std::uint16_t Port, const TStrings* Depts,
+                                               const TThreadParam& Param)
+    : TDownloadThread(Host, Port, Depts, Param)
+{
+}
+
+void TDownloadMergingThread::Work()
+{
+    std::uint8_t counter = 0;
+    while (!Terminated()) {
+        if (FWake.WaitFor(PulseIntervalMs) == TWaitResult::wrSignaled || Terminated())
+            return;
+        SetProgress(counter);
+        counter = static_cast<std::uint8_t>((counter + 1) % 100);
+    }
+}
+
+void TDownloadMergingThread::DoProgress()
+{
+    OnProgress(ParamAs<TDownloadThread*>(), Host(), Port(), Percent());
+}

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <cstdlib>
+
+#include "core/sales_database.h"
+#include "platform/db/connection_string.h"
+#include "platform/db/db_error.h"
+#include "platform/db/parameters.h"
+#include "platform/rtl/date_time.h"
+
+namespace {
+
+TTranRecord ExampleSale()
+{
+    // The weighed sale of the record table: 1250 g at 12.80, amount 16.00.
+    TTranRecord r;
+    r.HUID = 7;
+    r.DUID = 2;
+    r.PORT = 23;
+    r.PID = 12;
+    r.CID = 5;
+    r.DPTID = 3;
+    r.PLU = 1001;
+    r.PLUNO = "4321";
+    r.PLUNAME = "猪肉";
+    r.Qty = 1250;
+    r.PRC = 1280;
+    r.AMT = 1600;
+    r.Year = 2010;
+    r.Month = 12;
+    r.Day = 1;
+    r.Hour = 9;
+    r.Minute = 30;
+    return r;
+}
+
+TDateTime At(const TTranRecord& r)
+{
+    double dt = 0;
+    EXPECT_TRUE(TranRecordDateTime(r, dt));
+    return dt;
+}
+
+// Reads the file with a connection of its own, independent of the layer under test.
+class SqliteReader {
+public:
+    explicit SqliteReader(const QString& path) : FName("reader-" + path)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", FName);
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+    }
+    ~SqliteReader() { QSqlDatabase::removeDatabase(FName); }
+    QSqlQuery Query(const QString& sql)
+    {
+        QSqlQuery q(QSqlDatabase::database(FName));
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        return q;
+    }
+    int Count() { auto q = Query("select count(*) from POS_SCALE"); q.next(); return q.value(0).toInt(); }
+
+private:
+    QString FName;
+};
+
+class SalesDatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FDir.isValid());
+        FOldHome = std::getenv("SCALEMGR_HOME") ? std::getenv("SCALEMGR_HOME") : "";
+        setenv("SCALEMGR_HOME", FDir.path().toUtf8().constData(), 1);
+    }
+    void TearDown() override
+    {
+        if (FOldHome.empty())
+            unsetenv("SCALEMGR_HOME");
+        else
+            setenv("SCALEMGR_HOME", FOldHome.c_str(), 1);
+    }
+    QString DbPath() const { return FDir.path() + "/DB/DBPOS.db"; }
+
+    QTemporaryDir FDir;
+    std::string FOldHome;
+};
+
+TEST_F(SalesDatabaseTest, EmbeddedDefaultCreatesTheTableBesideTheProgram)
+{
+    {
+        TSalesDatabase db(SalesDefaultConnectionString);
+        EXPECT_EQ(db.Engine(), TDbEngine::Sqlite);
+        db.Open();
+        EXPECT_TRUE(db.Prepared());
+    }
+    SqliteReader reader(DbPath());
+    auto q = reader.Query("pragma table_info(POS_SCALE)");
+    std::vector<std::string> columns;
+    while (q.next())
+        columns.push_back(q.value(1).toString().toStdString());
+    // The table's columns in their order.
+    const std::vector<std::string> expected{"UID", "HUID", "DAT", "SIGN", "PMID", "PORT", "PID",
+                                            "CID", "DUID", "PLU", "DPTID", "PLUNO", "PLUNAME", "QTY",
+                                            "PRC", "AMT", "DIS", "IS_DEL", "RVER"};
+    EXPECT_EQ(columns, expected);
+    auto idx = reader.Query("select name from sqlite_master where type = 'index' and name = 'IDX_DAT'");
+    EXPECT_TRUE(idx.next());
+    // Opening again keeps the table and its rows.
+    reader.Query("insert into POS_SCALE (HUID) values (1)");
+    TSalesDatabase again(SalesDefaultConnectionString);
+    again.Open();
+    EXPECT_EQ(reader.Count(), 1);
+}
+
+TEST_F(SalesDatabaseTest, StoredValuesAndTypedDate)
+{
+    TSalesDatabase db(SalesDefaultConnectionString);
+    const TTranRecord sale = ExampleSale();
+    EXPECT_TRUE(db.StoreSale(sale, At(sale)));
+    SqliteReader reader(DbPath());
+    auto q = reader.Query("select * from POS_SCALE");
+    ASSERT_TRUE(q.next());
+    auto v = [&](const char* name) { return q.value(name); };
+    EXPECT_EQ(v("UID").toInt(), 1);
+    EXPECT_EQ(v("HUID").toInt(), 7);
+    EXPECT_EQ(v("DUID").toInt(), 2);
+    EXPECT_EQ(v("SIGN").toInt(), 1);
+    EXPECT_EQ(v("PMID").toInt(), 1);
+    EXPECT_EQ(v("PORT").toInt(), 23);
+    EXPECT_EQ(v("PID").toInt(), 12);
+    EXPECT_EQ(v("CID").toInt(), 5);
+    EXPECT_EQ(v("PLU").toInt(), 1001);
+    EXPECT_EQ(v("DPTID").toInt(), 3);
+    EXPECT_EQ(v("PLUNO").toString().toStdString(), "4321");
+    EXPECT_EQ(v("PLUNAME").toString().toStdString(), "猪肉");
+    EXPECT_DOUBLE_EQ(v("QTY").toDouble(), 1.25);
+    EXPECT_DOUBLE_EQ(v("PRC").toDouble(), 12.8);
+    EXPECT_DOUBLE_EQ(v("AMT").toDouble(), 16.0);
+    EXPECT_DOUBLE_EQ(v("DIS").toDouble(), 0.0);
+    EXPECT_EQ(v("IS_DEL").toInt(), 0);
+    EXPECT_FALSE(q.next());
+
+    // The sale time is stored in the embedded engine's date-time form, which
+    // its date functions read and which sorts as time.
+    auto dat = reader.Query("select DAT, julianday(DAT) - julianday('2010-12-01 00:00:00') from POS_SCALE");
+    ASSERT_TRUE(dat.next());
+    EXPECT_EQ(dat.value(0).toString().toStdString(), "2010-12-01 09:30:00");
+    EXPECT_NEAR(dat.value(1).toDouble(), (9 * 60 + 30) / 1440.0, 1e-9);
+}
+
+TEST_F(SalesDatabaseTest, SameSaleIsStoredOnce)
+{
+    TSalesDatabase db(SalesDefaultConnectionString);
+    const TTranRecord sale = ExampleSale();
+    ASSERT_TRUE(db.StoreSale(sale, At(sale)));
+
+    struct Case {
+        const char* why;
+        void (*change)(TTranRecord&);
+        bool stored;
+    } const cases[] = {
+        {"the same sale again (its delete failed)", [](TTranRecord&) {}, false},
+        {"same sale, other amount read: still the same identity", [](TTranRecord& r) { r.AMT = 1; }, false},
+        {"numbers reused by the scale on another day", [](TTranRecord& r) { r.Day = 2; }, true},
+        {"another minute", [](TTranRecord& r) { r.Minute = 31; }, true},
+        {"another line of the transaction", [](TTranRecord& r) { r.DUID = 3; }, true},
+        {"another transaction", [](TTranRecord& r) { r.HUID = 8; }, true},
+        {"another scale address", [](TTranRecord& r) { r.PORT = 24; }, true},
+        {"another scale number", [](TTranRecord& r) { r.PID = 13; }, true},
+    };
+    int rows = 1;
+    for (const auto& c : cases) {
+        TTranRecord r = ExampleSale();
+        c.change(r);
+        EXPECT_EQ(db.StoreSale(r, At(r)), c.stored) << c.why;
+        rows += c.stored ? 1 : 0;
+    }
+    SqliteReader reader(DbPath());
+    EXPECT_EQ(reader.Count(), rows);
+}
+
+TEST_F(SalesDatabaseTest, ClosedConnectionIsReopened)
+{
+    TSalesDatabase db(SalesDefaultConnectionString);
+    TTranRecord sale = ExampleSale();
+    ASSERT_TRUE(db.StoreSale(sale, At(sale)));
+    db.Close();
+    EXPECT_FALSE(db.Prepared());
+    sale.DUID = 9;
+    EXPECT_TRUE(db.StoreSale(sale, At(sale)));
+    SqliteReader reader(DbPath());
+    EXPECT_EQ(reader.Count(), 2);
+}
+
+TEST(SalesScripts, Batches)
+{
+    struct Case {
+        const char* script;
+        std::vector<std::string> batches;
+        const char* why;
+    } const cases[] = {
+        {"a\nGO\nb\r\nc\r\ngo\n", {"a", "b\r\nc"}, "GO in any case ends a batch; lines joined by CR LF"},
+        {"a\nGO\n  \n\nGO\nb\nGO\n", {"a", "b"}, "a blank batch is not run"},
+        {"a\nGO\nb\n", {"a"}, "lines after the last GO are not run"},
+        {"a\n GO\nGO\n", {"a\r\n GO"}, "GO with anything else on the line is no separator"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SqlScriptBatches(c.script), c.batches) << c.why;
+}
+
+TEST(SalesScripts, EmbeddedScripts)
+{
+    const auto crtbas = SqlScriptBatches(LoadSalesScript("crtbas"));
+    ASSERT_EQ(crtbas.size(), 4u);
+    EXPECT_NE(crtbas[0].find("drop index [dbo].[POS_SCALE].[IDX_DAT]"), std::string::npos);
+    EXPECT_NE(crtbas[1].find("drop table [dbo].[POS_SCALE]"), std::string::npos);
+    EXPECT_NE(crtbas[2].find("constraint [PK_POS_SCALE] primary key nonclustered ([UID])"), std::string::npos);
+    EXPECT_NE(crtbas[3].find("create clustered index [IDX_DAT] on [dbo].[POS_SCALE] ([DAT])"), std::string::npos);
+
+    const auto createdb = SqlScriptBatches(LoadSalesScript("createdb"));
+    ASSERT_FALSE(createdb.empty());
+    EXPECT_NE(createdb.front().find("drop database [@DBName]"), std::string::npos);
+    EXPECT_NE(createdb[1].find("N'@DBPath\\MAIN_Data.MDF'"), std::string::npos);
+    EXPECT_NE(createdb[1].find("Chinese_PRC_CI_AS"), std::string::npos);
+    EXPECT_EQ(createdb.back(), "use [@DBName]");
+    EXPECT_EQ(createdb.size(), 2u + 19u + 1u);  // drop, create, 19 options, use
+    EXPECT_THROW(LoadSalesScript("no such script"), EDatabaseError);
+}
+
+TEST(SalesSqlServerRoad, ConnectionStringAndStatement)
+{
+    // The Windows default names SQL Server: it goes through ODBC.
+    const std::string windowsDefault =
+        "Provider=SQLOLEDB.1;Integrated Security=SSPI;Persist Security Info=False;Initial Catalog=DBPOS;Data Source=.";
+    TSalesDatabase db(windowsDefault);
+    EXPECT_EQ(db.Engine(), TDbEngine::Odbc);
+    const TConnectionTarget target = TranslateConnectionString(windowsDefault);
+    EXPECT_EQ(target.Engine, TDbEngine::Odbc);
+    EXPECT_EQ(target.Catalog, "DBPOS");
+    EXPECT_NE(target.DatabaseName.find("FreeTDS"), std::string::npos) << target.DatabaseName;
+
+    // The statement as the ODBC engine receives it: positional markers, one
+    // name per marker, every written column and the identity test.
+    const TPositionalSql p = ToPositionalSql(SalesInsertSql);
+    const std::vector<std::string> names{"HUID", "DAT", "SIGN", "PMID", "PORT", "PID", "CID", "DUID",
+                                         "PLU", "DPTID", "PLUNO", "PLUNAME", "QTY", "PRC", "AMT", "DIS",
+                                         "PORT", "PID", "HUID", "DUID", "DAT"};
+    EXPECT_EQ(p.Names, names);
+    EXPECT_EQ(p.Sql.find(':'), std::string::npos);
+    EXPECT_EQ(std::string(SalesInsertSql).rfind("insert into POS_SCALE (HUID, DAT, SIGN, PMID, PORT, PID, CID, DUID, "
+                                                 "PLU, DPTID, PLUNO, PLUNAME, QTY, PRC, AMT, DIS) select ",
+                                                 0),
+              0u);
+    // Every parameter has its value; the money columns are exact.
+    const TSalesParams params = SalesRowParams(ExampleSale(), At(ExampleSale()));
+    ASSERT_EQ(params.size(), 16u);
+    for (std::size_t i = 0; i < params.size(); ++i)
+        EXPECT_EQ(params[i].first, names[i]);
+    EXPECT_EQ(params[12].second.AsCurrency().ToString(), "1.25");
+    EXPECT_EQ(params[13].second.AsCurrency().ToString(), "12.8");
+    EXPECT_EQ(params[14].second.AsCurrency().ToString(), "16");
+    EXPECT_EQ(params[1].second.Kind(), TValueKind::DateTime);
+}
+
+TEST_F(SalesDatabaseTest, OdbcRoadRunsTheSameStatement)
+{
+    // The ODBC road for real, on the SQLite ODBC driver: the table is made
+    // by hand (only the embedded engine creates its own).
+    const std::string file = (FDir.path() + "/odbc.db").toStdString();
+    const std::string conStr = "Driver=SQLite3;Database=" + file;
+    {
+        TADOConnection setup;
+        setup.SetLoginPrompt(false);
+        setup.SetConnectionString(conStr);
+        setup.Open();
+        for (const std::string& batch : SqlScriptBatches(LoadSalesScript("crtbas_sqlite")))
+            setup.Execute(batch);
+        setup.Close();
+    }
+    TSalesDatabase db(conStr);
+    EXPECT_EQ(db.Engine(), TDbEngine::Odbc);
+    const TTranRecord sale = ExampleSale();
+    EXPECT_TRUE(db.StoreSale(sale, At(sale)));
+    EXPECT_FALSE(db.StoreSale(sale, At(sale)));
+    db.Close();
+    SqliteReader reader(QString::fromStdString(file));
+    EXPECT_EQ(reader.Count(), 1);
+    auto q = reader.Query("select PLUNAME, QTY, AMT from POS_SCALE");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString().toStdString(), "猪肉");
+    EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 1.25);
+    EXPECT_DOUBLE_EQ(q.value(2).toDouble(), 16.0);
+}
+
+} // namespace
