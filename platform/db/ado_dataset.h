@@ -53,6 +53,7 @@ public:
     void SetIndexFieldNames(std::string fields) { FIndexFieldNames = std::move(fields); }
     bool HasMasterFields() const { return FMasterSource != nullptr && !FMasterFields.empty(); }
 
+    void SetActive(bool value) override;
     void Requery() override;
     // Opens this dataset as a clone of source: the same rows as an
     // independent snapshot (read-only with ltReadOnly; otherwise editable,
@@ -78,6 +79,7 @@ protected:
     void RollbackWriteBatch() override;
     bool CanWrite() const override;
     bool RowPassesMaster(const TRowData& row) const override;
+    void DetachFromSource() override;
 
 private:
     class TMasterLink;

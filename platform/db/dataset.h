@@ -157,6 +157,7 @@ public:
 
     // Used by fields, data sources and data links.
     const TFieldValue& ActiveValue(int fieldIndex) const;
+    // Raises "Dataset not in edit or insert mode" unless editing.
     void SetFieldValueFromField(TField& field, TFieldValue value);
     void AddDataSource(TDataSource* source);
     void RemoveDataSource(TDataSource* source);
@@ -184,6 +185,9 @@ protected:
     virtual void CommitWriteBatch() {}
     virtual void RollbackWriteBatch() {}
     virtual bool CanWrite() const { return true; }
+    // The rows no longer come from the command (loaded from a file, made in
+    // memory, or a snapshot): posts stay in memory.
+    virtual void DetachFromSource() {}
     // Hook of master-detail datasets: an extra predicate on rows.
     virtual bool RowPassesMaster(const TRowData& /*row*/) const { return true; }
     void RefreshView(bool keepCurrent);
@@ -196,6 +200,7 @@ private:
     struct TPending {
         TUpdateStatus Kind;
         TRowPtr Original;  // as last written; nullptr for inserts
+        int RowIndex;      // in the store
     };
 
     void OpenStore(std::shared_ptr<TRecordStore> store);

@@ -85,9 +85,9 @@ public:
     std::string DisplayText() const;
     std::string Text() const;
 
-    // Setting puts the dataset into edit mode when it is browsing (as the
-    // platform's data-aware fields do), converts and range-checks the value,
-    // then fires OnChange and the dataset's field-change notice.
+    // Setting needs the dataset in edit or insert mode; the value is
+    // converted and range-checked, then OnChange and the dataset's
+    // field-change notice fire.
     void SetValue(const TFieldValue& value);
     void SetAsString(std::string_view text);  // "" sets null for non-text fields
     void SetAsInteger(std::int64_t value) { SetValue(TFieldValue::Integer(value)); }
@@ -97,11 +97,15 @@ public:
     void SetAsDateTime(TDateTime value) { SetValue(TFieldValue::DateTime(value)); }
     void SetText(std::string_view text) { SetAsString(text); }
     void Clear() { SetValue(TFieldValue::Null()); }
+    // Asks the controls showing this field to take the focus.
+    void FocusControl();
 
     // Fired after the value of this field changed in the edit buffer.
     std::function<void(TField& sender)> OnChange;
 
     const TFieldDef& Def() const { return FDef; }
+    // The dataset re-binds a kept field to the column of a new opening.
+    void Rebind(int index, const TFieldDef& def) { FIndex = index; FDef = def; }
 
 private:
     TDataSet& FDataSet;
@@ -125,6 +129,7 @@ public:
     TField& FieldByName(std::string_view name) const;
     void Clear() { FItems.clear(); }
     void Add(std::unique_ptr<TField> field) { FItems.push_back(std::move(field)); }
+    std::vector<std::unique_ptr<TField>> TakeAll() { auto r = std::move(FItems); FItems.clear(); return r; }
     auto begin() const { return FItems.begin(); }
     auto end() const { return FItems.end(); }
 

@@ -64,6 +64,9 @@ private:
     std::variant<std::monostate, std::int64_t, Currency, double, std::string, bool, DateTimeBox, BlobBox> FValue;
 };
 
+// Sort key of a text: its GBK bytes with single-byte ASCII letters upper-cased.
+std::string GbkSortKey(std::string_view utf8);
+
 // Ordering used by sort and filter: null first, numbers by value (exact for
 // money against integers), texts by GBK bytes with ASCII letters folded
 // (so Chinese texts follow the GBK pinyin order), Booleans false < true.

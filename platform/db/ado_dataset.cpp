@@ -1,0 +1,525 @@
+#include "platform/db/ado_dataset.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlIndex>
+#include <QSqlRecord>
+
+#include <regex>
+
+#include "platform/db/sql_session.h"
+#include "platform/rtl/format.h"
+#include "platform/rtl/sys_utils.h"
+
+namespace {
+
+struct DeclaredType {
+    const char* Prefix;
+    TFieldType Type;
+};
+
+// Declared column types of the SQLite files (the Jet type names among them).
+constexpr DeclaredType DeclaredTypes[] = {
+    {"COUNTER", TFieldType::ftAutoInc},     {"AUTOINCREMENT", TFieldType::ftAutoInc},
+    {"SMALLINT", TFieldType::ftSmallint},   {"SHORT", TFieldType::ftSmallint},
+    {"INT16", TFieldType::ftSmallint},      {"TINYINT", TFieldType::ftByte},
+    {"BYTE", TFieldType::ftByte},           {"BIGINT", TFieldType::ftLargeint},
+    {"INTEGER", TFieldType::ftInteger},     {"INT", TFieldType::ftInteger},
+    {"LONG", TFieldType::ftInteger},        {"BIT", TFieldType::ftBoolean},
+    {"BOOLEAN", TFieldType::ftBoolean},     {"BOOL", TFieldType::ftBoolean},
+    {"YESNO", TFieldType::ftBoolean},       {"LOGICAL", TFieldType::ftBoolean},
+    {"CURRENCY", TFieldType::ftCurrency},   {"MONEY", TFieldType::ftCurrency},
+    {"SMALLMONEY", TFieldType::ftCurrency}, {"NUMERIC", TFieldType::ftBCD},
+    {"DECIMAL", TFieldType::ftBCD},         {"DOUBLE", TFieldType::ftFloat},
+    {"FLOAT", TFieldType::ftFloat},         {"REAL", TFieldType::ftFloat},
+    {"DATETIME", TFieldType::ftDateTime},   {"TIMESTAMP", TFieldType::ftDateTime},
+    {"DATE", TFieldType::ftDate},           {"TIME", TFieldType::ftTime},
+    {"NVARCHAR", TFieldType::ftWideString}, {"VARCHAR", TFieldType::ftString},
+    {"NCHAR", TFieldType::ftFixedChar},     {"CHAR", TFieldType::ftFixedChar},
+    {"MEMO", TFieldType::ftMemo},           {"LONGTEXT", TFieldType::ftMemo},
+    {"TEXT", TFieldType::ftString},         {"BLOB", TFieldType::ftBlob},
+    {"IMAGE", TFieldType::ftBlob},          {"LONGBINARY", TFieldType::ftBlob},
+    {"VARBINARY", TFieldType::ftBlob},      {"BINARY", TFieldType::ftBlob},
+};
+
+// "TEXT(255)" -> ftString size 255; "NUMERIC(12,4)" -> BCD precision 4.
+TFieldDef DefFromDeclared(const std::string& name, std::string declared)
+{
+    TFieldDef d;
+    d.Name = name;
+    declared = UpperCase(Trim(declared));
+    std::string base = declared.substr(0, declared.find('('));
+    base = Trim(base);
+    d.DataType = TFieldType::ftString;
+    for (const auto& t : DeclaredTypes)
+        if (base == t.Prefix) {
+            d.DataType = t.Type;
+            break;
+        }
+    std::size_t open = declared.find('(');
+    if (open != std::string::npos) {
+        std::vector<std::string> args = SplitString(declared.substr(open + 1, declared.find(')') - open - 1), ',');
+        int a = args.empty() ? 0 : StrToIntDef(Trim(args[0]), 0);
+        int b = args.size() > 1 ? StrToIntDef(Trim(args[1]), 0) : 0;
+        if (IsTextType(d.DataType))
+            d.Size = a;
+        else if (d.DataType == TFieldType::ftBCD) {
+            d.Precision = b;
+            if (b > 4)
+                d.DataType = TFieldType::ftFloat;
+        }
+    } else if (base == "TEXT" || base.empty()) {
+        d.DataType = base.empty() ? TFieldType::ftString : TFieldType::ftMemo;
+    }
+    if (d.DataType == TFieldType::ftAutoInc)
+        d.ReadOnly = true;
+    return d;
+}
+
+// ODBC SQL type codes as the driver manager reports them.
+TFieldDef DefFromOdbc(const QSqlField& f)
+{
+    TFieldDef d;
+    d.Name = f.name().toStdString();
+    int sqlType = f.typeID();
+    int length = f.length();
+    int scale = f.precision();
+    switch (sqlType) {
+    case -6: d.DataType = TFieldType::ftByte; break;          // SQL_TINYINT
+    case 5: d.DataType = TFieldType::ftSmallint; break;       // SQL_SMALLINT
+    case 4: d.DataType = TFieldType::ftInteger; break;        // SQL_INTEGER
+    case -5: d.DataType = TFieldType::ftLargeint; break;      // SQL_BIGINT
+    case -7: d.DataType = TFieldType::ftBoolean; break;       // SQL_BIT
+    case 2:                                                   // SQL_NUMERIC
+    case 3:                                                   // SQL_DECIMAL
+        d.DataType = scale >= 0 && scale <= 4 ? TFieldType::ftBCD : TFieldType::ftFloat;
+        d.Precision = scale;
+        break;
+    case 6: case 7: case 8: d.DataType = TFieldType::ftFloat; break;  // FLOAT, REAL, DOUBLE
+    case 9: case 91: d.DataType = TFieldType::ftDate; break;
+    case 10: case 92: d.DataType = TFieldType::ftTime; break;
+    case 11: case 93: d.DataType = TFieldType::ftDateTime; break;
+    case 1: d.DataType = TFieldType::ftFixedChar; d.Size = length; break;
+    case 12: d.DataType = TFieldType::ftString; d.Size = length; break;
+    case -8: case -9: d.DataType = TFieldType::ftWideString; d.Size = length; break;
+    case -1: case -10: d.DataType = TFieldType::ftMemo; break;
+    case -2: case -3: case -4: d.DataType = TFieldType::ftBlob; break;
+    default:
+        switch (f.metaType().id()) {
+        case QMetaType::Int: case QMetaType::UInt: d.DataType = TFieldType::ftInteger; break;
+        case QMetaType::LongLong: case QMetaType::ULongLong: d.DataType = TFieldType::ftLargeint; break;
+        case QMetaType::Double: d.DataType = TFieldType::ftFloat; break;
+        case QMetaType::Bool: d.DataType = TFieldType::ftBoolean; break;
+        case QMetaType::QDateTime: d.DataType = TFieldType::ftDateTime; break;
+        case QMetaType::QDate: d.DataType = TFieldType::ftDate; break;
+        case QMetaType::QTime: d.DataType = TFieldType::ftTime; break;
+        case QMetaType::QByteArray: d.DataType = TFieldType::ftBlob; break;
+        default: d.DataType = TFieldType::ftString; d.Size = length > 0 && length < 8000 ? length : 0; break;
+        }
+    }
+    if (f.isAutoValue()) {
+        d.DataType = TFieldType::ftAutoInc;
+        d.ReadOnly = true;
+    }
+    return d;
+}
+
+// A column of a result without table metadata: from the values' type.
+TFieldDef DefFromValueType(const QSqlField& f)
+{
+    TFieldDef d;
+    d.Name = f.name().toStdString();
+    switch (f.metaType().id()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+        d.DataType = TFieldType::ftLargeint;
+        break;
+    case QMetaType::Double: d.DataType = TFieldType::ftFloat; break;
+    case QMetaType::Bool: d.DataType = TFieldType::ftBoolean; break;
+    case QMetaType::QDateTime: d.DataType = TFieldType::ftDateTime; break;
+    case QMetaType::QByteArray: d.DataType = TFieldType::ftBlob; break;
+    default: d.DataType = TFieldType::ftString; break;
+    }
+    return d;
+}
+
+// The one table of a plain "select ... from T [where ...] [order by ...]".
+std::string SingleTableOf(const std::string& sql)
+{
+    static const std::regex re(
+        R"(^\s*select\s+(?:top\s+\d+\s+)?[\s\S]+?\s+from\s+(\[[^\]]+\]|"[^"]+"|[A-Za-z_][A-Za-z0-9_]*)\s*(?:(?:where|order\s+by)\b[\s\S]*)?;?\s*$)",
+        std::regex::icase);
+    static const std::regex notPlain(R"(\b(join|group\s+by|union|distinct|having)\b)", std::regex::icase);
+    std::smatch m;
+    if (!std::regex_match(sql, m, re) || std::regex_search(sql, notPlain))
+        return std::string();
+    std::string t = m[1].str();
+    if (!t.empty() && (t.front() == '[' || t.front() == '"'))
+        t = t.substr(1, t.size() - 2);
+    return t;
+}
+
+} // namespace
+
+// Follows the master dataset's moves.
+class TADODataSet::TMasterLink : public TDataLink {
+public:
+    explicit TMasterLink(TADODataSet& detail) : FDetail(detail) {}
+
+protected:
+    void ActiveChanged() override { Changed(); }
+    void DataSetChanged() override { Changed(); }
+    void DataSetScrolled(int) override { Changed(); }
+    void RecordChanged(TField* field) override
+    {
+        if (field)
+            Changed();
+    }
+
+private:
+    void Changed()
+    {
+        if (FDetail.Active())
+            FDetail.MasterChanged();
+    }
+    TADODataSet& FDetail;
+};
+
+TADODataSet::TADODataSet() = default;
+
+TADODataSet::~TADODataSet()
+{
+    if (FConnection)
+        FConnection->UnregisterDataSet(this);
+}
+
+void TADODataSet::SetConnection(TADOConnection* connection)
+{
+    if (connection == FConnection)
+        return;
+    Close();
+    FConnection = connection;
+}
+
+void TADODataSet::SetCommandText(const std::string& text)
+{
+    FCommandText = text;
+    FParameters.ParseSql(text);
+}
+
+std::string TADODataSet::UpdateTable() const
+{
+    if (!FUpdateTable.empty())
+        return FUpdateTable;
+    if (FCommandType == TCommandType::cmdTable)
+        return Trim(FCommandText);
+    return SingleTableOf(FCommandText);
+}
+
+void TADODataSet::SetMasterSource(TDataSource* source)
+{
+    FMasterSource = source;
+    if (!FMasterLink)
+        FMasterLink = std::make_unique<TMasterLink>(*this);
+    FMasterLink->SetDataSource(source);
+    if (Active())
+        MasterChanged();
+}
+
+void TADODataSet::SetMasterFields(std::string fields)
+{
+    FMasterFields = std::move(fields);
+    if (Active())
+        MasterChanged();
+}
+
+void TADODataSet::MasterChanged()
+{
+    FMasterValues.clear();
+    if (HasMasterFields()) {
+        TDataSet* master = FMasterSource->DataSet();
+        std::vector<std::string> masterNames = SplitString(FMasterFields, ';');
+        std::vector<std::string> detailNames =
+            FIndexFieldNames.empty() ? masterNames : SplitString(FIndexFieldNames, ';');
+        for (std::size_t i = 0; i < masterNames.size() && i < detailNames.size(); ++i) {
+            TFieldValue v;  // no master record: matches no detail row
+            if (master && master->Active() && !master->IsEmpty())
+                v = master->FieldByName(Trim(masterNames[i])).Value();
+            FMasterValues.emplace_back(FieldByName(Trim(detailNames[i])).Index(), v);
+        }
+    }
+    RefreshView(false);
+}
+
+bool TADODataSet::RowPassesMaster(const TRowData& row) const
+{
+    for (const auto& [col, value] : FMasterValues) {
+        const TFieldValue& have = row.Values[static_cast<std::size_t>(col)];
+        if (value.IsNull() || have.IsNull() || CompareFieldValues(have, value) != 0)
+            return false;
+    }
+    return true;
+}
+
+std::shared_ptr<TRecordStore> TADODataSet::InternalFetch()
+{
+    if (!FConnection)
+        throw EDatabaseError("Missing Connection or ConnectionString");
+    FConnection->Open();
+    QSqlDatabase db = SessionDatabase(*FConnection);
+    TDbEngine engine = db.driverName() == "QSQLITE" ? TDbEngine::Sqlite : TDbEngine::Odbc;
+    std::string sql = FCommandType == TCommandType::cmdTable
+                          ? "select * from " + db.driver()->escapeIdentifier(QString::fromStdString(Trim(FCommandText)),
+                                                                             QSqlDriver::TableName).toStdString()
+                          : FCommandText;
+    std::vector<std::pair<std::string, TFieldValue>> params;
+    for (int i = 0; i < FParameters.Count(); ++i)
+        params.emplace_back(FParameters[i].Name(), FParameters[i].Value());
+
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    PrepareAndBind(q, sql, params, engine);
+    if (!q.exec())
+        RaiseQueryError(q);
+
+    std::string table = UpdateTable();
+    QSqlRecord rec = q.record();
+    auto store = std::make_shared<TRecordStore>();
+    auto defs = std::make_shared<TFieldDefs>();
+    std::vector<TFieldDef> tableDefs;
+    QSqlIndex primary;
+    if (!table.empty()) {
+        QString qtable = QString::fromStdString(table);
+        if (engine == TDbEngine::Sqlite) {
+            QSqlQuery info(db);
+            if (info.exec("PRAGMA table_info(" + db.driver()->escapeIdentifier(qtable, QSqlDriver::TableName) + ")"))
+                while (info.next()) {
+                    TFieldDef d = DefFromDeclared(info.value(1).toString().toStdString(), info.value(2).toString().toStdString());
+                    d.Required = info.value(3).toInt() != 0 && info.value(4).isNull();  // NOT NULL without a default
+                    d.InPrimaryKey = info.value(5).toInt() != 0;
+                    tableDefs.push_back(d);
+                }
+            // An INTEGER column that is the whole primary key is the row id: autoincrement.
+            int pkCount = 0;
+            for (const auto& d : tableDefs) pkCount += d.InPrimaryKey ? 1 : 0;
+            for (auto& d : tableDefs)
+                if (pkCount == 1 && d.InPrimaryKey && d.DataType == TFieldType::ftInteger) {
+                    d.DataType = TFieldType::ftAutoInc;
+                    d.ReadOnly = true;
+                }
+        } else {
+            QSqlRecord trec = db.record(qtable);
+            QSqlIndex pk = db.primaryIndex(qtable);
+            for (int i = 0; i < trec.count(); ++i) {
+                TFieldDef d = DefFromOdbc(trec.field(i));
+                d.Required = trec.field(i).requiredStatus() == QSqlField::Required;
+                d.InPrimaryKey = pk.contains(trec.fieldName(i));
+                tableDefs.push_back(d);
+            }
+        }
+        if (tableDefs.empty())
+            table.clear();
+    }
+    std::vector<int> keyCols;
+    for (int i = 0; i < rec.count(); ++i) {
+        std::string name = rec.fieldName(i).toStdString();
+        TFieldDef d;
+        auto it = std::find_if(tableDefs.begin(), tableDefs.end(), [&](const TFieldDef& t) { return SameText(t.Name, name); });
+        if (it != tableDefs.end()) {
+            d = *it;
+            d.Name = name;
+        } else if (engine == TDbEngine::Odbc && rec.field(i).typeID() != 0) {
+            d = DefFromOdbc(rec.field(i));
+            d.ReadOnly = !table.empty();
+        } else {
+            d = DefFromValueType(rec.field(i));
+            d.ReadOnly = !table.empty();  // a computed column of a table query
+        }
+        if (d.InPrimaryKey)
+            keyCols.push_back(i);
+        defs->Add(std::move(d));
+    }
+    int pkTotal = 0;
+    for (const auto& d : tableDefs) pkTotal += d.InPrimaryKey ? 1 : 0;
+    if (pkTotal == 0 || static_cast<int>(keyCols.size()) != pkTotal)
+        keyCols.clear();  // without its whole key in the result no row can be written back
+    store->KeyColumn = -1;
+    if (keyCols.size() == 1 && (*defs)[keyCols[0]].DataType == TFieldType::ftAutoInc)
+        store->KeyColumn = keyCols[0];
+
+    std::int64_t position = 0;
+    int n = defs->Count();
+    while (q.next()) {
+        if (FMaxRecords > 0 && position >= FMaxRecords)
+            break;
+        auto row = std::make_shared<TRowData>();
+        row->Values.reserve(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            row->Values.push_back(FromQVariant(q.value(i), (*defs)[i].DataType));
+        ++position;
+        if (store->KeyColumn >= 0 && !row->Values[static_cast<std::size_t>(store->KeyColumn)].IsNull())
+            row->Key = row->Values[static_cast<std::size_t>(store->KeyColumn)].AsInt64();
+        else
+            row->Key = position;
+        store->Rows.push_back(std::move(row));
+    }
+    if (q.lastError().isValid() && q.lastError().type() != QSqlError::NoError)
+        RaiseQueryError(q);
+    store->NextKey = store->KeyColumn >= 0 ? 1 : position + 1;
+    store->Defs = std::move(defs);
+    FFetchedTable = keyCols.empty() ? std::string() : table;
+    FKeyColumns = keyCols;
+    FWriteConnection = FConnection;
+    FConnection->RegisterDataSet(this);
+    return store;
+}
+
+bool TADODataSet::CanWrite() const
+{
+    if (!FWriteConnection)
+        return true;  // rows held in memory only
+    return !FFetchedTable.empty();
+}
+
+void TADODataSet::WriteRow(TUpdateStatus kind, const TRowData* oldRow, TRowData* newRow, const std::vector<bool>& changed)
+{
+    if (!FWriteConnection)
+        return;
+    if (FFetchedTable.empty() || FKeyColumns.empty())
+        throw EDatabaseError("Insufficient key column information for updating or refreshing.");
+    QSqlDatabase db = SessionDatabase(*FWriteConnection);
+    TDbEngine engine = db.driverName() == "QSQLITE" ? TDbEngine::Sqlite : TDbEngine::Odbc;
+    QSqlDriver* driver = db.driver();
+    const TFieldDefs& defs = FieldDefs();
+    auto ident = [&](const std::string& name) {
+        return driver->escapeIdentifier(QString::fromStdString(name), QSqlDriver::FieldName).toStdString();
+    };
+    std::string table = driver->escapeIdentifier(QString::fromStdString(FFetchedTable), QSqlDriver::TableName).toStdString();
+    std::vector<std::pair<std::string, TFieldValue>> params;
+    std::string sql;
+    auto where = [&](const TRowData& row) {
+        std::string w;
+        for (int col : FKeyColumns) {
+            std::string p = Format("k%d", col);
+            if (!w.empty()) w += " and ";
+            w += ident(defs[col].Name) + " = :" + p;
+            params.emplace_back(p, row.Values[static_cast<std::size_t>(col)]);
+        }
+        return w;
+    };
+    if (kind == TUpdateStatus::usInserted) {
+        std::string cols, vals;
+        for (int i = 0; i < defs.Count(); ++i) {
+            const TFieldValue& v = newRow->Values[static_cast<std::size_t>(i)];
+            if (defs[i].ReadOnly || v.IsNull())
+                continue;
+            std::string p = Format("v%d", i);
+            cols += (cols.empty() ? "" : ", ") + ident(defs[i].Name);
+            vals += (vals.empty() ? ":" : ", :") + p;
+            params.emplace_back(p, v);
+        }
+        sql = cols.empty() ? "insert into " + table + " default values"
+                           : "insert into " + table + " (" + cols + ") values (" + vals + ")";
+    } else if (kind == TUpdateStatus::usModified) {
+        std::string sets;
+        for (int i = 0; i < defs.Count(); ++i) {
+            if (defs[i].ReadOnly || i >= static_cast<int>(changed.size()) || !changed[static_cast<std::size_t>(i)])
+                continue;
+            std::string p = Format("v%d", i);
+            sets += (sets.empty() ? "" : ", ") + ident(defs[i].Name) + " = :" + p;
+            params.emplace_back(p, newRow->Values[static_cast<std::size_t>(i)]);
+        }
+        if (sets.empty())
+            return;
+        sql = "update " + table + " set " + sets + " where " + where(*oldRow);
+    } else {
+        sql = "delete from " + table + " where " + where(*oldRow);
+    }
+    QSqlQuery q(db);
+    PrepareAndBind(q, sql, params, engine);
+    if (!q.exec())
+        RaiseQueryError(q);
+    if (kind != TUpdateStatus::usInserted && q.numRowsAffected() == 0)
+        throw EADOError("Row cannot be located for updating. Some values may have been changed since it was last read.");
+    if (kind == TUpdateStatus::usInserted) {
+        for (int col : FKeyColumns) {
+            if (defs[col].DataType != TFieldType::ftAutoInc)
+                continue;
+            QVariant id = q.lastInsertId();
+            if (!id.isValid() || id.isNull()) {
+                QSqlQuery ident2(db);
+                if (ident2.exec(engine == TDbEngine::Odbc ? "SELECT @@IDENTITY" : "SELECT last_insert_rowid()") && ident2.next())
+                    id = ident2.value(0);
+                if ((!id.isValid() || id.isNull()) && ident2.exec("SELECT last_insert_rowid()") && ident2.next())
+                    id = ident2.value(0);
+            }
+            if (id.isValid() && !id.isNull())
+                newRow->Values[static_cast<std::size_t>(col)] = TFieldValue::Integer(id.toLongLong());
+        }
+    }
+}
+
+void TADODataSet::BeginWriteBatch()
+{
+    if (FWriteConnection)
+        FWriteConnection->BeginTrans();
+}
+
+void TADODataSet::CommitWriteBatch()
+{
+    if (FWriteConnection)
+        FWriteConnection->CommitTrans();
+}
+
+void TADODataSet::RollbackWriteBatch()
+{
+    if (FWriteConnection)
+        FWriteConnection->RollbackTrans();
+}
+
+void TADODataSet::Requery()
+{
+    TDataSet::Requery();
+    TEventStatus status = TEventStatus::esOK;
+    if (OnFetchComplete) OnFetchComplete(*this, nullptr, status);
+}
+
+void TADODataSet::Clone(TADODataSet& source, TLockType lockType)
+{
+    TDataSetSnapshot snapshot = source.TakeSnapshot();
+    // Keeps no filter of the source: the caller sets its own.
+    snapshot.FilterText.clear();
+    snapshot.Filtered = false;
+    snapshot.BookmarkFilter.clear();
+    snapshot.BookmarkFiltered = false;
+    OpenSnapshot(snapshot, lockType == TLockType::ltReadOnly);
+    if (lockType != TLockType::ltReadOnly) {
+        std::lock_guard lock(source.SharedLock());
+        FWriteConnection = source.FWriteConnection;
+        FFetchedTable = source.FFetchedTable;
+        FKeyColumns = source.FKeyColumns;
+    }
+}
+
+void TADODataSet::DetachFromSource()
+{
+    if (FWriteConnection)
+        FWriteConnection->UnregisterDataSet(this);
+    FWriteConnection = nullptr;
+    FFetchedTable.clear();
+    FKeyColumns.clear();
+}
+
+void TADODataSet::SetActive(bool value)
+{
+    bool wasActive = Active();
+    TDataSet::SetActive(value);
+    if (!value && wasActive) {
+        if (FWriteConnection)
+            FWriteConnection->UnregisterDataSet(this);
+    }
+    if (value && !wasActive && Active()) {
+        TEventStatus status = TEventStatus::esOK;
+        if (OnFetchComplete) OnFetchComplete(*this, nullptr, status);
+    }
+}

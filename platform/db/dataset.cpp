@@ -1,0 +1,675 @@
+#include "platform/db/dataset.h"
+
+#include <algorithm>
+#include <charconv>
+#include <unordered_set>
+
+#include "platform/db/filter_expression.h"
+#include "platform/db/sort_spec.h"
+#include "platform/rtl/format.h"
+#include "platform/rtl/sys_utils.h"
+
+namespace {
+
+const TFieldValue NullValue;
+const TFieldDefs NoDefs;
+
+bool ParseBookmark(std::string_view text, std::int64_t& key)
+{
+    if (text.empty())
+        return false;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), key);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+} // namespace
+
+TDataSet::TDataSet() = default;
+
+TDataSet::~TDataSet()
+{
+    for (TDataSource* s : std::vector<TDataSource*>(FSources))
+        s->SetDataSet(nullptr);
+}
+
+const TFieldDefs& TDataSet::FieldDefs() const { return FStore && FStore->Defs ? *FStore->Defs : NoDefs; }
+
+void TDataSet::CheckActive() const
+{
+    if (!Active())
+        throw EDatabaseError(Format("%s: Cannot perform this operation on a closed dataset", FName.empty() ? "DataSet" : FName));
+}
+
+void TDataSet::CheckBrowse() const
+{
+    CheckActive();
+    if (FState != TDataSetState::dsBrowse)
+        throw EDatabaseError("Dataset not in browse mode");
+}
+
+std::shared_ptr<TRecordStore> TDataSet::InternalFetch()
+{
+    throw EDatabaseError("Missing data provider or data packet");
+}
+
+void TDataSet::WriteRow(TUpdateStatus, const TRowData*, TRowData*, const std::vector<bool>&) {}
+
+void TDataSet::SetActive(bool value)
+{
+    if (value == Active())
+        return;
+    if (value) {
+        if (BeforeOpen) BeforeOpen(*this);
+        OpenStore(InternalFetch());
+        if (AfterOpen) AfterOpen(*this);
+    } else {
+        if (BeforeClose) BeforeClose(*this);
+        ReleaseStore();
+        if (AfterClose) AfterClose(*this);
+    }
+}
+
+void TDataSet::CreateDataSet(const TFieldDefs& defs)
+{
+    Close();
+    DetachFromSource();
+    auto store = std::make_shared<TRecordStore>();
+    store->Defs = std::make_shared<TFieldDefs>(defs);
+    OpenStore(store);
+}
+
+void TDataSet::OpenStore(std::shared_ptr<TRecordStore> store)
+{
+    {
+        std::lock_guard lock(FSharedLock);
+        FStore = std::move(store);
+    }
+    FRowByKeyValid = false;
+    BuildFields();
+    FPending.clear();
+    FPendingOrder.clear();
+    try {
+        CompileFilter();
+        CompileSort();
+    } catch (...) {
+        ReleaseStore();
+        throw;
+    }
+    FState = TDataSetState::dsBrowse;
+    RefreshView(false);
+    DataEvent(TDataEvent::deUpdateState, 0);
+}
+
+void TDataSet::ReleaseStore()
+{
+    FState = TDataSetState::dsInactive;
+    FView.clear();
+    FCursor = -1;
+    FDisplayRow = -1;
+    FBof = FEof = true;
+    FViewPosValid = FRowByKeyValid = false;
+    FPending.clear();
+    FPendingOrder.clear();
+    FModified = false;
+    FFilterExpr.reset();
+    FSortSpec.reset();
+    {
+        std::lock_guard lock(FSharedLock);
+        FStore.reset();
+    }
+    DataEvent(TDataEvent::deUpdateState, 0);
+}
+
+void TDataSet::BuildFields()
+{
+    auto old = FFields.TakeAll();
+    const TFieldDefs& defs = *FStore->Defs;
+    for (int i = 0; i < defs.Count(); ++i) {
+        auto it = std::find_if(old.begin(), old.end(),
+                               [&](const std::unique_ptr<TField>& f) { return f && SameText(f->FieldName(), defs[i].Name); });
+        if (it != old.end()) {
+            (*it)->Rebind(i, defs[i]);
+            FFields.Add(std::move(*it));
+        } else {
+            FFields.Add(std::make_unique<TField>(*this, i, defs[i]));
+        }
+    }
+}
+
+TRecordStore& TDataSet::MutableStore()
+{
+    std::lock_guard lock(FSharedLock);
+    if (FStore.use_count() > 1)
+        FStore = std::make_shared<TRecordStore>(*FStore);
+    return *FStore;
+}
+
+void TDataSet::CompileFilter()
+{
+    FFilterExpr.reset();
+    if (FFiltered && !Trim(FFilterText).empty())
+        FFilterExpr = TFilterExpression::Parse(FFilterText, *FStore->Defs);
+}
+
+void TDataSet::CompileSort()
+{
+    FSortSpec.reset();
+    if (!Trim(FSortText).empty())
+        FSortSpec = std::make_unique<TSortSpec>(TSortSpec::Parse(FSortText, *FStore->Defs));
+}
+
+bool TDataSet::RowVisible(const TRowData& row) const
+{
+    if (FBookmarkFiltered) {
+        if (!std::binary_search(FBookmarkFilter.begin(), FBookmarkFilter.end(), row.Key))
+            return false;
+    } else if (FFilterExpr && !FFilterExpr->Matches(row.Values)) {
+        return false;
+    }
+    return RowPassesMaster(row);
+}
+
+void TDataSet::SortView()
+{
+    if (!FSortSpec || FSortSpec->Keys.empty())
+        return;
+    const auto& rows = FStore->Rows;
+    const auto& keys = FSortSpec->Keys;
+    // Text keys are compared by precomputed GBK keys: one conversion per row.
+    std::vector<std::vector<std::string>> textKeys(keys.size());
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (!IsTextType((*FStore->Defs)[keys[k].Column].DataType))
+            continue;
+        textKeys[k].resize(rows.size());
+        for (int idx : FView)
+            if (idx >= 0)
+                textKeys[k][static_cast<std::size_t>(idx)] =
+                    GbkSortKey(rows[static_cast<std::size_t>(idx)]->Values[static_cast<std::size_t>(keys[k].Column)].AsString());
+    }
+    std::stable_sort(FView.begin(), FView.end(), [&](int a, int b) {
+        if (a < 0 || b < 0)
+            return false;
+        const TRowData& ra = *rows[static_cast<std::size_t>(a)];
+        const TRowData& rb = *rows[static_cast<std::size_t>(b)];
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            const TFieldValue& va = ra.Values[static_cast<std::size_t>(keys[k].Column)];
+            const TFieldValue& vb = rb.Values[static_cast<std::size_t>(keys[k].Column)];
+            int c;
+            if (!textKeys[k].empty() && !va.IsNull() && !vb.IsNull()) {
+                c = textKeys[k][static_cast<std::size_t>(a)].compare(textKeys[k][static_cast<std::size_t>(b)]);
+                if (c == 0)
+                    c = va.AsString().compare(vb.AsString());
+            } else {
+                c = CompareFieldValues(va, vb);
+            }
+            if (c != 0)
+                return keys[k].Descending ? c > 0 : c < 0;
+        }
+        return false;
+    });
+}
+
+void TDataSet::RefreshView(bool keepCurrent)
+{
+    std::int64_t currentKey = 0;
+    bool haveCurrent = false;
+    if (keepCurrent && FState == TDataSetState::dsBrowse) {
+        if (const TRowData* r = CurrentRow()) {
+            currentKey = r->Key;
+            haveCurrent = true;
+        }
+    }
+    FView.clear();
+    const auto& rows = FStore->Rows;
+    FView.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i] && RowVisible(*rows[i]))
+            FView.push_back(static_cast<int>(i));
+    SortView();
+    FViewPosValid = false;
+    FDisplayRow = -1;
+    int target = FView.empty() ? -1 : 0;
+    if (haveCurrent) {
+        const auto& pos = ViewPositions();
+        auto it = pos.find(currentKey);
+        if (it != pos.end())
+            target = it->second;
+    }
+    FCursor = target;
+    FBof = !haveCurrent || target <= 0;
+    FEof = FView.empty();
+    DataEvent(TDataEvent::deDataSetChange, 0);
+}
+
+const std::unordered_map<std::int64_t, int>& TDataSet::ViewPositions() const
+{
+    if (!FViewPosValid) {
+        FViewPos.clear();
+        FViewPos.reserve(FView.size());
+        for (std::size_t i = 0; i < FView.size(); ++i)
+            if (FView[i] >= 0)
+                FViewPos.emplace(FStore->Rows[static_cast<std::size_t>(FView[i])]->Key, static_cast<int>(i));
+        FViewPosValid = true;
+    }
+    return FViewPos;
+}
+
+const std::unordered_map<std::int64_t, int>& TDataSet::RowIndexByKey() const
+{
+    if (!FRowByKeyValid) {
+        FRowByKey.clear();
+        const auto& rows = FStore->Rows;
+        FRowByKey.reserve(rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i])
+                FRowByKey.emplace(rows[i]->Key, static_cast<int>(i));
+        FRowByKeyValid = true;
+    }
+    return FRowByKey;
+}
+
+int TDataSet::ViewIndexOfBookmark(std::string_view bookmark) const
+{
+    std::int64_t key = 0;
+    if (!Active() || !ParseBookmark(bookmark, key))
+        return -1;
+    const auto& pos = ViewPositions();
+    auto it = pos.find(key);
+    return it == pos.end() ? -1 : it->second;
+}
+
+const TRowData* TDataSet::ViewRow(int viewIndex) const
+{
+    if (viewIndex < 0 || viewIndex >= static_cast<int>(FView.size()))
+        return nullptr;
+    int idx = FView[static_cast<std::size_t>(viewIndex)];
+    return idx < 0 ? nullptr : FStore->Rows[static_cast<std::size_t>(idx)].get();
+}
+
+const TRowData* TDataSet::CurrentRow() const { return ViewRow(FCursor); }
+
+const TFieldValue& TDataSet::ActiveValue(int fieldIndex) const
+{
+    if (!Active())
+        return NullValue;
+    int row = FDisplayRow >= 0 ? FDisplayRow : FCursor;
+    const TRowData* r;
+    if ((FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert) && row == FCursor)
+        r = &FEditBuffer;
+    else
+        r = ViewRow(row);
+    if (!r || fieldIndex < 0 || fieldIndex >= static_cast<int>(r->Values.size()))
+        return NullValue;
+    return r->Values[static_cast<std::size_t>(fieldIndex)];
+}
+
+// ---- navigation ----
+
+void TDataSet::SetCursor(int viewIndex, bool scrollEvents)
+{
+    int old = FCursor;
+    if (scrollEvents && BeforeScroll) BeforeScroll(*this);
+    FCursor = viewIndex;
+    FDisplayRow = -1;
+    if (scrollEvents) {
+        DataEvent(TDataEvent::deDataSetScroll, FCursor - old);
+        if (AfterScroll) AfterScroll(*this);
+    }
+}
+
+void TDataSet::First()
+{
+    CheckActive();
+    CheckBrowseMode();
+    if (BeforeScroll) BeforeScroll(*this);
+    FCursor = FView.empty() ? -1 : 0;
+    FDisplayRow = -1;
+    FBof = true;
+    FEof = FView.empty();
+    DataEvent(TDataEvent::deDataSetChange, 0);
+    if (AfterScroll) AfterScroll(*this);
+}
+
+void TDataSet::Last()
+{
+    CheckActive();
+    CheckBrowseMode();
+    if (BeforeScroll) BeforeScroll(*this);
+    FCursor = static_cast<int>(FView.size()) - 1;
+    FDisplayRow = -1;
+    FEof = true;
+    FBof = FView.empty();
+    DataEvent(TDataEvent::deDataSetChange, 0);
+    if (AfterScroll) AfterScroll(*this);
+}
+
+int TDataSet::MoveBy(int distance)
+{
+    CheckActive();
+    CheckBrowseMode();
+    FBof = FEof = false;
+    int n = static_cast<int>(FView.size());
+    if (n == 0) {
+        FBof = FEof = true;
+        return 0;
+    }
+    int target = FCursor + distance;
+    if (target >= n) { target = n - 1; FEof = true; }
+    if (target < 0) { target = 0; FBof = true; }
+    int moved = target - FCursor;
+    if (moved != 0)
+        SetCursor(target, true);
+    return moved;
+}
+
+void TDataSet::Next() { MoveBy(1); }
+void TDataSet::Prior() { MoveBy(-1); }
+
+int TDataSet::RecNo() const
+{
+    if (!Active())
+        return 0;
+    int row = FDisplayRow >= 0 ? FDisplayRow : FCursor;
+    if (FState == TDataSetState::dsInsert && row == FCursor)
+        return 0;
+    if (row < 0 || row >= static_cast<int>(FView.size()))
+        return 0;
+    // An unposted insert placeholder before this row does not count.
+    if (FState == TDataSetState::dsInsert && FCursor < row)
+        return row;
+    return row + 1;
+}
+
+void TDataSet::SetRecNo(int value)
+{
+    CheckActive();
+    CheckBrowseMode();
+    int n = static_cast<int>(FView.size());
+    if (value < 1 || value > n)
+        return;
+    FBof = FEof = false;
+    if (BeforeScroll) BeforeScroll(*this);
+    FCursor = value - 1;
+    FDisplayRow = -1;
+    DataEvent(TDataEvent::deDataSetChange, 0);
+    if (AfterScroll) AfterScroll(*this);
+}
+
+int TDataSet::RecordCount() const
+{
+    if (!Active())
+        return 0;
+    int n = static_cast<int>(FView.size());
+    return FState == TDataSetState::dsInsert ? n - 1 : n;
+}
+
+// ---- bookmarks ----
+
+std::string TDataSet::GetBookmarkStr() const
+{
+    if (!Active() || FState == TDataSetState::dsInsert)
+        return std::string();
+    const TRowData* r = CurrentRow();
+    return r ? std::to_string(r->Key) : std::string();
+}
+
+void TDataSet::SetBookmarkStr(std::string_view bookmark)
+{
+    CheckActive();
+    CheckBrowseMode();
+    int pos = ViewIndexOfBookmark(bookmark);
+    if (pos < 0)
+        throw EDatabaseError("Record not found");
+    FBof = FEof = false;
+    if (BeforeScroll) BeforeScroll(*this);
+    FCursor = pos;
+    FDisplayRow = -1;
+    DataEvent(TDataEvent::deDataSetChange, 0);
+    if (AfterScroll) AfterScroll(*this);
+}
+
+bool TDataSet::BookmarkValid(std::string_view bookmark) const { return ViewIndexOfBookmark(bookmark) >= 0; }
+
+int TDataSet::CompareBookmarks(std::string_view a, std::string_view b) const
+{
+    int pa = ViewIndexOfBookmark(a), pb = ViewIndexOfBookmark(b);
+    if (pa < 0 || pb < 0)
+        return 0;
+    return pa < pb ? -1 : (pa > pb ? 1 : 0);
+}
+
+// ---- locate ----
+
+bool TDataSet::Locate(std::string_view keyFields, const TFieldValue& value, TLocateOptions options)
+{
+    return Locate(keyFields, std::vector<TFieldValue>{value}, options);
+}
+
+bool TDataSet::Locate(std::string_view keyFields, const std::vector<TFieldValue>& values, TLocateOptions options)
+{
+    CheckActive();
+    CheckBrowseMode();
+    std::vector<int> cols;
+    for (const std::string& name : SplitString(keyFields, ';'))
+        cols.push_back(FieldByName(Trim(name)).Index());
+    if (cols.size() != values.size())
+        throw EDatabaseError("Locate: the number of values does not match the key fields");
+    std::vector<TFieldValue> wanted;
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+        const TFieldDef& def = (*FStore->Defs)[cols[i]];
+        try {
+            wanted.push_back(CoerceFieldValue(values[i], def.DataType, 0, def.Name));
+        } catch (const Exception&) {
+            return false;  // a value the column cannot hold matches no row
+        }
+    }
+    bool caseless = options.Contains(TLocateOption::loCaseInsensitive);
+    bool partial = options.Contains(TLocateOption::loPartialKey);
+    for (std::size_t v = 0; v < FView.size(); ++v) {
+        const TRowData* r = ViewRow(static_cast<int>(v));
+        if (!r)
+            continue;
+        bool all = true;
+        for (std::size_t i = 0; i < cols.size() && all; ++i) {
+            const TFieldValue& have = r->Values[static_cast<std::size_t>(cols[i])];
+            const TFieldValue& want = wanted[i];
+            if (have.IsNull() || want.IsNull()) {
+                all = have.IsNull() && want.IsNull();
+            } else if (have.Kind() == TValueKind::Text) {
+                std::string h = have.AsString(), w = want.AsString();
+                if (caseless) { h = UpperCase(h); w = UpperCase(w); }
+                all = partial ? h.compare(0, w.size(), w) == 0 : h == w;
+            } else {
+                all = CompareFieldValues(have, want) == 0;
+            }
+        }
+        if (all) {
+            FBof = FEof = false;
+            if (BeforeScroll) BeforeScroll(*this);
+            FCursor = static_cast<int>(v);
+            FDisplayRow = -1;
+            DataEvent(TDataEvent::deDataSetChange, 0);
+            if (AfterScroll) AfterScroll(*this);
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- filter and sort ----
+
+void TDataSet::SetFilterText(const std::string& value)
+{
+    if (Active() && FFiltered && !Trim(value).empty())
+        TFilterExpression::Parse(value, *FStore->Defs);  // refuse a bad text before anything changes
+    if (Active())
+        CheckBrowseMode();
+    {
+        std::lock_guard lock(FSharedLock);
+        FFilterText = value;
+        FBookmarkFiltered = false;
+        FBookmarkFilter.clear();
+    }
+    if (Active()) {
+        CompileFilter();
+        RefreshView(false);
+    }
+}
+
+void TDataSet::SetFiltered(bool value)
+{
+    if (value == Filtered())
+        return;
+    if (Active())
+        CheckBrowseMode();
+    {
+        std::lock_guard lock(FSharedLock);
+        FFiltered = value;
+        if (!value) {
+            FBookmarkFiltered = false;
+            FBookmarkFilter.clear();
+        }
+    }
+    if (Active()) {
+        try {
+            CompileFilter();
+        } catch (...) {
+            std::lock_guard lock(FSharedLock);
+            FFiltered = false;
+            throw;
+        }
+        RefreshView(false);
+    }
+}
+
+void TDataSet::FilterOnBookmarks(const std::vector<std::string>& bookmarks)
+{
+    CheckActive();
+    CheckBrowseMode();
+    std::vector<std::int64_t> keys;
+    for (const std::string& b : bookmarks) {
+        std::int64_t k = 0;
+        if (ParseBookmark(b, k))
+            keys.push_back(k);
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    {
+        std::lock_guard lock(FSharedLock);
+        FFiltered = false;
+        FFilterText.clear();
+        FBookmarkFilter = std::move(keys);
+        FBookmarkFiltered = true;
+    }
+    FFilterExpr.reset();
+    RefreshView(false);
+}
+
+void TDataSet::SetSort(const std::string& value)
+{
+    if (!Active()) {
+        FSortText = value;
+        return;
+    }
+    CheckBrowseMode();
+    std::unique_ptr<TSortSpec> spec;
+    if (!Trim(value).empty())
+        spec = std::make_unique<TSortSpec>(TSortSpec::Parse(value, *FStore->Defs));
+    FSortText = value;
+    FSortSpec = std::move(spec);
+    RefreshView(true);
+}
+
+void TDataSet::Requery()
+{
+    CheckActive();
+    CheckBrowseMode();
+    if (!FPending.empty())
+        throw EDatabaseError("Operation cannot be performed while updates are pending");
+    auto store = InternalFetch();
+    {
+        std::lock_guard lock(FSharedLock);
+        FStore = std::move(store);
+    }
+    FRowByKeyValid = false;
+    BuildFields();
+    CompileFilter();
+    CompileSort();
+    RefreshView(false);
+}
+
+// ---- controls and notices ----
+
+void TDataSet::DisableControls() { ++FDisableCount; }
+
+void TDataSet::EnableControls()
+{
+    if (FDisableCount == 0)
+        return;
+    if (--FDisableCount == 0) {
+        DataEvent(TDataEvent::deUpdateState, 0);
+        DataEvent(TDataEvent::deDataSetChange, 0);
+    }
+}
+
+void TDataSet::AddDataSource(TDataSource* source)
+{
+    if (std::find(FSources.begin(), FSources.end(), source) == FSources.end())
+        FSources.push_back(source);
+}
+
+void TDataSet::RemoveDataSource(TDataSource* source)
+{
+    FSources.erase(std::remove(FSources.begin(), FSources.end(), source), FSources.end());
+}
+
+void TDataSet::DataEvent(TDataEvent event, long info)
+{
+    if (FDisableCount > 0)
+        return;
+    for (TDataSource* s : std::vector<TDataSource*>(FSources))
+        s->DataEvent(event, info);
+}
+
+void TDataSet::SetState(TDataSetState state)
+{
+    if (FState == state)
+        return;
+    FState = state;
+    FModified = false;
+    DataEvent(TDataEvent::deUpdateState, 0);
+}
+
+// ---- snapshots ----
+
+TDataSetSnapshot TDataSet::TakeSnapshot() const
+{
+    std::lock_guard lock(FSharedLock);
+    if (!FStore)
+        throw EDatabaseError(Format("%s: Cannot perform this operation on a closed dataset", FName.empty() ? "DataSet" : FName));
+    TDataSetSnapshot s;
+    s.Store = FStore;
+    s.FilterText = FFilterText;
+    s.Filtered = FFiltered;
+    s.BookmarkFilter = FBookmarkFilter;
+    s.BookmarkFiltered = FBookmarkFiltered;
+    return s;
+}
+
+void TDataSet::OpenSnapshot(const TDataSetSnapshot& snapshot, bool readOnly)
+{
+    Close();
+    DetachFromSource();
+    {
+        std::lock_guard lock(FSharedLock);
+        FFilterText = snapshot.FilterText;
+        FFiltered = snapshot.Filtered;
+        FBookmarkFilter = snapshot.BookmarkFilter;
+        FBookmarkFiltered = snapshot.BookmarkFiltered;
+    }
+    FReadOnly = readOnly;
+    FLockType = readOnly ? TLockType::ltReadOnly : TLockType::ltBatchOptimistic;
+    FSortText.clear();
+    FRowByKeyValid = false;
+    OpenStore(std::const_pointer_cast<TRecordStore>(snapshot.Store));
+}
