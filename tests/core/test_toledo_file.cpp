@@ -174,34 +174,36 @@ TEST(ToledoFile, DefaultsFromTheConfiguration)
 TEST(ToledoFile, ConvertedRecordHead)
 {
     // Two usable lines among a blank, a short and another department's line.
-    const std::string file = Line("1234", "100001", "1", "21.40", "5", "0", "0", "1", "") + "\r\n\r\n" +
+    const std::string file = Line("1234", "100001", "1", "21.40", "5", "0", "0", "1", "P") + "\r\n\r\n" +
                              "1,2,3\n" + Line("9", "1", "2", "1", "0", "0", "0", "0", "X") + "\r" +
-                             Line("77", "2", "3", "0.10", "0", "0", "1", "0", "");
+                             Line("77", "2", "3", "0.10", "0", "0", "1", "0", "Q");
     TMemoryStream out;
     ASSERT_EQ(ConvertToledoFile(file, Departments, TToledoDefaults(), out), 2);
     const std::string b = out.Bytes();
-    ASSERT_EQ(b.size(), 128u); // two records without text, 64 bytes each
-    auto u16 = [&](std::size_t at) { return static_cast<unsigned>(static_cast<std::uint8_t>(b[at]) |
-                                                                  static_cast<std::uint8_t>(b[at + 1]) << 8); };
+    auto u16 = [&](std::size_t at) {
+        return static_cast<unsigned>(static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8);
+    };
+    const std::size_t second = u16(4);
+    ASSERT_GT(second, 64u);  // head and a text area for the name
+    ASSERT_EQ(second + u16(second + 4), b.size());
     // Hand computation for the first line with the default configuration:
     // key 1234 = 0x04D2; mask bit 0 (weighed) + 12, 13, 14 (valid, pack date,
     // pack time) + 20 (open price) = 0x107001; 2140 = 0x085C; LFMT 17; PACK 0
     // sent as 1; barcode field: flag 24, then 100001 mod 100000 = 1, type 0x20.
-    const std::string head1 = b.substr(0, 64);
-    EXPECT_EQ(head1.substr(0, 6), std::string("\xD2\x04\x00\x00\x40\x00", 6));
-    EXPECT_EQ(head1.substr(6, 6), std::string("\x01\x70\x10\x00\x00\x00", 6));
-    EXPECT_EQ(head1.substr(12, 4), std::string("\x5C\x08\x00\x00", 4));
-    EXPECT_EQ(static_cast<int>(head1[16]), 17);
+    EXPECT_EQ(b.substr(0, 4), std::string("\xD2\x04\x00\x00", 4));
+    EXPECT_EQ(b.substr(6, 6), std::string("\x01\x70\x10\x00\x00\x00", 6));
+    EXPECT_EQ(b.substr(12, 4), std::string("\x5C\x08\x00\x00", 4));
+    EXPECT_EQ(static_cast<int>(b[16]), 17);
     EXPECT_EQ(u16(22), 1u);  // PACK
     EXPECT_EQ(u16(24), 1u);  // DPTID
     EXPECT_EQ(u16(30), 5u);  // VDAY
-    EXPECT_EQ(head1.substr(48, 10), std::string("\x18\x01\x00\x00\x00\x00\x00\x00\x00\x20", 10));
-    // Second record: key 77, counted (no bit 0), 10 hundredths, department 3.
-    EXPECT_EQ(u16(64), 77u);
-    EXPECT_EQ(b.substr(70, 6), std::string("\x00\x70\x00\x00\x00\x00", 6));
-    EXPECT_EQ(u16(76), 10u);
-    EXPECT_EQ(u16(64 + 22), 1u);
-    EXPECT_EQ(u16(64 + 24), 3u);
+    EXPECT_EQ(b.substr(48, 10), std::string("\x18\x01\x00\x00\x00\x00\x00\x00\x00\x20", 10));
+    // Second record: key 77, counted (no bit 0), 10 hundredths, PACK 1, department 3.
+    EXPECT_EQ(u16(second), 77u);
+    EXPECT_EQ(b.substr(second + 6, 6), std::string("\x00\x70\x00\x00\x00\x00", 6));
+    EXPECT_EQ(u16(second + 12), 10u);
+    EXPECT_EQ(u16(second + 22), 1u);
+    EXPECT_EQ(u16(second + 24), 3u);
 }
 
 } // namespace

@@ -1,0 +1,86 @@
+#include "tests/support/worker_harness.h"
+
+#include "core/config.h"
+
+TestConfig::TestConfig(int pluDownErrCount, int errTimeOut)
+    : FConfig(std::make_unique<TQuendraConfig>()), FPrevious(Config)
+{
+    FConfig->SetPluDownErrCount(pluDownErrCount);
+    FConfig->SetErrTimeOut(errTimeOut);
+    Config = FConfig.get();
+}
+
+TestConfig::~TestConfig() { Config = FPrevious; }
+
+bool WorkerRecorder::Run(TDownloadThread* worker, int timeoutMs)
+{
+    FTerminated = false;
+    auto plain = [this](WorkerEventKind kind) {
+        return [this, kind](TDownloadThread* sender, const std::string&, std::uint16_t) {
+            Record(sender, {kind, sender, kind == WorkerEventKind::Status ? sender->Status() : "", -1});
+        };
+    };
+    worker->OnStart = plain(WorkerEventKind::Start);
+    worker->OnConnected = plain(WorkerEventKind::Connected);
+    worker->OnFinished = plain(WorkerEventKind::Finished);
+    worker->OnStatus = plain(WorkerEventKind::Status);
+    worker->OnError = [this](TDownloadThread* sender, const std::string&, std::uint16_t, const std::string& text) {
+        Record(sender, {WorkerEventKind::Error, sender, text, -1});
+    };
+    worker->OnProgress = [this](TDownloadThread* sender, const std::string&, std::uint16_t, std::uint8_t percent) {
+        Record(sender, {WorkerEventKind::Progress, sender, "", percent});
+    };
+    worker->OnTerminate = [this](TThread* sender) {
+        Record(static_cast<TDownloadThread*>(sender), {WorkerEventKind::Terminate, nullptr, "", -1});
+        FTerminated = true;
+    };
+    worker->Resume();
+    if (WaitUntil([this] { return FTerminated; }, timeoutMs))
+        return true;
+    // Still running: it must not call this recorder any more.
+    worker->Detach();
+    worker->Terminate();
+    return false;
+}
+
+void WorkerRecorder::Record(TDownloadThread* worker, WorkerEvent event)
+{
+    FEvents.push_back(event);
+    if (OnEvent)
+        OnEvent(worker, FEvents.back());
+}
+
+int WorkerRecorder::Count(WorkerEventKind kind) const
+{
+    int n = 0;
+    for (const auto& e : FEvents)
+        n += e.Kind == kind ? 1 : 0;
+    return n;
+}
+
+std::vector<std::string> WorkerRecorder::Errors() const
+{
+    std::vector<std::string> out;
+    for (const auto& e : FEvents)
+        if (e.Kind == WorkerEventKind::Error)
+            out.push_back(e.Text);
+    return out;
+}
+
+std::vector<int> WorkerRecorder::Progress() const
+{
+    std::vector<int> out;
+    for (const auto& e : FEvents)
+        if (e.Kind == WorkerEventKind::Progress)
+            out.push_back(e.Percent);
+    return out;
+}
+
+std::vector<std::string> WorkerRecorder::Statuses() const
+{
+    std::vector<std::string> out;
+    for (const auto& e : FEvents)
+        if (e.Kind == WorkerEventKind::Status)
+            out.push_back(e.Text);
+    return out;
+}
