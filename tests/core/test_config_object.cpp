@@ -107,6 +107,7 @@ TEST(ConfigObject, StoredCounterSurvivesAndAMissingOneIsTheDefault)
     EXPECT_EQ(d.CurRVer(), 60000);
     TMemoryStream again;
     d.SaveToStream(again, false);
+    again.SetPosition(0);
     TQuendraConfig e;
     e.LoadFromStream(again, false);
     EXPECT_EQ(e.CurRVer(), 60000);
