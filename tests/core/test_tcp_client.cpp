@@ -39,8 +39,8 @@ TEST(TcpClient, SetRemoteKeepsHostAndDecimalPort)
 TEST(TcpClient, ConnectAndCloseRunTheirEventsInOrder)
 {
     SimulatedScale scale(10);
+    std::vector<std::string> events; // outlives the client, whose end closes it again
     TTCPClient client;
-    std::vector<std::string> events;
     client.OnCreateHandle = [&](TBaseSocket*) { events.push_back("create"); };
     client.OnConnect = [&](TBaseSocket*) { events.push_back("connect"); };
     client.OnDisconnect = [&](TBaseSocket*) { events.push_back("disconnect"); };
