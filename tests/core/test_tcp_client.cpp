@@ -195,7 +195,7 @@ TEST(TcpClient, ReadLimits)
 
 TEST(TcpClient, WritingToAClosedPeerRaisesWriteError)
 {
-    SimulatedScale scale(13);
+    SimulatedScale scale(35);
     auto client = scale.ConnectedClient();
     scale.Sim().Stop();
     const std::string bytes(1024, 'x');

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <thread>
@@ -26,8 +27,10 @@ std::vector<std::uint8_t> Icmp(std::uint8_t type, std::uint16_t id, std::uint16_
 // The same behind a 20-byte IPv4 header (version 4, length 5 words, protocol 1).
 std::vector<std::uint8_t> WithIpHeader(std::vector<std::uint8_t> icmp)
 {
-    std::vector<std::uint8_t> p = {0x45, 0, 0, 0, 0, 0, 0, 0, 64, 1, 0, 0, 127, 0, 0, 5, 127, 0, 0, 1};
-    p.insert(p.end(), icmp.begin(), icmp.end());
+    static const std::uint8_t header[] = {0x45, 0, 0, 0, 0, 0, 0, 0, 64, 1, 0, 0, 127, 0, 0, 5, 127, 0, 0, 1};
+    std::vector<std::uint8_t> p(sizeof header + icmp.size());
+    std::copy(std::begin(header), std::end(header), p.begin());
+    std::copy(icmp.begin(), icmp.end(), p.begin() + sizeof header);
     return p;
 }
 

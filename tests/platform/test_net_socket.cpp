@@ -53,14 +53,17 @@ TEST(NetSocket, ResolveHostTakesLocalNamesAndServices)
     EXPECT_FALSE(net::ServicePort("no-such-service-name").has_value());
 }
 
+// A connected pair on 127.0.0.N:2000+N; each test its own N, as tests run in parallel.
 class NetSocketPair : public ::testing::Test {
 protected:
-    void SetUp() override
+    void Open(int n)
     {
-        listener = net::ListenTcp(0x7F000002, 2002, 4);
-        ASSERT_GE(listener, 0) << "127.0.0.2:2002 in use";
+        const net::IPv4Address address = 0x7F000000u + static_cast<net::IPv4Address>(n);
+        const auto port = static_cast<std::uint16_t>(2000 + n);
+        listener = net::ListenTcp(address, port, 4);
+        ASSERT_GE(listener, 0) << net::FormatIPv4(address) << ":" << port << " in use";
         client = net::CreateTcpSocket();
-        ASSERT_EQ(net::ConnectIPv4(client, 0x7F000002, 2002), 0);
+        ASSERT_EQ(net::ConnectIPv4(client, address, port), 0);
         server = net::AcceptConnection(listener);
         ASSERT_GE(server, 0);
     }
@@ -75,6 +78,7 @@ protected:
 
 TEST_F(NetSocketPair, WaitTellsDataFromSilenceFromAClosedPeer)
 {
+    ASSERT_NO_FATAL_FAILURE(Open(2));
     // Silence: the wait times out.
     EXPECT_FALSE(net::WaitReadable(client, 50).waited);
 
@@ -100,6 +104,7 @@ TEST_F(NetSocketPair, WaitTellsDataFromSilenceFromAClosedPeer)
 
 TEST_F(NetSocketPair, SendingToAClosedPeerFailsWithoutSignal)
 {
+    ASSERT_NO_FATAL_FAILURE(Open(36));
     net::CloseSocket(server);
     server = -1;
     // The first send may still be buffered; a later one meets the reset.
