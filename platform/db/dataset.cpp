@@ -198,7 +198,7 @@ void TDataSet::SortView()
             if (!textKeys[k].empty() && !va.IsNull() && !vb.IsNull()) {
                 c = textKeys[k][static_cast<std::size_t>(a)].compare(textKeys[k][static_cast<std::size_t>(b)]);
                 if (c == 0)
-                    c = va.AsString().compare(vb.AsString());
+                    c = CompareFieldValues(va, vb);
             } else {
                 c = CompareFieldValues(va, vb);
             }

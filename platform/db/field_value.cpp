@@ -272,7 +272,7 @@ int CompareFieldValues(const TFieldValue& a, const TFieldValue& b)
             return CompareFolded(x, y);
         int c = GbkSortKey(x).compare(GbkSortKey(y));
         if (c == 0)
-            c = x.compare(y);
+            c = CompareFolded(x, y);  // characters GBK cannot hold
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
     if (IsNumberKind(ka) && IsNumberKind(kb)) {

@@ -1,0 +1,55 @@
+#pragma once
+// Small helpers of the dataset-layer tests: a temporary folder and a local
+// database made from the program's own schema file.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/db/connection.h"
+#include "platform/rtl/sys_utils.h"
+
+class TempFolder {
+public:
+    TempFolder()
+    {
+        std::string templ = (std::filesystem::temp_directory_path() / "scalemgr-db-XXXXXX").string();
+        FPath = mkdtemp(templ.data());
+    }
+    ~TempFolder() { std::filesystem::remove_all(FPath); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    std::string File(const std::string& name) const { return FPath + "/" + name; }
+
+private:
+    std::string FPath;
+};
+
+inline std::string LocalSchemaText()
+{
+    const char* data = std::getenv("SCALEMGR_TEST_DATA");
+    std::filesystem::path p = std::filesystem::path(data ? data : ".") / ".." / ".." / ".." / "resources" / "db" / "maindata.sql";
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs every statement of an SQL script (separated by ";" at line ends).
+inline void RunScript(TADOConnection& connection, const std::string& script)
+{
+    std::string statement;
+    std::istringstream in(script);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::string t = Trim(line);
+        if (t.rfind("--", 0) == 0)
+            continue;
+        statement += line + "\n";
+        if (!t.empty() && t.back() == ';') {
+            connection.Execute(statement);
+            statement.clear();
+        }
+    }
+}
