@@ -13,8 +13,10 @@ namespace {
 
 std::string DataPath(const std::string& name)
 {
+    // Beside this source when the test runner does not name the folder.
     const char* dir = std::getenv("SCALEMGR_TEST_DATA");
-    return std::string(dir ? dir : "tests/labels/data") + "/" + name;
+    const std::string source = __FILE__;
+    return (dir ? std::string(dir) : source.substr(0, source.rfind('/')) + "/data") + "/" + name;
 }
 
 // Hexadecimal bytes separated by blanks; '#' starts a comment.

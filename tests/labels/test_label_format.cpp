@@ -13,8 +13,10 @@ namespace {
 
 std::string NewLabelFixture()
 {
+    // Beside this source when the test runner does not name the folder.
     const char* dir = std::getenv("SCALEMGR_TEST_DATA");
-    std::ifstream in(std::string(dir ? dir : "tests/labels/data") + "/new_label.hex");
+    const std::string source = __FILE__;
+    std::ifstream in((dir ? std::string(dir) : source.substr(0, source.rfind('/')) + "/data") + "/new_label.hex");
     std::string bytes, line;
     while (std::getline(in, line)) {
         std::istringstream words(line.substr(0, line.find('#')));
