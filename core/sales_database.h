@@ -1,7 +1,8 @@
 #pragma once
 // The sales database: table POS_SCALE, reached through the connection string
 // TranDBConStr. A SQL Server provider goes through ODBC (FreeTDS); the
-// embedded SQLite file is the default and gets its table when it lacks one.
+// embedded SQLite file beside the local database (DefaultTranDBConStr) is
+// the default and gets its table when it lacks one.
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,9 +11,6 @@
 #include "platform/db/command.h"
 #include "platform/db/connection.h"
 #include "platform/rtl/date_time.h"
-
-// The embedded database beside the local one, relative to the program folder.
-inline constexpr const char* SalesDefaultConnectionString = "Provider=SQLite;Data Source=DB/DBPOS.db";
 
 // Embedded scripts: "createdb" and "crtbas" create the SQL Server database
 // and its table (GO ends a batch); "crtbas_sqlite" is the embedded engine's table.

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int ScaleBasePort = 2000;
 
-std::string CurrentTranDBConStr() { return Config ? Config->TranDBConStr() : SalesDefaultConnectionString; }
+std::string CurrentTranDBConStr() { return Config ? Config->TranDBConStr() : DefaultTranDBConStr; }
 
 std::string KeyText(std::uint32_t key) { return Format("%u (HUID %u, DUID %u)", key, key >> 16, key & 0xFFFF); }
 

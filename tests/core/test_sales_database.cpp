@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 
+#include "core/config.h"
 #include "core/sales_database.h"
 #include "platform/db/connection_string.h"
 #include "platform/db/db_error.h"
@@ -93,7 +94,7 @@ protected:
 TEST_F(SalesDatabaseTest, EmbeddedDefaultCreatesTheTableBesideTheProgram)
 {
     {
-        TSalesDatabase db(SalesDefaultConnectionString);
+        TSalesDatabase db(DefaultTranDBConStr);
         EXPECT_EQ(db.Engine(), TDbEngine::Sqlite);
         db.Open();
         EXPECT_TRUE(db.Prepared());
@@ -112,14 +113,14 @@ TEST_F(SalesDatabaseTest, EmbeddedDefaultCreatesTheTableBesideTheProgram)
     EXPECT_TRUE(idx.next());
     // Opening again keeps the table and its rows.
     reader.Query("insert into POS_SCALE (HUID) values (1)");
-    TSalesDatabase again(SalesDefaultConnectionString);
+    TSalesDatabase again(DefaultTranDBConStr);
     again.Open();
     EXPECT_EQ(reader.Count(), 1);
 }
 
 TEST_F(SalesDatabaseTest, StoredValuesAndTypedDate)
 {
-    TSalesDatabase db(SalesDefaultConnectionString);
+    TSalesDatabase db(DefaultTranDBConStr);
     const TTranRecord sale = ExampleSale();
     EXPECT_TRUE(db.StoreSale(sale, At(sale)));
     SqliteReader reader(DbPath());
@@ -155,7 +156,7 @@ TEST_F(SalesDatabaseTest, StoredValuesAndTypedDate)
 
 TEST_F(SalesDatabaseTest, SameSaleIsStoredOnce)
 {
-    TSalesDatabase db(SalesDefaultConnectionString);
+    TSalesDatabase db(DefaultTranDBConStr);
     const TTranRecord sale = ExampleSale();
     ASSERT_TRUE(db.StoreSale(sale, At(sale)));
 
@@ -186,7 +187,7 @@ TEST_F(SalesDatabaseTest, SameSaleIsStoredOnce)
 
 TEST_F(SalesDatabaseTest, ClosedConnectionIsReopened)
 {
-    TSalesDatabase db(SalesDefaultConnectionString);
+    TSalesDatabase db(DefaultTranDBConStr);
     TTranRecord sale = ExampleSale();
     ASSERT_TRUE(db.StoreSale(sale, At(sale)));
     db.Close();
