@@ -1,15 +1,11 @@
 #include "labels/label_geometry.h"
 
-#include <array>
 #include <cmath>
 
+#include "core/config_types.h"
 #include "platform/rtl/sys_utils.h"
 
 namespace {
-
-constexpr std::array<const char*, 8> FontSizeNames = {
-    "G00", "G01", "G02(16*16)", "G03(24*24)", "G04(32*32)", "G05(48*48)", "G06(64*64)", "G07(96*96)",
-};
 
 // Nearest whole number, an exact half to the even neighbour.
 int RoundHalfEven(int numerator, int denominator)
@@ -21,7 +17,7 @@ int RoundHalfEven(int numerator, int denominator)
 
 std::string FontSizeName(std::uint8_t fontData)
 {
-    return fontData < FontSizeNames.size() ? FontSizeNames[fontData] : "";
+    return fontData < TFontSizeDisplayNames.size() ? std::string(TFontSizeDisplayNames[fontData]) : "";
 }
 
 void ParseFontSize(std::uint8_t fontData, int& width, int& height)
