@@ -21,7 +21,7 @@ endfunction()
 # One test executable per folder of tests/: every test_*.cpp in it, each
 # test registered with CTest on its own so that they run in parallel.
 function(add_project_test name)
-  cmake_parse_arguments(PT "" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(PT "" "" "DEPS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
   if(NOT _sources)
     return()
@@ -31,6 +31,7 @@ function(add_project_test name)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SCALEMGR_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data"
-               LABELS "${name};${PT_LABELS}")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+               ENVIRONMENT_MODIFICATION "SCALEMGR_TEST_DATA=set:${CMAKE_CURRENT_SOURCE_DIR}/data"
+               LABELS "${name}")
 endfunction()
