@@ -317,6 +317,8 @@ public:
     QWidget* Handle();
     bool HandleAllocated() const { return FWidget != nullptr; }
     void HandleNeeded() { Handle(); }
+    // Deletes the widget (the children's first); the next Handle makes it again.
+    void DestroyHandle();
     // Applies CreateParams and the client area again (after a border change).
     void RecreateWnd();
 
@@ -386,6 +388,7 @@ protected:
     void WMEraseBkgnd(TMessage& Message) override;
     void WMNCCalcSize(TMessage& Message) override;
     void WMNCPaint(TMessage& Message) override;
+    void WMNCHitTest(TMessage& Message) override;
     void CMEnabledChanged(TMessage& Message) override;
     void CMFontChanged(TMessage& Message) override;
     void CMColorChanged(TMessage& Message) override;
@@ -400,7 +403,8 @@ protected:
 
     void InsertControl(TControl* AControl);
     void RemoveControl(TControl* AControl);
-    void ChildBoundsChanged(TControl* AControl);
+    // A child moved, resized, came or went.
+    virtual void ChildBoundsChanged(TControl* AControl);
 
     QWidget* Widget() const { return FWidget; }
     // Moves a child without changing its anchor rules (layout passes).

@@ -177,7 +177,9 @@ int DrawTextEx(TCanvas& canvas, std::string& text, TRect& rect, unsigned format,
             ellipsized = true;
         }
     }
-    if (!(format & DT_CALCRECT)) {
+    {
+        // Ellipses shorten lines in measuring too, so a measured caption
+        // never gets wider than its rectangle.
         for (auto& line : lines) {
             QString shown = line.text;
             if (format & DT_PATH_ELLIPSIS) shown = PathEllipsis(line.text, width, lay);
@@ -198,6 +200,7 @@ int DrawTextEx(TCanvas& canvas, std::string& text, TRect& rect, unsigned format,
     if (format & DT_CALCRECT) {
         rect.Right = left + maxWidth + par.iRightMargin;
         rect.Bottom = rect.Top + textHeight;
+        if (ellipsized && (format & DT_MODIFYSTRING)) text = FromQString(lines.front().text);
         return textHeight;
     }
 

@@ -45,6 +45,12 @@ TControl* GraphicTarget(TWinControl* parent, TPoint client) {
 TControlEventBridge::TControlEventBridge(TWinControl* control, QWidget* widget)
     : QObject(widget), FControl(control), FWidget(widget) {}
 
+TControlEventBridge::~TControlEventBridge() {
+    // Qt deleted the widget (with a parent widget): the control makes a new
+    // one when next asked.
+    if (FControl && FControl->FWidget == FWidget) FControl->FWidget = nullptr;
+}
+
 void TControlEventBridge::Attach(TWinControl* control, QWidget* widget) {
     auto* bridge = new TControlEventBridge(control, widget);
     widget->setProperty(kBridgeProperty, QVariant::fromValue(static_cast<QObject*>(bridge)));

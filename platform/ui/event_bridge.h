@@ -18,6 +18,8 @@ public:
     // The platform's virtual key of a Qt key (0 when it has none).
     static unsigned short VirtualKey(int qtKey);
 
+    ~TControlEventBridge() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -6,7 +6,7 @@
 
 #include "platform/ui/bitmap.h"
 
-class QImage;
+#include <QImage>
 
 class TImageList {
 public:

@@ -381,9 +381,8 @@ void TControlScrollBar::SetPosition(int value) {
 }
 
 bool TControlScrollBar::IsScrollBarVisible() const {
-    if (!FVisible) return false;
-    const int size = FKind == sbHorizontal ? FControl->Width() : FControl->Height();
-    return FRange > size - 4;
+    FControl->ClientRect();
+    return FShown;
 }
 
 const TClassInfo& TScrollingWinControl::StaticClassInfo() {
@@ -397,8 +396,10 @@ TScrollingWinControl::~TScrollingWinControl() = default;
 void TScrollingWinControl::WMNCCalcSize(TMessage& Message) {
     TWinControl::WMNCCalcSize(Message);
     auto* r = reinterpret_cast<TRect*>(Message.LParam);
-    if (FVert.FRange > r->Height() && FVert.FVisible) r->Right -= ScrollBarSize();
-    if (FHorz.FRange > r->Width() && FHorz.FVisible) r->Bottom -= ScrollBarSize();
+    FVert.FShown = FVert.FVisible && FVert.FRange > r->Height();
+    if (FVert.FShown) r->Right -= ScrollBarSize();
+    FHorz.FShown = FHorz.FVisible && FHorz.FRange > r->Width();
+    if (FHorz.FShown) r->Bottom -= ScrollBarSize();
 }
 
 void TScrollingWinControl::InitializeWidget() {
@@ -416,10 +417,13 @@ void TScrollingWinControl::PlaceBars() {
     UpdateClientRect();
     const TPoint o = ClientOffset();
     const TRect c = ClientRect();
-    const bool v = FVert.FVisible && FVert.FRange > c.Height() + (c.Width() < Width() ? 0 : 0) && c.Width() + o.X < Width();
-    const bool h = FHorz.FVisible && FHorz.FRange > c.Width() && c.Height() + o.Y < Height();
+    const bool v = FVert.FShown;
+    const bool h = FHorz.FShown;
     FVert.FBar->setVisible(v);
     FHorz.FBar->setVisible(h);
+    FVert.FBar->raise();
+    FHorz.FBar->raise();
+    RecreateWnd();  // the children's clipping follows the new client area
     if (v) {
         FVert.FBar->setGeometry(o.X + c.Width(), o.Y, ScrollBarSize(), c.Height());
         FVert.FBar->setRange(0, std::max(0, FVert.FRange - c.Height()));
@@ -459,6 +463,11 @@ void TScrollingWinControl::AlignControls(TControl* AControl, TRect& Rect) {
 
 void TScrollingWinControl::BoundsChanged() {
     TWinControl::BoundsChanged();
+    UpdateScrollBars();
+}
+
+void TScrollingWinControl::ChildBoundsChanged(TControl* AControl) {
+    TWinControl::ChildBoundsChanged(AControl);
     UpdateScrollBars();
 }
 

@@ -203,6 +203,7 @@ private:
     int FRange = 0;
     int FIncrement = 8;
     TScrollBarStyle FStyle = TScrollBarStyle::ssRegular;
+    bool FShown = false;  // decided by the last client-area calculation
     QScrollBar* FBar = nullptr;
 };
 
@@ -223,6 +224,7 @@ protected:
     void InitializeWidget() override;
     void AlignControls(TControl* AControl, TRect& Rect) override;
     void BoundsChanged() override;
+    void ChildBoundsChanged(TControl* AControl) override;
     void ScrollBy(int dx, int dy);
 
 private:

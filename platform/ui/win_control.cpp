@@ -19,12 +19,18 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
     // Children stay alive (their owner frees them) but lose this parent.
+    DestroyHandle();
     while (!FControls.empty()) FControls.back()->SetParent(nullptr);
-    if (FWidget) {
-        TControlEventBridge::Detach(FWidget);
-        delete FWidget;
-        FWidget = nullptr;
-    }
+}
+
+void TWinControl::DestroyHandle() {
+    if (!FWidget) return;
+    for (TControl* c : FControls)
+        if (auto* w = dynamic_cast<TWinControl*>(c)) w->DestroyHandle();
+    QWidget* widget = FWidget;
+    TControlEventBridge::Detach(widget);
+    FWidget = nullptr;
+    delete widget;
 }
 
 QWidget* TWinControl::CreateWidget(QWidget* ParentWidget) {
@@ -59,8 +65,16 @@ void TWinControl::InitializeWidget() {
 void TWinControl::ApplyGeometry() {
     if (!FWidget) return;
     if (FParent) {
+        // The platform clips a child to its parent's client area; Qt clips
+        // only to the whole parent, so the border gets a mask.
+        FParent->UpdateClientRect();
         const TPoint o = FParent->ClientOffset();
-        FWidget->setGeometry(o.X + Left(), o.Y + Top(), Width(), Height());
+        const QRect geometry(o.X + Left(), o.Y + Top(), Width(), Height());
+        FWidget->setGeometry(geometry);
+        const QRect visible = geometry & ToQRect(FParent->FClientRect);
+        if (visible == geometry) FWidget->clearMask();
+        else if (visible.isEmpty()) FWidget->setMask(QRegion(-1, -1, 1, 1));
+        else FWidget->setMask(QRegion(visible.translated(-geometry.topLeft())));
     } else {
         FWidget->setGeometry(Left(), Top(), Width(), Height());
     }
@@ -68,6 +82,8 @@ void TWinControl::ApplyGeometry() {
 
 void TWinControl::BoundsChanged() {
     ApplyGeometry();
+    for (TControl* c : FControls)
+        if (auto* w = dynamic_cast<TWinControl*>(c)) w->ApplyGeometry();
     Realign();
 }
 
@@ -118,6 +134,12 @@ void TWinControl::WMNCPaint(TMessage& Message) {
         if (FParams.ExStyle & WS_EX_CLIENTEDGE) DrawEdge(*canvas, r, EDGE_SUNKEN, BF_RECT);
     }
     DefaultHandler(Message);
+}
+
+void TWinControl::WMNCHitTest(TMessage& Message) {
+    UpdateClientRect();
+    const TPoint p{LParamX(Message.LParam), LParamY(Message.LParam)};
+    Message.Result = PtInRect(FClientRect, p) ? HTCLIENT : HTBORDER;
 }
 
 void TWinControl::WMEraseBkgnd(TMessage& Message) {
@@ -376,6 +398,7 @@ void TWinControl::InsertControl(TControl* AControl) {
         }
     }
     if (AControl->Align() != alNone) Realign();
+    ChildBoundsChanged(AControl);
     AControl->Invalidate();
 }
 
@@ -387,12 +410,9 @@ void TWinControl::RemoveControl(TControl* AControl) {
     if (FMouseControl == AControl) FMouseControl = nullptr;
     if (FCaptureControl == AControl) FCaptureControl = nullptr;
     AControl->FParent = nullptr;
-    if (auto* w = dynamic_cast<TWinControl*>(AControl); w && w->FWidget) {
-        TControlEventBridge::Detach(w->FWidget);
-        delete w->FWidget;
-        w->FWidget = nullptr;
-    }
+    if (auto* w = dynamic_cast<TWinControl*>(AControl)) w->DestroyHandle();
     Realign();
+    ChildBoundsChanged(AControl);
 }
 
 bool TWinControl::ContainsControl(const TControl* Control) const {

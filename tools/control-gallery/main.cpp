@@ -1,0 +1,51 @@
+// control-gallery: every control of the library in each of its states.
+//   control-gallery            shows them in a window
+//   control-gallery --png DIR  writes each as DIR/<name>.png
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "controls/control_gallery.h"
+#include "platform/ui/forms.h"
+
+int main(int argc, char** argv) {
+    QApplication qt(argc, argv);
+    EnsureApplication();
+    try {
+        if (argc == 3 && std::strcmp(argv[1], "--png") == 0) {
+            for (const std::string& file : WriteGalleryPngs(argv[2])) std::printf("%s\n", file.c_str());
+            return 0;
+        }
+        if (argc != 1) {
+            std::fprintf(stderr, "usage: control-gallery [--png DIR]\n");
+            return 2;
+        }
+        // The window shows the rendered pictures with their names.
+        QScrollArea area;
+        auto* page = new QWidget;
+        auto* grid = new QGridLayout(page);
+        int row = 0;
+        for (const std::string& name : GallerySampleNames()) {
+            grid->addWidget(new QLabel(QString::fromStdString(name)), row, 0);
+            auto* picture = new QLabel;
+            picture->setPixmap(QPixmap::fromImage(RenderGallerySample(name)));
+            grid->addWidget(picture, row, 1);
+            ++row;
+        }
+        area.setWidget(page);
+        area.setWindowTitle("control-gallery");
+        area.resize(520, 720);
+        area.show();
+        return QApplication::exec();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+}
