@@ -15,7 +15,12 @@
 // Scales 145 to 155 of this helper's range.
 namespace {
 
-std::string DataFile(const char* name) { return std::string(std::getenv("SCALEMGR_TEST_DATA")) + "/" + name; }
+// The tests' data folder; beside this file when the environment does not name it.
+std::string DataFile(const char* name)
+{
+    const char* folder = std::getenv("SCALEMGR_TEST_DATA");
+    return (folder && *folder ? std::string(folder) : ExtractFilePath(__FILE__) + "data") + "/" + name;
+}
 
 std::vector<ScaleRequest> Writes(const ScaleSimulator& sim)
 {
