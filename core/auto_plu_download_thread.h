@@ -21,7 +21,7 @@ public:
     // then waits for it (WaitFor) and frees it.
     void Stop();
 
-    THandlerSlot<TNotifyEvent> OnTimer;
+    THandlerSlot<TThreadNotifyEvent> OnTimer;
 
 protected:
     void Execute() override;

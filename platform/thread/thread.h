@@ -27,7 +27,7 @@ public:
 
 class TThread;
 using TThreadMethod = std::function<void()>;
-using TNotifyEvent = std::function<void(TThread* Sender)>;
+using TThreadNotifyEvent = std::function<void(TThread* Sender)>;
 
 bool IsMainThread();
 // Runs Method on the main thread and waits for it; an exception raised there
@@ -83,7 +83,7 @@ public:
 
     // Runs on the main thread after Execute has returned, while the thread
     // waits; the thread frees itself afterwards when FreeOnTerminate is set.
-    THandlerSlot<TNotifyEvent> OnTerminate;
+    THandlerSlot<TThreadNotifyEvent> OnTerminate;
 
 protected:
     virtual void Execute() = 0;
