@@ -198,6 +198,7 @@ TEST(ScaleSimulator, ConnectionFaultsAndConcurrency)
             expected += Rec1;
         EXPECT_EQ(r, expected);
     }
+    EXPECT_TRUE(sim.WaitForConnections(7, 2000));
     EXPECT_EQ(sim.ConnectionCount(), 7);
     EXPECT_TRUE(idle.Silent()) << "the idle connection is still open";
     idle.Send(Bytes({0xF0, 0x25, 1, 0, 0, 0}));

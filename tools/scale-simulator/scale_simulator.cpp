@@ -131,6 +131,7 @@ void ScaleSimulator::AcceptLoop()
         }
         std::lock_guard<std::mutex> lock(FLock);
         int number = ++FConnectionCount;
+        FLogChanged.notify_all();
         if (!FRunning || number <= FFaults.closeFirstConnections) {
             net::ShutdownSocket(fd);
             net::CloseSocket(fd);
@@ -394,6 +395,12 @@ int ScaleSimulator::ConnectionCount() const
 {
     std::lock_guard<std::mutex> lock(FLock);
     return FConnectionCount;
+}
+
+bool ScaleSimulator::WaitForConnections(int count, int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(FLock);
+    return FLogChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return FConnectionCount >= count; });
 }
 
 bool ScaleSimulator::WaitForRequests(std::size_t count, int timeoutMs) const

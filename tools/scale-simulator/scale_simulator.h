@@ -83,8 +83,11 @@ public:
 
     std::vector<ScaleRequest> RequestLog() const;
     void ClearRequestLog();
-    // Connections accepted so far (those closed by a fault included).
+    // Connections accepted so far (those closed by a fault included). A
+    // client's connect can return before the simulator has accepted it:
+    // WaitForConnections waits until count is reached or timeoutMs passes.
     int ConnectionCount() const;
+    bool WaitForConnections(int count, int timeoutMs) const;
     // Blocks until at least count requests are logged or timeoutMs passes.
     bool WaitForRequests(std::size_t count, int timeoutMs) const;
 
