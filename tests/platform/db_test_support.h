@@ -28,8 +28,9 @@ private:
 
 inline std::string LocalSchemaText()
 {
-    const char* data = std::getenv("SCALEMGR_TEST_DATA");
-    std::filesystem::path p = std::filesystem::path(data ? data : ".") / ".." / ".." / ".." / "resources" / "db" / "maindata.sql";
+    // The schema file of the source tree, beside this test folder.
+    std::filesystem::path p = (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "resources" / "db" /
+                               "maindata.sql").lexically_normal();
     std::ifstream in(p);
     std::stringstream s;
     s << in.rdbuf();
