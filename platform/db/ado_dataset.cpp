@@ -312,7 +312,7 @@ std::shared_ptr<TRecordStore> TADODataSet::InternalFetch()
             QSqlIndex pk = db.primaryIndex(qtable);
             for (int i = 0; i < trec.count(); ++i) {
                 TFieldDef d = DefFromOdbc(trec.field(i));
-                d.Required = trec.field(i).requiredStatus() == QSqlField::Required;
+                // The driver cannot tell whether a NOT NULL column has a default: the server checks.
                 d.InPrimaryKey = pk.contains(trec.fieldName(i));
                 tableDefs.push_back(d);
             }
@@ -328,6 +328,10 @@ std::shared_ptr<TRecordStore> TADODataSet::InternalFetch()
         if (it != tableDefs.end()) {
             d = *it;
             d.Name = name;
+            if (engine == TDbEngine::Odbc && rec.field(i).isAutoValue()) {
+                d.DataType = TFieldType::ftAutoInc;  // the result's column attributes know the identity
+                d.ReadOnly = true;
+            }
         } else if (engine == TDbEngine::Odbc && rec.field(i).typeID() != 0) {
             d = DefFromOdbc(rec.field(i));
             d.ReadOnly = !table.empty();
@@ -443,7 +447,11 @@ void TADODataSet::WriteRow(TUpdateStatus kind, const TRowData* oldRow, TRowData*
         throw EADOError("Row cannot be located for updating. Some values may have been changed since it was last read.");
     if (kind == TUpdateStatus::usInserted) {
         for (int col : FKeyColumns) {
-            if (defs[col].DataType != TFieldType::ftAutoInc)
+            // A generated key: the identity column, or an integer key the insert left to the engine.
+            bool generated = defs[col].DataType == TFieldType::ftAutoInc ||
+                             (FKeyColumns.size() == 1 && IsIntegerType(defs[col].DataType) &&
+                              newRow->Values[static_cast<std::size_t>(col)].IsNull());
+            if (!generated)
                 continue;
             QVariant id = q.lastInsertId();
             if (!id.isValid() || id.isNull()) {
