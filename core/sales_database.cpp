@@ -98,6 +98,9 @@ void TSalesDatabase::Open()
         // Several workers write the same file at once: wait for a lock
         // instead of failing at once.
         FConnection.Execute("pragma busy_timeout = 30000");
+        // One write of the log per stored sale, and readers (the sales
+        // views) never block the collection.
+        FConnection.Execute("pragma journal_mode = wal");
         for (const std::string& batch : SqlScriptBatches(LoadSalesScript("crtbas_sqlite")))
             FConnection.Execute(batch);
     }
