@@ -198,6 +198,21 @@ TEST(PLUDownload, DepartmentAndChangeStampFilters)
     }
 }
 
+TEST(PLUDownload, TimedDownloadSendsTheChangedRowsWithoutClearing)
+{
+    // The automatic download's worker: department and change-stamp filters,
+    // no refusal of an old scale and no clear.
+    TestConfig config;
+    SimulatedScale scale(139);
+    auto data = MakeCommodityDataSet(MixedRows());
+    TPLUDownloadParam param{data.get(), 50123, nullptr};
+    WorkerRecorder rec;
+    ASSERT_TRUE(rec.Run(new TDownloadPLUUpdatedThread(scale.Host(), scale.Port(), &Depts13, TThreadParam(&param))));
+    EXPECT_TRUE(rec.Errors().empty());
+    EXPECT_EQ(Requests(scale.Sim(), ScaleCmdClearFile), 0);
+    EXPECT_EQ(Keys(scale.Sim(), ScaleCmdWriteRecord), (std::vector<std::uint32_t>{12, 32, 13}));
+}
+
 TEST(PLUDownload, SelectedRowsAfterFiltering)
 {
     TestConfig config;
