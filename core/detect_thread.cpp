@@ -115,12 +115,16 @@ void TDetectThread::StartProbes(int Limit)
 void TDetectThread::ReleaseProbes()
 {
     std::lock_guard<std::recursive_mutex> lock(FState->Lock);
+    // From here the probes' handlers report nothing (they stay wired rather
+    // than being cleared: a probe's last hand-over needs this lock, so no
+    // probe can free itself while this loop still touches it).
     FState->Released = true;
-    // Probes still listed are started (those that never ran only to end at
-    // once), told nothing more and asked to stop; they free themselves.
+    // Probes still listed are asked to stop and started when waiting (those
+    // that never ran end at once); they free themselves.
     for (TDetectOneThread* probe : FState->Probes) {
-        probe->Detach();
         probe->Terminate();
+        if (probe->Suspended())
+            probe->Resume();
     }
     FState->Probes.clear();
 }

@@ -199,7 +199,10 @@ void TThread::WaitFor()
 
 void TThread::DoTerminate()
 {
-    if (OnTerminate)
+    // A thread that frees itself always passes through this hand-over, so
+    // the main thread can clear its handlers and terminate it in one go
+    // without the object vanishing in between.
+    if (OnTerminate || FFreeOnTerminate.load())
         Synchronize([this] { OnTerminate(this); });
 }
 

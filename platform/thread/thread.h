@@ -82,7 +82,9 @@ public:
     std::exception_ptr FatalException() const { return FFatalException; }
 
     // Runs on the main thread after Execute has returned, while the thread
-    // waits; the thread frees itself afterwards when FreeOnTerminate is set.
+    // waits; the thread frees itself afterwards when FreeOnTerminate is set
+    // (and only after this hand-over, even with no handler: a self-freeing
+    // thread can only disappear while the main thread serves hand-overs).
     THandlerSlot<TThreadNotifyEvent> OnTerminate;
 
 protected:
