@@ -246,6 +246,11 @@ std::size_t BuildPLURecordFromStruct(const TPLUFixedRecord& r, TStream& stream)
     return WriteRecord(h, stream);
 }
 
+namespace {
+void ReadRecordInto(TDataSet& dataSet, TStream& stream, TMemoryStream& rec, std::int64_t start, std::uint16_t length,
+                    std::uint32_t key, std::uint64_t mask, bool merge);
+}
+
 void ParsePLURecords(TStream& stream, TDataSet& dataSet, bool merge)
 {
     if (dataSet.State() == TDataSetState::dsEdit || dataSet.State() == TDataSetState::dsInsert)
@@ -275,70 +280,85 @@ void ParsePLURecords(TStream& stream, TDataSet& dataSet, bool merge)
             stream.SetPosition(start + length);
             continue;
         }
-        if (merge && dataSet.Locate("PLU", TFieldValue::Integer(key)))
-            dataSet.Edit();
-        else {
-            dataSet.Append();
-            dataSet.FieldByName("PLU").SetAsInteger(key);
+        try {
+            ReadRecordInto(dataSet, stream, rec, start, length, key, mask, merge);
+        } catch (...) {
+            dataSet.Cancel();  // no half-read row is left behind
+            throw;
         }
-        auto set = [&](const char* column, std::int64_t v) { dataSet.FieldByName(column).SetAsInteger(v); };
-        set("MARK", TestMaskBits(mask, PLUFlagWeighed) ? 0 : 1);
-        for (const PrintFlag& f : PrintFlags)
-            dataSet.FieldByName(f.Column).SetAsBoolean(TestMaskBits(mask, f.Bit));
-        dataSet.FieldByName("SLPRC").SetAsCurrency(ReadPrice(rec));
-        set("LFMT", ReadU8(rec));
-        set("LFMT2", ReadU8(rec));
-        std::uint8_t bcdfmt = ReadU8(rec);
-        set("BCDFMT", bcdfmt);
-        set("ADDR", ReadU8(rec));
-        for (const char* column : {"TARE", "PACK", "DPTID", "SDAY", "STIM", "VDAY", "PDAY", "PTIM"})
-            set(column, ReadU16(rec));
-        dataSet.FieldByName("CSPRC").SetAsCurrency(ReadPrice(rec));
-        set("TRACE", ReadU16(rec));
-        std::uint16_t lengths[3] = {ReadU16(rec), ReadU16(rec), ReadU16(rec)};
-        std::uint8_t barcode[10];
-        rec.ReadBuffer(barcode, sizeof barcode);
-
-        std::string flag = "00" + IntToStr(barcode[0]);
-        dataSet.FieldByName("F1F2").SetAsString(flag.substr(flag.size() - 2));
-        std::uint32_t first = Get24(barcode + 1), second = Get24(barcode + 4);
-        if (first != 0 || second != 0) {
-            std::string pluno;
-            if (bcdfmt == 2 && first != 0)
-                pluno = IntToStr(first) + Format("%.4d", second);  // the 6 + 4 digits of the padded item number
-            else
-                pluno = (first ? IntToStr(first) : std::string()) + (second ? IntToStr(second) : std::string());
-            dataSet.FieldByName("PLUNO").SetAsString(pluno);
-        }
-        switch (barcode[9] & 0xF0) {
-        case 0x00: set("BCDTYP", 1); break;
-        case 0x10: set("BCDTYP", 2); break;
-        case 0x20: set("BCDTYP", 0); break;
-        default: break;
-        }
-
-        if (lengths[0] + lengths[1] + lengths[2] > 0) {
-            // The text area after its first link word: 60-byte chunks with a
-            // link word between them; the length words cut it into the texts.
-            stream.SetPosition(start + static_cast<std::int64_t>(PLURecordHeadSize));
-            std::string area = stream.ReadBytes(length - static_cast<std::int64_t>(PLURecordHeadSize));
-            std::string text;
-            for (std::size_t at = 4; at < area.size(); at += TextBlockSize + 4)
-                text += area.substr(at, TextBlockSize);
-            std::size_t at = 0;
-            const char* columns[3] = {"PLUNAME", "INGRE", "DSC"};
-            for (int i = 0; i < 3; ++i) {
-                if (lengths[i] <= 2)
-                    continue;
-                std::size_t n = std::min<std::size_t>(lengths[i] - 2u, text.size() - std::min(at, text.size()));
-                std::string encoded = text.substr(std::min(at, text.size()), n);
-                at += lengths[i] - 2u;
-                if (!encoded.empty())
-                    dataSet.FieldByName(columns[i]).SetAsString(GbkToUtf8(DecodeScaleText(encoded)));
-            }
-        }
-        dataSet.Post();
         stream.SetPosition(start + length);
     }
     dataSet.First();
 }
+
+namespace {
+
+void ReadRecordInto(TDataSet& dataSet, TStream& stream, TMemoryStream& rec, std::int64_t start, std::uint16_t length,
+                    std::uint32_t key, std::uint64_t mask, bool merge)
+{
+    if (merge && dataSet.Locate("PLU", TFieldValue::Integer(key)))
+        dataSet.Edit();
+    else {
+        dataSet.Append();
+        dataSet.FieldByName("PLU").SetAsInteger(key);
+    }
+    auto set = [&](const char* column, std::int64_t v) { dataSet.FieldByName(column).SetAsInteger(v); };
+    set("MARK", TestMaskBits(mask, PLUFlagWeighed) ? 0 : 1);
+    for (const PrintFlag& f : PrintFlags)
+        dataSet.FieldByName(f.Column).SetAsBoolean(TestMaskBits(mask, f.Bit));
+    dataSet.FieldByName("SLPRC").SetAsCurrency(ReadPrice(rec));
+    set("LFMT", ReadU8(rec));
+    set("LFMT2", ReadU8(rec));
+    std::uint8_t bcdfmt = ReadU8(rec);
+    set("BCDFMT", bcdfmt);
+    set("ADDR", ReadU8(rec));
+    for (const char* column : {"TARE", "PACK", "DPTID", "SDAY", "STIM", "VDAY", "PDAY", "PTIM"})
+        set(column, ReadU16(rec));
+    dataSet.FieldByName("CSPRC").SetAsCurrency(ReadPrice(rec));
+    set("TRACE", ReadU16(rec));
+    std::uint16_t lengths[3] = {ReadU16(rec), ReadU16(rec), ReadU16(rec)};
+    std::uint8_t barcode[10];
+    rec.ReadBuffer(barcode, sizeof barcode);
+
+    std::string flag = "00" + IntToStr(barcode[0]);
+    dataSet.FieldByName("F1F2").SetAsString(flag.substr(flag.size() - 2));
+    std::uint32_t first = Get24(barcode + 1), second = Get24(barcode + 4);
+    if (first != 0 || second != 0) {
+        std::string pluno;
+        if (bcdfmt == 2 && first != 0)
+            pluno = IntToStr(first) + Format("%.4d", second);  // the 6 + 4 digits of the padded item number
+        else
+            pluno = (first ? IntToStr(first) : std::string()) + (second ? IntToStr(second) : std::string());
+        dataSet.FieldByName("PLUNO").SetAsString(pluno);
+    }
+    switch (barcode[9] & 0xF0) {
+    case 0x00: set("BCDTYP", 1); break;
+    case 0x10: set("BCDTYP", 2); break;
+    case 0x20: set("BCDTYP", 0); break;
+    default: break;
+    }
+
+    if (lengths[0] + lengths[1] + lengths[2] > 0) {
+        // The text area after its first link word: 60-byte chunks with a
+        // link word between them; the length words cut it into the texts.
+        stream.SetPosition(start + static_cast<std::int64_t>(PLURecordHeadSize));
+        std::string area = stream.ReadBytes(length - static_cast<std::int64_t>(PLURecordHeadSize));
+        std::string text;
+        for (std::size_t at = 4; at < area.size(); at += TextBlockSize + 4)
+            text += area.substr(at, TextBlockSize);
+        std::size_t at = 0;
+        const char* columns[3] = {"PLUNAME", "INGRE", "DSC"};
+        for (int i = 0; i < 3; ++i) {
+            if (lengths[i] <= 2)
+                continue;
+            std::size_t n = std::min<std::size_t>(lengths[i] - 2u, text.size() - std::min(at, text.size()));
+            std::string encoded = text.substr(std::min(at, text.size()), n);
+            at += lengths[i] - 2u;
+            if (!encoded.empty())
+                dataSet.FieldByName(columns[i]).SetAsString(GbkToUtf8(DecodeScaleText(encoded)));
+        }
+    }
+    dataSet.Post();
+}
+
+} // namespace
