@@ -41,9 +41,12 @@ void CheckPLUKeyClashes(TDataSet& dataSet)
 
 TDownloadPLUUpdatedThread::TDownloadPLUUpdatedThread(const std::string& Host, std::uint16_t Port,
                                                      const TStrings* Depts, const TThreadParam& Param)
-    : TDownloadPLUThread(Host, Port, Depts, Param), FParam(*ParamAs<TPLUDownloadParam*>()),
-      FFonts(CurrentPLUTextFonts())
+    : TDownloadPLUThread(Host, Port, Depts, Param), FFonts(CurrentPLUTextFonts())
 {
+    const TPLUDownloadParam* given = ParamAs<TPLUDownloadParam*>();
+    if (!given)
+        throw Exception("Invalid worker parameter");
+    FParam = *given;
     if (FParam.Bookmarks)
         FBookmarks.AddStrings(*FParam.Bookmarks);
     FParam.Bookmarks = &FBookmarks;
