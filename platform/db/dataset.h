@@ -113,7 +113,7 @@ public:
     // Filter text (a client-side expression, never SQL) and the filter switch.
     const std::string& Filter() const { return FFilterText; }
     virtual void SetFilterText(const std::string& value);
-    bool Filtered() const { return FFiltered; }
+    bool Filtered() const { return FFiltered || FBookmarkFiltered; }
     virtual void SetFiltered(bool value);
     // Shows only the rows with these bookmarks (replaces a filter text).
     virtual void FilterOnBookmarks(const std::vector<std::string>& bookmarks);
