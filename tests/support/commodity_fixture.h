@@ -9,12 +9,17 @@
 #include "core/xado_dataset.h"
 
 struct CommodityRow {
-    std::int64_t PLU = 0;
-    int DPTID = 1;
-    double RVER = 50001;
-    std::string PLUNAME;    // UTF-8
-    std::string SLPRC = "0"; // decimal text
-    int MARK = 0;
+    CommodityRow(std::int64_t plu = 0, int dptid = 1, double rver = 50001, std::string name = "",
+                 std::string price = "0", int mark = 0)
+        : PLU(plu), DPTID(dptid), RVER(rver), PLUNAME(std::move(name)), SLPRC(std::move(price)), MARK(mark)
+    {
+    }
+    std::int64_t PLU;
+    int DPTID;
+    double RVER;
+    std::string PLUNAME;  // UTF-8
+    std::string SLPRC;    // decimal text
+    int MARK;
 };
 
 std::unique_ptr<TXADODataSet> MakeCommodityDataSet(const std::vector<CommodityRow>& rows);
