@@ -133,7 +133,7 @@ void TControl::UpdateAnchorRules() {
 }
 
 void TControl::RequestAlign() {
-    if (FParent) FParent->Realign();
+    if (FParent) FParent->AlignControl(this);
 }
 
 void TControl::SetVisible(bool value) {

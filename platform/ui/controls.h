@@ -336,6 +336,9 @@ public:
     void DisableAlign() { ++FAlignLevel; }
     void EnableAlign();
     void Realign();
+    // Aligns the children after AControl's alignment or bounds changed: it
+    // keeps its place among controls of the same position.
+    void AlignControl(TControl* AControl);
 
     void Invalidate() override;
     void Update() override;

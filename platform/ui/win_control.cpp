@@ -290,10 +290,12 @@ void TWinControl::EnableAlign() {
     if (FAlignLevel > 0 && --FAlignLevel == 0 && FAlignPending) Realign();
 }
 
-void TWinControl::Realign() {
+void TWinControl::Realign() { AlignControl(nullptr); }
+
+void TWinControl::AlignControl(TControl* AControl) {
     if (FAlignLevel > 0) { FAlignPending = true; return; }
     FAlignPending = false;
-    DoAlignPass(nullptr);
+    DoAlignPass(AControl);
 }
 
 void TWinControl::RequestAlign() { TControl::RequestAlign(); }
@@ -306,7 +308,7 @@ void TWinControl::DoAlignPass(TControl* AControl) {
     AlignControls(AControl, r);
 }
 
-void TWinControl::AlignControls(TControl*, TRect& Rect) {
+void TWinControl::AlignControls(TControl* AControl, TRect& Rect) {
     AdjustClientRect(Rect);
     const TRect client = ClientRect();
     auto place = &TWinControl::PlaceChild;
@@ -332,20 +334,29 @@ void TWinControl::AlignControls(TControl*, TRect& Rect) {
     }
     // Then the aligned ones, in the platform's order.
     for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
-        std::vector<TControl*> list;
-        for (TControl* c : FControls)
-            if (c->Align() == align && (c->Visible() || ComponentState().Contains(TComponentStateItem::csDesigning)))
-                list.push_back(c);
-        auto key = [align](const TControl* c) {
+        // The platform's order: the control being aligned first, each other
+        // one before the first it lies strictly before.
+        auto shown = [this](const TControl* c) {
+            return c->Visible() || ComponentState().Contains(TComponentStateItem::csDesigning);
+        };
+        auto before = [align](const TControl* a, const TControl* b) {
             switch (align) {
-            case alTop: return c->Top();
-            case alBottom: return -(c->Top() + c->Height());
-            case alLeft: return c->Left();
-            case alRight: return -(c->Left() + c->Width());
-            default: return 0;
+            case alTop: return a->Top() < b->Top();
+            case alBottom: return a->Top() + a->Height() >= b->Top() + b->Height();
+            case alLeft: return a->Left() < b->Left();
+            case alRight: return a->Left() + a->Width() >= b->Left() + b->Width();
+            default: return false;
             }
         };
-        std::stable_sort(list.begin(), list.end(), [&](TControl* a, TControl* b) { return key(a) < key(b); });
+        std::vector<TControl*> list;
+        if (AControl && AControl->Parent() == this && AControl->Align() == align && shown(AControl))
+            list.push_back(AControl);
+        for (TControl* c : FControls) {
+            if (c == AControl || c->Align() != align || !shown(c)) continue;
+            auto at = list.begin();
+            while (at != list.end() && !before(c, *at)) ++at;
+            list.insert(at, c);
+        }
         for (TControl* c : list) {
             switch (align) {
             case alTop:
@@ -379,7 +390,7 @@ void TWinControl::PlaceChild(TControl* c, int ALeft, int ATop, int AWidth, int A
 }
 
 void TWinControl::ChildBoundsChanged(TControl* AControl) {
-    if (!FAligning && AControl->Align() != alNone) Realign();
+    if (!FAligning && AControl->Align() != alNone) AlignControl(AControl);
 }
 
 void TWinControl::InsertControl(TControl* AControl) {
@@ -397,7 +408,7 @@ void TWinControl::InsertControl(TControl* AControl) {
             w->Handle();
         }
     }
-    if (AControl->Align() != alNone) Realign();
+    if (AControl->Align() != alNone) AlignControl(AControl);
     ChildBoundsChanged(AControl);
     AControl->Invalidate();
 }

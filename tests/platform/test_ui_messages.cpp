@@ -1,0 +1,170 @@
+// Messages through the one event filter: mouse routing to graphic children,
+// enter and leave, the exception sink, parent font and colour, forms.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+#include "platform/ui/buttons.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/std_controls.h"
+
+namespace {
+// Records the messages it sees.
+class TProbe : public TGraphicControl {
+public:
+    using TGraphicControl::TGraphicControl;
+    std::vector<unsigned> seen;
+    void WndProc(TMessage& Message) override {
+        if (Message.Msg != WM_PAINT) seen.push_back(Message.Msg);
+        TGraphicControl::WndProc(Message);
+    }
+};
+
+class UiMessages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsureApplication();
+        host = std::make_unique<TPanel>(nullptr);
+        host->SetBevelOuter(bvNone);
+        host->SetBounds(0, 0, 200, 100);
+        host->HandleNeeded();
+    }
+    void Mouse(QEvent::Type type, QPoint p, Qt::MouseButtons buttons = Qt::NoButton) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, QPointF(p), QPointF(host->Handle()->mapToGlobal(p)), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(host->Handle(), &e);
+    }
+    std::unique_ptr<TPanel> host;
+};
+
+TEST_F(UiMessages, MouseGoesToTheTopmostGraphicChildInItsCoordinates) {
+    auto* lower = new TProbe(host.get());
+    lower->SetParent(host.get());
+    lower->SetBounds(10, 10, 50, 50);
+    auto* upper = new TProbe(host.get());
+    upper->SetParent(host.get());
+    upper->SetBounds(30, 30, 50, 50);
+    std::vector<TPoint> downs;
+    upper->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int x, int y) { downs.push_back({x, y}); };
+    int lowerClicks = 0, upperClicks = 0;
+    lower->OnClick = [&](TObject*) { ++lowerClicks; };
+    upper->OnClick = [&](TObject*) { ++upperClicks; };
+
+    Mouse(QEvent::MouseButtonPress, {40, 40}, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, {40, 40});
+    Mouse(QEvent::MouseButtonPress, {15, 15}, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, {15, 15});
+    EXPECT_EQ(upperClicks, 1);
+    EXPECT_EQ(lowerClicks, 1);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0], (TPoint{10, 10}));
+
+    // Pressed on the upper one and released outside: held by the capture,
+    // no click.
+    Mouse(QEvent::MouseButtonPress, {40, 40}, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, {150, 90}, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, {150, 90});
+    EXPECT_EQ(upperClicks, 1);
+    EXPECT_EQ(upper->seen.back(), WM_LBUTTONUP);
+}
+
+TEST_F(UiMessages, EnterAndLeaveFollowTheMouseOverGraphicChildren) {
+    auto* a = new TProbe(host.get());
+    a->SetParent(host.get());
+    a->SetBounds(0, 0, 50, 50);
+    auto* b = new TProbe(host.get());
+    b->SetParent(host.get());
+    b->SetBounds(100, 0, 50, 50);
+    Mouse(QEvent::MouseMove, {10, 10});
+    Mouse(QEvent::MouseMove, {20, 10});
+    Mouse(QEvent::MouseMove, {110, 10});
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(host->Handle(), &leave);
+    auto count = [](const std::vector<unsigned>& v, unsigned m) { return std::count(v.begin(), v.end(), m); };
+    EXPECT_EQ(count(a->seen, CM_MOUSEENTER), 1);
+    EXPECT_EQ(count(a->seen, CM_MOUSELEAVE), 1);
+    EXPECT_EQ(count(a->seen, WM_MOUSEMOVE), 2);
+    EXPECT_EQ(count(b->seen, CM_MOUSEENTER), 1);
+    EXPECT_EQ(count(b->seen, CM_MOUSELEAVE), 1);
+}
+
+TEST_F(UiMessages, ExceptionsStopAtTheApplicationSink) {
+    std::vector<std::string> caught;
+    Application->OnException = [&](TObject*, const std::exception& e) { caught.push_back(e.what()); };
+    auto* probe = new TProbe(host.get());
+    probe->SetParent(host.get());
+    probe->SetBounds(0, 0, 50, 50);
+    probe->OnClick = [](TObject*) { throw Exception("无法连接秤"); };
+    Mouse(QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, {5, 5});
+    Application->OnException = nullptr;
+    EXPECT_EQ(caught, (std::vector<std::string>{"无法连接秤"}));
+}
+
+TEST_F(UiMessages, ParentFontAndColourFlowToChildren) {
+    auto* label = new TLabel(host.get());
+    label->SetParent(host.get());
+    auto* own = new TLabel(host.get());
+    own->SetParent(host.get());
+    own->Font().SetName("黑体");
+    EXPECT_FALSE(own->ParentFont());
+    host->Font().SetSize(12);
+    EXPECT_EQ(label->Font().Size(), 12);
+    EXPECT_TRUE(label->ParentFont());
+    EXPECT_EQ(own->Font().Size(), 9);
+    host->SetColor(clInfoBk);
+    EXPECT_EQ(label->Color(), clInfoBk) << "a label takes its parent's colour";
+}
+
+TEST_F(UiMessages, CaptionFollowsTheNameUntilChanged) {
+    auto* panel = new TPanel(host.get());
+    panel->SetName("Panel1");
+    EXPECT_EQ(panel->Caption(), "Panel1");
+    panel->SetName("pnlTop");
+    EXPECT_EQ(panel->Caption(), "pnlTop");
+    panel->SetCaption("Shop");
+    panel->SetName("pnlShop");
+    EXPECT_EQ(panel->Caption(), "Shop");
+}
+
+TEST_F(UiMessages, ModalFormReturnsTheButtonsResult) {
+    TForm form(nullptr);
+    auto* ok = new TBitBtn(&form);
+    ok->SetParent(&form);
+    ok->SetKind(bkOK);
+    QTimer::singleShot(0, [ok] { ok->Click(); });
+    EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_FALSE(form.Visible());
+}
+
+TEST_F(UiMessages, CloseQueryCanRefuse) {
+    TForm form(nullptr);
+    bool allow = false;
+    int closes = 0;
+    form.OnCloseQuery = [&](TObject*, bool& can) { can = allow; };
+    form.OnClose = [&](TObject*, TCloseAction&) { ++closes; };
+    form.Show();
+    form.Close();
+    EXPECT_TRUE(form.Visible());
+    allow = true;
+    form.Close();
+    EXPECT_FALSE(form.Visible());
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(UiMessages, HitTestSeparatesBorderAndClient) {
+    auto* panel = new TPanel(host.get());
+    panel->SetParent(host.get());
+    panel->SetBorderStyle(bsSingle);
+    panel->SetBounds(0, 0, 50, 50);
+    EXPECT_EQ(panel->Perform(WM_NCHITTEST, 0, MakeLParam(0, 0)), HTBORDER);
+    EXPECT_EQ(panel->Perform(WM_NCHITTEST, 0, MakeLParam(2, 2)), HTCLIENT);
+    EXPECT_EQ(panel->Perform(WM_NCHITTEST, 0, MakeLParam(48, 48)), HTBORDER);
+}
+}  // namespace
