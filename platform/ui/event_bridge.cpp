@@ -137,7 +137,7 @@ bool TControlEventBridge::Filter(QEvent* event) {
         info.CursorRect = target->ClientRect();
         info.HintPos = {he->globalPos().x(), he->globalPos().y() + 20};
         info.HintStr = target->Hint();
-        if (!target->ShowHint() || target->Hint().empty()) info.HintStr.clear();
+        if (!target->ShowHint() || (Application && !Application->ShowHint())) info.HintStr.clear();
         if (target->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info)) == 0 && !info.HintStr.empty()) {
             QRect area = ToQRect(info.CursorRect);
             if (target != FControl) area.translate(target->Left() + o.X, target->Top() + o.Y);
@@ -157,6 +157,9 @@ void TControlEventBridge::SetHover(TControl* control) {
     if (FControl->FMouseControl == control) return;
     TControl* old = FControl->FMouseControl;
     FControl->FMouseControl = control;
+    // A graphic child shows its own cursor while the mouse is over it.
+    const TCursor cursor = control && control->Cursor() != crDefault ? control->Cursor() : FControl->Cursor();
+    FWidget->setCursor(QtCursor(cursor));
     if (old) old->Perform(CM_MOUSELEAVE);
     if (control) control->Perform(CM_MOUSEENTER);
 }

@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "platform/rtl/published.h"
+#include "platform/thread/thread.h"
 #include "platform/ui/event_bridge.h"
 #include "platform/ui/qt_bridge.h"
 
@@ -56,11 +57,26 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
     if (!QApplication::instance()) FOwnQt = std::make_unique<QApplication>(gArgc, gArgv);
     InstallFontAliases();
     if (!Screen) Screen = new TScreen();
-    if (!Application) Application = this;
+    if (Application) return;
+    Application = this;
+    // Worker threads hand calls over to the main thread: the Qt loop (and
+    // every nested modal loop) serves them as soon as one is queued.
+    SetSynchronizeWakeup([] {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] {
+            try {
+                CheckSynchronize();
+            } catch (const std::exception& e) {
+                HandleApplicationException(e);
+            }
+        }, Qt::QueuedConnection);
+    });
 }
 
 TApplication::~TApplication() {
-    if (Application == this) Application = nullptr;
+    if (Application == this) {
+        SetSynchronizeWakeup({});
+        Application = nullptr;
+    }
     DestroyComponents();
 }
 

@@ -125,10 +125,6 @@ void TCustomGroupBox::Paint() {
     }
 }
 
-void TCustomGroupBox::CMDialogChar(TMessage& Message) {
-    DefaultHandler(Message);
-}
-
 void TCustomGroupBox::CMTextChanged(TMessage& Message) {
     Realign();
     TCustomControl::CMTextChanged(Message);

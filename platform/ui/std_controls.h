@@ -65,7 +65,6 @@ public:
 protected:
     void AdjustClientRect(TRect& Rect) override;
     void Paint() override;
-    void CMDialogChar(TMessage& Message) override;
     void CMTextChanged(TMessage& Message) override;
 };
 

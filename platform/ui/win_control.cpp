@@ -450,6 +450,10 @@ void TWinControl::Dispatch(TMessage& Message) {
     case WM_KEYDOWN: WMKeyDown(Message); break;
     case WM_KEYUP: WMKeyUp(Message); break;
     case WM_CHAR: WMChar(Message); break;
+    case CM_CURSORCHANGED:
+        if (FWidget) FWidget->setCursor(TControlEventBridge::QtCursor(Cursor()));
+        TControl::Dispatch(Message);
+        break;
     default: TControl::Dispatch(Message); break;
     }
 }

@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/ui/buttons.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/std_controls.h"
+#include "platform/thread/thread.h"
 
 namespace {
 // Records the messages it sees.
@@ -166,5 +169,23 @@ TEST_F(UiMessages, HitTestSeparatesBorderAndClient) {
     EXPECT_EQ(panel->Perform(WM_NCHITTEST, 0, MakeLParam(0, 0)), HTBORDER);
     EXPECT_EQ(panel->Perform(WM_NCHITTEST, 0, MakeLParam(2, 2)), HTCLIENT);
     EXPECT_EQ(panel->Perform(WM_NCHITTEST, 0, MakeLParam(48, 48)), HTBORDER);
+}
+}  // namespace
+
+namespace {
+TEST(UiMainLoop, ServesWorkerHandOvers) {
+    EnsureApplication();
+    QEventLoop loop;
+    std::thread::id ranOn;
+    std::thread worker([&] {
+        Synchronize([&] {
+            ranOn = std::this_thread::get_id();
+            loop.quit();
+        });
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);  // a guard, not a measurement
+    loop.exec();
+    worker.join();
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
 }  // namespace
