@@ -211,7 +211,12 @@ int DrawTextEx(TCanvas& canvas, std::string& text, TRect& rect, unsigned format,
     QPainter* p = canvas.Painter();
     p->save();
     if (!(format & DT_NOCLIP)) p->setClipRect(ToQRect(rect), Qt::IntersectClip);
-    p->setFont(font);
+    // The underline of an underlined font goes inside the line's box (the
+    // faces here put theirs below it, where the clipping would cut it).
+    const bool underline = font.underline();
+    QFont drawFont = font;
+    drawFont.setUnderline(false);
+    p->setFont(drawFont);
     p->setPen(ToQColor(canvas.Font().Color()));
     const bool opaque = canvas.Brush().Style() != bsClear;
     int y = top;
@@ -222,6 +227,8 @@ int DrawTextEx(TCanvas& canvas, std::string& text, TRect& rect, unsigned format,
         else if (format & DT_RIGHT) x = right - lw;
         if (opaque) p->fillRect(QRect(x, y, lw, lineHeight), ToQColor(canvas.Brush().Color()));
         DrawLine(*p, line, x, y + fm.ascent(), lay);
+        if (underline && lw > 0)
+            p->fillRect(QRect(x, std::min(y + fm.ascent() + 1, y + lineHeight - 1), lw, 1), p->pen().color());
         y += lineHeight;
     }
     p->restore();

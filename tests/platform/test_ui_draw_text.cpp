@@ -111,3 +111,21 @@ TEST_F(UiDrawText, DrawsInTheFontColourAndClips) {
     EXPECT_EQ(outside, 0);
 }
 }  // namespace
+
+namespace {
+TEST_F(UiDrawText, UnderlineStaysInsideTheMeasuredBox) {
+    C().Brush().SetColor(clWhite);
+    C().FillRect(Rect(0, 0, 200, 100));
+    C().Font().SetStyle({fsUnderline});
+    C().Font().SetColor(clBlue);
+    TRect r = Rect(0, 0, 200, 100);
+    DrawText(C(), "mmmm", r, DT_SINGLELINE | DT_CALCRECT);
+    DrawText(C(), "mmmm", r, DT_SINGLELINE);
+    const int baseline = QFontMetrics(C().QtFont()).ascent();
+    const QImage& img = bitmap.Image();
+    int run = 0;
+    for (int x = 0; x < r.Right; ++x) run += FromQRgb(img.pixel(x, baseline + 1)) == clBlue;
+    EXPECT_EQ(run, r.Width()) << "a full line under the text";
+    EXPECT_LT(baseline + 1, r.Bottom);
+}
+}  // namespace
