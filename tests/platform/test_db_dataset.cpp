@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/db/ado_dataset.h"
+#include <thread>
+
 #include "platform/db/command.h"
 #include "platform/rtl/format.h"
 #include "tests/platform/db_test_support.h"
@@ -307,4 +309,28 @@ TEST_F(DbDataSet, ClosingTheConnectionClosesItsDataSetsAndCompactingKeepsRows)
     TADOConnection missing;
     missing.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + FFolder.File("none.mdb"));
     EXPECT_THROW(missing.Open(), EADOError);  // the Jet provider never creates a file
+}
+
+TEST_F(DbDataSet, WorkerThreadsOpenTheirOwnEngineConnection)
+{
+    int seen = -1;
+    std::string failure;
+    std::thread worker([&] {
+        try {
+            TADODataSet rows;
+            rows.SetConnection(&FConnection);
+            rows.SetCommandText("select * from BAS_PLU_MAIN");
+            rows.Open();
+            seen = rows.RecordCount();
+            FConnection.Execute("insert into BAS_PLU_MAIN (PLU, DPTID) values (:PLU, 1)", {{"PLU", TFieldValue::Integer(99)}});
+        } catch (const Exception& e) {
+            failure = e.Message();
+        }
+    });
+    worker.join();
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(seen, 6);
+    FData.Requery();
+    EXPECT_EQ(FData.RecordCount(), 7);
+    EXPECT_TRUE(FData.Locate("PLU", TFieldValue::Integer(99)));
 }
