@@ -245,3 +245,23 @@ TEST_F(Buttons, ModalResultReachesTheForm) {
     EXPECT_EQ(form.ModalResult(), mrOk);
 }
 }  // namespace
+
+namespace {
+TEST_F(Buttons, FocusedButtonDrawsTheFocusRectangleThreePixelsIn) {
+    TXButton* b = NewButton("");
+    TBitmap surface(75, 24);
+    TDrawItemStruct dis;
+    dis.itemState = ODS_FOCUS;
+    dis.rcItem = Rect(0, 0, 75, 24);
+    dis.Canvas = &surface.Canvas();
+    b->Perform(CN_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
+    const QImage& image = surface.Image();
+    const TColor face = ColorToRGB(clBtnFace);
+    const TColor inverted = RGB(255 - GetRValue(face), 255 - GetGValue(face), 255 - GetBValue(face));
+    EXPECT_EQ(At(image, 3, 3), inverted) << "dotted focus frame, inverted face";
+    EXPECT_EQ(At(image, 4, 3), face) << "every other pixel";
+    EXPECT_EQ(At(image, 71, 3), inverted) << "the right column of the 3-pixel inset";
+    EXPECT_EQ(At(image, 71, 4), face);
+    EXPECT_EQ(At(image, 4, 4), face) << "inside the frame";
+}
+}  // namespace

@@ -245,3 +245,47 @@ TEST_F(Panels, URLLabelOpensOnlyAddressesAndDocuments) {
     EXPECT_EQ(opened, (std::vector<std::string>{"http://www.example.com"}));
 }
 }  // namespace
+
+namespace {
+// A child that paints nothing of its own over its parent's background.
+class TSeeThrough : public TCustomControl {
+public:
+    using TCustomControl::TCustomControl;
+
+protected:
+    void Paint() override { DrawParentBackground(this, Canvas()); }
+};
+
+TEST_F(Panels, ParentBackgroundShowsThroughAChild) {
+    auto* parent = new TXPanel(host.get());
+    parent->SetParent(host.get());
+    parent->SetBounds(0, 0, 100, 60);
+    parent->SetGradientFill(true);
+    parent->SetGradientDirection(gdHorizontal);
+    parent->SetGradientColor(clWhite);
+    parent->SetGradientStopColor(clBlack);
+    auto* child = new TSeeThrough(host.get());
+    child->SetParent(parent);
+    child->SetBounds(30, 20, 20, 10);
+    child->SetColor(clRed);
+    const QImage whole = RenderControl(parent);
+    const QImage part = RenderControl(child);
+    for (auto [x, y] : {std::pair{0, 0}, {19, 0}, {10, 5}, {19, 9}}) {
+        // The child's client (x, y) is the parent's window (1 + 30 + x, 1 + 20 + y).
+        EXPECT_EQ(At(part, x, y), At(whole, 31 + x, 21 + y)) << x << "," << y;
+        EXPECT_NE(At(part, x, y), clRed);
+    }
+}
+
+TEST_F(Panels, EveryGallerySampleRenders) {
+    const auto names = GallerySampleNames();
+    EXPECT_GE(names.size(), 40u);
+    for (const std::string& name : names) {
+        const QImage image = RenderGallerySample(name);
+        EXPECT_FALSE(image.isNull()) << name;
+        if (name.rfind("XPanel-caption", 0) == 0 || name.rfind("XButton", 0) == 0) {
+            EXPECT_FALSE(PixelsOf(image, FlatFrameColor).empty()) << name << " shows the flat frame";
+        }
+    }
+}
+}  // namespace
