@@ -198,7 +198,19 @@ void TADODataSet::SetConnection(TADOConnection* connection)
     if (connection == FConnection)
         return;
     Close();
+    if (FConnection)
+        FConnection->UnregisterDataSet(this);
     FConnection = connection;
+    if (FConnection)
+        FConnection->RegisterDataSet(this);
+}
+
+void TADODataSet::ConnectionDestroyed(TADOConnection* connection)
+{
+    if (FConnection == connection)
+        FConnection = nullptr;
+    if (FWriteConnection == connection)
+        FWriteConnection = nullptr;
 }
 
 void TADODataSet::SetCommandText(const std::string& text)
@@ -374,7 +386,6 @@ std::shared_ptr<TRecordStore> TADODataSet::InternalFetch()
     FFetchedTable = keyCols.empty() ? std::string() : table;
     FKeyColumns = keyCols;
     FWriteConnection = FConnection;
-    FConnection->RegisterDataSet(this);
     return store;
 }
 
@@ -511,8 +522,6 @@ void TADODataSet::Clone(TADODataSet& source, TLockType lockType)
 
 void TADODataSet::DetachFromSource()
 {
-    if (FWriteConnection)
-        FWriteConnection->UnregisterDataSet(this);
     FWriteConnection = nullptr;
     FFetchedTable.clear();
     FKeyColumns.clear();
@@ -522,10 +531,6 @@ void TADODataSet::SetActive(bool value)
 {
     bool wasActive = Active();
     TDataSet::SetActive(value);
-    if (!value && wasActive) {
-        if (FWriteConnection)
-            FWriteConnection->UnregisterDataSet(this);
-    }
     if (value && !wasActive && Active()) {
         TEventStatus status = TEventStatus::esOK;
         if (OnFetchComplete) OnFetchComplete(*this, nullptr, status);

@@ -84,6 +84,9 @@ protected:
 private:
     class TMasterLink;
     friend class TMasterLink;
+    friend class TADOConnection;
+    // A connection being destroyed lets go of its datasets.
+    void ConnectionDestroyed(TADOConnection* connection);
 
     TADOConnection* FConnection = nullptr;
     std::string FCommandText;

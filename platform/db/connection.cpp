@@ -12,6 +12,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "platform/db/ado_dataset.h"
 #include "platform/db/dataset.h"
 #include "platform/db/db_error.h"
 #include "platform/db/parameters.h"
@@ -82,6 +83,14 @@ TADOConnection::~TADOConnection()
     } catch (...) {
         // closing never fails in a way the owner could act on at this point
     }
+    std::vector<TDataSet*> dataSets;
+    {
+        std::lock_guard lock(FImpl->Mutex);
+        dataSets.swap(FImpl->DataSets);
+    }
+    for (TDataSet* ds : dataSets)
+        if (auto* ado = dynamic_cast<TADODataSet*>(ds))
+            ado->ConnectionDestroyed(this);
     auto& s = Sessions();
     auto it = s.ByConnection.find(FImpl->Id);
     if (it != s.ByConnection.end()) {

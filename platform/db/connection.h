@@ -58,8 +58,8 @@ public:
     void RollbackTrans();
     bool InTransaction() const;
 
-    // Datasets register themselves while they use this connection, so that
-    // Close can close them.
+    // Datasets register themselves while they are bound to this connection,
+    // so that Close closes them and the connection's end lets go of them.
     void RegisterDataSet(TDataSet* dataSet);
     void UnregisterDataSet(TDataSet* dataSet);
 

@@ -500,7 +500,7 @@ bool TDataSet::Locate(std::string_view keyFields, const std::vector<TFieldValue>
 
 void TDataSet::SetFilterText(const std::string& value)
 {
-    if (Active() && FFiltered && !Trim(value).empty())
+    if (Active() && !Trim(value).empty())
         TFilterExpression::Parse(value, *FStore->Defs);  // refuse a bad text before anything changes
     if (Active())
         CheckBrowseMode();

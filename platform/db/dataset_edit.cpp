@@ -139,8 +139,8 @@ void TDataSet::ApplyPost(const std::vector<bool>& changed)
     if (inserting || anyChange) {
         if (!batch)
             WriteRow(inserting ? TUpdateStatus::usInserted : TUpdateStatus::usModified, old, &row, changed);
+        std::lock_guard lock(SharedLock());  // held from the copy-on-write check to the change
         TRecordStore& store = MutableStore();
-        std::lock_guard lock(SharedLock());
         if (inserting) {
             if (store.KeyColumn >= 0 && !row.Values[static_cast<std::size_t>(store.KeyColumn)].IsNull())
                 row.Key = row.Values[static_cast<std::size_t>(store.KeyColumn)].AsInt64();
@@ -226,8 +226,8 @@ void TDataSet::Delete()
         }
     }
     {
+        std::lock_guard lock(SharedLock());  // held from the copy-on-write check to the change
         TRecordStore& store = MutableStore();
-        std::lock_guard lock(SharedLock());
         store.Rows[static_cast<std::size_t>(rowIndex)] = nullptr;
     }
     if (FRowByKeyValid)
@@ -286,8 +286,8 @@ void TDataSet::UpdateBatch()
         throw;
     }
     {
+        std::lock_guard lock(SharedLock());  // held from the copy-on-write check to the change
         TRecordStore& store = MutableStore();
-        std::lock_guard lock(SharedLock());
         for (auto& [index, row] : written)
             store.Rows[static_cast<std::size_t>(index)] = std::make_shared<const TRowData>(std::move(row));
     }
@@ -303,8 +303,8 @@ void TDataSet::CancelBatch()
     if (FPending.empty())
         return;
     {
+        std::lock_guard lock(SharedLock());  // held from the copy-on-write check to the change
         TRecordStore& store = MutableStore();
-        std::lock_guard lock(SharedLock());
         for (auto& [key, p] : FPending)
             store.Rows[static_cast<std::size_t>(p.RowIndex)] = p.Original;
     }

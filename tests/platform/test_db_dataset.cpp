@@ -2,9 +2,9 @@
 // identity, type ranges, batches, bookmarks, save/load, notices.
 #include <gtest/gtest.h>
 
-#include "platform/db/ado_dataset.h"
 #include <thread>
 
+#include "platform/db/ado_dataset.h"
 #include "platform/db/command.h"
 #include "platform/rtl/format.h"
 #include "tests/platform/db_test_support.h"
@@ -333,4 +333,22 @@ TEST_F(DbDataSet, WorkerThreadsOpenTheirOwnEngineConnection)
     FData.Requery();
     EXPECT_EQ(FData.RecordCount(), 7);
     EXPECT_TRUE(FData.Locate("PLU", TFieldValue::Integer(99)));
+}
+
+TEST(DbConnectionLifetime, ADataSetOutlivingItsConnectionLetsGoOfIt)
+{
+    TempFolder folder;
+    auto data = std::make_unique<TADODataSet>();
+    {
+        TADOConnection connection;
+        connection.SetConnectionString("Provider=SQLite;Data Source=" + folder.File("x.db"));
+        connection.Execute("create table T (A INTEGER)");
+        data->SetConnection(&connection);
+        data->SetCommandText("select * from T");
+        data->Open();
+    }
+    EXPECT_FALSE(data->Active());
+    EXPECT_EQ(data->Connection(), nullptr);
+    EXPECT_THROW(data->Open(), EDatabaseError);
+    data.reset();
 }
