@@ -232,7 +232,12 @@ bool TControlEventBridge::Key(QEvent* event) {
     const QString text = ke->text();
     if (!text.isEmpty()) {
         const char32_t ch = text.toUcs4().value(0);
-        if (shift.Contains(ssAlt) && FControl->Perform(CM_DIALOGCHAR, ch) != 0) return true;
+        if (shift.Contains(ssAlt)) {
+            // Alt+letter is an accelerator of the window, whatever has the focus.
+            TWinControl* root = FControl;
+            while (root->Parent()) root = root->Parent();
+            if (BroadcastDialogChar(root, ch)) return true;
+        }
         if (FControl->Perform(WM_CHAR, ch) != 0) return true;
     }
     return false;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
@@ -187,5 +188,56 @@ TEST(UiMainLoop, ServesWorkerHandOvers) {
     loop.exec();
     worker.join();
     EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+}  // namespace
+
+namespace {
+// A focusable control that takes no keys itself.
+class TKeyProbe : public TCustomControl {
+public:
+    explicit TKeyProbe(TComponent* AOwner) : TCustomControl(AOwner) { SetTabStop(true); }
+    std::vector<unsigned short> downs;
+
+protected:
+    void KeyDown(unsigned short& Key, TShiftState Shift) override {
+        downs.push_back(Key);
+        TCustomControl::KeyDown(Key, Shift);
+    }
+};
+
+TEST(UiKeys, KeysReachTheFocusedControlThenTheFormsButtons) {
+    EnsureApplication();
+    TForm form(nullptr);
+    auto* probe = new TKeyProbe(&form);
+    probe->SetParent(&form);
+    auto* ok = new TBitBtn(&form);
+    ok->SetParent(&form);
+    ok->SetLeft(100);
+    ok->SetCaption("&Save");
+    ok->SetDefault(true);
+    auto* cancel = new TBitBtn(&form);
+    cancel->SetParent(&form);
+    cancel->SetLeft(200);
+    cancel->SetCancel(true);
+    int okClicks = 0, cancelClicks = 0;
+    ok->OnClick = [&](TObject*) { ++okClicks; };
+    cancel->OnClick = [&](TObject*) { ++cancelClicks; };
+    form.Show();
+    form.Handle()->activateWindow();
+    probe->SetFocus();
+    QApplication::processEvents();
+    if (!probe->Focused()) GTEST_SKIP() << "this platform gives no window the focus";
+
+    auto press = [&](int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent e(QEvent::KeyPress, key, mods, text);
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &e);
+    };
+    press(Qt::Key_Down, QString());
+    press(Qt::Key_Return, QStringLiteral("\r"));
+    press(Qt::Key_Escape, QStringLiteral("\x1b"));
+    press(Qt::Key_S, QStringLiteral("s"), Qt::AltModifier);
+    EXPECT_EQ(probe->downs, (std::vector<unsigned short>{VK_DOWN, VK_RETURN, VK_ESCAPE, 'S'}));
+    EXPECT_EQ(okClicks, 2) << "Enter, then Alt+S";
+    EXPECT_EQ(cancelClicks, 1) << "Escape";
 }
 }  // namespace
