@@ -174,8 +174,6 @@ void TXGroupBox::Paint() {
     TCanvas& c = Canvas();
     c.SetFont(Font());
     const int h = c.TextHeight("0");
-    c.Brush().SetColor(Color());
-    c.FillRect(ClientRect());
     DrawFlatFrame(c, Color(), Rect(0, h / 2 - 1, Width(), Height()), 0);
     if (!Caption().empty()) {
         TRect measure = Rect(0, 0, Width(), h);
