@@ -247,6 +247,7 @@ void TADODataSet::SetMasterFields(std::string fields)
 
 void TADODataSet::MasterChanged()
 {
+    CheckBrowseMode();  // a pending detail row is settled before the rows change
     FMasterValues.clear();
     if (HasMasterFields()) {
         TDataSet* master = FMasterSource->DataSet();

@@ -152,6 +152,9 @@ TEST_F(DbOdbc, CommandsQueriesAndWritesByKeyThroughTheDriverManager)
     EXPECT_EQ(view.FieldByName("PLUNAME").AsString(), "苹果");
     EXPECT_EQ(view.FieldByName("AMT").AsCurrency(), Currency::FromString("6.53"));
     EXPECT_EQ(view.GetBookmarkStr(), view.FieldByName("UID").AsString());
+    EXPECT_EQ(view.FieldByName("DAT").DataType(), TFieldType::ftDateTime);
+    EXPECT_EQ(view.FieldByName("DAT").AsString(), "2010-12-01 09:30:00");
+    EXPECT_EQ(view.FieldByName("QTY").AsCurrency(), Currency::FromString("1.5"));
 
     view.Edit();
     view.FieldByName("AMT").SetAsCurrency(Currency::FromString("7.01"));
