@@ -358,6 +358,16 @@ void TControl::DblClick() { if (OnDblClick) OnDblClick(this); }
 
 TControl* GetCaptureControl() { return gCaptureControl; }
 
+std::string GetShortHint(const std::string& Hint) {
+    const auto bar = Hint.find('|');
+    return bar == std::string::npos ? Hint : Hint.substr(0, bar);
+}
+
+std::string GetLongHint(const std::string& Hint) {
+    const auto bar = Hint.find('|');
+    return bar == std::string::npos ? Hint : Hint.substr(bar + 1);
+}
+
 TShiftState KeyboardShiftState() {
     TShiftState s;
     const auto mods = QGuiApplication::queryKeyboardModifiers();

@@ -447,6 +447,11 @@ private:
     std::unique_ptr<TCanvas> FCanvas;
 };
 
+// A hint "short|long": the tooltip shows the short part, the application's
+// Hint (a status line) the long one; without '|' both are the whole text.
+std::string GetShortHint(const std::string& Hint);
+std::string GetLongHint(const std::string& Hint);
+
 // The control holding the mouse (SetMouseCapture), or null.
 TControl* GetCaptureControl();
 

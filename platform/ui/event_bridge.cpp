@@ -93,6 +93,7 @@ bool TControlEventBridge::Filter(QEvent* event) {
         return true;
     }
     case QEvent::Enter:
+        if (Application) Application->SetHint(GetLongHint(FControl->Hint()));
         FControl->Perform(CM_MOUSEENTER);
         return false;
     case QEvent::Leave:
@@ -136,7 +137,7 @@ bool TControlEventBridge::Filter(QEvent* event) {
         info.CursorPos = local;
         info.CursorRect = target->ClientRect();
         info.HintPos = {he->globalPos().x(), he->globalPos().y() + 20};
-        info.HintStr = target->Hint();
+        info.HintStr = GetShortHint(target->Hint());
         if (!target->ShowHint() || (Application && !Application->ShowHint())) info.HintStr.clear();
         if (target->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info)) == 0 && !info.HintStr.empty()) {
             QRect area = ToQRect(info.CursorRect);
@@ -160,6 +161,7 @@ void TControlEventBridge::SetHover(TControl* control) {
     // A graphic child shows its own cursor while the mouse is over it.
     const TCursor cursor = control && control->Cursor() != crDefault ? control->Cursor() : FControl->Cursor();
     FWidget->setCursor(QtCursor(cursor));
+    if (Application) Application->SetHint(GetLongHint((control ? control : FControl)->Hint()));
     if (old) old->Perform(CM_MOUSELEAVE);
     if (control) control->Perform(CM_MOUSEENTER);
 }

@@ -241,3 +241,32 @@ TEST(UiKeys, KeysReachTheFocusedControlThenTheFormsButtons) {
     EXPECT_EQ(cancelClicks, 1) << "Escape";
 }
 }  // namespace
+
+namespace {
+TEST(UiHints, ShortForTheTooltipLongForTheApplication) {
+    struct Case {
+        std::string hint, shortPart, longPart;
+    } cases[] = {
+        {"Save|Saves the commodities", "Save", "Saves the commodities"},
+        {"Save", "Save", "Save"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetShortHint(c.hint), c.shortPart) << c.hint;
+        EXPECT_EQ(GetLongHint(c.hint), c.longPart) << c.hint;
+    }
+    EnsureApplication();
+    TPanel host(nullptr);
+    host.SetBounds(0, 0, 100, 50);
+    auto* child = new TProbe(&host);
+    child->SetParent(&host);
+    child->SetBounds(0, 0, 20, 20);
+    child->SetHint("Scan|Scans the local network");
+    std::vector<std::string> hints;
+    Application->OnHint = [&](TObject*) { hints.push_back(Application->Hint()); };
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(host.Handle(), &move);
+    Application->OnHint = nullptr;
+    EXPECT_EQ(hints, (std::vector<std::string>{"Scans the local network"}));
+}
+}  // namespace
