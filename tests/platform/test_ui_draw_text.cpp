@@ -130,3 +130,31 @@ TEST_F(UiDrawText, UnderlineStaysInsideTheMeasuredBox) {
     EXPECT_EQ(run, r.Width()) << "a full line under the text";
 }
 }  // namespace
+
+namespace {
+TEST_F(UiDrawText, MarginsNarrowTheTextArea) {
+    TDrawTextParams params;
+    params.iLeftMargin = 10;
+    params.iRightMargin = 5;
+    std::string text = "Margins";
+    TRect r = Rect(0, 0, 200, 20);
+    DrawTextEx(C(), text, r, DT_SINGLELINE | DT_CALCRECT, &params);
+    EXPECT_EQ(r.Width(), 10 + C().TextWidth("Margins") + 5);
+    EXPECT_EQ(params.uiLengthDrawn, text.size());
+
+    // Drawn right-aligned, the text ends 5 pixels in from the right edge.
+    C().Brush().SetColor(clWhite);
+    C().FillRect(Rect(0, 0, 200, 100));
+    C().Font().SetColor(clBlack);
+    C().Brush().SetStyle(bsClear);
+    TRect box = Rect(0, 0, 100, 20);
+    DrawTextEx(C(), text, box, DT_SINGLELINE | DT_RIGHT, &params);
+    int rightmost = -1;
+    const QImage& img = bitmap.Image();
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (FromQRgb(img.pixel(x, y)) == clBlack) rightmost = std::max(rightmost, x);
+    EXPECT_GE(rightmost, 0);
+    EXPECT_LT(rightmost, 95);
+}
+}  // namespace

@@ -270,3 +270,26 @@ TEST(UiHints, ShortForTheTooltipLongForTheApplication) {
     EXPECT_EQ(hints, (std::vector<std::string>{"Scans the local network"}));
 }
 }  // namespace
+
+namespace {
+TEST(UiTimer, FiresInTheEventLoopUntilDisabled) {
+    EnsureApplication();
+    TTimer timer(nullptr);
+    EXPECT_TRUE(timer.Enabled());
+    EXPECT_EQ(timer.Interval(), 1000);
+    QEventLoop loop;
+    int ticks = 0;
+    timer.SetInterval(1);
+    timer.OnTimer = [&](TObject* sender) {
+        EXPECT_EQ(sender, &timer);
+        if (++ticks == 3) {
+            timer.SetEnabled(false);
+            loop.quit();
+        }
+    };
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);  // a guard, not a measurement
+    loop.exec();
+    EXPECT_EQ(ticks, 3);
+    EXPECT_FALSE(timer.Enabled());
+}
+}  // namespace
