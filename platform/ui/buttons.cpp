@@ -89,6 +89,44 @@ void DrawButtonFace(TCanvas& canvas, TRect& r, bool pressed, bool isDefault) {
     }
 }
 
+// ---- TButtonGlyph
+
+TButtonGlyph::TButtonGlyph(TControl& button) : FButton(button), FGlyph(std::make_unique<TBitmap>()) {}
+TButtonGlyph::~TButtonGlyph() = default;
+
+void TButtonGlyph::SetGlyph(const TBitmap& value) { FGlyph->Assign(value); FButton.Invalidate(); }
+void TButtonGlyph::SetNumGlyphs(int value) {
+    value = std::clamp(value, 1, 4);
+    if (value != FNumGlyphs) { FNumGlyphs = value; FButton.Invalidate(); }
+}
+void TButtonGlyph::SetLayout(TButtonLayout value) { if (value != FLayout) { FLayout = value; FButton.Invalidate(); } }
+void TButtonGlyph::SetMargin(int value) { if (value != FMargin && value >= -1) { FMargin = value; FButton.Invalidate(); } }
+void TButtonGlyph::SetSpacing(int value) { if (value != FSpacing) { FSpacing = value; FButton.Invalidate(); } }
+
+void TButtonGlyph::DrawGlyphAndCaption(TCanvas& c, const std::string& caption, const TRect& r, TPoint offset,
+                                       TButtonState state) {
+    TRect textRect = Rect(0, 0, r.Width(), 0);
+    TSize textSize;
+    if (!caption.empty()) {
+        DrawText(c, caption, textRect, DT_CALCRECT | DT_SINGLELINE);
+        textSize = {textRect.Width(), textRect.Height()};
+    }
+    const TSize glyphSize = FGlyph->Empty() ? TSize{} : TSize{FGlyph->Width() / FNumGlyphs, FGlyph->Height()};
+    const auto lay = CalcButtonLayout(r, offset, glyphSize, textSize, FLayout, FMargin, FSpacing);
+    if (!FGlyph->Empty())
+        DrawGlyphImage(c, *FGlyph, FNumGlyphs, GlyphIndexFor(state, FNumGlyphs), lay.GlyphPos.X, lay.GlyphPos.Y);
+    c.Brush().SetStyle(bsClear);
+    TRect t = lay.TextBounds;
+    if (state == bsDisabled) {
+        OffsetRect(t, 1, 1);
+        c.Font().SetColor(clBtnHighlight);
+        DrawText(c, caption, t, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        OffsetRect(t, -1, -1);
+        c.Font().SetColor(clBtnShadow);
+    }
+    DrawText(c, caption, t, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
 // ---- TButtonControl
 
 const TClassInfo& TButtonControl::StaticClassInfo() {
@@ -233,16 +271,7 @@ const TClassInfo& TBitBtn::StaticClassInfo() {
     return info;
 }
 
-TBitBtn::TBitBtn(TComponent* AOwner) : TButtonControl(AOwner), FGlyph(std::make_unique<TBitmap>()) {}
-
-void TBitBtn::SetGlyph(const TBitmap& value) { FGlyph->Assign(value); Invalidate(); }
-void TBitBtn::SetNumGlyphs(int value) {
-    value = std::clamp(value, 1, 4);
-    if (value != FNumGlyphs) { FNumGlyphs = value; Invalidate(); }
-}
-void TBitBtn::SetLayout(TButtonLayout value) { if (value != FLayout) { FLayout = value; Invalidate(); } }
-void TBitBtn::SetMargin(int value) { if (value != FMargin && value >= -1) { FMargin = value; Invalidate(); } }
-void TBitBtn::SetSpacing(int value) { if (value != FSpacing) { FSpacing = value; Invalidate(); } }
+TBitBtn::TBitBtn(TComponent* AOwner) : TButtonControl(AOwner), TButtonGlyph(static_cast<TControl&>(*this)) {}
 
 void TBitBtn::SetKind(TBitBtnKind value) {
     if (value == FKind) return;
@@ -268,27 +297,7 @@ void TBitBtn::CNDrawItem(TMessage& Message) {
     DrawButtonFace(c, r, pressed, dis->itemState & ODS_DEFAULT);
     const TButtonState state = (dis->itemState & ODS_DISABLED) ? bsDisabled : pressed ? bsDown : bsUp;
     c.SetFont(Font());
-    TRect textRect = Rect(0, 0, r.Width(), 0);
-    TSize textSize;
-    if (!Caption().empty()) {
-        DrawText(c, Caption(), textRect, DT_CALCRECT | DT_SINGLELINE);
-        textSize = {textRect.Width(), textRect.Height()};
-    }
-    const TSize glyphSize = FGlyph->Empty() ? TSize{} : TSize{FGlyph->Width() / FNumGlyphs, FGlyph->Height()};
-    const auto lay = CalcButtonLayout(r, pressed ? TPoint{1, 1} : TPoint{0, 0}, glyphSize, textSize, FLayout,
-                                      FMargin, FSpacing);
-    if (!FGlyph->Empty())
-        DrawGlyphImage(c, *FGlyph, FNumGlyphs, GlyphIndexFor(state, FNumGlyphs), lay.GlyphPos.X, lay.GlyphPos.Y);
-    c.Brush().SetStyle(bsClear);
-    TRect t = lay.TextBounds;
-    if (state == bsDisabled) {
-        OffsetRect(t, 1, 1);
-        c.Font().SetColor(clBtnHighlight);
-        DrawText(c, Caption(), t, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        OffsetRect(t, -1, -1);
-        c.Font().SetColor(clBtnShadow);
-    }
-    DrawText(c, Caption(), t, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawGlyphAndCaption(c, Caption(), r, pressed ? TPoint{1, 1} : TPoint{0, 0}, state);
     if (dis->itemState & ODS_FOCUS) {
         TRect f = r;
         InflateRect(f, -1, -1);
@@ -304,7 +313,8 @@ const TClassInfo& TSpeedButton::StaticClassInfo() {
     return info;
 }
 
-TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner), FGlyph(std::make_unique<TBitmap>()) {
+TSpeedButton::TSpeedButton(TComponent* AOwner)
+    : TGraphicControl(AOwner), TButtonGlyph(static_cast<TControl&>(*this)) {
     SetBounds(0, 0, 23, 22);
     SetControlStyle({csCaptureMouse, csDoubleClicks});
     SetParentFont(true);
@@ -313,14 +323,6 @@ TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner), FGlyph
 
 void TSpeedButton::SetFlat(bool value) { if (value != FFlat) { FFlat = value; Invalidate(); } }
 void TSpeedButton::SetTransparent(bool value) { if (value != FTransparent) { FTransparent = value; Invalidate(); } }
-void TSpeedButton::SetGlyph(const TBitmap& value) { FGlyph->Assign(value); Invalidate(); }
-void TSpeedButton::SetNumGlyphs(int value) {
-    value = std::clamp(value, 1, 4);
-    if (value != FNumGlyphs) { FNumGlyphs = value; Invalidate(); }
-}
-void TSpeedButton::SetLayout(TButtonLayout value) { if (value != FLayout) { FLayout = value; Invalidate(); } }
-void TSpeedButton::SetMargin(int value) { if (value != FMargin && value >= -1) { FMargin = value; Invalidate(); } }
-void TSpeedButton::SetSpacing(int value) { if (value != FSpacing) { FSpacing = value; Invalidate(); } }
 
 void TSpeedButton::SetDown(bool value) {
     if (FGroupIndex == 0) value = false;
@@ -375,27 +377,7 @@ void TSpeedButton::Paint() {
         }
         InflateRect(paintRect, -1, -1);
     }
-    const TPoint offset = down ? TPoint{1, 1} : TPoint{0, 0};
-    TRect textRect = Rect(0, 0, paintRect.Width(), 0);
-    TSize textSize;
-    if (!Caption().empty()) {
-        DrawText(c, Caption(), textRect, DT_CALCRECT | DT_SINGLELINE);
-        textSize = {textRect.Width(), textRect.Height()};
-    }
-    const TSize glyphSize = FGlyph->Empty() ? TSize{} : TSize{FGlyph->Width() / FNumGlyphs, FGlyph->Height()};
-    const auto lay = CalcButtonLayout(paintRect, offset, glyphSize, textSize, FLayout, FMargin, FSpacing);
-    if (!FGlyph->Empty())
-        DrawGlyphImage(c, *FGlyph, FNumGlyphs, GlyphIndexFor(FState, FNumGlyphs), lay.GlyphPos.X, lay.GlyphPos.Y);
-    c.Brush().SetStyle(bsClear);
-    TRect t = lay.TextBounds;
-    if (FState == bsDisabled) {
-        OffsetRect(t, 1, 1);
-        c.Font().SetColor(clBtnHighlight);
-        DrawText(c, Caption(), t, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        OffsetRect(t, -1, -1);
-        c.Font().SetColor(clBtnShadow);
-    }
-    DrawText(c, Caption(), t, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawGlyphAndCaption(c, Caption(), paintRect, down ? TPoint{1, 1} : TPoint{0, 0}, FState);
 }
 
 void TSpeedButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {

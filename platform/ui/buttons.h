@@ -35,6 +35,41 @@ int GlyphIndexFor(TButtonState state, int numGlyphs);
 // Draws image index of the strip at (x, y), its bottom-left colour left out.
 void DrawGlyphImage(TCanvas& canvas, const TBitmap& glyph, int numGlyphs, int index, int x, int y);
 
+// The glyph strip and its placement, the same on the bit and the speed
+// button; a change repaints the button.
+class TButtonGlyph {
+public:
+    explicit TButtonGlyph(TControl& button);
+    ~TButtonGlyph();
+    TButtonGlyph(const TButtonGlyph&) = delete;
+    TButtonGlyph& operator=(const TButtonGlyph&) = delete;
+
+    TBitmap& Glyph() { return *FGlyph; }
+    void SetGlyph(const TBitmap& value);
+    int NumGlyphs() const { return FNumGlyphs; }
+    void SetNumGlyphs(int value);
+    TButtonLayout Layout() const { return FLayout; }
+    void SetLayout(TButtonLayout value);
+    int Margin() const { return FMargin; }
+    void SetMargin(int value);
+    int Spacing() const { return FSpacing; }
+    void SetSpacing(int value);
+
+protected:
+    // Lays out and draws the glyph image for state and the single-line
+    // caption inside r, moved by offset; a disabled caption is etched.
+    void DrawGlyphAndCaption(TCanvas& canvas, const std::string& caption, const TRect& r, TPoint offset,
+                             TButtonState state);
+
+private:
+    TControl& FButton;
+    std::unique_ptr<TBitmap> FGlyph;
+    int FNumGlyphs = 1;
+    TButtonLayout FLayout = blGlyphLeft;
+    int FMargin = -1;
+    int FSpacing = 4;
+};
+
 class TButtonControl : public TWinControl {
     PUBLISHED_CLASS(TButtonControl, TWinControl)
 public:
@@ -78,21 +113,11 @@ private:
     bool FTracking = false;
 };
 
-class TBitBtn : public TButtonControl {
+class TBitBtn : public TButtonControl, public TButtonGlyph {
     PUBLISHED_CLASS(TBitBtn, TButtonControl)
 public:
     explicit TBitBtn(TComponent* AOwner);
 
-    TBitmap& Glyph() { return *FGlyph; }
-    void SetGlyph(const TBitmap& value);
-    int NumGlyphs() const { return FNumGlyphs; }
-    void SetNumGlyphs(int value);
-    TButtonLayout Layout() const { return FLayout; }
-    void SetLayout(TButtonLayout value);
-    int Margin() const { return FMargin; }
-    void SetMargin(int value);
-    int Spacing() const { return FSpacing; }
-    void SetSpacing(int value);
     TBitBtnKind Kind() const { return FKind; }
     void SetKind(TBitBtnKind value);
 
@@ -100,15 +125,10 @@ protected:
     void CNDrawItem(TMessage& Message) override;
 
 private:
-    std::unique_ptr<TBitmap> FGlyph;
-    int FNumGlyphs = 1;
-    TButtonLayout FLayout = blGlyphLeft;
-    int FMargin = -1;
-    int FSpacing = 4;
     TBitBtnKind FKind = bkCustom;
 };
 
-class TSpeedButton : public TGraphicControl {
+class TSpeedButton : public TGraphicControl, public TButtonGlyph {
     PUBLISHED_CLASS(TSpeedButton, TGraphicControl)
 public:
     explicit TSpeedButton(TComponent* AOwner);
@@ -123,16 +143,6 @@ public:
     void SetAllowAllUp(bool value) { FAllowAllUp = value; }
     bool Transparent() const { return FTransparent; }
     void SetTransparent(bool value);
-    TBitmap& Glyph() { return *FGlyph; }
-    void SetGlyph(const TBitmap& value);
-    int NumGlyphs() const { return FNumGlyphs; }
-    void SetNumGlyphs(int value);
-    TButtonLayout Layout() const { return FLayout; }
-    void SetLayout(TButtonLayout value);
-    int Margin() const { return FMargin; }
-    void SetMargin(int value);
-    int Spacing() const { return FSpacing; }
-    void SetSpacing(int value);
     bool MouseInControl() const { return FMouseInControl; }
     TButtonState State() const { return FState; }
 
@@ -150,17 +160,12 @@ protected:
 
 private:
     void UpdateExclusive();
-    std::unique_ptr<TBitmap> FGlyph;
     bool FFlat = false;
     bool FDown = false;
     bool FDragging = false;
     int FGroupIndex = 0;
     bool FAllowAllUp = false;
     bool FTransparent = true;
-    int FNumGlyphs = 1;
-    TButtonLayout FLayout = blGlyphLeft;
-    int FMargin = -1;
-    int FSpacing = 4;
 };
 
 // The platform's default edge-and-face drawing of a button state.
