@@ -3,36 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "labels/label_block.h"
 #include "platform/rtl/file_utils.h"
+#include "tests/labels/hex_fixture.h"
 
 namespace {
-
-std::string DataPath(const std::string& name)
-{
-    // Beside this source when the test runner does not name the folder.
-    const char* dir = std::getenv("SCALEMGR_TEST_DATA");
-    const std::string source = __FILE__;
-    return (dir ? std::string(dir) : source.substr(0, source.rfind('/')) + "/data") + "/" + name;
-}
-
-// Hexadecimal bytes separated by blanks; '#' starts a comment.
-std::string ReadHexFixture(const std::string& name)
-{
-    std::ifstream in(DataPath(name));
-    EXPECT_TRUE(in) << name;
-    std::string bytes, line;
-    while (std::getline(in, line)) {
-        std::istringstream words(line.substr(0, line.find('#')));
-        std::string word;
-        while (words >> word)
-            bytes += static_cast<char>(std::stoi(word, nullptr, 16));
-    }
-    return bytes;
-}
 
 std::string Hex(const std::string& bytes)
 {

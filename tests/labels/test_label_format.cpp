@@ -3,29 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "labels/label_format.h"
 #include "platform/rtl/file_utils.h"
+#include "tests/labels/hex_fixture.h"
 
 namespace {
-
-std::string NewLabelFixture()
-{
-    // Beside this source when the test runner does not name the folder.
-    const char* dir = std::getenv("SCALEMGR_TEST_DATA");
-    const std::string source = __FILE__;
-    std::ifstream in((dir ? std::string(dir) : source.substr(0, source.rfind('/')) + "/data") + "/new_label.hex");
-    std::string bytes, line;
-    while (std::getline(in, line)) {
-        std::istringstream words(line.substr(0, line.find('#')));
-        std::string word;
-        while (words >> word)
-            bytes += static_cast<char>(std::stoi(word, nullptr, 16));
-    }
-    return bytes;
-}
 
 struct Reports {
     std::vector<std::string> Names;

@@ -2,45 +2,27 @@
 // block in file 0x34, the shop-name and text records, progress and status.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 #include "core/config.h"
 #include "core/language_texts.h"
+#include "labels/label_format.h"
 #include "labels/label_workers.h"
 #include "platform/thread/thread.h"
+#include "tests/labels/hex_fixture.h"
 #include "tests/support/simulated_scale.h"
-
-class TQnPrintLabelComponent;
-TQnPrintLabelComponent* NewTestLabel(int labelNo, int pluX);
-void FreeTestLabel(TQnPrintLabelComponent* label);
 
 namespace {
 
-struct LabelDeleter {
-    void operator()(TQnPrintLabelComponent* label) const { FreeTestLabel(label); }
-};
-using TestLabel = std::unique_ptr<TQnPrintLabelComponent, LabelDeleter>;
+using TestLabel = std::unique_ptr<TQnPrintLabelComponent>;
 
-TestLabel MakeLabel(int labelNo = 17, int pluX = 0) { return TestLabel(NewTestLabel(labelNo, pluX)); }
-
-std::string NewLabelFixture()
+TestLabel MakeLabel(int labelNo = 17, int pluX = 0)
 {
-    // Beside this source when the test runner does not name the folder.
-    const char* dir = std::getenv("SCALEMGR_TEST_DATA");
-    const std::string source = __FILE__;
-    std::ifstream in((dir ? std::string(dir) : source.substr(0, source.rfind('/')) + "/data") + "/new_label.hex");
-    std::string bytes, line;
-    while (std::getline(in, line)) {
-        std::istringstream words(line.substr(0, line.find('#')));
-        std::string word;
-        while (words >> word)
-            bytes += static_cast<char>(std::stoi(word, nullptr, 16));
-    }
-    return bytes;
+    auto label = std::make_unique<TQnPrintLabelComponent>();
+    label->SetLabelNo(labelNo);
+    label->GetElement(1)->SetXCoord(static_cast<std::uint8_t>(pluX));
+    return label;
 }
 
 std::string Record(std::uint32_t key, const std::string& body)
@@ -71,13 +53,10 @@ protected:
     }
     void TearDown() override { Config = nullptr; }
 
-    // Runs a worker to its end; the label may be gone by then.
-    template <class Worker>
-    WorkerLog Run(SimulatedScale& scale, TestLabel label)
+    // Logs the worker's events and starts it.
+    static std::shared_ptr<WorkerLog> Start(TDownloadThread* worker)
     {
         auto log = std::make_shared<WorkerLog>();
-        auto* worker = new Worker(scale.Host(), scale.Port(), nullptr, TThreadParam(label.get()));
-        label.reset(); // the designer may free its label at once
         worker->OnProgress = [log](TDownloadThread*, const std::string&, std::uint16_t, std::uint8_t p) {
             log->Progress.push_back(p);
         };
@@ -89,6 +68,16 @@ protected:
         };
         worker->OnTerminate = [log](TThread*) { log->Done = true; };
         worker->Resume();
+        return log;
+    }
+
+    // Runs a worker to its end; the label may be gone by then.
+    template <class Worker>
+    WorkerLog Run(SimulatedScale& scale, TestLabel label)
+    {
+        auto* worker = new Worker(scale.Host(), scale.Port(), nullptr, TThreadParam(label.get()));
+        label.reset(); // the designer may free its label at once
+        const auto log = Start(worker);
         EXPECT_TRUE(WaitUntil([&] { return log->Done; }, 20000));
         return *log;
     }
@@ -143,24 +132,13 @@ TEST_F(LabelWorkers, ShopTextsReplaceTheirRecordsOnly)
     FConfig.TextConfig()->GetItem(20)->Context()->Add("beyond the 16 text elements");
 
     TestLabel label = MakeLabel();
-    auto log = std::make_shared<WorkerLog>();
     auto* worker = new TDownloadPrintLabelShopTextThread(scale.Host(), scale.Port(), nullptr,
                                                          TThreadParam(label.get()));
     EXPECT_EQ(worker->GetCaption(), LanguageTexts.DownloadPrintLabelShopTextThreadCaption);
     label.reset();
     // Changed after the worker was made: not sent.
     FConfig.TextConfig()->GetItem(5)->Context()->Add("too late");
-    worker->OnProgress = [log](TDownloadThread*, const std::string&, std::uint16_t, std::uint8_t p) {
-        log->Progress.push_back(p);
-    };
-    worker->OnStatus = [log](TDownloadThread* sender, const std::string&, std::uint16_t) {
-        log->Status.push_back(sender->GetCaption());
-    };
-    worker->OnError = [log](TDownloadThread*, const std::string&, std::uint16_t, const std::string& e) {
-        log->Errors.push_back(e);
-    };
-    worker->OnTerminate = [log](TThread*) { log->Done = true; };
-    worker->Resume();
+    const auto log = Start(worker);
     ASSERT_TRUE(WaitUntil([&] { return log->Done; }, 20000));
 
     EXPECT_TRUE(log->Errors.empty());
