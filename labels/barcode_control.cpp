@@ -53,45 +53,15 @@ TXCustomBarCode::TXCustomBarCode(TComponent* AOwner) : TCustomControl(AOwner)
 
 TXCustomBarCode::~TXCustomBarCode() = default;
 
-void TXCustomBarCode::SetShowText(bool value)
-{
-    if (value != FShowText) {
-        FShowText = value;
-        Invalidate();
-    }
-}
+void TXCustomBarCode::SetShowText(bool value) { Change(FShowText, value); }
 
-void TXCustomBarCode::SetBarType(TXBarType value)
-{
-    if (value != FBarType) {
-        FBarType = value;
-        Invalidate();
-    }
-}
+void TXCustomBarCode::SetBarType(TXBarType value) { Change(FBarType, value); }
 
-void TXCustomBarCode::SetFillColor(TColor value)
-{
-    if (value != FFillColor) {
-        FFillColor = value;
-        Invalidate();
-    }
-}
+void TXCustomBarCode::SetFillColor(TColor value) { Change(FFillColor, value); }
 
-void TXCustomBarCode::SetBorderStyle(TBorderStyle value)
-{
-    if (value != FBorderStyle) {
-        FBorderStyle = value;
-        Invalidate();
-    }
-}
+void TXCustomBarCode::SetBorderStyle(TBorderStyle value) { Change(FBorderStyle, value); }
 
-void TXCustomBarCode::SetBarColor(TColor value)
-{
-    if (value != FBarColor) {
-        FBarColor = value;
-        Invalidate();
-    }
-}
+void TXCustomBarCode::SetBarColor(TColor value) { Change(FBarColor, value); }
 
 void TXCustomBarCode::SetTextColor(TColor value)
 {
@@ -99,13 +69,7 @@ void TXCustomBarCode::SetTextColor(TColor value)
     Font().SetColor(value);
 }
 
-void TXCustomBarCode::SetBarValue(const std::string& value)
-{
-    if (value != FBarValue) {
-        FBarValue = value;
-        Invalidate();
-    }
-}
+void TXCustomBarCode::SetBarValue(const std::string& value) { Change(FBarValue, value); }
 
 void TXCustomBarCode::InvalidBarCode()
 {

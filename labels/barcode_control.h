@@ -46,6 +46,15 @@ protected:
     virtual void InvalidBarCode();
 
 private:
+    // Stores a value that differs and repaints.
+    template <class T>
+    void Change(T& field, const T& value)
+    {
+        if (value != field) {
+            field = value;
+            Invalidate();
+        }
+    }
     void EncodeValue();
     void DrawBars(TCanvas& canvas, int width, int height);
     void DrawValueLine(TCanvas& canvas, const TRect& textRect, int spanLeft, int spanRight);

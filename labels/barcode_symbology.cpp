@@ -166,33 +166,26 @@ void PutEAN13(std::string_view value, TBarModules& out, const char* message)
     out.ModuleCount = 95;
 }
 
+// The GS1 check digit of the first count characters: weight 3 on the last
+// of them and every second one before it; '\0' when one is not a digit.
+char GS1CheckDigit(std::string_view value, std::size_t count)
+{
+    if (value.size() < count)
+        return '\0';
+    int sum = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!IsDigit(value[i]))
+            return '\0';
+        sum += (value[i] - '0') * ((count - i) % 2 == 1 ? 3 : 1);
+    }
+    return static_cast<char>('0' + (10 - sum % 10) % 10);
+}
+
 } // namespace
 
-char EANCheckDigit(std::string_view value)
-{
-    if (value.size() < 12)
-        return '\0';
-    int sum = 0;
-    for (std::size_t i = 0; i < 12; ++i) {
-        if (!IsDigit(value[i]))
-            return '\0';
-        sum += (value[i] - '0') * (i % 2 == 0 ? 1 : 3);
-    }
-    return static_cast<char>('0' + (10 - sum % 10) % 10);
-}
+char EANCheckDigit(std::string_view value) { return GS1CheckDigit(value, 12); }
 
-char EAN8CheckDigit(std::string_view value)
-{
-    if (value.size() < 7)
-        return '\0';
-    int sum = 0;
-    for (std::size_t i = 0; i < 7; ++i) {
-        if (!IsDigit(value[i]))
-            return '\0';
-        sum += (value[i] - '0') * (i % 2 == 0 ? 3 : 1);
-    }
-    return static_cast<char>('0' + (10 - sum % 10) % 10);
-}
+char EAN8CheckDigit(std::string_view value) { return GS1CheckDigit(value, 7); }
 
 // Lengths count the value's bytes as the scale software stores them (GBK).
 bool IsValidCode39(std::string_view value) { return GbkLength(value) <= 354; }

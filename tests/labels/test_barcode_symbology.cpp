@@ -68,6 +68,22 @@ std::string NarrowWide(const std::string& modules, int narrowBar, int narrowSpac
     return out;
 }
 
+// Our modules for a value, and the value zint is given for the same symbol.
+struct ZintRow {
+    TXBarType type;
+    std::string value;
+    int zintSymbology;
+    std::string zintData;
+};
+
+std::string OurModules(const ZintRow& r)
+{
+    TBarModules m;
+    std::string value = r.value;
+    EncodeBarCode(r.type, value, m);
+    return StripTrailingSpaces(ModuleString(m, m.ModuleCount));
+}
+
 TEST(BarCodeCheckDigit, EANAndEAN8)
 {
     struct Row {
@@ -243,12 +259,7 @@ TEST(BarCodeEncoder, SameModulesAsZint)
 {
     if (!HaveZint())
         GTEST_SKIP() << "zint is not installed";
-    struct Row {
-        TXBarType type;
-        std::string value;
-        int zintSymbology;
-        std::string zintData;
-    } rows[] = {
+    const ZintRow rows[] = {
         {btEAN_13, "9787302059882", 13, "978730205988"},
         {btEAN_13, "4006381333931", 13, "400638133393"},
         {btEAN_8, "96385074", 13, "9638507"},
@@ -259,12 +270,9 @@ TEST(BarCodeEncoder, SameModulesAsZint)
         {btInterLeaved25, "12345", 3, "12345"},
         {btInterLeaved25, "9081726354", 3, "9081726354"},
     };
-    for (auto& r : rows) {
+    for (const auto& r : rows) {
         SCOPED_TRACE(r.value);
-        TBarModules m;
-        std::string value = r.value;
-        EncodeBarCode(r.type, value, m);
-        EXPECT_EQ(StripTrailingSpaces(ModuleString(m, m.ModuleCount)), ZintModules(r.zintSymbology, r.zintData));
+        EXPECT_EQ(OurModules(r), ZintModules(r.zintSymbology, r.zintData));
     }
 }
 
@@ -272,26 +280,17 @@ TEST(BarCodeEncoder, SameNarrowWideSequenceAsZint)
 {
     if (!HaveZint())
         GTEST_SKIP() << "zint is not installed";
-    struct Row {
-        TXBarType type;
-        std::string value;
-        int zintSymbology;
-        std::string zintData;
-    } rows[] = {
+    const ZintRow rows[] = {
         {btCode39, "abc", 8, "ABC"},
         {btCode39, "Z-9 .$/+%", 8, "Z-9 .$/+%"},
         {btCode39, "0123456789", 8, "0123456789"},
         {btCodaBar, "A0123456789B", 18, "A0123456789B"},
         {btCodaBar, "C-$:/.+D", 18, "C-$:/.+D"},
     };
-    for (auto& r : rows) {
+    for (const auto& r : rows) {
         SCOPED_TRACE(r.value);
-        TBarModules m;
-        std::string value = r.value;
-        EncodeBarCode(r.type, value, m);
-        const std::string ours = StripTrailingSpaces(ModuleString(m, m.ModuleCount));
         const std::string zint = ZintModules(r.zintSymbology, r.zintData);
-        EXPECT_EQ(NarrowWide(ours, 1, 2), NarrowWide(zint, 1, 1)) << zint;
+        EXPECT_EQ(NarrowWide(OurModules(r), 1, 2), NarrowWide(zint, 1, 1)) << zint;
     }
 }
 
