@@ -9,22 +9,6 @@
 #include "platform/rtl/file_utils.h"
 #include "platform/rtl/format.h"
 
-namespace {
-
-// Restores the dataset's control updates however the send ends.
-class TControlsDisabled {
-public:
-    explicit TControlsDisabled(TDataSet& dataSet) : FDataSet(dataSet) { FDataSet.DisableControls(); }
-    ~TControlsDisabled() { FDataSet.EnableControls(); }
-    TControlsDisabled(const TControlsDisabled&) = delete;
-    TControlsDisabled& operator=(const TControlsDisabled&) = delete;
-
-private:
-    TDataSet& FDataSet;
-};
-
-} // namespace
-
 void CheckPLUKeyClashes(TDataSet& dataSet)
 {
     std::unordered_map<std::int64_t, std::int64_t> pluByKey;

@@ -1,6 +1,7 @@
 #include "core/plu_record.h"
 
 #include <cstring>
+#include <vector>
 
 #include "core/stream_primitives.h"
 #include "platform/db/dataset.h"
@@ -78,22 +79,16 @@ std::size_t WriteRecord(const HeadValues& h, TStream& stream)
     WriteU8(h.LFMT2, stream);
     WriteU8(h.BCDFMT, stream);
     WriteU8(h.ADDR, stream);
-    WriteU16(h.TARE, stream);
-    WriteU16(h.PACK == 0 ? 1 : h.PACK, stream);
-    WriteU16(h.DPTID, stream);
-    WriteU16(h.SDAY, stream);
-    WriteU16(h.STIM, stream);
-    WriteU16(h.VDAY, stream);
-    WriteU16(h.PDAY, stream);
-    WriteU16(h.PTIM, stream);
+    const std::uint16_t pack = h.PACK == 0 ? 1 : h.PACK;
+    for (std::uint16_t word : {h.TARE, pack, h.DPTID, h.SDAY, h.STIM, h.VDAY, h.PDAY, h.PTIM})
+        WriteU16(word, stream);
     WriteU32(h.CSPRCHundredths, stream);
     WriteU16(h.TRACE, stream);
     for (const std::string* t : {&h.Name, &h.Ingredients, &h.SpecialText})
         WriteU16(static_cast<std::uint16_t>(t->empty() ? 0 : t->size() + 2), stream);
     stream.WriteBuffer(h.Barcode, sizeof h.Barcode);
-    WriteU16(0xFFFF, stream);
-    WriteU16(0xFFFF, stream);
-    WriteU16(0xFFFF, stream);
+    for (int i = 0; i < 3; ++i)
+        WriteU16(0xFFFF, stream);
     if (!h.Name.empty() || !h.Ingredients.empty() || !h.SpecialText.empty()) {
         WriteU32(0, stream);
         WriteTextBlocks(h.Name + h.Ingredients + h.SpecialText, stream, true);
@@ -113,15 +108,33 @@ std::string Encoded(std::string_view gbk, std::uint8_t font)
     return out;
 }
 
-// Decodes one text of the record: marker, font byte, then the lines with
+// The encoded texts of a text area, in order: every 0xFF marker starts the
+// next one (GBK text never holds a 0xFF byte).
+std::vector<std::string> EncodedTexts(std::string area)
+{
+    const std::size_t marker = area.find('\xFF');
+    if (marker != std::string::npos)
+        area.erase(marker, 1);
+    std::vector<std::string> texts;
+    for (std::size_t from = 0; from < area.size();) {
+        std::size_t end = area.find('\xFF', from);
+        if (end == std::string::npos)
+            end = area.size();
+        texts.push_back(area.substr(from, end - from));
+        from = end + 1;
+    }
+    return texts;
+}
+
+// One encoded text without its marker: its font byte, then its lines with
 // the font byte between them.
 std::string DecodeScaleText(std::string_view encoded)
 {
-    if (encoded.size() < 2)
-        return std::string(encoded);
-    auto font = static_cast<char>(encoded[1]);
+    if (encoded.empty())
+        return std::string();
+    const char font = encoded[0];
     std::string out;
-    for (char c : encoded.substr(2)) {
+    for (char c : encoded.substr(1)) {
         if (c == font)
             out += "\r\n";
         else
@@ -129,17 +142,6 @@ std::string DecodeScaleText(std::string_view encoded)
     }
     return out;
 }
-
-class TControlsGuard {
-public:
-    explicit TControlsGuard(TDataSet& ds) : FDataSet(ds) { ds.DisableControls(); }
-    ~TControlsGuard() { FDataSet.EnableControls(); }
-    TControlsGuard(const TControlsGuard&) = delete;
-    TControlsGuard& operator=(const TControlsGuard&) = delete;
-
-private:
-    TDataSet& FDataSet;
-};
 
 } // namespace
 
@@ -255,7 +257,7 @@ void ParsePLURecords(TStream& stream, TDataSet& dataSet, bool merge)
 {
     if (dataSet.State() == TDataSetState::dsEdit || dataSet.State() == TDataSetState::dsInsert)
         dataSet.Post();
-    TControlsGuard controls(dataSet);
+    TControlsDisabled controls(dataSet);
     const std::int64_t size = stream.Size();
     int number = 0;
     while (stream.Position() < size) {
@@ -340,22 +342,20 @@ void ReadRecordInto(TDataSet& dataSet, TStream& stream, TMemoryStream& rec, std:
 
     if (lengths[0] + lengths[1] + lengths[2] > 0) {
         // The text area after its first link word: 60-byte chunks with a
-        // link word between them; the length words cut it into the texts.
+        // link word between them. The links go by position, not by their zero
+        // bytes, because font 0 puts zero bytes into the texts themselves.
         stream.SetPosition(start + static_cast<std::int64_t>(PLURecordHeadSize));
         std::string area = stream.ReadBytes(length - static_cast<std::int64_t>(PLURecordHeadSize));
         std::string text;
         for (std::size_t at = 4; at < area.size(); at += TextBlockSize + 4)
             text += area.substr(at, TextBlockSize);
-        std::size_t at = 0;
+        // The length words only tell which texts are there; the markers part them.
+        const std::vector<std::string> texts = EncodedTexts(std::move(text));
+        std::size_t next = 0;
         const char* columns[3] = {"PLUNAME", "INGRE", "DSC"};
-        for (int i = 0; i < 3; ++i) {
-            if (lengths[i] <= 2)
-                continue;
-            std::size_t n = std::min<std::size_t>(lengths[i] - 2u, text.size() - std::min(at, text.size()));
-            std::string encoded = text.substr(std::min(at, text.size()), n);
-            at += lengths[i] - 2u;
-            if (!encoded.empty())
-                dataSet.FieldByName(columns[i]).SetAsString(GbkToUtf8(DecodeScaleText(encoded)));
+        for (int i = 0; i < 3 && next < texts.size(); ++i) {
+            if (lengths[i] > 2)
+                dataSet.FieldByName(columns[i]).SetAsString(GbkToUtf8(DecodeScaleText(texts[next++])));
         }
     }
     dataSet.Post();

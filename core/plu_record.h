@@ -6,9 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/db/dataset.h"
 #include "platform/rtl/streams.h"
-
-class TDataSet;
 
 constexpr std::size_t PLURecordHeadSize = 64;
 
@@ -65,6 +64,19 @@ std::size_t BuildPLURecordFromStruct(const TPLUFixedRecord& record, TStream& str
 class EPLURecordError : public Exception {
 public:
     using Exception::Exception;
+};
+
+// Holds back a dataset's control updates for a scope (the codec and the
+// send loops walk whole datasets).
+class TControlsDisabled {
+public:
+    explicit TControlsDisabled(TDataSet& dataSet) : FDataSet(dataSet) { FDataSet.DisableControls(); }
+    ~TControlsDisabled() { FDataSet.EnableControls(); }
+    TControlsDisabled(const TControlsDisabled&) = delete;
+    TControlsDisabled& operator=(const TControlsDisabled&) = delete;
+
+private:
+    TDataSet& FDataSet;
 };
 
 // Reads records from the stream's position to its end into the dataset:
