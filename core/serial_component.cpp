@@ -81,8 +81,11 @@ void TSerialComponent::LoadFromStream(TStream& Stream, bool Compressed)
         ReadComponentFromStream(*this, *memory, Compressed);
         return;
     }
+    // Only what stands from the position on (CopyFrom would take a count
+    // of 0 as "the whole stream from its start").
     TMemoryStream copy;
-    copy.CopyFrom(Stream, Stream.Size() - Stream.Position());
+    const std::int64_t rest = Stream.Size() - Stream.Position();
+    if (rest > 0) copy.CopyFrom(Stream, rest);
     copy.SetPosition(0);
     ReadComponentFromStream(*this, copy, Compressed);
 }
