@@ -292,11 +292,8 @@ std::string TReader::ReadString()
     switch (ReadValue()) {
     case TValueType::vaString:
         return GbkToUtf8(ReadStr());
-    case TValueType::vaLString: {
-        const std::int64_t len = static_cast<std::int64_t>(GetLE(FStream, 4));
-        if (len > FStream.Size() - FStream.Position()) throw EReadError("Stream read error");
-        return GbkToUtf8(FStream.ReadBytes(len));
-    }
+    case TValueType::vaLString:
+        return GbkToUtf8(FStream.ReadBytes(ReadLength()));
     default:
         InvalidValue();
     }
@@ -347,9 +344,7 @@ Currency TReader::ReadCurrency()
 std::string TReader::ReadBinary()
 {
     if (ReadValue() != TValueType::vaBinary) InvalidValue();
-    const std::int64_t len = static_cast<std::int64_t>(GetLE(FStream, 4));
-    if (len > FStream.Size() - FStream.Position()) throw EReadError("Stream read error");
-    return FStream.ReadBytes(len);
+    return FStream.ReadBytes(ReadLength());
 }
 
 void TReader::SkipValue()
@@ -386,20 +381,16 @@ void TReader::SkipValue()
         ReadStr();
         break;
     case TValueType::vaLString:
-    case TValueType::vaBinary: {
-        const std::int64_t len = static_cast<std::int64_t>(GetLE(FStream, 4));
-        if (len > FStream.Size() - FStream.Position()) throw EReadError("Stream read error");
-        FStream.Seek(len, TSeekOrigin::soCurrent);
+    case TValueType::vaBinary:
+        FStream.Seek(ReadLength(), TSeekOrigin::soCurrent);
         break;
-    }
     case TValueType::vaSet:
         while (!ReadStr().empty()) {
         }
         break;
     case TValueType::vaCollection:
         while (!EndOfList()) {
-            const TValueType v = NextValue();
-            if (v == TValueType::vaInt8 || v == TValueType::vaInt16 || v == TValueType::vaInt32) ReadInteger();
+            SkipItemIndex();
             ReadListBegin();
             while (!EndOfList()) {
                 ReadStr();
@@ -412,6 +403,19 @@ void TReader::SkipValue()
     default:
         InvalidValue();
     }
+}
+
+std::int64_t TReader::ReadLength()
+{
+    const std::int64_t len = static_cast<std::int64_t>(GetLE(FStream, 4));
+    if (len > FStream.Size() - FStream.Position()) throw EReadError("Stream read error");
+    return len;
+}
+
+void TReader::SkipItemIndex()
+{
+    const TValueType v = NextValue();
+    if (v == TValueType::vaInt8 || v == TValueType::vaInt16 || v == TValueType::vaInt32) ReadInteger();
 }
 
 void TReader::ReadStringList(TStrings& Strings)
@@ -429,8 +433,7 @@ void TReader::ReadCollection(TCollection& Collection)
     try {
         if (!EndOfList()) Collection.Clear();
         while (!EndOfList()) {
-            const TValueType v = NextValue();
-            if (v == TValueType::vaInt8 || v == TValueType::vaInt16 || v == TValueType::vaInt32) ReadInteger();
+            SkipItemIndex();
             TCollectionItem* item = Collection.Add();
             ReadListBegin();
             while (!EndOfList()) ReadProperty(*item);

@@ -104,6 +104,11 @@ public:
 private:
     void ReadPropValue(TPersistent& Instance, const TPropInfo& Prop);
     void ReadStringList(TStrings& Strings);
+    // The u32 length before a long string or binary data, checked against
+    // what the stream still holds.
+    std::int64_t ReadLength();
+    // The item index a collection item may carry before its list tag.
+    void SkipItemIndex();
     std::uint8_t ReadByte();
     TStream& FStream;
     int FDepth = 0;  // collections being read: errors get their prefix at the top only
