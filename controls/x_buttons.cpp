@@ -45,8 +45,7 @@ void TXCustomButton::SetButtonStyle(bool ADefault) {
 
 void TXCustomButton::CNDrawItem(TMessage& Message) {
     auto* dis = reinterpret_cast<TDrawItemStruct*>(Message.LParam);
-    FCanvas->SetPainter(dis->Canvas->Painter());
-    struct Detach { TCanvas* c; ~Detach() { c->SetPainter(nullptr); } } detach{FCanvas.get()};
+    const TCanvasPainterScope lent(*FCanvas, dis->Canvas->Painter());
     TCanvas& c = *FCanvas;
     c.SetFont(Font());
 

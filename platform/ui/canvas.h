@@ -84,3 +84,16 @@ private:
     TPoint FPenPos;
     int FPatternPos = 0;
 };
+
+// Lends a painter to a canvas for one scope; the canvas lets go of it at the
+// end, so it never keeps a painter that is gone.
+class TCanvasPainterScope {
+public:
+    TCanvasPainterScope(TCanvas& canvas, QPainter* painter) : FCanvas(canvas) { canvas.SetPainter(painter); }
+    ~TCanvasPainterScope() { FCanvas.SetPainter(nullptr); }
+    TCanvasPainterScope(const TCanvasPainterScope&) = delete;
+    TCanvasPainterScope& operator=(const TCanvasPainterScope&) = delete;
+
+private:
+    TCanvas& FCanvas;
+};

@@ -377,6 +377,15 @@ TShiftState KeyboardShiftState() {
     return s;
 }
 
+void ResetControlCanvas(TCanvas& canvas, const TControl& control) {
+    canvas.SetFont(control.Font());
+    canvas.Brush().SetColor(control.Color());
+    canvas.Pen().SetColor(clBlack);
+    canvas.Pen().SetMode(pmCopy);
+    canvas.Pen().SetStyle(psSolid);
+    canvas.Pen().SetWidth(1);
+}
+
 // ---- TGraphicControl
 
 const TClassInfo& TGraphicControl::StaticClassInfo() {
@@ -390,13 +399,7 @@ TGraphicControl::~TGraphicControl() = default;
 void TGraphicControl::WMPaint(TMessage& Message) {
     auto* dc = reinterpret_cast<TCanvas*>(Message.WParam);
     if (!dc) return;
-    FCanvas->SetPainter(dc->Painter());
-    FCanvas->SetFont(Font());
-    FCanvas->Brush().SetColor(Color());
-    FCanvas->Pen().SetColor(clBlack);
-    FCanvas->Pen().SetMode(pmCopy);
-    FCanvas->Pen().SetStyle(psSolid);
-    FCanvas->Pen().SetWidth(1);
-    struct Detach { TCanvas* c; ~Detach() { c->SetPainter(nullptr); } } detach{FCanvas.get()};
+    const TCanvasPainterScope lent(*FCanvas, dc->Painter());
+    ResetControlCanvas(*FCanvas, *this);
     Paint();
 }

@@ -285,6 +285,10 @@ private:
     bool FUpdatingFont = false;
 };
 
+// A control's own canvas at the start of its Paint: the control's font and
+// colour, a plain solid black pen of width 1.
+void ResetControlCanvas(TCanvas& canvas, const TControl& control);
+
 // A control without a widget, painted by its parent with its own canvas.
 class TGraphicControl : public TControl {
     PUBLISHED_CLASS(TGraphicControl, TControl)

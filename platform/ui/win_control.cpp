@@ -494,13 +494,7 @@ TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner), FCanva
 TCustomControl::~TCustomControl() = default;
 
 void TCustomControl::PaintWindow(TCanvas& canvas) {
-    FCanvas->SetPainter(canvas.Painter());
-    FCanvas->SetFont(Font());
-    FCanvas->Brush().SetColor(Color());
-    FCanvas->Pen().SetColor(clBlack);
-    FCanvas->Pen().SetMode(pmCopy);
-    FCanvas->Pen().SetStyle(psSolid);
-    FCanvas->Pen().SetWidth(1);
-    struct Detach { TCanvas* c; ~Detach() { c->SetPainter(nullptr); } } detach{FCanvas.get()};
+    const TCanvasPainterScope lent(*FCanvas, canvas.Painter());
+    ResetControlCanvas(*FCanvas, *this);
     Paint();
 }
