@@ -55,9 +55,10 @@ void TDownloadPLUMergeThread::BeforeRun()
     if (!merged) {
         // Given up (or terminated): the attempts to send never start.
         Terminate();
-        return;
     }
-    CheckPLUKeyClashes(*FMergeSet);
+    // No key-clash check after merging: a local PLU above six digits comes
+    // back from the scale under its six-digit key, and both rows go out as
+    // they are (the scale's values last).
 }
 
 void TDownloadPLUMergeThread::CopyData()
