@@ -5,43 +5,15 @@
 #include <QImage>
 
 #include <memory>
-#include <set>
-#include <utility>
 
 #include "controls/control_gallery.h"
 #include "controls/x_buttons.h"
-#include "platform/ui/forms.h"
-#include "platform/ui/qt_bridge.h"
-#include "platform/ui/std_controls.h"
+#include "tests/support/ui_test_support.h"
 
 namespace {
-using PixelSet = std::set<std::pair<int, int>>;
-
-TColor At(const QImage& image, int x, int y) { return FromQRgb(image.pixel(x, y)); }
-
-PixelSet PixelsOf(const QImage& image, TColor color) {
-    PixelSet out;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (At(image, x, y) == ColorToRGB(color)) out.insert({x, y});
-    return out;
-}
-
-PixelSet Shifted(const PixelSet& s, int dx, int dy) {
-    PixelSet out;
-    for (auto [x, y] : s) out.insert({x + dx, y + dy});
-    return out;
-}
-
 class Buttons : public ::testing::Test {
 protected:
-    void SetUp() override {
-        EnsureApplication();
-        host = std::make_unique<TPanel>(nullptr);
-        host->SetBevelOuter(bvNone);
-        host->SetBounds(0, 0, 200, 100);
-        host->HandleNeeded();
-    }
+    void SetUp() override { host = NewHostPanel(200, 100); }
     TXButton* NewButton(const std::string& caption) {
         auto* b = new TXButton(host.get());
         b->SetParent(host.get());

@@ -5,38 +5,18 @@
 #include <QImage>
 
 #include <memory>
-#include <set>
 #include <utility>
 
 #include "controls/control_gallery.h"
 #include "controls/x_panels.h"
-#include "platform/ui/forms.h"
-#include "platform/ui/qt_bridge.h"
+#include "tests/support/ui_test_support.h"
 
 namespace {
-using PixelSet = std::set<std::pair<int, int>>;
-
 class Panels : public ::testing::Test {
 protected:
-    void SetUp() override {
-        EnsureApplication();
-        host = std::make_unique<TPanel>(nullptr);
-        host->SetBevelOuter(bvNone);
-        host->SetBounds(0, 0, 220, 120);
-        host->HandleNeeded();
-    }
+    void SetUp() override { host = NewHostPanel(220, 120); }
     std::unique_ptr<TPanel> host;
 };
-
-TColor At(const QImage& image, int x, int y) { return FromQRgb(image.pixel(x, y)); }
-
-PixelSet PixelsOf(const QImage& image, TColor color) {
-    PixelSet out;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (At(image, x, y) == ColorToRGB(color)) out.insert({x, y});
-    return out;
-}
 
 TEST_F(Panels, ClientAreaInsideASingleBorder) {
     struct Case {

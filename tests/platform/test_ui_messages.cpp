@@ -17,6 +17,7 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/std_controls.h"
 #include "platform/thread/thread.h"
+#include "tests/support/ui_test_support.h"
 
 namespace {
 // Records the messages it sees.
@@ -32,13 +33,7 @@ public:
 
 class UiMessages : public ::testing::Test {
 protected:
-    void SetUp() override {
-        EnsureApplication();
-        host = std::make_unique<TPanel>(nullptr);
-        host->SetBevelOuter(bvNone);
-        host->SetBounds(0, 0, 200, 100);
-        host->HandleNeeded();
-    }
+    void SetUp() override { host = NewHostPanel(200, 100); }
     void Mouse(QEvent::Type type, QPoint p, Qt::MouseButtons buttons = Qt::NoButton) {
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent e(type, QPointF(p), QPointF(host->Handle()->mapToGlobal(p)), button, buttons, Qt::NoModifier);

@@ -1,0 +1,41 @@
+#pragma once
+// Offscreen helpers of the UI tests: a plain host panel for the controls
+// under test, and reading the pixels of rendered images.
+#include <QImage>
+
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "platform/ui/forms.h"
+#include "platform/ui/qt_bridge.h"
+#include "platform/ui/std_controls.h"
+
+// A panel without bevels at (0, 0, width, height), its widget made.
+inline std::unique_ptr<TPanel> NewHostPanel(int width, int height) {
+    EnsureApplication();
+    auto host = std::make_unique<TPanel>(nullptr);
+    host->SetBevelOuter(bvNone);
+    host->SetBounds(0, 0, width, height);
+    host->HandleNeeded();
+    return host;
+}
+
+using PixelSet = std::set<std::pair<int, int>>;
+
+inline TColor At(const QImage& image, int x, int y) { return FromQRgb(image.pixel(x, y)); }
+
+// Every pixel of the image in the colour.
+inline PixelSet PixelsOf(const QImage& image, TColor color) {
+    PixelSet out;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (At(image, x, y) == ColorToRGB(color)) out.insert({x, y});
+    return out;
+}
+
+inline PixelSet Shifted(const PixelSet& s, int dx, int dy) {
+    PixelSet out;
+    for (auto [x, y] : s) out.insert({x + dx, y + dy});
+    return out;
+}
