@@ -53,7 +53,8 @@ void TXADODataSet::SetFilterText(const std::string& value)
 {
     if (value == Filter())
         return;
-    if (!value.empty() && HasMasterFields())
+    // Master fields alone make it a detail, whether or not a master is linked yet.
+    if (!value.empty() && !MasterFields().empty())
         throw Exception("不能在有“主－从”关系的明细表上执行此操作。");
     TADODataSet::SetFilterText(value);
     {

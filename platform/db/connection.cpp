@@ -109,25 +109,34 @@ void TADOConnection::SetConnectionString(std::string value)
     ++FImpl->Generation;
 }
 
-TDbEngine TADOConnection::Engine() const
+std::string TADOConnection::EffectiveConnectionString() const
 {
     std::string cs;
     {
         std::lock_guard lock(FImpl->Mutex);
         cs = FConnectionString;
     }
-    return TranslateConnectionString(cs).Engine;
+    if (FProvider.empty() || Trim(cs).empty())
+        return cs;
+    TConnectionStringItems items = TConnectionStringItems::Parse(cs);
+    if (items.Has("Provider") || items.Has("Driver") || items.Has("DSN"))
+        return cs;
+    return "Provider=" + FProvider + ";" + cs;
+}
+
+TDbEngine TADOConnection::Engine() const
+{
+    return TranslateConnectionString(EffectiveConnectionString()).Engine;
 }
 
 std::string TADOConnection::SessionName()
 {
-    std::string cs;
     std::uint64_t generation;
     {
         std::lock_guard lock(FImpl->Mutex);
-        cs = FConnectionString;
         generation = FImpl->Generation;
     }
+    std::string cs = EffectiveConnectionString();
     auto& sessions = Sessions();
     auto it = sessions.ByConnection.find(FImpl->Id);
     if (it != sessions.ByConnection.end()) {
@@ -212,12 +221,7 @@ void TADOConnection::Close()
 
 std::string TADOConnection::DefaultDatabase()
 {
-    std::string cs;
-    {
-        std::lock_guard lock(FImpl->Mutex);
-        cs = FConnectionString;
-    }
-    TConnectionTarget target = TranslateConnectionString(cs);
+    TConnectionTarget target = TranslateConnectionString(EffectiveConnectionString());
     if (target.Engine == TDbEngine::Sqlite)
         return "main";
     QSqlDatabase db = SessionDatabase(*this);

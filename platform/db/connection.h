@@ -72,6 +72,10 @@ public:
     std::function<void(TADOConnection&)> AfterDisconnect;
 
 private:
+    // The connection string as the engine sees it: one that names no
+    // provider, driver or data source name takes the Provider property.
+    std::string EffectiveConnectionString() const;
+
     struct Impl;
     std::unique_ptr<Impl> FImpl;
     std::string FConnectionString;
