@@ -155,20 +155,21 @@ void TBaseSocket::DoHandleError()
 
 void TIpSocket::SetRemoteHost(const TSocketHost& value)
 {
-    if (value == FRemoteHost)
-        return;
-    if (Active() && !Streaming())
-        Close();
-    FRemoteHost = value;
+    ChangeRemote(FRemoteHost, value);
 }
 
 void TIpSocket::SetRemotePort(const TSocketPort& value)
 {
-    if (value == FRemotePort)
+    ChangeRemote(FRemotePort, value);
+}
+
+void TIpSocket::ChangeRemote(std::string& field, const std::string& value)
+{
+    if (value == field)
         return;
     if (Active() && !Streaming())
         Close();
-    FRemotePort = value;
+    field = value;
 }
 
 // ---- TCustomIpClient ------------------------------------------------------

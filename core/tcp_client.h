@@ -89,6 +89,9 @@ public:
     void SetRemotePort(const TSocketPort& value);
 
 private:
+    // A new remote closes an open socket first (not while loading or designing).
+    void ChangeRemote(std::string& field, const std::string& value);
+
     TSocketHost FRemoteHost;
     TSocketPort FRemotePort;
 };

@@ -216,6 +216,8 @@ private:
     int ViewIndexOfBookmark(std::string_view bookmark) const;
     void SetCursor(int viewIndex, bool scrollEvents);
     void BeginEditBuffer(const TRowData* source);
+    // A new row before the current one, or at the end.
+    void BeginInsert(bool atEnd);
     void ValidateEditBuffer();
     void ApplyPost(const std::vector<bool>& changed);
     void SetState(TDataSetState state);

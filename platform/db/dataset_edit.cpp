@@ -38,37 +38,22 @@ void TDataSet::Edit()
     if (AfterEdit) AfterEdit(*this);
 }
 
-void TDataSet::Insert()
+void TDataSet::Insert() { BeginInsert(false); }
+
+void TDataSet::Append() { BeginInsert(true); }
+
+void TDataSet::BeginInsert(bool atEnd)
 {
     CheckActive();
     CheckBrowseMode();
     if (!CanModify())
         throw EDatabaseError("Cannot modify a read-only dataset");
     if (BeforeInsert) BeforeInsert(*this);
-    int at = FCursor < 0 ? 0 : FCursor;
+    int at = atEnd ? static_cast<int>(FView.size()) : (FCursor < 0 ? 0 : FCursor);
     BeginEditBuffer(nullptr);
     FView.insert(FView.begin() + at, -1);
     FViewPosValid = false;
     FCursor = at;
-    FDisplayRow = -1;
-    FBof = FEof = false;
-    SetState(TDataSetState::dsInsert);
-    DataEvent(TDataEvent::deDataSetChange, 0);
-    if (OnNewRecord) OnNewRecord(*this);
-    if (AfterInsert) AfterInsert(*this);
-}
-
-void TDataSet::Append()
-{
-    CheckActive();
-    CheckBrowseMode();
-    if (!CanModify())
-        throw EDatabaseError("Cannot modify a read-only dataset");
-    if (BeforeInsert) BeforeInsert(*this);
-    BeginEditBuffer(nullptr);
-    FView.push_back(-1);
-    FViewPosValid = false;
-    FCursor = static_cast<int>(FView.size()) - 1;
     FDisplayRow = -1;
     FBof = FEof = false;
     SetState(TDataSetState::dsInsert);

@@ -153,34 +153,24 @@ public:
     }
 
 private:
-    std::unique_ptr<Node> Binary(Node::Kind kind, std::unique_ptr<Node> l, std::unique_ptr<Node> r)
+    // operand { keyword operand }, grouped from the left.
+    std::unique_ptr<Node> ParseChain(const char* keyword, Node::Kind kind, std::unique_ptr<Node> (Parser::*operand)())
     {
-        auto n = std::make_unique<Node>();
-        n->NodeKind = kind;
-        n->Left = std::move(l);
-        n->Right = std::move(r);
-        return n;
-    }
-
-    std::unique_ptr<Node> ParseOr()
-    {
-        auto left = ParseAnd();
-        while (IsKeyword(FLex.Peek(), "or")) {
+        auto left = (this->*operand)();
+        while (IsKeyword(FLex.Peek(), keyword)) {
             FLex.Take();
-            left = Binary(Node::Kind::Or, std::move(left), ParseAnd());
+            auto n = std::make_unique<Node>();
+            n->NodeKind = kind;
+            n->Left = std::move(left);
+            n->Right = (this->*operand)();
+            left = std::move(n);
         }
         return left;
     }
 
-    std::unique_ptr<Node> ParseAnd()
-    {
-        auto left = ParseFactor();
-        while (IsKeyword(FLex.Peek(), "and")) {
-            FLex.Take();
-            left = Binary(Node::Kind::And, std::move(left), ParseFactor());
-        }
-        return left;
-    }
+    std::unique_ptr<Node> ParseOr() { return ParseChain("or", Node::Kind::Or, &Parser::ParseAnd); }
+
+    std::unique_ptr<Node> ParseAnd() { return ParseChain("and", Node::Kind::And, &Parser::ParseFactor); }
 
     std::unique_ptr<Node> ParseFactor()
     {
