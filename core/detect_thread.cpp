@@ -44,6 +44,12 @@ TDetectThread::~TDetectThread() = default;
 
 std::string TDetectThread::GetCaption() const { return LanguageTexts.DetectThreadCaption; }
 
+void TDetectThread::Detach()
+{
+    OnFound = nullptr;
+    TDownloadThread::Detach();
+}
+
 std::vector<std::string> TDetectThread::Found() const
 {
     std::lock_guard<std::recursive_mutex> lock(FState->Lock);

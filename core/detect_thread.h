@@ -25,6 +25,8 @@ public:
     TDetectThread(const std::string& Host, std::uint16_t Port, const TStrings* Depts, const TThreadParam& Param);
     ~TDetectThread() override;
     std::string GetCaption() const override;
+    // Also clears OnFound: a detached scan reports no scale either.
+    void Detach() override;
 
     THandlerSlot<TScaleFoundEvent> OnFound;
 

@@ -1,5 +1,8 @@
 #include "core/download_thread.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/config.h"
 #include "core/language_texts.h"
 
@@ -82,7 +85,9 @@ void TDownloadThread::Execute()
 
 void TDownloadThread::RunAttempts()
 {
-    const int retryDelayMs = FSettings.ErrTimeOut * 1000;
+    // Seconds from config.dat: a large value must not wrap into no delay.
+    const int retryDelayMs =
+        static_cast<int>(std::clamp<std::int64_t>(std::int64_t{FSettings.ErrTimeOut} * 1000, 0, INT32_MAX));
     std::uint8_t stage = 0;
     while (!Terminated()) {
         try {

@@ -81,10 +81,11 @@ bool BuildTextRecord(const TTextItem& Item, TStream& Stream)
 void ReadTextRecords(TTextConfigBasic& Config, TStream& Stream)
 {
     while (Stream.Position() < Stream.Size()) {
-        const int index = static_cast<int>(ReadU32(Stream)) - 1;
+        // Any record number may come from a scale: count it in 64 bits.
+        const std::int64_t index = static_cast<std::int64_t>(ReadU32(Stream)) - 1;
         const std::uint16_t length = ReadU16(Stream);
         CheckRecordLength(length);
-        TTextItem* item = Config.GetItem(index);
+        TTextItem* item = index >= 0 && index < TTextConfigBasic::Count ? Config.GetItem(static_cast<int>(index)) : nullptr;
         std::uint8_t font = item ? static_cast<std::uint8_t>(item->CharSize()) : 0;
         std::string text;
         ReadTextBlocks(length - 6u, Stream, font, text, false);
