@@ -7,18 +7,11 @@
 #include <string>
 
 #include "core/plu_record.h"
-#include "core/stream_primitives.h"
 #include "platform/rtl/sys_utils.h"
 #include "tests/support/commodity_fixture.h"
+#include "tests/support/test_bytes.h"
 
 namespace {
-
-std::string Hex(std::string_view bytes)
-{
-    std::string out;
-    BytesToHex(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), out);
-    return out;
-}
 
 std::string FromHex(std::string_view hex)
 {

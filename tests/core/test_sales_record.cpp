@@ -3,16 +3,9 @@
 #include "core/tran_record.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/gbk_codec.h"
+#include "tests/support/test_bytes.h"
 
 namespace {
-
-std::string Hex(std::initializer_list<int> values)
-{
-    std::string s;
-    for (int v : values)
-        s += static_cast<char>(v);
-    return s;
-}
 
 // The weighed sale of the record table, byte by byte: DUID 2, HUID 7, length
 // 116, department 3, flags bit 8, PLU 1001, 1 December 2010, 09:30:05
@@ -20,11 +13,11 @@ std::string Hex(std::initializer_list<int> values)
 // item number bytes 21 43, name "猪肉" filled with 0xFF.
 std::string WeighedSale()
 {
-    std::string r = Hex({0x02, 0x00, 0x07, 0x00, 0x74, 0x00, 0x03, 0x00, 0x00, 0x01, 0x00, 0x00,
-                         0xE9, 0x03, 0x00, 0x00, 0x01, 0x0C, 0xDA, 0x07, 0x4D, 0x6B, 0x01, 0x05,
-                         0x00, 0x05, 0x00, 0x00, 0x40, 0x06, 0x00, 0x00, 0xE2, 0x04, 0x00, 0x00,
-                         0x00, 0x00, 0x00, 0x00, 0x0C, 0x00, 0x00, 0x00, 0x21, 0x43, 0x00, 0x00,
-                         0x00, 0x00, 0x00, 0x00});
+    std::string r = Bytes({0x02, 0x00, 0x07, 0x00, 0x74, 0x00, 0x03, 0x00, 0x00, 0x01, 0x00, 0x00,
+                           0xE9, 0x03, 0x00, 0x00, 0x01, 0x0C, 0xDA, 0x07, 0x4D, 0x6B, 0x01, 0x05,
+                           0x00, 0x05, 0x00, 0x00, 0x40, 0x06, 0x00, 0x00, 0xE2, 0x04, 0x00, 0x00,
+                           0x00, 0x00, 0x00, 0x00, 0x0C, 0x00, 0x00, 0x00, 0x21, 0x43, 0x00, 0x00,
+                           0x00, 0x00, 0x00, 0x00});
     r += std::string(68 - r.size(), '\0');
     const std::string name = Utf8ToGbk("猪肉");
     r += name + std::string(48 - name.size(), '\xFF');
@@ -92,11 +85,11 @@ TEST(SalesRecord, ItemNumbers)
         const char* pluno;
         const char* why;
     } const cases[] = {
-        {Hex({0x21, 0x43, 0, 0, 0, 0, 0, 0}), "4321", "example of the record table"},
-        {Hex({0, 0, 0, 0, 0, 0, 0, 0}), "0", "all zero"},
-        {Hex({0x00, 0x00, 0x00, 0x00, 0x40, 0, 0, 0}), "4000000000", "10 digits above 2147483647, exact"},
-        {Hex({0x99, 0x99, 0x99, 0x99, 0x99, 0x99, 0x99, 0x99}), "9999999999999999", "16 digits"},
-        {Hex({0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10}), "1000000000000001", "both ends"},
+        {Bytes({0x21, 0x43, 0, 0, 0, 0, 0, 0}), "4321", "example of the record table"},
+        {Bytes({0, 0, 0, 0, 0, 0, 0, 0}), "0", "all zero"},
+        {Bytes({0x00, 0x00, 0x00, 0x00, 0x40, 0, 0, 0}), "4000000000", "10 digits above 2147483647, exact"},
+        {Bytes({0x99, 0x99, 0x99, 0x99, 0x99, 0x99, 0x99, 0x99}), "9999999999999999", "16 digits"},
+        {Bytes({0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10}), "1000000000000001", "both ends"},
     };
     for (const auto& c : cases) {
         std::string r = WeighedSale();
@@ -161,7 +154,7 @@ TEST(SalesRecord, NameFillAndBlanks)
 TEST(SalesRecord, BadRecordsNameTheirKeyAndLetTheNextBeRead)
 {
     // A short record (60 bytes), a record with a bad item number, then a good one.
-    std::string shortRecord = Hex({0x01, 0x00, 0x07, 0x00, 60, 0x00});
+    std::string shortRecord = Bytes({0x01, 0x00, 0x07, 0x00, 60, 0x00});
     shortRecord += std::string(54, '\0');
     std::string badItem = WithByte(WithByte(WeighedSale(), 0, 3), 44, 0x1A);
     const std::string good = WithByte(WeighedSale(), 0, 4);
@@ -192,8 +185,8 @@ TEST(SalesRecord, BadRecordsNameTheirKeyAndLetTheNextBeRead)
         std::uint32_t key;
     } const cut[] = {
         {WeighedSale().substr(0, 100), 7u * 65536 + 2},
-        {Hex({0x02, 0x00, 0x07}), 0},
-        {Hex({0x02, 0x00, 0x07, 0x00, 0x03, 0x00}), 7u * 65536 + 2},  // length below the head
+        {Bytes({0x02, 0x00, 0x07}), 0},
+        {Bytes({0x02, 0x00, 0x07, 0x00, 0x03, 0x00}), 7u * 65536 + 2},  // length below the head
     };
     for (const auto& c : cut) {
         TMemoryStream m(c.bytes);

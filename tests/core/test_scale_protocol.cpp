@@ -7,16 +7,9 @@
 
 #include "core/scale_protocol.h"
 #include "tests/support/simulated_scale.h"
+#include "tests/support/test_bytes.h"
 
 namespace {
-
-std::string Bytes(std::initializer_list<int> values)
-{
-    std::string s;
-    for (int v : values)
-        s.push_back(static_cast<char>(v));
-    return s;
-}
 
 // Records written out by hand: key (u32), total length (u16), body.
 const std::string Rec1 = Bytes({0x01, 0, 0, 0, 0x08, 0, 'a', 'b'});

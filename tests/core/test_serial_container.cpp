@@ -5,15 +5,9 @@
 #include "core/serial_component.h"
 #include "platform/rtl/streams.h"
 #include "platform/rtl/zlib_utils.h"
+#include "tests/support/test_bytes.h"
 
 namespace {
-
-std::string Bytes(std::initializer_list<int> bytes)
-{
-    std::string s;
-    for (int b : bytes) s.push_back(static_cast<char>(b));
-    return s;
-}
 
 std::string Container(std::string_view content)
 {

@@ -2,16 +2,9 @@
 
 #include "core/stream_primitives.h"
 #include "platform/rtl/gbk_codec.h"
+#include "tests/support/test_bytes.h"
 
 namespace {
-
-std::string Bytes(std::initializer_list<int> values)
-{
-    std::string s;
-    for (int v : values)
-        s += static_cast<char>(v);
-    return s;
-}
 
 TEST(StreamPrimitives, IntegersAndPricesAreLittleEndianHundredths)
 {

@@ -7,26 +7,15 @@
 #include "core/keys_thread.h"
 #include "core/language_texts.h"
 #include "core/scale_protocol.h"
-#include "core/stream_primitives.h"
 #include "core/text_records.h"
 #include "core/text_threads.h"
 #include "tests/core/worker_test_support.h"
 #include "tests/support/simulated_scale.h"
+#include "tests/support/test_bytes.h"
 
 namespace {
 
 using Entries = std::vector<std::string>;
-using Bytes = std::vector<std::uint8_t>;
-
-std::string B(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
-
-std::string Hex(const std::string& bytes)
-{
-    std::string text;
-    BytesToHex(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), text);
-    return text;
-}
-
 TEST(TextRecordTest, BuiltByteForByte)
 {
     // Each row: the slot, its font and lines, and the record by hand: u32
@@ -37,21 +26,21 @@ TEST(TextRecordTest, BuiltByteForByte)
         int index;
         std::uint8_t font;
         std::vector<std::string> lines;
-        Bytes expected;
+        std::string expected;
     } rows[] = {
-        {"shop name 0 default: ABC, font 3", 0, 3, {"ABC"}, {1, 0, 0, 0, 11, 0, 0xFF, 3, 'A', 'B', 'C'}},
-        {"two lines, font 3", 5, 3, {"AB", "C"}, {6, 0, 0, 0, 12, 0, 0xFF, 3, 'A', 'B', 3, 'C'}},
+        {"shop name 0 default: ABC, font 3", 0, 3, {"ABC"}, Bytes({1, 0, 0, 0, 11, 0, 0xFF, 3, 'A', 'B', 'C'})},
+        {"two lines, font 3", 5, 3, {"AB", "C"}, Bytes({6, 0, 0, 0, 12, 0, 0xFF, 3, 'A', 'B', 3, 'C'})},
         {"包装日期 in GBK B0FC D7B0 C8D5 C6DA, font 4", 31, 4, {"包装日期"},
-         {32, 0, 0, 0, 16, 0, 0xFF, 4, 0xB0, 0xFC, 0xD7, 0xB0, 0xC8, 0xD5, 0xC6, 0xDA}},
-        {"a semicolon breaks the line", 1, 2, {"X;Y"}, {2, 0, 0, 0, 11, 0, 0xFF, 2, 'X', 2, 'Y'}},
-        {"an empty line between two stays", 2, 3, {"A", "", "B"}, {3, 0, 0, 0, 12, 0, 0xFF, 3, 'A', 3, 3, 'B'}},
+         Bytes({32, 0, 0, 0, 16, 0, 0xFF, 4, 0xB0, 0xFC, 0xD7, 0xB0, 0xC8, 0xD5, 0xC6, 0xDA})},
+        {"a semicolon breaks the line", 1, 2, {"X;Y"}, Bytes({2, 0, 0, 0, 11, 0, 0xFF, 2, 'X', 2, 'Y'})},
+        {"an empty line between two stays", 2, 3, {"A", "", "B"}, Bytes({3, 0, 0, 0, 12, 0, 0xFF, 3, 'A', 3, 3, 'B'})},
     };
     for (const Row& row : rows) {
         TTextRecordItem item{row.index, row.font, row.lines};
         TMemoryStream stream;
         stream.WriteBytes("old content longer than any record of this table");
         ASSERT_TRUE(BuildTextRecord(item, stream)) << row.why;
-        EXPECT_EQ(Hex(stream.Bytes()), Hex(B(row.expected))) << row.why;
+        EXPECT_EQ(Hex(stream.Bytes()), Hex(row.expected)) << row.why;
     }
 }
 
@@ -74,14 +63,14 @@ TEST(TextRecordTest, ReadBackIntoTheConfiguration)
     config.GetItem(2)->SetCharSize(TFontSize::fsG05);
     TMemoryStream stream;
     // Record 1: two lines, font 3 (the two-line example).
-    stream.WriteBytes(B({1, 0, 0, 0, 12, 0, 0xFF, 3, 'A', 'B', 3, 'C'}));
+    stream.WriteBytes(Bytes({1, 0, 0, 0, 12, 0, 0xFF, 3, 'A', 'B', 3, 'C'}));
     // Record 3: a text area of one byte: no font byte, CharSize stays.
-    stream.WriteBytes(B({3, 0, 0, 0, 7, 0, 'Z'}));
+    stream.WriteBytes(Bytes({3, 0, 0, 0, 7, 0, 'Z'}));
     // Record 33 and record 0 lie outside the 32 slots: skipped.
-    stream.WriteBytes(B({33, 0, 0, 0, 9, 0, 0xFF, 1, 'Q'}));
-    stream.WriteBytes(B({0, 0, 0, 0, 9, 0, 0xFF, 1, 'Q'}));
+    stream.WriteBytes(Bytes({33, 0, 0, 0, 9, 0, 0xFF, 1, 'Q'}));
+    stream.WriteBytes(Bytes({0, 0, 0, 0, 9, 0, 0xFF, 1, 'Q'}));
     // Record 32: GBK text, font 6.
-    stream.WriteBytes(B({32, 0, 0, 0, 12, 0, 0xFF, 6, 0xB0, 0xFC, 0xD7, 0xB0}));
+    stream.WriteBytes(Bytes({32, 0, 0, 0, 12, 0, 0xFF, 6, 0xB0, 0xFC, 0xD7, 0xB0}));
     stream.SetPosition(0);
     ReadTextRecords(config, stream);
 
@@ -111,12 +100,12 @@ TEST(TextRecordTest, RoundTripThroughBuilder)
 TEST(TextRecordTest, BrokenRecordLengthRaisesInsteadOfLooping)
 {
     TTextConfig texts;
-    TMemoryStream textStream(B({1, 0, 0, 0, 3, 0, 0xFF}));
+    TMemoryStream textStream(Bytes({1, 0, 0, 0, 3, 0, 0xFF}));
     EXPECT_THROW(ReadTextRecords(texts, textStream), EReadError);
     TScalePresetItems presets;
     TScalePresetItem* preset = presets.Add();
     preset->PresetKeys()->SetKeyCount(2);
-    TMemoryStream keyStream(B({2, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    TMemoryStream keyStream(Bytes({2, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_THROW(ReadPresetKeyRecords(keyStream, *preset), EReadError);
 }
 
@@ -128,10 +117,10 @@ TEST(PresetKeyRecordTest, PageOf56KeysByteForByte)
     const std::string record = BuildPresetKeyRecord(3, keys);
     ASSERT_EQ(record.size(), 518u);
     // u32 page 3, u16 518 (0x0206), u32 0, 56 × u32, then 284 bytes 0xFF.
-    std::string expected = B({3, 0, 0, 0, 0x06, 0x02, 0, 0, 0, 0});
+    std::string expected = Bytes({3, 0, 0, 0, 0x06, 0x02, 0, 0, 0, 0});
     for (std::uint32_t k : keys)
-        expected += B({static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(k >> 8), static_cast<std::uint8_t>(k >> 16),
-                       static_cast<std::uint8_t>(k >> 24)});
+        expected += Bytes({static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(k >> 8),
+                           static_cast<std::uint8_t>(k >> 16), static_cast<std::uint8_t>(k >> 24)});
     expected += std::string(284, '\xFF');
     EXPECT_EQ(Hex(record), Hex(expected));
 }
@@ -158,7 +147,7 @@ TEST(PresetKeyRecordTest, ReadBackKeepsKeyCount)
     stream.WriteBytes(BuildPresetKeyRecord(5, {99, 99, 99})); // not a page: skipped
     stream.WriteBytes(BuildPresetKeyRecord(4, {31, 32, 33, 34}));
     // A short page record: only the keys inside it are read.
-    stream.WriteBytes(B({3, 0, 0, 0, 14, 0, 0, 0, 0, 0, 21, 0, 0, 0}));
+    stream.WriteBytes(Bytes({3, 0, 0, 0, 14, 0, 0, 0, 0, 0, 21, 0, 0, 0}));
     stream.SetPosition(0);
     ReadPresetKeyRecords(stream, *preset);
     auto plus = [](const TKeyItems* keys) {
@@ -199,8 +188,8 @@ TEST(TextWorkerTest, ClearsThenSendsNonBlankSlotsWithProgressIn32Steps)
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[0].command, ScaleCmdClearFile);
     EXPECT_EQ(requests[0].file, ScaleFileShopName);
-    EXPECT_EQ(Hex(requests[1].record), Hex(B({1, 0, 0, 0, 11, 0, 0xFF, 3, 'A', 'B', 'C'})));
-    EXPECT_EQ(Hex(requests[2].record), Hex(B({6, 0, 0, 0, 11, 0, 0xFF, 3, 'X', 3, 'Y'})));
+    EXPECT_EQ(Hex(requests[1].record), Hex(Bytes({1, 0, 0, 0, 11, 0, 0xFF, 3, 'A', 'B', 'C'})));
+    EXPECT_EQ(Hex(requests[2].record), Hex(Bytes({6, 0, 0, 0, 11, 0, 0xFF, 3, 'X', 3, 'Y'})));
     EXPECT_EQ(scale.Sim().RecordCount(ScaleFileShopName), 2u); // the old record 9 is gone
 }
 
@@ -229,7 +218,7 @@ TEST(TextWorkerTest, LabelTextsGoToFile38AndRetryStartsOver)
     EXPECT_EQ(requests[4].file, ScaleFileText);
     // The first default: "包装日期", font 3.
     EXPECT_EQ(Hex(requests[5].record),
-              Hex(B({1, 0, 0, 0, 16, 0, 0xFF, 3, 0xB0, 0xFC, 0xD7, 0xB0, 0xC8, 0xD5, 0xC6, 0xDA})));
+              Hex(Bytes({1, 0, 0, 0, 16, 0, 0xFF, 3, 0xB0, 0xFC, 0xD7, 0xB0, 0xC8, 0xD5, 0xC6, 0xDA})));
     EXPECT_EQ(scale.Sim().RecordCount(ScaleFileText), 6u);
 }
 
@@ -260,9 +249,9 @@ TEST(KeysWorkerTest, ThreePagesWithProgress33_66_100)
                                       "terminate"}));
     const auto requests = scale.Sim().RequestLog();
     ASSERT_EQ(requests.size(), 3u); // no clear first
-    const std::string head2 = B({2, 0, 0, 0, 0x06, 0x02, 0, 0, 0, 0});
-    const std::string head3 = B({3, 0, 0, 0, 0x06, 0x02, 0, 0, 0, 0});
-    const std::string head4 = B({4, 0, 0, 0, 0x06, 0x02, 0, 0, 0, 0});
+    const std::string head2 = Bytes({2, 0, 0, 0, 0x06, 0x02, 0, 0, 0, 0});
+    const std::string head3 = Bytes({3, 0, 0, 0, 0x06, 0x02, 0, 0, 0, 0});
+    const std::string head4 = Bytes({4, 0, 0, 0, 0x06, 0x02, 0, 0, 0, 0});
     const std::string zero(4, '\0');
     auto page = [&](const std::string& head, std::size_t at, const std::string& key) {
         std::string keys;
@@ -270,9 +259,9 @@ TEST(KeysWorkerTest, ThreePagesWithProgress33_66_100)
             keys += i == at ? key : zero;
         return head + keys + std::string(284, '\xFF');
     };
-    EXPECT_EQ(Hex(requests[0].record), Hex(page(head2, 0, B({0x47, 0x94, 0x03, 0x00})))); // 234567
-    EXPECT_EQ(Hex(requests[1].record), Hex(page(head3, 55, B({42, 0, 0, 0}))));
-    EXPECT_EQ(Hex(requests[2].record), Hex(page(head4, 1, B({7, 0, 0, 0}))));
+    EXPECT_EQ(Hex(requests[0].record), Hex(page(head2, 0, Bytes({0x47, 0x94, 0x03, 0x00})))); // 234567
+    EXPECT_EQ(Hex(requests[1].record), Hex(page(head3, 55, Bytes({42, 0, 0, 0}))));
+    EXPECT_EQ(Hex(requests[2].record), Hex(page(head4, 1, Bytes({7, 0, 0, 0}))));
     for (const auto& r : requests)
         EXPECT_EQ(r.file, ScaleFilePresetKey);
 }

@@ -10,6 +10,7 @@
 #include "platform/rtl/published.h"
 #include "platform/rtl/streams.h"
 #include "platform/rtl/string_list.h"
+#include "tests/support/test_bytes.h"
 
 namespace {
 
@@ -110,13 +111,6 @@ const TClassInfo& TSample::StaticClassInfo()
 }
 
 namespace {
-
-std::string Bytes(std::initializer_list<int> bytes)
-{
-    std::string s;
-    for (int b : bytes) s.push_back(static_cast<char>(b));
-    return s;
-}
 
 // A short string as the stream holds it.
 std::string S(std::string_view text)

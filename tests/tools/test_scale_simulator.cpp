@@ -12,19 +12,12 @@
 
 #include "platform/rtl/exception.h"
 #include "platform/rtl/file_utils.h"
+#include "tests/support/test_bytes.h"
 #include "tools/scale-simulator/scale_fixtures.h"
 #include "tools/scale-simulator/scale_simulator.h"
 #include "tools/scale-simulator/scale_store.h"
 
 namespace {
-
-std::string Bytes(std::initializer_list<int> values)
-{
-    std::string s;
-    for (int v : values)
-        s.push_back(static_cast<char>(v));
-    return s;
-}
 
 // A client on plain POSIX sockets, independent of the program's TCP client.
 class PlainClient {

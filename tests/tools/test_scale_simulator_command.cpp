@@ -11,20 +11,13 @@
 #include <string>
 
 #include "platform/rtl/file_utils.h"
+#include "tests/support/test_bytes.h"
 
 #ifndef SCALE_SIMULATOR_EXE
 #error "SCALE_SIMULATOR_EXE names the built scale-simulator command"
 #endif
 
 namespace {
-
-std::string Bytes(std::initializer_list<int> values)
-{
-    std::string s;
-    for (int v : values)
-        s.push_back(static_cast<char>(v));
-    return s;
-}
 
 // The command as a child process with its standard output on a pipe.
 class SimulatorProcess {
