@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <string>
@@ -12,60 +8,13 @@
 
 #include "platform/rtl/exception.h"
 #include "platform/rtl/file_utils.h"
+#include "tests/support/plain_client.h"
 #include "tests/support/test_bytes.h"
 #include "tools/scale-simulator/scale_fixtures.h"
 #include "tools/scale-simulator/scale_simulator.h"
 #include "tools/scale-simulator/scale_store.h"
 
 namespace {
-
-// A client on plain POSIX sockets, independent of the program's TCP client.
-class PlainClient {
-public:
-    PlainClient(const char* host, int port)
-    {
-        FFd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in sa{};
-        sa.sin_family = AF_INET;
-        sa.sin_port = htons(static_cast<std::uint16_t>(port));
-        ::inet_pton(AF_INET, host, &sa.sin_addr);
-        FConnected = ::connect(FFd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) == 0;
-    }
-    ~PlainClient() { ::close(FFd); }
-    bool Connected() const { return FConnected; }
-    void Send(const std::string& bytes) { ASSERT_EQ(::send(FFd, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size())); }
-    // Up to count bytes, waiting at most waitMs for each piece; fewer when
-    // the peer falls silent or closes.
-    std::string Receive(std::size_t count, int waitMs = 3000)
-    {
-        std::string got;
-        while (got.size() < count) {
-            pollfd p{FFd, POLLIN, 0};
-            if (::poll(&p, 1, waitMs) <= 0)
-                break;
-            char buffer[8192];
-            ssize_t n = ::recv(FFd, buffer, std::min(sizeof buffer, count - got.size()), 0);
-            if (n <= 0) {
-                FClosed = true;
-                break;
-            }
-            got.append(buffer, static_cast<std::size_t>(n));
-        }
-        return got;
-    }
-    // True when nothing arrives for a while (the scale's silence after a status byte).
-    bool Silent() { return Receive(1, 200).empty() && !FClosed; }
-    bool ClosedByPeer()
-    {
-        Receive(1, 3000);
-        return FClosed;
-    }
-
-private:
-    int FFd = -1;
-    bool FConnected = false;
-    bool FClosed = false;
-};
 
 const std::string Rec1 = Bytes({0x01, 0, 0, 0, 0x08, 0, 'a', 'b'});
 const std::string Rec5 = Bytes({0x05, 0, 0, 0, 0x07, 0, 'c'});

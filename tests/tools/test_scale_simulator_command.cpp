@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <csignal>
-#include <netinet/in.h>
 #include <poll.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
 
 #include "platform/rtl/file_utils.h"
+#include "tests/support/plain_client.h"
 #include "tests/support/test_bytes.h"
 
 #ifndef SCALE_SIMULATOR_EXE
@@ -87,23 +85,6 @@ private:
     std::string FOutput;
 };
 
-std::string Exchange(int fd, const std::string& request, std::size_t replySize)
-{
-    ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
-    std::string got;
-    char buffer[256];
-    while (got.size() < replySize) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 3000) <= 0)
-            break;
-        ssize_t n = ::recv(fd, buffer, std::min(sizeof buffer, replySize - got.size()), 0);
-        if (n <= 0)
-            break;
-        got.append(buffer, static_cast<std::size_t>(n));
-    }
-    return got;
-}
-
 TEST(ScaleSimulatorCommand, ServesLoadedFilesAndSavesOnCtrlC)
 {
     const std::string folder = "/tmp/scalemgr-net-command-" + std::to_string(::getpid());
@@ -121,31 +102,29 @@ TEST(ScaleSimulatorCommand, ServesLoadedFilesAndSavesOnCtrlC)
     EXPECT_NE(output.find("127.0.0.37 port 2037"), std::string::npos) << output;
     EXPECT_NE(output.find("127.0.0.38 port 2038"), std::string::npos) << output;
 
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in sa{};
-    sa.sin_family = AF_INET;
-    sa.sin_port = htons(2037);
-    ::inet_pton(AF_INET, "127.0.0.37", &sa.sin_addr);
-    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa), 0);
-    struct Step {
-        const char* what;
-        std::string request;
-        std::string reply;
-    };
-    const Step steps[] = {
-        {"walk: first record", Bytes({0xF7, 0x25, 0, 0, 0, 0}), rec1},
-        {"walk: after key 1", Bytes({0xF7, 0x25, 1, 0, 0, 0}), rec5},
-        {"walk: after key 5, none", Bytes({0xF7, 0x25, 5, 0, 0, 0}), Bytes({0xE0})},
-        {"version record", Bytes({0xF0, 0xFD, 1, 0, 0, 0}), Bytes({0x01, 0, 0, 0, 0x0A, 0, 0xE0, 0x89, 0x01, 0})},
-        {"write a text record", Bytes({0xF1, 0x38}) + text, Bytes({0x06})},
-        {"delete PLU 1", Bytes({0xF3, 0x25, 1, 0, 0, 0}), Bytes({0x06})},
-        {"clear the version file", Bytes({0xF2, 0xFD}), Bytes({0x06})},
-    };
-    for (const auto& s : steps) {
-        SCOPED_TRACE(s.what);
-        EXPECT_EQ(Exchange(fd, s.request, s.reply.size()), s.reply);
-    }
-    ::close(fd);
+    {
+        PlainClient client("127.0.0.37", 2037);
+        ASSERT_TRUE(client.Connected());
+        struct Step {
+            const char* what;
+            std::string request;
+            std::string reply;
+        };
+        const Step steps[] = {
+            {"walk: first record", Bytes({0xF7, 0x25, 0, 0, 0, 0}), rec1},
+            {"walk: after key 1", Bytes({0xF7, 0x25, 1, 0, 0, 0}), rec5},
+            {"walk: after key 5, none", Bytes({0xF7, 0x25, 5, 0, 0, 0}), Bytes({0xE0})},
+            {"version record", Bytes({0xF0, 0xFD, 1, 0, 0, 0}), Bytes({0x01, 0, 0, 0, 0x0A, 0, 0xE0, 0x89, 0x01, 0})},
+            {"write a text record", Bytes({0xF1, 0x38}) + text, Bytes({0x06})},
+            {"delete PLU 1", Bytes({0xF3, 0x25, 1, 0, 0, 0}), Bytes({0x06})},
+            {"clear the version file", Bytes({0xF2, 0xFD}), Bytes({0x06})},
+        };
+        for (const auto& s : steps) {
+            SCOPED_TRACE(s.what);
+            client.Send(s.request);
+            EXPECT_EQ(client.Receive(s.reply.size()), s.reply);
+        }
+    } // closed before the command saves
 
     EXPECT_EQ(command.Interrupt(), 0);
     EXPECT_EQ(ReadFileBytes(folder + "/saved/scale-37/file-25.bin"), rec5);
