@@ -10,17 +10,6 @@
 // Scales 120 to 139 of this helper's range.
 namespace {
 
-std::vector<std::uint32_t> Keys(const ScaleSimulator& sim, std::uint8_t command)
-{
-    std::vector<std::uint32_t> keys;
-    for (const ScaleRequest& r : sim.RequestLog())
-        if (r.command == command)
-            keys.push_back(r.key);
-    return keys;
-}
-
-int Requests(const ScaleSimulator& sim, std::uint8_t command) { return static_cast<int>(Keys(sim, command).size()); }
-
 // Commodities in departments 1, 2 and 3 with change stamps around 50123.
 std::vector<CommodityRow> MixedRows()
 {
@@ -58,9 +47,10 @@ TEST(PLUDownload, VersionDecidesOldOrNewScale)
         WorkerRecorder rec;
         ASSERT_TRUE(rec.Run(new TDownloadPLUAllThread(scale.Host(), scale.Port(), &Depts13, TThreadParam(&param))));
         EXPECT_TRUE(rec.Errors().empty()) << c.why;
-        EXPECT_EQ(Requests(scale.Sim(), ScaleCmdClearFile), c.cleared ? 1 : 0) << c.why;
+        EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdClearFile), c.cleared ? 1 : 0) << c.why;
         // All rows of departments 1 and 3, in the dataset's order.
-        EXPECT_EQ(Keys(scale.Sim(), ScaleCmdWriteRecord), (std::vector<std::uint32_t>{11, 12, 31, 32, 13})) << c.why;
+        EXPECT_EQ(RequestKeys(scale.Sim(), ScaleCmdWriteRecord), (std::vector<std::uint32_t>{11, 12, 31, 32, 13}))
+            << c.why;
         if (c.cleared) {
             // The clear comes before the first record.
             const auto log = scale.Sim().RequestLog();
@@ -96,7 +86,7 @@ TEST(PLUDownload, PartialDownloadsRefuseOldScales)
         ASSERT_TRUE(rec.Run(worker));
         EXPECT_EQ(rec.Errors(), std::vector<std::string>{LanguageTexts.FuncNotSupport});
         EXPECT_EQ(rec.Count(WorkerEventKind::Start), 0);
-        EXPECT_EQ(Requests(scale.Sim(), ScaleCmdClearFile) + Requests(scale.Sim(), ScaleCmdWriteRecord), 0);
+        EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdClearFile) + RequestCount(scale.Sim(), ScaleCmdWriteRecord), 0);
     }
 }
 
@@ -115,8 +105,8 @@ TEST(PLUDownload, FailedVersionReadIsRetriedAndNeverClearsANewScale)
     WorkerRecorder rec;
     ASSERT_TRUE(rec.Run(new TDownloadPLUIncThread(scale.Host(), scale.Port(), &Depts13, TThreadParam(&param))));
     EXPECT_EQ(rec.Errors().size(), 1u);
-    EXPECT_EQ(Requests(scale.Sim(), ScaleCmdClearFile), 0);
-    EXPECT_EQ(Keys(scale.Sim(), ScaleCmdWriteRecord), (std::vector<std::uint32_t>{12, 32, 13}));
+    EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdClearFile), 0);
+    EXPECT_EQ(RequestKeys(scale.Sim(), ScaleCmdWriteRecord), (std::vector<std::uint32_t>{12, 32, 13}));
     EXPECT_EQ(rec.Count(WorkerEventKind::Finished), 1);
 }
 
@@ -133,7 +123,7 @@ TEST(PLUDownload, VersionReadGivesUpAfterTheAttemptLimit)
     ASSERT_TRUE(rec.Run(new TDownloadPLUAllThread(scale.Host(), scale.Port(), &Depts13, TThreadParam(&param))));
     EXPECT_EQ(rec.Errors().size(), 2u);  // PluDownErrCount 2: two attempts, each reported once
     EXPECT_EQ(rec.Count(WorkerEventKind::Start), 0);
-    EXPECT_EQ(Requests(scale.Sim(), ScaleCmdClearFile) + Requests(scale.Sim(), ScaleCmdWriteRecord), 0);
+    EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdClearFile) + RequestCount(scale.Sim(), ScaleCmdWriteRecord), 0);
     EXPECT_EQ(rec.Count(WorkerEventKind::Terminate), 1);
 }
 
@@ -191,7 +181,7 @@ TEST(PLUDownload, DepartmentAndChangeStampFilters)
         WorkerRecorder rec;
         ASSERT_TRUE(rec.Run(new TDownloadPLUIncThread(scale.Host(), scale.Port(), &c.depts, TThreadParam(&param))));
         EXPECT_TRUE(rec.Errors().empty()) << c.why;
-        EXPECT_EQ(Keys(scale.Sim(), ScaleCmdWriteRecord), c.sent) << c.why;
+        EXPECT_EQ(RequestKeys(scale.Sim(), ScaleCmdWriteRecord), c.sent) << c.why;
         // The caller's dataset is untouched.
         EXPECT_EQ(data->RecordCount(), 6) << c.why;
         EXPECT_FALSE(data->Filtered()) << c.why;
@@ -209,8 +199,8 @@ TEST(PLUDownload, TimedDownloadSendsTheChangedRowsWithoutClearing)
     WorkerRecorder rec;
     ASSERT_TRUE(rec.Run(new TDownloadPLUUpdatedThread(scale.Host(), scale.Port(), &Depts13, TThreadParam(&param))));
     EXPECT_TRUE(rec.Errors().empty());
-    EXPECT_EQ(Requests(scale.Sim(), ScaleCmdClearFile), 0);
-    EXPECT_EQ(Keys(scale.Sim(), ScaleCmdWriteRecord), (std::vector<std::uint32_t>{12, 32, 13}));
+    EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdClearFile), 0);
+    EXPECT_EQ(RequestKeys(scale.Sim(), ScaleCmdWriteRecord), (std::vector<std::uint32_t>{12, 32, 13}));
 }
 
 TEST(PLUDownload, SelectedRowsAfterFiltering)
@@ -229,8 +219,8 @@ TEST(PLUDownload, SelectedRowsAfterFiltering)
     WorkerRecorder rec;
     ASSERT_TRUE(rec.Run(worker));
     EXPECT_TRUE(rec.Errors().empty());
-    EXPECT_EQ(Keys(scale.Sim(), ScaleCmdWriteRecord), (std::vector<std::uint32_t>{31, 13}));
-    EXPECT_EQ(Requests(scale.Sim(), ScaleCmdClearFile), 0);
+    EXPECT_EQ(RequestKeys(scale.Sim(), ScaleCmdWriteRecord), (std::vector<std::uint32_t>{31, 13}));
+    EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdClearFile), 0);
 }
 
 TEST(PLUDownload, RefusedThirdRecordFailsTheAttemptAndTheRetryStartsAgain)
@@ -247,7 +237,7 @@ TEST(PLUDownload, RefusedThirdRecordFailsTheAttemptAndTheRetryStartsAgain)
     ASSERT_TRUE(rec.Run(new TDownloadPLUAllThread(scale.Host(), scale.Port(), &Depts13, TThreadParam(&param))));
     // Protocol message with the file and the reply byte in upper-case hex.
     EXPECT_EQ(rec.Errors(), std::vector<std::string>{"Write 25H Record Error: E1"});
-    EXPECT_EQ(Keys(scale.Sim(), ScaleCmdWriteRecord),
+    EXPECT_EQ(RequestKeys(scale.Sim(), ScaleCmdWriteRecord),
               (std::vector<std::uint32_t>{11, 12, 31, 11, 12, 31, 32, 13}));
     EXPECT_EQ(rec.Count(WorkerEventKind::Start), 2);
     EXPECT_EQ(rec.Count(WorkerEventKind::Finished), 1);
@@ -270,7 +260,7 @@ TEST(PLUDownload, TerminateAfterTenOfHundredRows)
     };
     const TStringList depts{"1"};
     ASSERT_TRUE(rec.Run(new TDownloadPLUAllThread(scale.Host(), scale.Port(), &depts, TThreadParam(&param))));
-    EXPECT_EQ(Requests(scale.Sim(), ScaleCmdWriteRecord), 10);
+    EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdWriteRecord), 10);
     EXPECT_EQ(rec.Progress().back(), 10);
     EXPECT_EQ(rec.Count(WorkerEventKind::Start), 1);  // no further attempt
 }
@@ -287,7 +277,7 @@ TEST(PLUDownload, ProgressAndKeys)
     const TStringList depts{"1"};
     WorkerRecorder rec;
     ASSERT_TRUE(rec.Run(new TDownloadPLUAllThread(scale.Host(), scale.Port(), &depts, TThreadParam(&param))));
-    EXPECT_EQ(Keys(scale.Sim(), ScaleCmdWriteRecord), (std::vector<std::uint32_t>{234567, 5, 6, 7}));
+    EXPECT_EQ(RequestKeys(scale.Sim(), ScaleCmdWriteRecord), (std::vector<std::uint32_t>{234567, 5, 6, 7}));
     EXPECT_EQ(rec.Progress(), (std::vector<int>{25, 50, 75, 100}));
     const auto statuses = rec.Statuses();
     ASSERT_EQ(statuses.size(), 2u);
@@ -307,7 +297,7 @@ TEST(PLUDownload, ClashingScaleCodesAreReportedWithBothNumbers)
     WorkerRecorder rec;
     ASSERT_TRUE(rec.Run(new TDownloadPLUAllThread(scale.Host(), scale.Port(), &depts, TThreadParam(&param))));
     EXPECT_EQ(rec.Errors(), std::vector<std::string>{"PLU 234567 and PLU 1234567 would both be sent as scale code 234567"});
-    EXPECT_EQ(Requests(scale.Sim(), ScaleCmdWriteRecord) + Requests(scale.Sim(), ScaleCmdClearFile), 0);
+    EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdWriteRecord) + RequestCount(scale.Sim(), ScaleCmdClearFile), 0);
 }
 
 } // namespace

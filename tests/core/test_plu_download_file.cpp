@@ -22,23 +22,6 @@ std::string DataFile(const char* name)
     return (folder && *folder ? std::string(folder) : ExtractFilePath(__FILE__) + "data") + "/" + name;
 }
 
-std::vector<ScaleRequest> Writes(const ScaleSimulator& sim)
-{
-    std::vector<ScaleRequest> out;
-    for (const ScaleRequest& r : sim.RequestLog())
-        if (r.command == ScaleCmdWriteRecord)
-            out.push_back(r);
-    return out;
-}
-
-int Count(const ScaleSimulator& sim, std::uint8_t command)
-{
-    int n = 0;
-    for (const ScaleRequest& r : sim.RequestLog())
-        n += r.command == command ? 1 : 0;
-    return n;
-}
-
 std::uint32_t U32At(const std::string& b, std::size_t at)
 {
     std::uint32_t v = 0;
@@ -65,8 +48,8 @@ TEST(PLUDownloadFile, SendsTheRecordsAsTheyStand)
         EXPECT_EQ(worker->GetCaption(), LanguageTexts.DownloadPLUFileThreadCaption);
         ASSERT_TRUE(rec.Run(worker));
         EXPECT_TRUE(rec.Errors().empty());
-        EXPECT_EQ(Count(scale.Sim(), ScaleCmdClearFile), c.newScale ? 0 : 1);
-        const auto writes = Writes(scale.Sim());
+        EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdClearFile), c.newScale ? 0 : 1);
+        const auto writes = Requests(scale.Sim(), ScaleCmdWriteRecord);
         ASSERT_EQ(writes.size(), 2u);
         EXPECT_EQ(writes[0].record, bytes.substr(0, 64));
         EXPECT_EQ(writes[1].record, bytes.substr(64, 172));
@@ -107,7 +90,8 @@ TEST(PLUDownloadFile, BadFilesAreRefusedBeforeAnythingIsSent)
         WorkerRecorder rec;
         ASSERT_TRUE(rec.Run(new TDownloadPLUFileThread(scale.Host(), scale.Port(), nullptr, TThreadParam(path))));
         EXPECT_EQ(rec.Errors(), std::vector<std::string>{c.message}) << c.name;
-        EXPECT_EQ(Count(scale.Sim(), ScaleCmdWriteRecord) + Count(scale.Sim(), ScaleCmdClearFile), 0) << c.name;
+        EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdWriteRecord) + RequestCount(scale.Sim(), ScaleCmdClearFile), 0)
+            << c.name;
         EXPECT_EQ(rec.Count(WorkerEventKind::Start), 0) << c.name;
     }
     // A missing file: its name followed by the language text.
@@ -133,7 +117,7 @@ TEST(PLUDownloadFile, ToledoFileOfTheScalesDepartments)
     WorkerRecorder rec;
     ASSERT_TRUE(rec.Run(worker));
     EXPECT_TRUE(rec.Errors().empty());
-    const auto writes = Writes(scale.Sim());
+    const auto writes = Requests(scale.Sim(), ScaleCmdWriteRecord);
     // Lines 1001 (department 1), 1002 (3) and 1006 (1); 1003 is department 2,
     // 1004 has 13 fields, 1005's department is the text 01.
     struct Expect {
@@ -162,7 +146,7 @@ TEST(PLUDownloadFile, ToledoFileWithABadPriceEndsAtOnce)
     ASSERT_TRUE(rec.Run(new TDownloadPLUFileTLDThread(scale.Host(), scale.Port(), &depts,
                                                       TThreadParam(DataFile("toledo_plu_bad_price.txt")))));
     EXPECT_EQ(rec.Errors(), std::vector<std::string>{"'abc' is not a valid floating point value"});
-    EXPECT_EQ(Count(scale.Sim(), ScaleCmdWriteRecord) + Count(scale.Sim(), ScaleCmdClearFile), 0);
+    EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdWriteRecord) + RequestCount(scale.Sim(), ScaleCmdClearFile), 0);
 }
 
 TEST(PLUDownloadFile, ToledoFileWithoutUsableLinesStillClearsAnOldScale)
@@ -174,8 +158,8 @@ TEST(PLUDownloadFile, ToledoFileWithoutUsableLinesStillClearsAnOldScale)
     ASSERT_TRUE(rec.Run(new TDownloadPLUFileTLDThread(scale.Host(), scale.Port(), &depts,
                                                       TThreadParam(DataFile("toledo_plu_small.txt")))));
     EXPECT_TRUE(rec.Errors().empty());
-    EXPECT_EQ(Count(scale.Sim(), ScaleCmdClearFile), 1);
-    EXPECT_EQ(Count(scale.Sim(), ScaleCmdWriteRecord), 0);
+    EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdClearFile), 1);
+    EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdWriteRecord), 0);
     EXPECT_EQ(rec.Progress(), std::vector<int>{100});
 }
 

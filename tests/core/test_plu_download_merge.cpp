@@ -121,10 +121,7 @@ TEST(PLUDownloadMerge, FailedFetchesCountAgainstTheAttemptLimit)
     ASSERT_TRUE(rec.Run(new TDownloadPLUMergeThread(scale.Host(), scale.Port(), &depts, TThreadParam(&param))));
     EXPECT_EQ(rec.Errors().size(), 2u);
     EXPECT_EQ(rec.Count(WorkerEventKind::Start), 0);  // the send attempts never start
-    int writes = 0;
-    for (const ScaleRequest& r : scale.Sim().RequestLog())
-        writes += r.command == ScaleCmdWriteRecord || r.command == ScaleCmdClearFile ? 1 : 0;
-    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdWriteRecord) + RequestCount(scale.Sim(), ScaleCmdClearFile), 0);
 }
 
 } // namespace

@@ -90,15 +90,6 @@ SalesRecordFields Counted(std::uint16_t huid, std::uint16_t duid, std::uint16_t 
 
 std::uint32_t KeyOf(std::uint16_t huid, std::uint16_t duid) { return duid + huid * 65536u; }
 
-std::vector<std::uint32_t> Deletes(const ScaleSimulator& sim)
-{
-    std::vector<std::uint32_t> keys;
-    for (const ScaleRequest& r : sim.RequestLog())
-        if (r.command == ScaleCmdDeleteRecord)
-            keys.push_back(r.key);
-    return keys;
-}
-
 TEST_F(SalesCollectionTest, StoresEverySaleThenDeletesIt)
 {
     TestConfig config;
@@ -121,7 +112,8 @@ TEST_F(SalesCollectionTest, StoresEverySaleThenDeletesIt)
     EXPECT_TRUE(rec.Errors().empty());
     EXPECT_EQ(rec.Progress(), (std::vector<int>{33, 66, 100}));
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{0, 3}, {1, 2}, {2, 1}}));
-    EXPECT_EQ(Deletes(scale.Sim()), (std::vector<std::uint32_t>{KeyOf(7, 2), KeyOf(7, 3), KeyOf(8, 1)}));
+    EXPECT_EQ(RequestKeys(scale.Sim(), ScaleCmdDeleteRecord),
+              (std::vector<std::uint32_t>{KeyOf(7, 2), KeyOf(7, 3), KeyOf(8, 1)}));
     EXPECT_EQ(scale.Sim().RecordCount(ScaleFileSales), 0u);
 
     // Values as the record table gives them; PORT is the worker's port - 2000.
@@ -185,7 +177,8 @@ TEST_F(SalesCollectionTest, FailedDeleteDoesNotStoreTheSaleTwice)
     EXPECT_EQ(rec.Count(WorkerEventKind::Finished), 1);
     EXPECT_EQ(Rows(), 2);  // the first sale was stored by the failed attempt and found again
     EXPECT_EQ(scale.Sim().RecordCount(ScaleFileSales), 0u);
-    EXPECT_EQ(Deletes(scale.Sim()), (std::vector<std::uint32_t>{KeyOf(7, 2), KeyOf(7, 2), KeyOf(7, 3)}));
+    EXPECT_EQ(RequestKeys(scale.Sim(), ScaleCmdDeleteRecord),
+              (std::vector<std::uint32_t>{KeyOf(7, 2), KeyOf(7, 2), KeyOf(7, 3)}));
 }
 
 TEST_F(SalesCollectionTest, RecordsThatCannotBeStoredStayAndDoNotBlockTheOthers)
@@ -212,7 +205,7 @@ TEST_F(SalesCollectionTest, RecordsThatCannotBeStoredStayAndDoNotBlockTheOthers)
     EXPECT_EQ(report.find(std::to_string(KeyOf(4, 1))), std::string::npos) << report;
     EXPECT_EQ(rec.Count(WorkerEventKind::Start), 1);
     EXPECT_EQ(rec.Count(WorkerEventKind::Finished), 1);
-    EXPECT_EQ(Deletes(scale.Sim()), (std::vector<std::uint32_t>{KeyOf(4, 1), KeyOf(5, 1)}));
+    EXPECT_EQ(RequestKeys(scale.Sim(), ScaleCmdDeleteRecord), (std::vector<std::uint32_t>{KeyOf(4, 1), KeyOf(5, 1)}));
     EXPECT_EQ(scale.Sim().RecordCount(ScaleFileSales), 3u);
     auto q = Query("select PLUNO from POS_SCALE order by UID");
     ASSERT_TRUE(q.next());
@@ -232,7 +225,7 @@ TEST_F(SalesCollectionTest, NoDatabaseLeavesTheSalesOnTheScale)
     ASSERT_TRUE(rec.Run(new TUploadTranDataThread(scale.Host(), scale.Port(), nullptr, TThreadParam())));
     EXPECT_EQ(rec.Errors().size(), 2u);  // two attempts
     EXPECT_EQ(rec.Count(WorkerEventKind::Finished), 0);
-    EXPECT_TRUE(Deletes(scale.Sim()).empty());
+    EXPECT_TRUE(RequestKeys(scale.Sim(), ScaleCmdDeleteRecord).empty());
     EXPECT_EQ(scale.Sim().RecordCount(ScaleFileSales), 1u);
 }
 

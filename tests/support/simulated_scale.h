@@ -8,12 +8,14 @@
 //   auto client = scale.ConnectedClient();       // Connect without the ping
 //   ReadFileRecords(*client, 0x25, stream, true);
 //   EXPECT_EQ(scale.Sim().RequestLog().size(), 2u);
+//   EXPECT_EQ(RequestKeys(scale.Sim(), ScaleCmdDeleteRecord), (std::vector<std::uint32_t>{7}));
 //
 // Workers reach it through SetRemote(client, scale.Host(), scale.Port()).
 // The simulator stops when the fixture is destroyed.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/tcp_client.h"
 #include "tools/scale-simulator/scale_fixtures.h"
@@ -35,3 +37,8 @@ public:
 private:
     ScaleSimulator FSim;
 };
+
+// The logged requests with this command, in order; their keys; their number.
+std::vector<ScaleRequest> Requests(const ScaleSimulator& sim, std::uint8_t command);
+std::vector<std::uint32_t> RequestKeys(const ScaleSimulator& sim, std::uint8_t command);
+int RequestCount(const ScaleSimulator& sim, std::uint8_t command);
