@@ -4,22 +4,10 @@
 
 #include "core/config.h"
 #include "platform/rtl/published.h"
+#include "tests/core/config_test_support.h"
 #include "tests/support/golden_file.h"
 
 namespace {
-
-std::string StreamOf(const TQuendraConfig& c)
-{
-    TMemoryStream m;
-    c.SaveToStream(m, false);
-    return m.Bytes();
-}
-
-// A property path as the stream holds it (length byte + name).
-std::string Path(std::string_view name)
-{
-    return std::string(1, static_cast<char>(name.size())) + std::string(name);
-}
 
 bool Names(const std::string& stream, std::string_view property)
 {
@@ -100,10 +88,8 @@ TEST(ConfigObject, StoredCounterSurvivesAndAMissingOneIsTheDefault)
 {
     TQuendraConfig c;
     c.SetCurRVer(60000);
-    TMemoryStream m;
-    c.SaveToStream(m, true);
     TQuendraConfig d;
-    d.LoadFromStream(m, true);
+    Reload(d, c);
     EXPECT_EQ(d.CurRVer(), 60000);
     TMemoryStream again;
     d.SaveToStream(again, false);
@@ -149,10 +135,8 @@ TEST(ConfigObject, EverySettingRoundTrips)
     c.ShopNameConfig()->GetItem(3)->SetCharSize(TFontSize::fsG05);
     c.ScalePresets()->Add()->SetScaleID(12);
 
-    TMemoryStream m;
-    c.SaveToStream(m, true);
     TQuendraConfig d;
-    d.LoadFromStream(m, true);
+    Reload(d, c);
     EXPECT_EQ(StreamOf(d), StreamOf(c));
     EXPECT_EQ(d.F2(), '7');
     EXPECT_EQ(d.MaxRVer(), 50123.5);

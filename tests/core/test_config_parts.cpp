@@ -5,27 +5,9 @@
 #include "core/config.h"
 #include "core/language_texts.h"
 #include "core/password_hash.h"
+#include "tests/core/config_test_support.h"
 
 namespace {
-
-std::string StreamOf(const TQuendraConfig& c)
-{
-    TMemoryStream m;
-    c.SaveToStream(m, false);
-    return m.Bytes();
-}
-
-std::string Path(std::string_view name)
-{
-    return std::string(1, static_cast<char>(name.size())) + std::string(name);
-}
-
-void Reload(TQuendraConfig& into, const TQuendraConfig& from)
-{
-    TMemoryStream m;
-    from.SaveToStream(m, true);
-    into.LoadFromStream(m, true);
-}
 
 class TCountingUsers : public TUserItems {
 public:
