@@ -10,6 +10,7 @@
 #include "platform/rtl/ini_file.h"
 #include "platform/rtl/published.h"
 #include "platform/rtl/string_list.h"
+#include "tests/support/ini_lines.h"
 
 namespace {
 
@@ -43,15 +44,6 @@ protected:
         LanguageIni().Clear();
     }
 };
-
-TMemIniFile IniOf(std::initializer_list<std::string> lines)
-{
-    TStringList list;
-    for (const std::string& l : lines) list.Add(l);
-    TMemIniFile ini;
-    ini.SetStrings(list);
-    return ini;
-}
 
 }  // namespace
 

@@ -2,19 +2,7 @@
 
 #include "platform/rtl/ini_file.h"
 #include "platform/rtl/string_list.h"
-
-namespace {
-
-TMemIniFile IniOf(std::initializer_list<std::string> lines)
-{
-    TStringList list;
-    for (const std::string& l : lines) list.Add(l);
-    TMemIniFile ini;
-    ini.SetStrings(list);
-    return ini;
-}
-
-}  // namespace
+#include "tests/support/ini_lines.h"
 
 TEST(RtlIniFile, SectionsKeysAndValues)
 {
