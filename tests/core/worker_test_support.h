@@ -1,13 +1,12 @@
 #pragma once
-// What the worker tests share: a configuration installed as Config for the
-// test, and a log of one worker's events in the order the main thread saw
-// them ("start", "connected", "progress 33", "status", "error <text>",
-// "finished", "terminate").
+// What the worker tests share: ConfigScope (the shared harness's fresh
+// Config for the test), and a log of one worker's events in the order the
+// main thread saw them ("start", "connected", "progress 33", "status",
+// "error <text>", "finished", "terminate").
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -15,22 +14,7 @@
 #include "core/config.h"
 #include "core/download_thread.h"
 #include "platform/rtl/format.h"
-
-class ConfigScope {
-public:
-    ConfigScope() : FConfig(std::make_unique<TQuendraConfig>())
-    {
-        FPrevious = Config;
-        Config = FConfig.get();
-    }
-    ~ConfigScope() { Config = FPrevious; }
-    TQuendraConfig& operator*() { return *FConfig; }
-    TQuendraConfig* operator->() { return FConfig.get(); }
-
-private:
-    std::unique_ptr<TQuendraConfig> FConfig;
-    TQuendraConfig* FPrevious = nullptr;
-};
+#include "tests/support/worker_harness.h"
 
 class WorkerLog {
 public:

@@ -2,15 +2,18 @@
 
 #include "core/config.h"
 
-TestConfig::TestConfig(int pluDownErrCount, int errTimeOut)
-    : FConfig(std::make_unique<TQuendraConfig>()), FPrevious(Config)
+ConfigScope::ConfigScope() : FConfig(std::make_unique<TQuendraConfig>()), FPrevious(Config)
 {
-    FConfig->SetPluDownErrCount(pluDownErrCount);
-    FConfig->SetErrTimeOut(errTimeOut);
     Config = FConfig.get();
 }
 
-TestConfig::~TestConfig() { Config = FPrevious; }
+ConfigScope::~ConfigScope() { Config = FPrevious; }
+
+TestConfig::TestConfig(int pluDownErrCount, int errTimeOut)
+{
+    (*this)->SetPluDownErrCount(pluDownErrCount);
+    (*this)->SetErrTimeOut(errTimeOut);
+}
 
 bool WorkerRecorder::Run(TDownloadThread* worker, int timeoutMs)
 {

@@ -18,18 +18,24 @@
 class TQuendraConfig;
 
 // A fresh configuration as the global Config while the object lives.
-class TestConfig {
+class ConfigScope {
 public:
-    explicit TestConfig(int pluDownErrCount = 3, int errTimeOut = 0);
-    ~TestConfig();
-    TestConfig(const TestConfig&) = delete;
-    TestConfig& operator=(const TestConfig&) = delete;
+    ConfigScope();
+    ~ConfigScope();
+    ConfigScope(const ConfigScope&) = delete;
+    ConfigScope& operator=(const ConfigScope&) = delete;
     TQuendraConfig& operator*() { return *FConfig; }
     TQuendraConfig* operator->() { return FConfig.get(); }
 
 private:
     std::unique_ptr<TQuendraConfig> FConfig;
     TQuendraConfig* FPrevious;
+};
+
+// The same with the attempt count and pause the transfer tests take.
+class TestConfig : public ConfigScope {
+public:
+    explicit TestConfig(int pluDownErrCount = 3, int errTimeOut = 0);
 };
 
 enum class WorkerEventKind { Start, Connected, Status, Progress, Error, Finished, Terminate };
