@@ -61,14 +61,16 @@ int WorkerRecorder::Count(WorkerEventKind kind) const
     return n;
 }
 
-std::vector<std::string> WorkerRecorder::Errors() const
+std::vector<std::string> WorkerRecorder::TextsOf(WorkerEventKind kind) const
 {
     std::vector<std::string> out;
     for (const auto& e : FEvents)
-        if (e.Kind == WorkerEventKind::Error)
+        if (e.Kind == kind)
             out.push_back(e.Text);
     return out;
 }
+
+std::vector<std::string> WorkerRecorder::Errors() const { return TextsOf(WorkerEventKind::Error); }
 
 std::vector<int> WorkerRecorder::Progress() const
 {
@@ -79,11 +81,4 @@ std::vector<int> WorkerRecorder::Progress() const
     return out;
 }
 
-std::vector<std::string> WorkerRecorder::Statuses() const
-{
-    std::vector<std::string> out;
-    for (const auto& e : FEvents)
-        if (e.Kind == WorkerEventKind::Status)
-            out.push_back(e.Text);
-    return out;
-}
+std::vector<std::string> WorkerRecorder::Statuses() const { return TextsOf(WorkerEventKind::Status); }

@@ -65,6 +65,7 @@ public:
 
 private:
     void Record(TDownloadThread* worker, WorkerEvent event);
+    std::vector<std::string> TextsOf(WorkerEventKind kind) const;
     std::vector<WorkerEvent> FEvents;
     bool FTerminated = false;
 };
