@@ -2,25 +2,17 @@
 
 #include <QTemporaryDir>
 
-#include <cstdlib>
-
 #include "core/config.h"
 #include "core/download_plu_file_tld_thread.h"
 #include "core/language_texts.h"
 #include "core/scale_protocol.h"
 #include "platform/rtl/file_utils.h"
+#include "tests/support/golden_file.h"
 #include "tests/support/simulated_scale.h"
 #include "tests/support/worker_harness.h"
 
 // Scales 145 to 155 of this helper's range.
 namespace {
-
-// The tests' data folder; beside this file when the environment does not name it.
-std::string DataFile(const char* name)
-{
-    const char* folder = std::getenv("SCALEMGR_TEST_DATA");
-    return (folder && *folder ? std::string(folder) : ExtractFilePath(__FILE__) + "data") + "/" + name;
-}
 
 std::uint32_t U32At(const std::string& b, std::size_t at)
 {
@@ -36,7 +28,7 @@ TEST(PLUDownloadFile, SendsTheRecordsAsTheyStand)
         int scale;
         bool newScale;
     } const cases[] = {{145, true}, {146, false}};
-    const std::string bytes = ReadFileBytes(DataFile("plu_two_records.dat"));
+    const std::string bytes = ReadFileBytes(TestDataPath("plu_two_records.dat"));
     for (const auto& c : cases) {
         TestConfig config;
         SimulatedScale scale(c.scale);
@@ -44,7 +36,7 @@ TEST(PLUDownloadFile, SendsTheRecordsAsTheyStand)
             scale.Sim().PutRecord(ScaleFileVersion, MakeVersionRecord(100832));
         WorkerRecorder rec;
         auto* worker = new TDownloadPLUFileThread(scale.Host(), scale.Port(), nullptr,
-                                                  TThreadParam(DataFile("plu_two_records.dat")));
+                                                  TThreadParam(TestDataPath("plu_two_records.dat")));
         EXPECT_EQ(worker->GetCaption(), LanguageTexts.DownloadPLUFileThreadCaption);
         ASSERT_TRUE(rec.Run(worker));
         EXPECT_TRUE(rec.Errors().empty());
@@ -62,7 +54,7 @@ TEST(PLUDownloadFile, BadFilesAreRefusedBeforeAnythingIsSent)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const std::string good = ReadFileBytes(DataFile("plu_two_records.dat"));
+    const std::string good = ReadFileBytes(TestDataPath("plu_two_records.dat"));
     auto withLength = [&](std::uint16_t length) {
         std::string b = good;
         b[64 + 4] = static_cast<char>(length & 0xFF);
@@ -111,7 +103,7 @@ TEST(PLUDownloadFile, ToledoFileOfTheScalesDepartments)
     scale.Sim().PutRecord(ScaleFileVersion, MakeVersionRecord(100832));
     const TStringList depts{"1", "3"};
     auto* worker = new TDownloadPLUFileTLDThread(scale.Host(), scale.Port(), &depts,
-                                                 TThreadParam(DataFile("toledo_plu_small.txt")));
+                                                 TThreadParam(TestDataPath("toledo_plu_small.txt")));
     EXPECT_EQ(worker->GetCaption(), LanguageTexts.DownloadPLUFileTLDThreadCaption);
     config->SetLabelFmt(11);  // copied when the worker was made
     WorkerRecorder rec;
@@ -144,7 +136,7 @@ TEST(PLUDownloadFile, ToledoFileWithABadPriceEndsAtOnce)
     const TStringList depts{"1"};
     WorkerRecorder rec;
     ASSERT_TRUE(rec.Run(new TDownloadPLUFileTLDThread(scale.Host(), scale.Port(), &depts,
-                                                      TThreadParam(DataFile("toledo_plu_bad_price.txt")))));
+                                                      TThreadParam(TestDataPath("toledo_plu_bad_price.txt")))));
     EXPECT_EQ(rec.Errors(), std::vector<std::string>{"'abc' is not a valid floating point value"});
     EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdWriteRecord) + RequestCount(scale.Sim(), ScaleCmdClearFile), 0);
 }
@@ -156,7 +148,7 @@ TEST(PLUDownloadFile, ToledoFileWithoutUsableLinesStillClearsAnOldScale)
     const TStringList depts{"9"};
     WorkerRecorder rec;
     ASSERT_TRUE(rec.Run(new TDownloadPLUFileTLDThread(scale.Host(), scale.Port(), &depts,
-                                                      TThreadParam(DataFile("toledo_plu_small.txt")))));
+                                                      TThreadParam(TestDataPath("toledo_plu_small.txt")))));
     EXPECT_TRUE(rec.Errors().empty());
     EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdClearFile), 1);
     EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdWriteRecord), 0);
