@@ -85,17 +85,25 @@ TEST(NetIcmp, LoopbackAddressesAnswer)
     }
 }
 
+// Echoes to first and the four addresses after it, each on its own thread
+// and all at once, as the LAN scan sends them; waits 2 s for each.
+std::array<bool, 5> FiveEchoesAtOnce(net::IPv4Address first)
+{
+    std::array<bool, 5> results{};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 5; ++i)
+        threads.emplace_back([&results, first, i] { results[i] = net::IcmpEcho(first + i, 2000); });
+    for (auto& t : threads)
+        t.join();
+    return results;
+}
+
 TEST(NetIcmp, FivePingsOnFiveThreadsEachGetTheirReply)
 {
     // Five probes at once, as the LAN scan runs them; each must see its
     // own reply although every raw socket receives all of them.
     for (int round = 0; round < 3; ++round) {
-        std::array<bool, 5> results{};
-        std::vector<std::thread> threads;
-        for (int i = 0; i < 5; ++i)
-            threads.emplace_back([&results, i] { results[i] = net::IcmpEcho(0x7F000005u + i, 2000); });
-        for (auto& t : threads)
-            t.join();
+        const std::array<bool, 5> results = FiveEchoesAtOnce(0x7F000005u);
         for (int i = 0; i < 5; ++i)
             EXPECT_TRUE(results[i]) << "round " << round << ", 127.0.0." << 5 + i;
     }
@@ -138,13 +146,7 @@ TEST(NetIcmp, UnprivilegedDatagramSocketPings)
             return 12;
         if (!net::IcmpEcho(0x7F000001, 1000))
             return 1;
-        std::array<bool, 5> results{};
-        std::vector<std::thread> threads;
-        for (int i = 0; i < 5; ++i)
-            threads.emplace_back([&results, i] { results[i] = net::IcmpEcho(0x7F000002u + i, 2000); });
-        for (auto& t : threads)
-            t.join();
-        for (bool r : results)
+        for (bool r : FiveEchoesAtOnce(0x7F000002u))
             if (!r)
                 return 2;
         return 0;
