@@ -103,7 +103,7 @@ int ScanChecks()
 
 TEST(DetectThreadTest, ScansThePrefixInAPrivateNetwork)
 {
-    const char* checks[] = {
+    const auto checks = {
         "all passed",
         "bring the loopback interface up",
         "the scan ends with its termination event",
@@ -117,12 +117,7 @@ TEST(DetectThreadTest, ScansThePrefixInAPrivateNetwork)
         "a stopped scan ends as stopped, not finished",
         "nothing is reported after the stop",
     };
-    auto code = RunInPrivateNetwork(ScanChecks);
-    if (!code)
-        GTEST_SKIP() << PrivateNetworkUnavailableReason();
-    ASSERT_GE(*code, 0);
-    EXPECT_EQ(*code, 0) << "failed check " << *code << ": "
-                        << (*code < static_cast<int>(std::size(checks)) ? checks[*code] : "the child crashed");
+    ExpectChecksPassInPrivateNetwork(ScanChecks, checks);
 }
 
 } // namespace

@@ -117,19 +117,14 @@ int DetachedScanChecks()
 
 TEST(WorkerRulesTest, DetachedScanReportsNoScale)
 {
-    const char* checks[] = {
+    const auto checks = {
         "all passed",
         "bring the loopback interface up",
         "the scan ends",
         "the probes found the scale at .221",
         "no OnFound after Detach",
     };
-    auto code = RunInPrivateNetwork(DetachedScanChecks);
-    if (!code)
-        GTEST_SKIP() << PrivateNetworkUnavailableReason();
-    ASSERT_GE(*code, 0);
-    EXPECT_EQ(*code, 0) << "failed check " << *code << ": "
-                        << (*code < static_cast<int>(std::size(checks)) ? checks[*code] : "the child crashed");
+    ExpectChecksPassInPrivateNetwork(DetachedScanChecks, checks);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 
 #include <cstring>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 constexpr int NoNamespace = 100;
@@ -46,6 +48,16 @@ std::optional<int> RunInPrivateNetwork(const std::function<int()>& body)
 std::string PrivateNetworkUnavailableReason()
 {
     return "no private network namespace can be made here (unshare(CLONE_NEWNET) needs root or user namespaces)";
+}
+
+void ExpectChecksPassInPrivateNetwork(const std::function<int()>& body, std::initializer_list<const char*> checks)
+{
+    auto code = RunInPrivateNetwork(body);
+    if (!code)
+        GTEST_SKIP() << PrivateNetworkUnavailableReason();
+    ASSERT_GE(*code, 0);
+    EXPECT_EQ(*code, 0) << "failed check " << *code << ": "
+                        << (*code < static_cast<int>(checks.size()) ? checks.begin()[*code] : "the child crashed");
 }
 
 bool SetLoopbackUp(bool up)

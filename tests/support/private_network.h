@@ -8,6 +8,7 @@
 //   if (!code) GTEST_SKIP() << PrivateNetworkUnavailableReason();
 //   EXPECT_EQ(*code, 0);
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,11 @@
 // namespace could be made.
 std::optional<int> RunInPrivateNetwork(const std::function<int()>& body);
 std::string PrivateNetworkUnavailableReason();
+
+// Runs body in a private namespace and expects 0; any other result n
+// names checks[n] as the check that failed (checks[0]: "all passed").
+// Skips the test when no namespace can be made.
+void ExpectChecksPassInPrivateNetwork(const std::function<int()>& body, std::initializer_list<const char*> checks);
 
 // Helpers for the body (inside the namespace only): true on success.
 bool SetLoopbackUp(bool up);
