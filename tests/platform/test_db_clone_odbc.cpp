@@ -44,8 +44,11 @@ TEST(DbClone, SnapshotOnAnotherThreadWhileTheSourceIsEdited)
         source.FieldByName("DPT").SetAsInteger(i % 2);
         source.Post();
     }
+    // A filter text that is not in force: clones carry the source's filter
+    // state, and it must not change while the reader clones.
     source.SetFilterText("DPT = 1");
     source.SetFiltered(true);
+    source.SetFiltered(false);
 
     constexpr int Posts = 2000;
     std::atomic<int> posted{0};
@@ -59,14 +62,14 @@ TEST(DbClone, SnapshotOnAnotherThreadWhileTheSourceIsEdited)
             int after = posted.load();
             std::int64_t sum = SumOf(clone, "N");
             // Every post adds 1: a clone holds the posts made before it, and no half of one.
-            if (sum < before || sum > after || sum < last || clone.RecordCount() != Rows)
+            // The counter is raised just after each post, so one more post may show.
+            if (sum < before || sum > after + 1 || sum < last || clone.RecordCount() != Rows)
                 failed = true;
             if (SumOf(clone, "N") != sum)  // the snapshot does not move under the reader
                 failed = true;
             last = sum;
         }
     });
-    source.SetFiltered(false);
     for (int i = 0; i < Posts; ++i) {
         source.SetRecNo(i % Rows + 1);
         source.Edit();
