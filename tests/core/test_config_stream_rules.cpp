@@ -9,31 +9,19 @@
 #include "core/config.h"
 #include "platform/rtl/currency.h"
 #include "platform/rtl/streams.h"
+#include "tests/core/config_test_support.h"
+#include "tests/support/test_bytes.h"
 
 namespace {
-
-std::string StreamOf(const TQuendraConfig& c)
-{
-    TMemoryStream m;
-    c.SaveToStream(m, false);
-    return m.Bytes();
-}
 
 // The bytes that follow a property path (length byte + name) in the stream,
 // or nothing when the stream does not name it.
 std::string ValueAfter(const std::string& stream, std::string_view path, std::size_t count)
 {
-    const std::string entry = std::string(1, static_cast<char>(path.size())) + std::string(path);
+    const std::string entry = Path(path);
     const std::size_t at = stream.find(entry);
     if (at == std::string::npos) return {};
     return stream.substr(at + entry.size(), count);
-}
-
-std::string Bytes(std::initializer_list<int> values)
-{
-    std::string out;
-    for (int v : values) out += static_cast<char>(v);
-    return out;
 }
 
 }  // namespace
