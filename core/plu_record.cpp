@@ -9,12 +9,6 @@
 #include "platform/rtl/gbk_codec.h"
 #include "platform/rtl/sys_utils.h"
 
-const char* const BCDFormatNames[9] = {
-    "FFCCCCCXXXXXS",      "FCCCCCCXXXXXS",      "FFCCCCCCCCCCS",
-    "FFCCCCCPPPPPWWWWWS", "FFCCCCCWWWWWPPPPPS", "FCCCCCCPPPPPWWWWWS",
-    "FCCCCCCWWWWWPPPPPS", "SPEC DEFINE",        "NONE",
-};
-
 namespace {
 
 // Flag and code digits of the barcode layouts 0..6; the others carry none.

@@ -21,9 +21,6 @@ constexpr std::uint64_t PLUFlagPrintPackTime = 1ull << 14;
 constexpr std::uint64_t PLUFlagPrintTrace = 1ull << 15;
 constexpr std::uint64_t PLUFlagOpenPrice = 1ull << 20;
 
-// The barcode layouts (`TBCDFormat`), by BCDFMT number.
-extern const char* const BCDFormatNames[9];
-
 struct TPLUText {
     std::uint16_t Length = 0;  // bytes used of Text
     std::uint8_t Font = 0;
