@@ -38,7 +38,7 @@ TDownloadPLUUpdatedThread::TDownloadPLUUpdatedThread(const std::string& Host, st
 
 void TDownloadPLUUpdatedThread::BuildData()
 {
-    SetStatus(LanguageTexts.DownloadPLUUpdatedThreadCreateDataCaption);
+    SetStatus(Texts().DownloadPLUUpdatedThreadCreateDataCaption);
     auto* source = dynamic_cast<IXDataSetClone*>(FParam.DataSet);
     if (!source)
         throw Exception("The commodity data cannot be copied for the transfer");
@@ -100,7 +100,7 @@ void TDownloadPLUUpdatedThread::Cleanup() { FDataSet.reset(); }
 void TDownloadPLUUpdatedThread::SendDataSet(TDataSet& dataSet)
 {
     TControlsDisabled disabled(dataSet);
-    SetStatus(LanguageTexts.DownloadPLUUpdatedThreadSendDataCaption);
+    SetStatus(Texts().DownloadPLUUpdatedThreadSendDataCaption);
     dataSet.First();
     const int count = dataSet.RecordCount();
     SetRecordCount(count);
@@ -125,7 +125,7 @@ void TDownloadPLUSelectedThread::CheckVersion()
 {
     TDownloadPLUUpdatedThread::CheckVersion();
     if (!NewScale())
-        throw Exception(LanguageTexts.FuncNotSupport);
+        throw Exception(Texts().FuncNotSupport);
 }
 
 void TDownloadPLUSelectedThread::AfterBuild()
@@ -139,5 +139,5 @@ void TDownloadPLUIncThread::CheckVersion()
 {
     TDownloadPLUUpdatedThread::CheckVersion();
     if (!NewScale())
-        throw Exception(LanguageTexts.FuncNotSupport);
+        throw Exception(Texts().FuncNotSupport);
 }
