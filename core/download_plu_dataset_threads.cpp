@@ -105,9 +105,10 @@ void TDownloadPLUUpdatedThread::SendDataSet(TDataSet& dataSet)
     const int count = dataSet.RecordCount();
     SetRecordCount(count);
     TMemoryStream& stream = WorkStream();
+    const TPLURecordBuilder builder(dataSet, FFonts.Name, FFonts.Ingre, FFonts.Dsc);
     while (!dataSet.Eof() && !Terminated()) {
         stream.Clear();
-        const std::size_t length = BuildPLURecord(dataSet, stream, FFonts.Name, FFonts.Ingre, FFonts.Dsc);
+        const std::size_t length = builder.Build(stream);
         WriteRecord(*Client(), ScaleFilePLU, static_cast<int>(length), stream.Memory(), true);
         SetProgress(static_cast<std::uint8_t>(dataSet.RecNo() * 100 / count));
         dataSet.Next();
