@@ -66,8 +66,8 @@ struct TUpperTitleCell {
     bool Fixed3D = false;  // dghFixed3D on a fixed cell
     bool Flat = true;
     int MarginY = 0;  // the cell's vertical text margin
-    // The last frozen column while the grid is scrolled: a cut right side
-    // keeps its last pixel.
+    // The last frozen column while the grid is scrolled: the cell to its
+    // right is not its neighbour, so the band stops at the cell's edge.
     bool LastFrozenScrolled = false;
     bool EndEllipsis = false;
 };

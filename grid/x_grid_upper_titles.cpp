@@ -42,13 +42,16 @@ void DrawUpperTitles(TCanvas& Canvas, TXHeadTreeNode* Leaf, TRect BandRect, cons
         }
         band.Right = band.Left + parent->Width;
 
+        // A band that goes on to the next cell covers the column line
+        // between them too, so a shared cell reads as one (unless the next
+        // cell in view is not its neighbour: the last frozen column while
+        // the grid is scrolled).
         TRect r = band;
-        int cutLeft = std::max(0, Cell.CellRect.Left - band.Left);
-        int cutRight = std::max(0, band.Right - Cell.CellRect.Right);
-        if (cutRight > 0 && !Cell.LastFrozenScrolled)
-            ++cutRight;
+        const bool goesOn = band.Right > Cell.CellRect.Right && !Cell.LastFrozenScrolled;
         r.Left = std::max(band.Left, Cell.CellRect.Left);
-        r.Right = std::min(band.Right, Cell.CellRect.Right);
+        r.Right = std::min(band.Right, Cell.CellRect.Right + (goesOn ? lineWidth : 0));
+        const int cutLeft = std::max(0, Cell.CellRect.Left - band.Left);
+        const int cutRight = std::max(0, band.Right - r.Right);
         if (Cell.Fixed3D) {
             ++r.Top;
             --r.Bottom;
@@ -84,7 +87,8 @@ void DrawUpperTitles(TCanvas& Canvas, TXHeadTreeNode* Leaf, TRect BandRect, cons
         if (Cell.RowLines) {
             Canvas.Brush().SetColor(Cell.Flat ? clGray : clBlack);
             Canvas.FillRect(Rect(std::max(band.Left, Cell.CellRect.Left), band.Bottom,
-                                 std::min(band.Right, Cell.CellRect.Right), band.Bottom + 1));
+                                 std::min(band.Right, Cell.CellRect.Right + (goesOn ? lineWidth : 0)),
+                                 band.Bottom + 1));
         }
         Canvas.Brush().SetColor(fill);
         BandRect = band;

@@ -209,12 +209,11 @@ void BuildTitleTree(TXHeadTreeNode& Root, TXHeadLeaves& Leaves, const std::vecto
             while (last + 1 < Leaves.size() &&
                    ExtractWord(1, Leaves[last + 1].Leaf->Text, CaptionSeparators) == group)
                 ++last;
-            if (last == i)
-                continue;
             for (std::size_t k = i; k <= last; ++k)
                 Leaves[k].Leaf->Text = DropFirstWord(Leaves[k].Leaf->Text);
-            // The new cell goes directly under the cells the columns
-            // already share, so a deeper segment sits below the earlier ones.
+            // A lone column gets its cell too, so no segment is lost. The new
+            // cell goes directly under the cells the columns already share,
+            // so a deeper segment sits below the earlier ones.
             TXHeadTreeNode* above = CommonHost(start, Leaves[last].Leaf);
             Root.Union(BranchUnder(start, above), BranchUnder(Leaves[last].Leaf, above), group, GroupHeight);
             changed = true;

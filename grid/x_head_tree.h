@@ -88,7 +88,8 @@ struct TXHeadColumn {
 
 // Rebuilds Root's children from the columns: a leaf per column, then
 // neighbours whose captions begin with the same segment share a node with
-// that segment (Height 20), to any depth.
+// that segment (Height 20), to any depth; a segment no neighbour shares
+// gets a node over its column alone.
 void BuildTitleTree(TXHeadTreeNode& Root, TXHeadLeaves& Leaves, const std::vector<TXHeadColumn>& Columns,
                     int TitleHeight, bool ColLines);
 
