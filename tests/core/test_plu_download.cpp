@@ -285,6 +285,28 @@ TEST(PLUDownload, ProgressAndKeys)
     EXPECT_EQ(statuses[1], LanguageTexts.DownloadPLUUpdatedThreadSendDataCaption);
 }
 
+TEST(PLUDownload, ProgressShowsEveryPercentOnceInOrder)
+{
+    TestConfig config;
+    SimulatedScale scale(201);
+    scale.Sim().PutRecord(ScaleFileVersion, MakeVersionRecord(100832));
+    // 250 rows: row i is at i * 100 div 250 percent, so every percent from 0
+    // comes two or three times in a row and is handed over once.
+    std::vector<CommodityRow> rows;
+    for (int i = 1; i <= 250; ++i)
+        rows.push_back({i, 1, 50001, "X", "1.00"});
+    auto data = MakeCommodityDataSet(rows);
+    TPLUDownloadParam param{data.get(), 0, nullptr};
+    const TStringList depts{"1"};
+    WorkerRecorder rec;
+    ASSERT_TRUE(rec.Run(new TDownloadPLUAllThread(scale.Host(), scale.Port(), &depts, TThreadParam(&param))));
+    std::vector<int> everyPercent;
+    for (int p = 0; p <= 100; ++p)
+        everyPercent.push_back(p);
+    EXPECT_EQ(rec.Progress(), everyPercent);
+    EXPECT_EQ(scale.Sim().RecordCount(ScaleFilePLU), 250u);
+}
+
 TEST(PLUDownload, ClashingScaleCodesAreReportedWithBothNumbers)
 {
     TestConfig config;
