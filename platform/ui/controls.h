@@ -30,9 +30,6 @@ using TAnchors = TSet<TAnchorKind>;
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 using enum TMouseButton;
-enum class TShiftStateItem { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
-using enum TShiftStateItem;
-using TShiftState = TSet<TShiftStateItem>;
 
 enum class TControlStyleItem {
     csAcceptsControls, csCaptureMouse, csDesignInteractive, csClickEvents, csFramed, csSetCaption,
@@ -75,7 +72,7 @@ using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, i
 using TKeyEvent = std::function<void(TObject* Sender, unsigned short& Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, char32_t& Key)>;
 
-// What CM_HINTSHOW hands to the control (LParam): it may change the text,
+// What CM_HINTSHOW hands to the control (TCMHintShow): it may change the text,
 // the area the hint belongs to and where it shows; a non-zero result
 // suppresses the hint.
 struct THintInfo {
@@ -191,6 +188,8 @@ public:
 
     // Sends a message to the control now and returns its result.
     LRESULT Perform(unsigned Msg, WPARAM WParam = 0, LPARAM LParam = 0);
+    // Sends a message made by messages.h (MouseMessage, CanvasMessage...).
+    LRESULT Perform(TMessage Message);
     // The one entry of every message; exceptions stop at the event bridge.
     virtual void WndProc(TMessage& Message);
     virtual void Dispatch(TMessage& Message);
@@ -256,8 +255,8 @@ protected:
     bool FAnchorMove = false;
 
 private:
-    void DoMouseDown(TMessage& Message, TMouseButton Button, TShiftState Shift);
-    void DoMouseUp(TMessage& Message, TMouseButton Button);
+    void DoMouseDown(const TWMMouse& Message, TMouseButton Button, TShiftState Shift);
+    void DoMouseUp(const TWMMouse& Message, TMouseButton Button);
     void FontChanged();
 
     TWinControl* FParent = nullptr;
@@ -458,6 +457,3 @@ std::string GetLongHint(const std::string& Hint);
 
 // The control holding the mouse (SetMouseCapture), or null.
 TControl* GetCaptureControl();
-
-// Shift state of the keyboard and mouse buttons now.
-TShiftState KeyboardShiftState();

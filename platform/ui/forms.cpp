@@ -335,10 +335,11 @@ void TForm::Dispatch(TMessage& Message) {
 
 void TForm::CMDialogKey(TMessage& Message) {
     // Enter and Escape go to the default and cancel buttons.
+    const TWMKey key(Message);
     std::function<bool(TWinControl*)> broadcast = [&](TWinControl* parent) {
         for (TControl* c : parent->ControlList()) {
             if (!c->Visible() || !c->Enabled()) continue;
-            if (c->Perform(CM_DIALOGKEY, Message.WParam, Message.LParam) != 0) return true;
+            if (c->Perform(KeyMessage(CM_DIALOGKEY, key.CharCode(), key.Shift())) != 0) return true;
             if (auto* w = dynamic_cast<TWinControl*>(c); w && broadcast(w)) return true;
         }
         return false;

@@ -217,7 +217,7 @@ void TCustomLabel::CMDialogChar(TMessage& Message) {
         const std::string& t = Caption();
         for (std::size_t i = 0; i + 1 < t.size(); ++i) {
             if (t[i] == '&' && t[i + 1] != '&' &&
-                std::tolower(static_cast<unsigned char>(t[i + 1])) == std::tolower(static_cast<int>(Message.WParam))) {
+                std::tolower(static_cast<unsigned char>(t[i + 1])) == std::tolower(static_cast<int>(TWMChar(Message).CharCode()))) {
                 if (FFocusControl->CanFocus()) FFocusControl->SetFocus();
                 Message.Result = 1;
                 return;
@@ -391,11 +391,11 @@ TScrollingWinControl::~TScrollingWinControl() = default;
 
 void TScrollingWinControl::WMNCCalcSize(TMessage& Message) {
     TWinControl::WMNCCalcSize(Message);
-    auto* r = reinterpret_cast<TRect*>(Message.LParam);
-    FVert.FShown = FVert.FVisible && FVert.FRange > r->Height();
-    if (FVert.FShown) r->Right -= ScrollBarSize();
-    FHorz.FShown = FHorz.FVisible && FHorz.FRange > r->Width();
-    if (FHorz.FShown) r->Bottom -= ScrollBarSize();
+    TRect& r = TWMNCCalcSize(Message).Rect();
+    FVert.FShown = FVert.FVisible && FVert.FRange > r.Height();
+    if (FVert.FShown) r.Right -= ScrollBarSize();
+    FHorz.FShown = FHorz.FVisible && FHorz.FRange > r.Width();
+    if (FHorz.FShown) r.Bottom -= ScrollBarSize();
 }
 
 void TScrollingWinControl::InitializeWidget() {

@@ -109,22 +109,21 @@ void TWinControl::UpdateClientRect() {
     FParams = {};
     CreateParams(FParams);
     TRect r = Rect(0, 0, Width(), Height());
-    Perform(WM_NCCALCSIZE, 0, reinterpret_cast<LPARAM>(&r));
+    Perform(NCCalcSizeMessage(r));
     if (r.Right < r.Left) r.Right = r.Left;
     if (r.Bottom < r.Top) r.Bottom = r.Top;
     FClientRect = r;
 }
 
 void TWinControl::WMNCCalcSize(TMessage& Message) {
-    auto* r = reinterpret_cast<TRect*>(Message.LParam);
-    if (FParams.Style & WS_BORDER) InflateRect(*r, -1, -1);
-    if (FParams.ExStyle & WS_EX_CLIENTEDGE) InflateRect(*r, -2, -2);
+    TRect& r = TWMNCCalcSize(Message).Rect();
+    if (FParams.Style & WS_BORDER) InflateRect(r, -1, -1);
+    if (FParams.ExStyle & WS_EX_CLIENTEDGE) InflateRect(r, -2, -2);
     DefaultHandler(Message);
 }
 
 void TWinControl::WMNCPaint(TMessage& Message) {
-    auto* canvas = reinterpret_cast<TCanvas*>(Message.WParam);
-    if (canvas) {
+    if (TCanvas* canvas = TWMPaint(Message).Canvas()) {
         TRect r = Rect(0, 0, Width(), Height());
         if (FParams.Style & WS_BORDER) {
             canvas->Brush().SetColor(clWindowFrame);
@@ -138,19 +137,18 @@ void TWinControl::WMNCPaint(TMessage& Message) {
 
 void TWinControl::WMNCHitTest(TMessage& Message) {
     UpdateClientRect();
-    const TPoint p{LParamX(Message.LParam), LParamY(Message.LParam)};
-    Message.Result = PtInRect(FClientRect, p) ? HTCLIENT : HTBORDER;
+    Message.Result = PtInRect(FClientRect, TWMNCHitTest(Message).Pos()) ? HTCLIENT : HTBORDER;
 }
 
 void TWinControl::WMEraseBkgnd(TMessage& Message) {
-    if (auto* canvas = reinterpret_cast<TCanvas*>(Message.WParam)) {
+    if (TCanvas* canvas = TWMPaint(Message).Canvas()) {
         canvas->Painter()->fillRect(ToQRect(ClientRect()), ToQColor(Color()));
         Message.Result = 1;
     }
 }
 
 void TWinControl::WMPaint(TMessage& Message) {
-    if (auto* canvas = reinterpret_cast<TCanvas*>(Message.WParam)) {
+    if (TCanvas* canvas = TWMPaint(Message).Canvas()) {
         PaintWindow(*canvas);
         PaintControls(*canvas);
     }
@@ -165,20 +163,20 @@ void TWinControl::PaintControls(TCanvas& canvas) {
         canvas.SaveState();
         canvas.MoveOrigin(c->Left(), c->Top());
         canvas.IntersectClipRect(Rect(0, 0, c->Width(), c->Height()));
-        c->Perform(WM_PAINT, reinterpret_cast<WPARAM>(&canvas));
+        c->Perform(CanvasMessage(WM_PAINT, canvas));
         canvas.RestoreState();
     }
 }
 
 void TWinControl::PaintHandler(TCanvas& canvas) {
     UpdateClientRect();
-    Perform(WM_NCPAINT, reinterpret_cast<WPARAM>(&canvas));
+    Perform(CanvasMessage(WM_NCPAINT, canvas));
     if (NativePaint()) return;
     canvas.SaveState();
     canvas.MoveOrigin(FClientRect.Left, FClientRect.Top);
     canvas.IntersectClipRect(Rect(0, 0, FClientRect.Width(), FClientRect.Height()));
-    Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&canvas));
-    Perform(WM_PAINT, reinterpret_cast<WPARAM>(&canvas));
+    Perform(CanvasMessage(WM_ERASEBKGND, canvas));
+    Perform(CanvasMessage(WM_PAINT, canvas));
     canvas.RestoreState();
 }
 
@@ -459,24 +457,27 @@ void TWinControl::Dispatch(TMessage& Message) {
 }
 
 void TWinControl::WMKeyDown(TMessage& Message) {
-    auto key = static_cast<unsigned short>(Message.WParam);
-    KeyDown(key, TShiftState::FromBits(static_cast<std::uint32_t>(Message.LParam)));
-    Message.WParam = key;
-    Message.Result = key == 0 ? 1 : 0;
+    const TWMKey msg(Message);
+    unsigned short key = msg.CharCode();
+    KeyDown(key, msg.Shift());
+    msg.SetCharCode(key);
+    msg.SetResult(key == 0 ? 1 : 0);
 }
 
 void TWinControl::WMKeyUp(TMessage& Message) {
-    auto key = static_cast<unsigned short>(Message.WParam);
-    KeyUp(key, TShiftState::FromBits(static_cast<std::uint32_t>(Message.LParam)));
-    Message.WParam = key;
-    Message.Result = key == 0 ? 1 : 0;
+    const TWMKey msg(Message);
+    unsigned short key = msg.CharCode();
+    KeyUp(key, msg.Shift());
+    msg.SetCharCode(key);
+    msg.SetResult(key == 0 ? 1 : 0);
 }
 
 void TWinControl::WMChar(TMessage& Message) {
-    auto ch = static_cast<char32_t>(Message.WParam);
+    const TWMChar msg(Message);
+    char32_t ch = msg.CharCode();
     KeyPress(ch);
-    Message.WParam = static_cast<WPARAM>(ch);
-    Message.Result = ch == 0 ? 1 : 0;
+    msg.SetCharCode(ch);
+    msg.SetResult(ch == 0 ? 1 : 0);
 }
 
 void TWinControl::KeyDown(unsigned short& Key, TShiftState Shift) { if (OnKeyDown) OnKeyDown(this, Key, Shift); }
