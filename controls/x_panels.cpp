@@ -129,6 +129,9 @@ const TClassInfo& TXMemo::StaticClassInfo() {
     return info;
 }
 
+// The flat border replaces the base's sunken edge from the start.
+TXMemo::TXMemo(TComponent* AOwner) : TCustomMemo(AOwner) { UpdateClientRect(); }
+
 void TXMemo::CreateParams(TCreateParams& Params) {
     TCustomMemo::CreateParams(Params);
     FlatCreateParams(BorderStyle(), Params);
@@ -150,6 +153,7 @@ const TClassInfo& TXScrollBox::StaticClassInfo() {
 TXScrollBox::TXScrollBox(TComponent* AOwner) : TScrollBox(AOwner) {
     HorzScrollBar().SetStyle(TScrollBarStyle::ssFlat);
     VertScrollBar().SetStyle(TScrollBarStyle::ssFlat);
+    UpdateClientRect();  // the flat border replaces the base's sunken edge
 }
 
 void TXScrollBox::CreateParams(TCreateParams& Params) {

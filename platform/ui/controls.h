@@ -325,6 +325,7 @@ public:
     // Applies CreateParams and the client area again (after a border change).
     void RecreateWnd();
 
+    // Computed when the bounds, the border or the scroll bars change.
     TRect ClientRect() const override;
     TPoint ClientOffset() const override { return {FClientRect.Left, FClientRect.Top}; }
 
@@ -346,8 +347,6 @@ public:
     void Invalidate() override;
     void Update() override;
     void InvalidateRect(const TRect& r);
-
-    void SetEnabled(bool value) override;
 
     TKeyEvent OnKeyDown;
     TKeyPressEvent OnKeyPress;
@@ -381,8 +380,9 @@ protected:
     void PaintControls(TCanvas& canvas);
     void PaintHandler(TCanvas& canvas);
     void BoundsChanged() override;
+    // Runs CreateParams and WM_NCCALCSIZE again; every change of the
+    // bounds, the border or the scroll bars calls it.
     void UpdateClientRect();
-    void RequestAlign() override;
 
     virtual void KeyDown(unsigned short& Key, TShiftState Shift);
     virtual void KeyPress(char32_t& Key);
@@ -399,7 +399,6 @@ protected:
     void CMFontChanged(TMessage& Message) override;
     void CMColorChanged(TMessage& Message) override;
     void CMVisibleChanged(TMessage& Message) override;
-    void CMTextChanged(TMessage& Message) override;
     virtual void WMSetFocus(TMessage& Message) { DoEnter(); DefaultHandler(Message); }
     virtual void WMKillFocus(TMessage& Message) { DoExit(); DefaultHandler(Message); }
     virtual void WMKeyDown(TMessage& Message);
@@ -415,10 +414,8 @@ protected:
     QWidget* Widget() const { return FWidget; }
     // Moves a child without changing its anchor rules (layout passes).
     static void PlaceChild(TControl* c, int ALeft, int ATop, int AWidth, int AHeight);
-    // The control under the mouse and the one holding the mouse among the
-    // graphic children.
+    // The graphic child under the mouse.
     TControl* FMouseControl = nullptr;
-    TControl* FCaptureControl = nullptr;
 
 private:
     void NotifyChildren(unsigned Msg);

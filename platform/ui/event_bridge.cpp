@@ -78,7 +78,6 @@ bool TControlEventBridge::Filter(QEvent* event) {
             static_cast<QObject*>(FWidget)->event(event);
             QPainter painter(FWidget);
             TCanvas canvas(&painter);
-            FControl->UpdateClientRect();
             FControl->Perform(CanvasMessage(WM_NCPAINT, canvas));
             return true;
         }

@@ -307,7 +307,6 @@ void TCustomMemo::PushOptions() {
     pal.setColor(QPalette::Text, ToQColor(Font().Color()));
     e->setPalette(pal);
     e->setFont(ToQFont(Font()));
-    UpdateClientRect();
     static_cast<TMemoEditor*>(e)->SetMargins(ClientOffset().X);
 }
 
@@ -376,10 +375,7 @@ void TControlScrollBar::SetPosition(int value) {
     if (FBar && FBar->value() != value) FBar->setValue(value);
 }
 
-bool TControlScrollBar::IsScrollBarVisible() const {
-    FControl->ClientRect();
-    return FShown;
-}
+bool TControlScrollBar::IsScrollBarVisible() const { return FShown; }
 
 const TClassInfo& TScrollingWinControl::StaticClassInfo() {
     static const TClassInfo info{TPublished<TScrollingWinControl>()};
@@ -410,7 +406,6 @@ void TScrollingWinControl::InitializeWidget() {
 
 void TScrollingWinControl::PlaceBars() {
     if (!HandleAllocated() || !FHorz.FBar) return;
-    UpdateClientRect();
     const TPoint o = ClientOffset();
     const TRect c = ClientRect();
     const bool v = FVert.FShown;
@@ -447,6 +442,7 @@ void TScrollingWinControl::UpdateScrollBars() {
     }
     FHorz.FRange = right;
     FVert.FRange = bottom;
+    UpdateClientRect();
     PlaceBars();
     Invalidate();
     FUpdating = false;

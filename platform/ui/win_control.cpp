@@ -46,6 +46,7 @@ QWidget* TWinControl::Handle() {
     if (FWidget) return FWidget;  // the parent made ours while making its own
     FWidget = CreateWidget(parentWidget);
     TControlEventBridge::Attach(this, FWidget);
+    UpdateClientRect();
     InitializeWidget();
     for (TControl* c : FControls)
         if (auto* w = dynamic_cast<TWinControl*>(c)) w->Handle();
@@ -67,7 +68,6 @@ void TWinControl::ApplyGeometry() {
     if (FParent) {
         // The platform clips a child to its parent's client area; Qt clips
         // only to the whole parent, so the border gets a mask.
-        FParent->UpdateClientRect();
         const TPoint o = FParent->ClientOffset();
         const QRect geometry(o.X + Left(), o.Y + Top(), Width(), Height());
         FWidget->setGeometry(geometry);
@@ -81,6 +81,7 @@ void TWinControl::ApplyGeometry() {
 }
 
 void TWinControl::BoundsChanged() {
+    UpdateClientRect();
     ApplyGeometry();
     for (TControl* c : FControls)
         if (auto* w = dynamic_cast<TWinControl*>(c)) w->ApplyGeometry();
@@ -88,6 +89,7 @@ void TWinControl::BoundsChanged() {
 }
 
 void TWinControl::RecreateWnd() {
+    UpdateClientRect();
     for (TControl* c : FControls)
         if (auto* w = dynamic_cast<TWinControl*>(c)) w->ApplyGeometry();
     Realign();
@@ -99,11 +101,7 @@ void TWinControl::CreateParams(TCreateParams& Params) {
     Params.ExStyle = 0;
 }
 
-TRect TWinControl::ClientRect() const {
-    auto* self = const_cast<TWinControl*>(this);
-    self->UpdateClientRect();
-    return Rect(0, 0, FClientRect.Width(), FClientRect.Height());
-}
+TRect TWinControl::ClientRect() const { return Rect(0, 0, FClientRect.Width(), FClientRect.Height()); }
 
 void TWinControl::UpdateClientRect() {
     FParams = {};
@@ -136,7 +134,6 @@ void TWinControl::WMNCPaint(TMessage& Message) {
 }
 
 void TWinControl::WMNCHitTest(TMessage& Message) {
-    UpdateClientRect();
     Message.Result = PtInRect(FClientRect, TWMNCHitTest(Message).Pos()) ? HTCLIENT : HTBORDER;
 }
 
@@ -169,7 +166,6 @@ void TWinControl::PaintControls(TCanvas& canvas) {
 }
 
 void TWinControl::PaintHandler(TCanvas& canvas) {
-    UpdateClientRect();
     Perform(CanvasMessage(WM_NCPAINT, canvas));
     if (NativePaint()) return;
     canvas.SaveState();
@@ -201,10 +197,6 @@ void TWinControl::Update() {
     if (FWidget) FWidget->repaint();
 }
 
-void TWinControl::SetEnabled(bool value) {
-    TControl::SetEnabled(value);
-}
-
 void TWinControl::CMEnabledChanged(TMessage& Message) {
     if (FWidget) FWidget->setEnabled(Enabled());
     TControl::CMEnabledChanged(Message);
@@ -231,7 +223,6 @@ void TWinControl::CMVisibleChanged(TMessage& Message) {
     TControl::CMVisibleChanged(Message);
 }
 
-void TWinControl::CMTextChanged(TMessage& Message) { TControl::CMTextChanged(Message); }
 
 void TWinControl::SetTabStop(bool value) {
     if (value == FTabStop) return;
@@ -295,8 +286,6 @@ void TWinControl::AlignControl(TControl* AControl) {
     FAlignPending = false;
     DoAlignPass(AControl);
 }
-
-void TWinControl::RequestAlign() { TControl::RequestAlign(); }
 
 void TWinControl::DoAlignPass(TControl* AControl) {
     if (FAligning) return;
@@ -398,6 +387,8 @@ void TWinControl::InsertControl(TControl* AControl) {
     if (AControl->ParentColor()) AControl->Perform(CM_PARENTCOLORCHANGED);
     if (AControl->ParentShowHint()) AControl->FShowHint = ShowHint();
     AControl->UpdateAnchorRules();
+    // Made now, the child's own non-client calculation applies in full.
+    if (auto* w = dynamic_cast<TWinControl*>(AControl)) w->UpdateClientRect();
     if (auto* w = dynamic_cast<TWinControl*>(AControl); w && FWidget) {
         if (w->FWidget) {
             w->FWidget->setParent(FWidget);
@@ -417,7 +408,6 @@ void TWinControl::RemoveControl(TControl* AControl) {
     if (it == FControls.end()) return;
     FControls.erase(it);
     if (FMouseControl == AControl) FMouseControl = nullptr;
-    if (FCaptureControl == AControl) FCaptureControl = nullptr;
     AControl->FParent = nullptr;
     if (auto* w = dynamic_cast<TWinControl*>(AControl)) w->DestroyHandle();
     Realign();
