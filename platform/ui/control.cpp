@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/rtl/published.h"
+#include "platform/rtl/scoped_flag.h"
 #include "platform/ui/qt_bridge.h"
 
 namespace {
@@ -174,9 +175,8 @@ void TControl::SetParentColor(bool value) {
 
 void TControl::CMParentFontChanged(TMessage& Message) {
     if (FParentFont && FParent) {
-        FUpdatingFont = true;
+        const TScopedFlag updating(FUpdatingFont);
         FFont.Assign(FParent->Font());
-        FUpdatingFont = false;
     }
     DefaultHandler(Message);
 }

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "platform/ui/forms.h"
+#include "platform/ui/guarded_call.h"
 #include "platform/ui/qt_bridge.h"
 
 namespace {
@@ -62,12 +63,9 @@ void TControlEventBridge::Detach(QWidget* widget) {
 
 bool TControlEventBridge::eventFilter(QObject* watched, QEvent* event) {
     if (watched != FWidget || !FControl) return false;
-    try {
-        return Filter(event);
-    } catch (const std::exception& e) {
-        HandleApplicationException(e);
-        return true;
-    }
+    bool handled = true;  // an event whose handler failed is used up
+    GuardedCall([&] { handled = Filter(event); });
+    return handled;
 }
 
 bool TControlEventBridge::Filter(QEvent* event) {

@@ -8,7 +8,9 @@
 #include "platform/ui/draw_edge.h"
 #include "platform/ui/draw_text.h"
 #include "platform/ui/event_bridge.h"
+#include "platform/rtl/scoped_flag.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/guarded_call.h"
 #include "platform/ui/qt_bridge.h"
 
 namespace {
@@ -257,27 +259,21 @@ QPlainTextEdit* TCustomMemo::Editor() const { return static_cast<QPlainTextEdit*
 QWidget* TCustomMemo::CreateWidget(QWidget* ParentWidget) {
     auto* e = new TMemoEditor(ParentWidget);
     e->setFrameShape(QFrame::NoFrame);
-    QObject::connect(e, &QPlainTextEdit::textChanged, [this, e] {
+    GuardedConnect(e, &QPlainTextEdit::textChanged, e, [this, e] {
         if (FSyncing) return;
-        QString t = e->toPlainText();
-        if (FMaxLength > 0 && t.size() > FMaxLength) {
-            FSyncing = true;
-            t.truncate(FMaxLength);
-            e->setPlainText(t);
-            e->moveCursor(QTextCursor::End);
-            FSyncing = false;
+        {
+            const TScopedFlag syncing(FSyncing);
+            QString t = e->toPlainText();
+            if (FMaxLength > 0 && t.size() > FMaxLength) {
+                t.truncate(FMaxLength);
+                e->setPlainText(t);
+                e->moveCursor(QTextCursor::End);
+            }
+            std::string crlf;
+            for (char ch : FromQString(t)) { if (ch == '\n') crlf += '\r'; crlf += ch; }
+            SetText(crlf);
         }
-        FSyncing = true;
-        std::string text = FromQString(t);
-        std::string crlf;
-        for (char ch : text) { if (ch == '\n') crlf += '\r'; crlf += ch; }
-        SetText(crlf);
-        FSyncing = false;
-        try {
-            Change();
-        } catch (const std::exception& ex) {
-            HandleApplicationException(ex);
-        }
+        Change();
     });
     return e;
 }
@@ -285,11 +281,12 @@ QWidget* TCustomMemo::CreateWidget(QWidget* ParentWidget) {
 void TCustomMemo::InitializeWidget() {
     TWinControl::InitializeWidget();
     Editor()->setFocusPolicy(Qt::StrongFocus);
-    FSyncing = true;
-    std::string lf;
-    for (char ch : Text()) if (ch != '\r') lf += ch;
-    Editor()->setPlainText(ToQString(lf));
-    FSyncing = false;
+    {
+        const TScopedFlag syncing(FSyncing);
+        std::string lf;
+        for (char ch : Text()) if (ch != '\r') lf += ch;
+        Editor()->setPlainText(ToQString(lf));
+    }
     PushOptions();
 }
 
@@ -340,11 +337,12 @@ void TCustomMemo::BoundsChanged() {
 
 void TCustomMemo::CMTextChanged(TMessage& Message) {
     if (HandleAllocated() && !FSyncing) {
-        FSyncing = true;
-        std::string lf;
-        for (char ch : Text()) if (ch != '\r') lf += ch;
-        Editor()->setPlainText(ToQString(lf));
-        FSyncing = false;
+        {
+            const TScopedFlag syncing(FSyncing);
+            std::string lf;
+            for (char ch : Text()) if (ch != '\r') lf += ch;
+            Editor()->setPlainText(ToQString(lf));
+        }
         Change();
     }
     TWinControl::CMTextChanged(Message);
@@ -399,7 +397,7 @@ void TScrollingWinControl::InitializeWidget() {
     for (TControlScrollBar* sb : {&FHorz, &FVert}) {
         auto* bar = new QScrollBar(sb->FKind == sbHorizontal ? Qt::Horizontal : Qt::Vertical, Widget());
         sb->FBar = bar;
-        QObject::connect(bar, &QScrollBar::valueChanged, [sb](int v) { sb->SetPosition(v); });
+        GuardedConnect(bar, &QScrollBar::valueChanged, bar, [sb](int v) { sb->SetPosition(v); });
     }
     PlaceBars();
 }
@@ -431,7 +429,7 @@ void TScrollingWinControl::PlaceBars() {
 
 void TScrollingWinControl::UpdateScrollBars() {
     if (FUpdating) return;
-    FUpdating = true;
+    const TScopedFlag updating(FUpdating);
     int right = 0, bottom = 0;
     for (TControl* c : ControlList()) {
         if (!c->Visible()) continue;
@@ -445,7 +443,6 @@ void TScrollingWinControl::UpdateScrollBars() {
     UpdateClientRect();
     PlaceBars();
     Invalidate();
-    FUpdating = false;
 }
 
 void TScrollingWinControl::AlignControls(TControl* AControl, TRect& Rect) {

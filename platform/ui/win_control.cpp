@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/rtl/published.h"
+#include "platform/rtl/scoped_flag.h"
 #include "platform/ui/draw_edge.h"
 #include "platform/ui/event_bridge.h"
 #include "platform/ui/qt_bridge.h"
@@ -289,8 +290,7 @@ void TWinControl::AlignControl(TControl* AControl) {
 
 void TWinControl::DoAlignPass(TControl* AControl) {
     if (FAligning) return;
-    FAligning = true;
-    struct Reset { bool& f; ~Reset() { f = false; } } reset{FAligning};
+    const TScopedFlag aligning(FAligning);
     TRect r = ClientRect();
     AlignControls(AControl, r);
 }
@@ -371,9 +371,8 @@ void TWinControl::AlignControls(TControl* AControl, TRect& Rect) {
 }
 
 void TWinControl::PlaceChild(TControl* c, int ALeft, int ATop, int AWidth, int AHeight) {
-    c->FAnchorMove = true;
+    const TScopedFlag anchorMove(c->FAnchorMove);
     c->SetBounds(ALeft, ATop, AWidth, AHeight);
-    c->FAnchorMove = false;
 }
 
 void TWinControl::ChildBoundsChanged(TControl* AControl) {
