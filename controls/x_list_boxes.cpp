@@ -1,6 +1,5 @@
 #include "controls/x_list_boxes.h"
 
-#include "controls/x_panels.h"
 #include "platform/rtl/published.h"
 
 namespace {
@@ -68,62 +67,12 @@ void TrackListExtent(TListExtent& Extent, TCustomListBox& List, const TMessage& 
     }
 }
 
-// ---- TXListBox
-
 const TClassInfo& TXListBox::StaticClassInfo() {
     static const TClassInfo info{TPublished<TXListBox>()};
     return info;
 }
 
-TXListBox::TXListBox(TComponent* AOwner) : TCustomListBox(AOwner) {}
-
-void TXListBox::CreateParams(TCreateParams& Params) {
-    TCustomListBox::CreateParams(Params);
-    FlatCreateParams(BorderStyle(), Params);
-}
-
-void TXListBox::WMNCPaint(TMessage& Message) {
-    TCustomListBox::WMNCPaint(Message);
-    if (auto* canvas = reinterpret_cast<TCanvas*>(Message.WParam); canvas && BorderStyle() == bsSingle)
-        DrawFlatBorder(this, *canvas, 0);
-}
-
-void TXListBox::DefaultHandler(TMessage& Message) {
-    TCustomListBox::DefaultHandler(Message);
-    TrackListExtent(FExtent, *this, Message);
-}
-
-void TXListBox::CMFontChanged(TMessage& Message) {
-    TCustomListBox::CMFontChanged(Message);
-    FExtent.FontChanged(*this);
-}
-
-// ---- TXCheckListBox
-
 const TClassInfo& TXCheckListBox::StaticClassInfo() {
     static const TClassInfo info{TPublished<TXCheckListBox>()};
     return info;
-}
-
-TXCheckListBox::TXCheckListBox(TComponent* AOwner) : TCheckListBox(AOwner) {}
-
-void TXCheckListBox::CreateParams(TCreateParams& Params) {
-    TCheckListBox::CreateParams(Params);
-    FlatCreateParams(BorderStyle(), Params);
-}
-
-void TXCheckListBox::WMNCPaint(TMessage& Message) {
-    TCheckListBox::WMNCPaint(Message);
-    if (auto* canvas = reinterpret_cast<TCanvas*>(Message.WParam); canvas && BorderStyle() == bsSingle)
-        DrawFlatBorder(this, *canvas, 0);
-}
-
-void TXCheckListBox::DefaultHandler(TMessage& Message) {
-    TCheckListBox::DefaultHandler(Message);
-    TrackListExtent(FExtent, *this, Message);
-}
-
-void TXCheckListBox::CMFontChanged(TMessage& Message) {
-    TCheckListBox::CMFontChanged(Message);
-    FExtent.FontChanged(*this);
 }

@@ -2,6 +2,7 @@
 // The flat list box and check list box: the library's frame, and a
 // horizontal scroll extent that follows the widest item by itself.
 #include "controls/x_graph_util.h"
+#include "controls/x_panels.h"
 #include "platform/ui/list_box.h"
 
 // The extent bookkeeping both lists share: LongestIndex is the item that set
@@ -20,39 +21,49 @@ struct TListExtent {
     void Recompute(TCustomListBox& list);
 };
 
-class TXListBox : public TCustomListBox {
-    PUBLISHED_CLASS(TXListBox, TCustomListBox)
-public:
-    explicit TXListBox(TComponent* AOwner);
-    int LongestIndex() const { return FExtent.LongestIndex; }
-    int Extent() const { return FExtent.Extent; }
-
-protected:
-    void CreateParams(TCreateParams& Params) override;
-    void WMNCPaint(TMessage& Message) override;
-    void DefaultHandler(TMessage& Message) override;
-    void CMFontChanged(TMessage& Message) override;
-
-private:
-    TListExtent FExtent;
-};
-
-class TXCheckListBox : public TCheckListBox {
-    PUBLISHED_CLASS(TXCheckListBox, TCheckListBox)
-public:
-    explicit TXCheckListBox(TComponent* AOwner);
-    int LongestIndex() const { return FExtent.LongestIndex; }
-    int Extent() const { return FExtent.Extent; }
-
-protected:
-    void CreateParams(TCreateParams& Params) override;
-    void WMNCPaint(TMessage& Message) override;
-    void DefaultHandler(TMessage& Message) override;
-    void CMFontChanged(TMessage& Message) override;
-
-private:
-    TListExtent FExtent;
-};
-
 // The list messages' part of the extent rules, after the default handling.
 void TrackListExtent(TListExtent& Extent, TCustomListBox& List, const TMessage& Message);
+
+// The flat look and the extent rules on either list base.
+template <class Base>
+class TXFlatList : public Base {
+public:
+    explicit TXFlatList(TComponent* AOwner) : Base(AOwner) {}
+    int LongestIndex() const { return FExtent.LongestIndex; }
+    int Extent() const { return FExtent.Extent; }
+
+protected:
+    void CreateParams(TCreateParams& Params) override {
+        Base::CreateParams(Params);
+        FlatCreateParams(this->BorderStyle(), Params);
+    }
+    void WMNCPaint(TMessage& Message) override {
+        Base::WMNCPaint(Message);
+        if (auto* canvas = reinterpret_cast<TCanvas*>(Message.WParam); canvas && this->BorderStyle() == bsSingle)
+            DrawFlatBorder(this, *canvas, 0);
+    }
+    void DefaultHandler(TMessage& Message) override {
+        Base::DefaultHandler(Message);
+        TrackListExtent(FExtent, *this, Message);
+    }
+    void CMFontChanged(TMessage& Message) override {
+        Base::CMFontChanged(Message);
+        FExtent.FontChanged(*this);
+    }
+
+private:
+    TListExtent FExtent;
+};
+
+class TXListBox : public TXFlatList<TCustomListBox> {
+    PUBLISHED_CLASS(TXListBox, TXFlatList<TCustomListBox>)
+public:
+    using TXFlatList::TXFlatList;
+};
+
+class TXCheckListBox : public TXFlatList<TCheckListBox> {
+    PUBLISHED_CLASS(TXCheckListBox, TXFlatList<TCheckListBox>)
+public:
+    using TXFlatList::TXFlatList;
+};
+
