@@ -1,5 +1,6 @@
 #include "export/dbf_export.h"
 
+#include "core/stream_primitives.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/gbk_codec.h"
 #include "platform/rtl/published.h"
@@ -16,21 +17,11 @@ namespace {
 constexpr std::size_t HeaderSize = 32;
 constexpr std::size_t DescriptorSize = 32;
 constexpr std::size_t NameBytes = 10;
-constexpr char HeaderEnd = 0x0D;
+// Name (11), type, offset (4), length and decimals; zero bytes after them.
+constexpr std::size_t DescriptorUsed = 18;
+constexpr std::uint8_t HeaderEnd = 0x0D;
 constexpr char FileEnd = 0x1A;
-constexpr char dBaseIII = 3;
-
-void Put16(std::string& out, std::size_t at, std::uint32_t v)
-{
-    out[at] = static_cast<char>(v & 0xFF);
-    out[at + 1] = static_cast<char>((v >> 8) & 0xFF);
-}
-
-void Put32(std::string& out, std::size_t at, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        out[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
+constexpr std::uint8_t dBaseIII = 3;
 
 } // namespace
 
@@ -64,24 +55,23 @@ void TZ7DBFExport::WriteHeader(const TExportFieldList& FieldList, TStream& Strea
     // Each file counts its own records.
     FRecordCount = 0;
     FDescriptors.clear();
-    std::string out(HeaderSize, '\0');
+    WriteFill(HeaderSize, Stream, 0);
     int offset = 1;
     for (const TExportField& entry : FieldList) {
         TDescriptor d = DescriptorOf(*entry.Field, offset);
-        std::string descriptor(DescriptorSize, '\0');
         std::string name = GbkTruncate(Utf8ToGbk(entry.Field->FieldName()), NameBytes);
-        descriptor.replace(0, name.size(), name);
-        descriptor[11] = d.Type;
-        Put32(descriptor, 12, static_cast<std::uint32_t>(d.Offset));
-        descriptor[16] = static_cast<char>(d.Length);
-        descriptor[17] = static_cast<char>(d.Decimals);
-        out += descriptor;
+        Stream.WriteBytes(name);
+        WriteFill(NameBytes + 1 - name.size(), Stream, 0);
+        WriteU8(static_cast<std::uint8_t>(d.Type), Stream);
+        WriteU32(static_cast<std::uint32_t>(d.Offset), Stream);
+        WriteU8(static_cast<std::uint8_t>(d.Length), Stream);
+        WriteU8(static_cast<std::uint8_t>(d.Decimals), Stream);
+        WriteFill(DescriptorSize - DescriptorUsed, Stream, 0);
         FDescriptors.push_back(d);
         offset += d.Length;
     }
     FRecordLength = offset;
-    out += HeaderEnd;
-    Stream.WriteBytes(out);
+    WriteU8(HeaderEnd, Stream);
 }
 
 std::string TZ7DBFExport::FieldText(const TField& field, const TDescriptor& d, int rowNo) const
@@ -124,14 +114,12 @@ void TZ7DBFExport::WriteFooter(const TExportFieldList& FieldList, TStream& Strea
     Stream.WriteBytes(std::string(1, FileEnd));
     int year, month, day;
     DecodeDate(Date(), year, month, day);
-    std::string header(HeaderSize, '\0');
-    header[0] = dBaseIII;
-    header[1] = static_cast<char>(year - 1900);
-    header[2] = static_cast<char>(month);
-    header[3] = static_cast<char>(day);
-    Put32(header, 4, FRecordCount);
-    Put16(header, 8, static_cast<std::uint32_t>((FieldList.size() + 1) * DescriptorSize + 1));
-    Put16(header, 10, static_cast<std::uint32_t>(FRecordLength));
     Stream.SetPosition(0);
-    Stream.WriteBytes(header);
+    WriteU8(dBaseIII, Stream);
+    WriteU8(static_cast<std::uint8_t>(year - 1900), Stream);
+    WriteU8(static_cast<std::uint8_t>(month), Stream);
+    WriteU8(static_cast<std::uint8_t>(day), Stream);
+    WriteU32(FRecordCount, Stream);
+    WriteU16(static_cast<std::uint16_t>((FieldList.size() + 1) * DescriptorSize + 1), Stream);
+    WriteU16(static_cast<std::uint16_t>(FRecordLength), Stream);
 }

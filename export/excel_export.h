@@ -42,10 +42,10 @@ protected:
     void WriteFooter(const TExportFieldList& FieldList, TStream& Stream) override;
 
 private:
-    void AppendLabel(std::string& out, std::string_view utf8Text) const;
-    void AppendRK(std::string& out, std::int32_t value) const;
-    void AppendNumber(std::string& out, double value) const;
-    void AppendCellHead(std::string& out, std::uint16_t type, std::uint16_t length) const;
+    void WriteLabel(TStream& out, std::string_view utf8Text) const;
+    void WriteRK(TStream& out, std::int32_t value) const;
+    void WriteNumber(TStream& out, double value) const;
+    void WriteCellHead(TStream& out, std::uint16_t type, std::uint16_t length) const;
 
     std::int32_t FCol = 0;
     std::int32_t FRow = 0;

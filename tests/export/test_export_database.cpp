@@ -11,6 +11,18 @@
 
 namespace {
 
+// A database file holding the statements' table; returns its connection string.
+std::string MakeTarget(const TempFolder& folder, std::initializer_list<const char*> statements)
+{
+    const std::string conStr = "Provider=SQLite;Data Source=" + folder.File("target.db");
+    TADOConnection setup;
+    setup.SetConnectionString(conStr);
+    for (const char* sql : statements)
+        setup.Execute(sql);
+    setup.Close();
+    return conStr;
+}
+
 TEST(AccessExport, NewDatabaseHoldsOneTableShapedAfterTheFields)
 {
     TempFolder folder;
@@ -57,22 +69,16 @@ TEST(AccessExport, ATableNameThatLooksLikeSqlIsOnlyAName)
 TEST(DBMSExport, RowsAreAppendedToAnExistingTable)
 {
     TempFolder folder;
-    const std::string file = folder.File("target.db");
-    const std::string conStr = "Provider=SQLite;Data Source=" + file;
-    {
-        TADOConnection setup;
-        setup.SetConnectionString(conStr);
-        setup.Execute("create table T (ID integer primary key, PLU int, PLUNAME varchar(50) default 'none', EXTRA int)");
-        setup.Execute("insert into T (PLU, PLUNAME) values (100, 'before')");
-        setup.Close();
-    }
+    const std::string conStr =
+        MakeTarget(folder, {"create table T (ID integer primary key, PLU int, PLUNAME varchar(50) default 'none', EXTRA int)",
+                            "insert into T (PLU, PLUNAME) values (100, 'before')"});
     auto ds = MakeSalesDataSet();
     TZ7DBMSExport exporter(nullptr);
     exporter.SetConStr(conStr);
     exporter.SetTableName("T");
     exporter.ExportDataSet(nullptr, ds.get());
 
-    QJsonArray rows = ReadBack("sqlite", file, "T").object()["rows"].toArray();
+    QJsonArray rows = ReadBack("sqlite", folder.File("target.db"), "T").object()["rows"].toArray();
     QJsonArray expected{
         QJsonArray{Num(1), Num(100), Str("before"), QJsonValue()},
         QJsonArray{Num(2), Num(1), Str("苹果, 红富士"), QJsonValue()},
@@ -86,20 +92,13 @@ TEST(DBMSExport, RowsAreAppendedToAnExistingTable)
 TEST(DBMSExport, AFailingRowLeavesNoRowOfTheExport)
 {
     TempFolder folder;
-    const std::string file = folder.File("target.db");
-    const std::string conStr = "Provider=SQLite;Data Source=" + file;
-    {
-        TADOConnection setup;
-        setup.SetConnectionString(conStr);
-        setup.Execute("create table T (PLU int check (PLU < 100))");
-        setup.Close();
-    }
+    const std::string conStr = MakeTarget(folder, {"create table T (PLU int check (PLU < 100))"});
     auto ds = MakeSalesDataSet();  // its third row breaks the check
     TZ7DBMSExport exporter(nullptr);
     exporter.SetConStr(conStr);
     exporter.SetTableName("T");
     EXPECT_THROW(exporter.ExportDataSet(nullptr, ds.get()), Exception);
-    EXPECT_EQ(ReadBack("sqlite", file, "T").object()["rows"].toArray().size(), 0);
+    EXPECT_EQ(ReadBack("sqlite", folder.File("target.db"), "T").object()["rows"].toArray().size(), 0);
 }
 
 } // namespace
