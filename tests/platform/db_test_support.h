@@ -28,9 +28,12 @@ private:
 
 inline std::string LocalSchemaText()
 {
-    // The schema file of the source tree, beside this test folder.
-    std::filesystem::path p = (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "resources" / "db" /
-                               "maindata.sql").lexically_normal();
+    // The schema file of the source tree, found from this test folder's data
+    // directory (__FILE__ is relative when the compiler cache rewrites paths).
+    const char* data = std::getenv("SCALEMGR_TEST_DATA");
+    std::filesystem::path folder = data ? std::filesystem::path(data).parent_path()
+                                        : std::filesystem::path(__FILE__).parent_path();
+    std::filesystem::path p = (folder / ".." / ".." / "resources" / "db" / "maindata.sql").lexically_normal();
     std::ifstream in(p);
     std::stringstream s;
     s << in.rdbuf();
