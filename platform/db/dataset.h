@@ -232,6 +232,7 @@ private:
     TDataSetState FState = TDataSetState::dsInactive;
     TFields FFields;
     std::shared_ptr<TRecordStore> FStore;
+    mutable bool FStoreShared = false;  // handed to a snapshot: never changed in place again
     mutable std::recursive_mutex FSharedLock;
 
     std::vector<int> FView;  // indexes into FStore->Rows
