@@ -36,7 +36,7 @@ TDownloadPLUUpdatedThread::TDownloadPLUUpdatedThread(const std::string& Host, st
 
 void TDownloadPLUUpdatedThread::BuildData()
 {
-    SetStatus(LanguageTexts.DownloadPLUUpdatedThreadCreateDataCaption);
+    SetStatus(Texts().DownloadPLUUpdatedThreadCreateDataCaption);
     auto* source = dynamic_cast<IXDataSetClone*>(FParam.DataSet);
     if (!source)
         throw Exception("The commodity data cannot be copied for the transfer");
@@ -80,14 +80,15 @@ void TDownloadPLUUpdatedThread::Cleanup() { FDataSet.reset(); }
 void TDownloadPLUUpdatedThread::SendDataSet(TDataSet& dataSet)
 {
     TControlsDisabled disabled(dataSet);
-    SetStatus(LanguageTexts.DownloadPLUUpdatedThreadSendDataCaption);
+    SetStatus(Texts().DownloadPLUUpdatedThreadSendDataCaption);
     dataSet.First();
     const int count = dataSet.RecordCount();
     SetRecordCount(count);
     TMemoryStream& stream = WorkStream();
+    const TPLURecordBuilder builder(dataSet, FFonts.Name, FFonts.Ingre, FFonts.Dsc);
     while (!dataSet.Eof() && !Terminated()) {
         stream.Clear();
-        const std::size_t length = BuildPLURecord(dataSet, stream, FFonts.Name, FFonts.Ingre, FFonts.Dsc);
+        const std::size_t length = builder.Build(stream);
         WriteRecord(*Client(), ScaleFilePLU, static_cast<int>(length), stream.Memory(), true);
         SetProgress(static_cast<std::uint8_t>(dataSet.RecNo() * 100 / count));
         dataSet.Next();
@@ -105,7 +106,7 @@ void TDownloadPLUSelectedThread::CheckVersion()
 {
     TDownloadPLUUpdatedThread::CheckVersion();
     if (!NewScale())
-        throw Exception(LanguageTexts.FuncNotSupport);
+        throw Exception(Texts().FuncNotSupport);
 }
 
 void TDownloadPLUSelectedThread::AfterBuild()
@@ -119,5 +120,5 @@ void TDownloadPLUIncThread::CheckVersion()
 {
     TDownloadPLUUpdatedThread::CheckVersion();
     if (!NewScale())
-        throw Exception(LanguageTexts.FuncNotSupport);
+        throw Exception(Texts().FuncNotSupport);
 }

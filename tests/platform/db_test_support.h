@@ -28,12 +28,13 @@ private:
 
 inline std::string LocalSchemaText()
 {
-    // The schema file of the source tree, found from this test folder's data
-    // directory (__FILE__ is relative when the compiler cache rewrites paths).
+    // The schema file of the source tree. The test's data folder locates it
+    // when CTest runs the test: a compiler cache may make __FILE__ relative
+    // to the build folder.
     const char* data = std::getenv("SCALEMGR_TEST_DATA");
-    std::filesystem::path folder = data ? std::filesystem::path(data).parent_path()
-                                        : std::filesystem::path(__FILE__).parent_path();
-    std::filesystem::path p = (folder / ".." / ".." / "resources" / "db" / "maindata.sql").lexically_normal();
+    const std::filesystem::path tests = data ? std::filesystem::path(data).parent_path().parent_path()
+                                             : std::filesystem::path(__FILE__).parent_path().parent_path();
+    std::filesystem::path p = (tests / ".." / "resources" / "db" / "maindata.sql").lexically_normal();
     std::ifstream in(p);
     std::stringstream s;
     s << in.rdbuf();
