@@ -241,6 +241,23 @@ TEST_P(EveryKind, TheProgramsOwnFilesAreNeverReplaced)
     ::unsetenv("SCALEMGR_HOME");
 }
 
+TEST(ExportEngine, AFileThatCannotBeMadeRaisesTheFileErrorNamingIt)
+{
+    TempFolder folder;
+    auto ds = MakeSalesDataSet();
+    const std::string target = folder.File("missing-folder/out.txt");
+    for (int kind = 0; kind < 4; ++kind) {  // the file kinds
+        std::unique_ptr<TZ7ExportBasic> exporter = ExportProvider().GetItem(kind).Create();
+        SetStrProp(*exporter, "FileName", target);
+        try {
+            exporter->ExportDataSet(nullptr, ds.get());
+            ADD_FAILURE() << "no error for kind " << kind;
+        } catch (const EFCreateError& e) {
+            EXPECT_NE(e.Message().find(target), std::string::npos) << e.Message();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryKind, ::testing::Range(0, 5), [](const auto& info) {
     return ExportProvider().GetItem(info.param).Info->Name();
 });
