@@ -56,6 +56,8 @@ int main(int argc, char** argv)
         std::cerr << "usage: report-render GUID DATABASE OUT.pdf\n";
         return 2;
     }
+    // Nothing is shown: fonts and painting need no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     try {
         Render(argv[1], argv[2], argv[3]);

@@ -1,5 +1,6 @@
 #include "tools/report-render/render_owner.h"
 
+#include <QtCore/QFileInfo>
 #include <string_view>
 
 #include "platform/rtl/exception.h"
@@ -52,8 +53,10 @@ TRenderOwner::TRenderOwner(const std::string& DatabaseFile, const std::string& D
 {
     const TViewQuery& query = QueryOf(DataSetName);
     if (!FileExists(DatabaseFile)) throw Exception(Format("The database %s does not exist", DatabaseFile));
-    // The Jet provider maps to an SQLite file that must exist already.
-    FConnection.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + DatabaseFile);
+    // The Jet provider maps to an SQLite file that must exist already; a
+    // relative name is the caller's, not the program folder's.
+    const std::string path = QFileInfo(QString::fromStdString(DatabaseFile)).absoluteFilePath().toStdString();
+    FConnection.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path);
     FConnection.SetLoginPrompt(false);
     FConnection.Open();
     if (!TableExists(FConnection, query.Table))
