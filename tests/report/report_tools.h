@@ -1,6 +1,8 @@
 #pragma once
 // The PDF tools of the tests (poppler-utils): a PDF's text and page count.
+#include <QtCore/QDir>
 #include <QtCore/QProcess>
+#include <QtGui/QImage>
 #include <QtCore/QStringList>
 #include <string>
 
@@ -28,6 +30,13 @@ inline std::string PdfInfo(const std::string& file, const std::string& key)
     if (at == std::string::npos) return {};
     std::size_t from = info.find_first_not_of(' ', at + key.size() + 1);
     return info.substr(from, info.find('\n', from) - from);
+}
+
+// With SCALEMGR_REPORT_PNG_DIR set, the picture goes there to be looked at.
+inline void SaveForLooking(const QImage& image, const QString& name)
+{
+    if (qEnvironmentVariableIsSet("SCALEMGR_REPORT_PNG_DIR"))
+        image.save(QDir(qEnvironmentVariable("SCALEMGR_REPORT_PNG_DIR")).filePath(name + ".png"));
 }
 
 }  // namespace report_tools

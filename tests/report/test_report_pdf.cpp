@@ -68,7 +68,7 @@ TEST(ReportOutput, TextsLeftAndNumbersRightInThePicture)
     EXPECT_LT(qGray(image.pixel(price.X + 30, price.Y + price.DY)), 128);
     const TfrPreparedItem& title = Item(r.Pages[0], "测试清单");
     EXPECT_GT(qGray(image.pixel(title.X + 2, title.Y)), 128) << "the title has no frame";
-    if (qEnvironmentVariableIsSet("SCALEMGR_REPORT_PNG")) image.save(qEnvironmentVariable("SCALEMGR_REPORT_PNG"));
+    report_tools::SaveForLooking(image, "page");
 }
 
 TEST(ReportOutput, PdfHoldsThePagesAndTheirTexts)
