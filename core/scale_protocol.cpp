@@ -4,23 +4,16 @@
 #include <set>
 #include <vector>
 
+#include "core/byte_view.h"
 #include "platform/rtl/format.h"
 
 namespace {
 
 thread_local std::string LastErrorText;
 
-std::uint32_t KeyOf(const std::uint8_t* bytes)
-{
-    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
-}
+std::uint32_t KeyOf(const std::uint8_t* bytes) { return static_cast<std::uint32_t>(GetLE(bytes, 4)); }
 
-void PutKey(std::uint8_t* bytes, std::uint32_t key)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = static_cast<std::uint8_t>(key >> (8 * i));
-}
+void PutKey(std::uint8_t* bytes, std::uint32_t key) { PutLE(bytes, 4, key); }
 
 void SendKeyRequest(TTCPClient& client, std::uint8_t command, std::uint8_t file, std::uint32_t key)
 {
@@ -48,7 +41,7 @@ int ReadRecordReply(TTCPClient& client, std::uint8_t file, std::uint8_t* buffer)
             return 0;
     }
     client.ReadBuffer(buffer + 1, ScaleRecordHeadSize - 1);
-    int length = buffer[4] | buffer[5] << 8;
+    const int length = static_cast<int>(GetLE(buffer + 4, 2));
     // Refused before reading on: a length below the head would read
     // backwards, one above the reply buffer would overrun it.
     if (length < ScaleRecordHeadSize || length > ScaleReplyBufferSize)
