@@ -142,6 +142,7 @@ TEST_F(ReportPreview, PrintsItsPagesToAPdfPrinter)
 
 TEST(ReportPrinting, RotatedReportsPrintOnTurnedPaper)
 {
+    EnsureApplication();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (bool rotated : {false, true}) {

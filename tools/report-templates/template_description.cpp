@@ -152,7 +152,11 @@ void ReadReportLine(TReportBlock& r, const std::vector<std::string>& w)
         r.DataSet = w[1];
     } else if (key == "column") {
         Need(w, 5);
-        TColumn c{w[1], w[2], Number(w[3]), Number(w[4])};
+        TColumn c;
+        c.Label = w[1];
+        c.Field = w[2];
+        c.X = Number(w[3]);
+        c.Width = Number(w[4]);
         for (std::size_t i = 5; i < w.size(); ++i) {
             if (w[i] == "left") {
                 c.Align = TfrHAlign::haLeft;
