@@ -8,16 +8,9 @@
 
 #include "platform/report/report_template.h"
 
-struct TfrPreparedItem {
-    TfrObjectType Type = TfrObjectType::otText;
-    int X = 0, Y = 0, DX = 0, DY = 0;
-    std::string Text;
-    TfrFont Font;
-    TfrHAlign HAlign = TfrHAlign::haLeft;
-    TfrVAlign VAlign = TfrVAlign::vaTop;
-    std::uint8_t FrameLines = 0;
-    int FrameWidth = 1;
-};
+// A template object placed on its page, its text final: expressions
+// evaluated and formats applied (Format is 0 and FormatText empty).
+using TfrPreparedItem = TfrObject;
 
 struct TfrPreparedPage {
     // The paper in tenths of a millimetre, oriented, and in report units.

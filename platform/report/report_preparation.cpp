@@ -157,17 +157,10 @@ private:
     {
         TfrPreparedPage& page = FOut.Pages.back();
         for (const TfrObject& o : band.Objects) {
-            TfrPreparedItem& item = page.Items.emplace_back();
-            item.Type = o.Type;
-            item.X = o.X;
+            TfrPreparedItem& item = page.Items.emplace_back(o);
             item.Y = o.Y - band.Y + y;
-            item.DX = o.DX;
-            item.DY = o.DY;
-            item.Font = o.Font;
-            item.HAlign = o.HAlign;
-            item.VAlign = o.VAlign;
-            item.FrameLines = o.FrameLines;
-            item.FrameWidth = o.FrameWidth;
+            item.Format = 0;
+            item.FormatText.clear();
             if (o.Type == TfrObjectType::otText)
                 item.Text = frExpandText(o.Text, [this](std::string_view e) { return Value(e); }, o.Format, o.FormatText);
         }

@@ -128,7 +128,8 @@ TEST(ReportOwner, RowsComeThroughTheOwnersDataSource)
     t.Pages[0].Bands[2].Objects.resize(1);  // the PLU cell only
     report->Template() = t;
     std::vector<std::string> plus;
-    for (const TfrPreparedItem& i : report->PrepareReport().Pages[0].Items)
+    const TfrPreparedReport pages = report->PrepareReport();
+    for (const TfrPreparedItem& i : pages.Pages[0].Items)
         if (i.X == 20 && i.Y >= 122 && i.Y < 300) plus.push_back(i.Text);  // the rows, under the column header
     EXPECT_EQ(plus, (std::vector<std::string>{"7", "8"}));
 }
