@@ -82,7 +82,7 @@ void TDownloadPLUThread::BeforeRun()
 void TDownloadPLUThread::CheckVersion()
 {
     const bool decided = RetryBeforeRun(1, [this] {
-        ConnectScale(*Client());
+        ConnectScale(*Client(), Texts().SocketConnectErrorCaption);
         WorkStream().Clear();
         const std::int32_t result =
             ReadRecordToStream(*Client(), ScaleFileVersion, VersionRecordKey, WorkStream(), false);
@@ -121,12 +121,12 @@ TDownloadPLUFileThread::TDownloadPLUFileThread(const std::string& Host, std::uin
 {
 }
 
-std::string TDownloadPLUFileThread::GetCaption() const { return LanguageTexts.DownloadPLUFileThreadCaption; }
+std::string TDownloadPLUFileThread::GetCaption() const { return Texts().DownloadPLUFileThreadCaption; }
 
 void TDownloadPLUFileThread::BuildData()
 {
     if (!FileExists(FFileName))
-        throw Exception(FFileName + LanguageTexts.FileNotFoundCaption);
+        throw Exception(FFileName + Texts().FileNotFoundCaption);
     WorkStream().LoadFromFile(FFileName);
     SetRecordCount(CheckPLUDataFile(WorkStream()));
 }

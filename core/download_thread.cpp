@@ -14,6 +14,7 @@ TWorkerSettings CurrentWorkerSettings()
         settings.ErrTimeOut = Config->ErrTimeOut();
         settings.LocalIPBase = Config->LocalIPBase();
     }
+    settings.Texts = std::make_shared<const TLanguageTexts>(LanguageTexts);
     return settings;
 }
 
@@ -101,7 +102,7 @@ void TDownloadThread::RunAttempts()
             Work();
             // A transfer cut short by the user must not look like a success.
             if (Terminated())
-                throw Exception(LanguageTexts.DeleteBreakCaption);
+                throw Exception(Texts().DeleteBreakCaption);
             FireEvent(OnFinished);
             stage = 0;
         } catch (const std::exception& E) {
@@ -143,7 +144,7 @@ std::int64_t TDownloadThread::ParamAsInteger() const
     throw Exception("Invalid worker parameter");
 }
 
-bool TDownloadThread::Connect() { return ConnectScale(*FClient); }
+bool TDownloadThread::Connect() { return ConnectScale(*FClient, Texts().SocketConnectErrorCaption); }
 
 void TDownloadThread::DoProgress()
 {

@@ -16,6 +16,7 @@
 #include <mutex>
 #include <string>
 
+#include "core/language_texts.h"
 #include "core/tcp_client.h"
 #include "platform/rtl/streams.h"
 #include "platform/rtl/string_list.h"
@@ -37,14 +38,18 @@ using TScaleFoundEvent = std::function<void(TDownloadThread* Sender, const std::
 // name (std::string) or a pointer to the object the worker reads.
 using TThreadParam = std::any;
 
-// The configuration values every worker copies when it is created.
+// The configuration values and message texts every worker copies when it is
+// created: the main thread may load another language or configuration while
+// the worker runs.
 struct TWorkerSettings {
     std::int32_t PluDownErrCount = 0; // failed attempts before giving up; 0: no limit
     std::int32_t ErrTimeOut = 1;      // seconds between attempts
     std::string LocalIPBase;          // network prefix with its trailing dot
+    // Never changed once made, so the workers a worker makes share it.
+    std::shared_ptr<const TLanguageTexts> Texts = std::make_shared<const TLanguageTexts>();
 };
-// The values of Config (a fresh configuration's while there is none).
-// Main thread only.
+// The values of Config (a fresh configuration's while there is none) and
+// a copy of LanguageTexts. Main thread only.
 TWorkerSettings CurrentWorkerSettings();
 
 class TDownloadThread : public TThread {
@@ -126,6 +131,8 @@ protected:
     std::int64_t ParamAsInteger() const;
 
     const TWorkerSettings& Settings() const { return FSettings; }
+    // The message texts as they were when the worker was created.
+    const TLanguageTexts& Texts() const { return *FSettings.Texts; }
     // Exists while Execute runs.
     TTCPClient* Client() const { return FClient.get(); }
     TMemoryStream& WorkStream() { return *FWorkStream; }

@@ -303,9 +303,11 @@ bool Ping(const std::string& host, int timeoutMs)
     return net::IcmpEcho(*address, timeoutMs);
 }
 
-bool ConnectScale(TCustomIpClient& client)
+bool ConnectScale(TCustomIpClient& client, const std::string& FailureText)
 {
     if (Ping(client.RemoteHost(), 1000) && client.Connect())
         return true;
-    throw Exception(LanguageTexts.SocketConnectErrorCaption);
+    throw Exception(FailureText);
 }
+
+bool ConnectScale(TCustomIpClient& client) { return ConnectScale(client, LanguageTexts.SocketConnectErrorCaption); }

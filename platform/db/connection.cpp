@@ -71,7 +71,12 @@ struct TADOConnection::Impl {
     std::uint64_t Id = NextConnectionId++;
     mutable std::mutex Mutex;
     std::uint64_t Generation = 1;
-    std::vector<TDataSet*> DataSets;
+    // Each with the thread that bound it: only that thread may close it.
+    struct Bound {
+        TDataSet* DataSet;
+        std::thread::id Thread;
+    };
+    std::vector<Bound> DataSets;
 };
 
 TADOConnection::TADOConnection() : FImpl(std::make_unique<Impl>()) {}
@@ -83,13 +88,13 @@ TADOConnection::~TADOConnection()
     } catch (...) {
         // closing never fails in a way the owner could act on at this point
     }
-    std::vector<TDataSet*> dataSets;
+    std::vector<Impl::Bound> dataSets;
     {
         std::lock_guard lock(FImpl->Mutex);
         dataSets.swap(FImpl->DataSets);
     }
-    for (TDataSet* ds : dataSets)
-        if (auto* ado = dynamic_cast<TADODataSet*>(ds))
+    for (const Impl::Bound& bound : dataSets)
+        if (auto* ado = dynamic_cast<TADODataSet*>(bound.DataSet))
             ado->ConnectionDestroyed(this);
     auto& s = Sessions();
     auto it = s.ByConnection.find(FImpl->Id);
@@ -199,10 +204,15 @@ void TADOConnection::Open()
 
 void TADOConnection::Close()
 {
+    // A dataset another thread bound stays open: closing it here would pull
+    // its rows from under that thread. Its thread reopens its engine
+    // connection on the next use.
     std::vector<TDataSet*> dataSets;
     {
         std::lock_guard lock(FImpl->Mutex);
-        dataSets = FImpl->DataSets;
+        for (const Impl::Bound& bound : FImpl->DataSets)
+            if (bound.Thread == std::this_thread::get_id())
+                dataSets.push_back(bound.DataSet);
         ++FImpl->Generation;  // other threads reopen on their next use
     }
     for (TDataSet* ds : dataSets)
@@ -285,14 +295,17 @@ bool TADOConnection::InTransaction() const
 void TADOConnection::RegisterDataSet(TDataSet* dataSet)
 {
     std::lock_guard lock(FImpl->Mutex);
-    if (std::find(FImpl->DataSets.begin(), FImpl->DataSets.end(), dataSet) == FImpl->DataSets.end())
-        FImpl->DataSets.push_back(dataSet);
+    auto& list = FImpl->DataSets;
+    if (std::none_of(list.begin(), list.end(), [dataSet](const Impl::Bound& b) { return b.DataSet == dataSet; }))
+        list.push_back({dataSet, std::this_thread::get_id()});
 }
 
 void TADOConnection::UnregisterDataSet(TDataSet* dataSet)
 {
     std::lock_guard lock(FImpl->Mutex);
-    FImpl->DataSets.erase(std::remove(FImpl->DataSets.begin(), FImpl->DataSets.end(), dataSet), FImpl->DataSets.end());
+    auto& list = FImpl->DataSets;
+    list.erase(std::remove_if(list.begin(), list.end(), [dataSet](const Impl::Bound& b) { return b.DataSet == dataSet; }),
+               list.end());
 }
 
 // ---- values ----

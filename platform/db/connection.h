@@ -37,8 +37,9 @@ public:
     // Opens the calling thread's engine connection; raises EADOError with the
     // engine's text (passwords masked) when it fails.
     void Open();
-    // Closes every dataset on this connection and the engine connections of
-    // all threads (a worker's is reopened by its next use).
+    // Closes the datasets the calling thread bound to this connection and
+    // the engine connections of all threads (a worker's is reopened by its
+    // next use); datasets other threads bound stay open.
     void Close();
     bool Connected() const { return FConnected; }
     void SetConnected(bool value) { value ? Open() : Close(); }
@@ -59,7 +60,8 @@ public:
     bool InTransaction() const;
 
     // Datasets register themselves while they are bound to this connection,
-    // so that Close closes them and the connection's end lets go of them.
+    // on the thread that binds them, so that that thread's Close closes them
+    // and the connection's end lets go of them.
     void RegisterDataSet(TDataSet* dataSet);
     void UnregisterDataSet(TDataSet* dataSet);
 
