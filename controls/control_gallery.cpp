@@ -214,6 +214,7 @@ std::vector<Sample> MakeSamples() {
         }});
     }
     AddOptionSamples(s);
+    AddProgressSamples(s);
     return s;
 }
 

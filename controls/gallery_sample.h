@@ -28,3 +28,5 @@ T* Make(TWinControl* host, int w, int h) {
 
 // Lists, check and radio boxes and groups, flow and grid panels.
 void AddOptionSamples(std::vector<gallery::Sample>& s);
+// The progress-bar group.
+void AddProgressSamples(std::vector<gallery::Sample>& s);
