@@ -11,6 +11,15 @@
 namespace {
 
 // Commodities in departments 1, 2 and 3 with change stamps around 50123.
+// PLU 1 to count in department 1.
+std::vector<CommodityRow> NumberedRows(int count)
+{
+    std::vector<CommodityRow> rows;
+    for (int i = 1; i <= count; ++i)
+        rows.push_back({i, 1, 50001, "X", "1.00"});
+    return rows;
+}
+
 std::vector<CommodityRow> MixedRows()
 {
     return {
@@ -248,10 +257,7 @@ TEST(PLUDownload, TerminateAfterTenOfHundredRows)
     TestConfig config;
     SimulatedScale scale(136);
     scale.Sim().PutRecord(ScaleFileVersion, MakeVersionRecord(100832));
-    std::vector<CommodityRow> rows;
-    for (int i = 1; i <= 100; ++i)
-        rows.push_back({i, 1, 50001, "X", "1.00"});
-    auto data = MakeCommodityDataSet(rows);
+    auto data = MakeCommodityDataSet(NumberedRows(100));
     TPLUDownloadParam param{data.get(), 0, nullptr};
     WorkerRecorder rec;
     rec.OnEvent = [](TDownloadThread* worker, const WorkerEvent& e) {
@@ -292,10 +298,7 @@ TEST(PLUDownload, ProgressShowsEveryPercentOnceInOrder)
     scale.Sim().PutRecord(ScaleFileVersion, MakeVersionRecord(100832));
     // 250 rows: row i is at i * 100 div 250 percent, so every percent from 0
     // comes two or three times in a row and is handed over once.
-    std::vector<CommodityRow> rows;
-    for (int i = 1; i <= 250; ++i)
-        rows.push_back({i, 1, 50001, "X", "1.00"});
-    auto data = MakeCommodityDataSet(rows);
+    auto data = MakeCommodityDataSet(NumberedRows(250));
     TPLUDownloadParam param{data.get(), 0, nullptr};
     const TStringList depts{"1"};
     WorkerRecorder rec;
