@@ -91,7 +91,11 @@ void TZ7ExportBasic::Export(TDataSet& DataSet)
         if (!list.empty())
             Execute(DataSet, list, nullptr);
     } catch (...) {
-        restore();
+        try {
+            restore();
+        } catch (...) {
+            // the export's own error is the one to report
+        }
         throw;
     }
     restore();

@@ -23,17 +23,51 @@ namespace {
 
 constexpr const char* LineEnd = "\r\n";
 
+void AppendDigits(std::string& out, int value, int digits)
+{
+    char buf[8];
+    for (int i = digits - 1; i >= 0; --i, value /= 10)
+        buf[i] = static_cast<char>('0' + value % 10);
+    out.append(buf, static_cast<std::size_t>(digits));
+}
+
+// "yyyy-mm-dd", "hh:nn:ss" or both (the fixed patterns, written without a
+// pattern parser: a dated row has one to three of them).
+std::string FixedDateTimeText(TDateTime value, bool date, bool time)
+{
+    std::string out;
+    if (date) {
+        int y, m, d;
+        DecodeDate(value, y, m, d);
+        AppendDigits(out, y, 4);
+        out += '-';
+        AppendDigits(out, m, 2);
+        out += '-';
+        AppendDigits(out, d, 2);
+    }
+    if (time) {
+        int h, n, sec, ms;
+        DecodeTime(value, h, n, sec, ms);
+        if (date)
+            out += ' ';
+        AppendDigits(out, h, 2);
+        out += ':';
+        AppendDigits(out, n, 2);
+        out += ':';
+        AppendDigits(out, sec, 2);
+    }
+    return out;
+}
+
 // Dates in fixed patterns; an empty date is an empty value.
 std::string ValueText(const TField& field)
 {
-    const char* pattern = nullptr;
-    switch (field.DataType()) {
-    case TFieldType::ftDate: pattern = "yyyy-mm-dd"; break;
-    case TFieldType::ftTime: pattern = "hh:nn:ss"; break;
-    case TFieldType::ftDateTime: pattern = "yyyy-mm-dd hh:nn:ss"; break;
-    default: return TrimmedFieldText(field);
-    }
-    return field.IsNull() ? std::string() : FormatDateTime(pattern, field.AsDateTime());
+    const TFieldType type = field.DataType();
+    if (!IsDateTimeType(type))
+        return TrimmedFieldText(field);
+    if (field.IsNull())
+        return std::string();
+    return FixedDateTimeText(field.AsDateTime(), type != TFieldType::ftTime, type != TFieldType::ftDate);
 }
 
 } // namespace
@@ -46,15 +80,27 @@ void TZ7TextExport::PrepareFields(TExportFieldList& FieldList, const TStrings& F
 void TZ7TextExport::AppendValue(std::string& line, const std::string& value) const
 {
     // The separator, quotes and line ends are ASCII, and no GBK trail byte
-    // is below 0x40, so the test on the UTF-8 text holds for the GBK bytes.
-    bool quote = value.find_first_of("\"\r\n") != std::string::npos ||
-                 (!FSeparator.empty() && value.find(FSeparator) != std::string::npos);
+    // is below 0x40, so the test holds for the UTF-8 and the GBK bytes.
+    const char separator = FSeparator.size() == 1 ? FSeparator[0] : '\0';
+    bool quote = false, ascii = true;
+    for (char c : value) {
+        quote = quote || c == '"' || c == '\r' || c == '\n' || c == separator;
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    }
+    if (!quote && FSeparator.size() > 1)
+        quote = value.find(FSeparator) != std::string::npos;
+    const std::string gbk = ascii ? std::string() : Utf8ToGbk(value);
+    const std::string& bytes = ascii ? value : gbk;
     if (!quote) {
-        line += value;
+        line += bytes;
         return;
     }
     line += '"';
-    line += StringReplaceAll(value, "\"", "\"\"");
+    for (char c : bytes) {
+        if (c == '"')
+            line += '"';
+        line += c;
+    }
     line += '"';
 }
 
@@ -70,16 +116,17 @@ void TZ7TextExport::WriteHeader(const TExportFieldList& FieldList, TStream& Stre
             line += FSeparator;
         AppendValue(line, FieldList[i].Field->DisplayLabel());
     }
-    Stream.WriteBytes(Utf8ToGbk(line) + LineEnd);
+    Stream.WriteBytes(line + LineEnd);
 }
 
 void TZ7TextExport::WriteRecord(const TExportFieldList& FieldList, TStream& Stream, int /*rowNo*/)
 {
-    std::string line;
+    FLine.clear();
     for (std::size_t i = 0; i < FieldList.size(); ++i) {
         if (i > 0)
-            line += FSeparator;
-        AppendValue(line, ValueText(*FieldList[i].Field));
+            FLine += FSeparator;
+        AppendValue(FLine, ValueText(*FieldList[i].Field));
     }
-    Stream.WriteBytes(Utf8ToGbk(line) + LineEnd);
+    FLine += LineEnd;
+    Stream.WriteBytes(FLine);
 }

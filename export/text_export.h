@@ -38,12 +38,13 @@ protected:
     void WriteFooter(const TExportFieldList& /*FieldList*/, TStream& /*Stream*/) override {}
 
 private:
-    // Appends one value, quoted when it would otherwise break the line's columns.
+    // Appends one value in GBK, quoted when it would otherwise break the line's columns.
     void AppendValue(std::string& line, const std::string& value) const;
 
     bool FHeadNeed = true;
     std::string FFirstLine;
     std::string FSeparator;
+    std::string FLine;  // kept between rows: no allocation per row
 };
 
 class TZ7CVSExport : public TZ7TextExport {

@@ -4,6 +4,7 @@
 // when it is one of the program's own files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -239,6 +240,55 @@ TEST_P(EveryKind, TheProgramsOwnFilesAreNeverReplaced)
         EXPECT_EQ(ReadFileBytes(home.File(own)), "own") << own;
     }
     ::unsetenv("SCALEMGR_HOME");
+}
+
+// The window's own export passes no bookmarks; a caller that does gets the
+// marked rows in list order, when OnlyMarked asks for them.
+class MarkedCsv : public TZ7CVSExport {
+public:
+    using TZ7CVSExport::TZ7CVSExport;
+    void ExportRows(TDataSet& ds, const TStrings& bookmarks)
+    {
+        Execute(ds, TExportFieldList{{"PLU", &ds.FieldByName("PLU")}}, &bookmarks);
+    }
+};
+
+TEST(ExportEngine, BookmarkedRowsInListOrderOnlyWhenMarkedIsSet)
+{
+    TempFolder folder;
+    auto ds = MakeSalesDataSet();
+    TStringList bookmarks;
+    ds->Last();
+    bookmarks.Add(ds->GetBookmarkStr());
+    ds->First();
+    bookmarks.Add(ds->GetBookmarkStr());
+    MarkedCsv exporter(nullptr);
+    exporter.SetFileName(folder.File("marked.csv"));
+    exporter.SetOnlyMarked(true);
+    exporter.ExportRows(*ds, bookmarks);
+    EXPECT_EQ(ReadBack("csv", folder.File("marked.csv")).array(), (QJsonArray{QJsonArray{Str("PLU")}, QJsonArray{Str("42")},
+                                                                              QJsonArray{Str("1")}}));
+    exporter.SetOnlyMarked(false);
+    exporter.SetFileName(folder.File("all.csv"));
+    exporter.ExportRows(*ds, bookmarks);
+    EXPECT_EQ(ReadBack("csv", folder.File("all.csv")).array().size(), 5);
+}
+
+TEST(ExportEngine, AFileThatCannotBeMadeRaisesTheFileErrorNamingIt)
+{
+    TempFolder folder;
+    auto ds = MakeSalesDataSet();
+    const std::string target = folder.File("missing-folder/out.txt");
+    for (int kind = 0; kind < 4; ++kind) {  // the file kinds
+        std::unique_ptr<TZ7ExportBasic> exporter = ExportProvider().GetItem(kind).Create();
+        SetStrProp(*exporter, "FileName", target);
+        try {
+            exporter->ExportDataSet(nullptr, ds.get());
+            ADD_FAILURE() << "no error for kind " << kind;
+        } catch (const EFCreateError& e) {
+            EXPECT_NE(e.Message().find(target), std::string::npos) << e.Message();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryKind, ::testing::Range(0, 5), [](const auto& info) {

@@ -103,4 +103,20 @@ TEST(ExcelExport, MoreRowsThanASheetHoldsWriteNothing)
     EXPECT_FALSE(FileExists(folder.File("big.xls")));
 }
 
+// The row counter is the object's: a second export continues below the first.
+TEST(ExcelExport, ASecondExportWithTheSameObjectContinuesBelow)
+{
+    TempFolder folder;
+    auto ds = MakeSalesDataSet();
+    TZ7ExcelExport exporter(nullptr);
+    exporter.SetFileName(folder.File("first.xls"));
+    exporter.ExportDataSet(nullptr, ds.get());
+    exporter.SetFileName(folder.File("second.xls"));
+    exporter.ExportDataSet(nullptr, ds.get());
+    QJsonArray rows = ReadBack("xls", folder.File("second.xls")).array();
+    ASSERT_EQ(rows.size(), 10);
+    EXPECT_EQ(rows[5].toArray()[0], Str("PLU"));
+    EXPECT_EQ(rows[9].toArray()[0], Num(42));
+}
+
 } // namespace
