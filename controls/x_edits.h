@@ -5,8 +5,6 @@
 #include "controls/x_graph_util.h"
 #include "platform/ui/mask_edit.h"
 
-using TLeftRight = TAlignment;
-
 class TXCustomEdit : public TCustomMaskEdit {
     PUBLISHED_CLASS(TXCustomEdit, TCustomMaskEdit)
 public:
