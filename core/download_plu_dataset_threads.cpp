@@ -5,8 +5,6 @@
 #include "core/language_texts.h"
 #include "core/plu_record.h"
 #include "core/scale_protocol.h"
-#include "core/utility.h"
-#include "platform/rtl/file_utils.h"
 #include "platform/rtl/format.h"
 
 void CheckPLUKeyClashes(TDataSet& dataSet)
@@ -53,34 +51,16 @@ void TDownloadPLUUpdatedThread::AfterBuild()
 
 void TDownloadPLUUpdatedThread::ApplyFilters()
 {
-    const std::string tempFile = ProgramFolder() + CreateTempName();
-    const std::string deptFilter = GetDeptFilter();
-    const std::string versionFilter = GetVersionFilter();
-    bool applied = false;
-    try {
-        for (const std::string& filter : {deptFilter, versionFilter}) {
-            if (filter.empty())
-                continue;
-            applied = true;
-            ApplyFilter(filter, tempFile);
-        }
-    } catch (...) {
-        DeleteFileEx(tempFile);
-        throw;
+    for (const std::string& filter : {GetDeptFilter(), GetVersionFilter()}) {
+        if (filter.empty())
+            continue;
+        // The copy keeps only the matching rows (shared with the source,
+        // not copied), so the next filter narrows this one.
+        FDataSet->SetFiltered(false);
+        FDataSet->SetFilterText(filter);
+        FDataSet->SetFiltered(true);
+        FDataSet->NarrowToView();
     }
-    if (applied)
-        DeleteFileEx(tempFile);
-}
-
-void TDownloadPLUUpdatedThread::ApplyFilter(const std::string& filter, const std::string& tempFile)
-{
-    // Saved and loaded back, the copy holds only the matching rows, so the
-    // next filter narrows this one.
-    FDataSet->SetFiltered(false);
-    FDataSet->SetFilterText(filter);
-    FDataSet->SetFiltered(true);
-    FDataSet->SaveToFile(tempFile);
-    FDataSet->LoadFromFile(tempFile);
 }
 
 std::string TDownloadPLUUpdatedThread::GetDeptFilter() const

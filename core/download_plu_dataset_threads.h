@@ -42,8 +42,6 @@ protected:
     void ReleaseDataSet() { FDataSet.reset(); }
 
 private:
-    void ApplyFilter(const std::string& filter, const std::string& tempFile);
-
     TPLUDownloadParam FParam;
     TStringList FBookmarks;
     std::unique_ptr<TXADODataSet> FDataSet;
