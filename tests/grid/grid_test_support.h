@@ -1,10 +1,6 @@
 #pragma once
 // What the grid tests share: a small in-memory dataset (ID, NAME, FLAG,
 // CODE, PRICE, QTY) behind a data source, and a grid on a host panel.
-#include <QCoreApplication>
-#include <QMouseEvent>
-#include <QWidget>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,16 +42,6 @@ inline std::unique_ptr<TDataSet> MakeGridDataSet(const std::vector<GridRow>& row
     }
     ds->First();
     return ds;
-}
-
-// A mouse event at a client point of the grid, as the user's mouse gives it.
-inline void SendGridMouse(TWinControl* grid, QEvent::Type type, int x, int y, Qt::MouseButtons buttons)
-{
-    QWidget* w = grid->Handle();
-    const TPoint o = grid->ClientOffset();
-    const QPointF p(x + o.X, y + o.Y);
-    QMouseEvent e(type, p, w->mapToGlobal(p), Qt::LeftButton, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
 }
 
 class GridFixture {

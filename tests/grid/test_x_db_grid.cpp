@@ -126,9 +126,9 @@ TEST(XDBGrid, DraggingATitleMovesTheColumn)
     // ID's title dragged onto PRICE's.
     const TRect a = f.Grid->CellRect(1, 0);
     const TRect b = f.Grid->CellRect(3, 0);
-    SendGridMouse(f.Grid, QEvent::MouseButtonPress, (a.Left + a.Right) / 2, 5, Qt::LeftButton);
-    SendGridMouse(f.Grid, QEvent::MouseMove, (b.Left + b.Right) / 2, 5, Qt::LeftButton);
-    SendGridMouse(f.Grid, QEvent::MouseButtonRelease, (b.Left + b.Right) / 2, 5, Qt::NoButton);
+    SendClientMouse(f.Grid, QEvent::MouseButtonPress, (a.Left + a.Right) / 2, 5, Qt::LeftButton);
+    SendClientMouse(f.Grid, QEvent::MouseMove, (b.Left + b.Right) / 2, 5, Qt::LeftButton);
+    SendClientMouse(f.Grid, QEvent::MouseButtonRelease, (b.Left + b.Right) / 2, 5, Qt::NoButton);
     EXPECT_EQ(from, 0) << "data column numbers";
     EXPECT_EQ(to, 2);
     EXPECT_EQ(f.Grid->Columns().Items(2)->FieldName(), "ID");

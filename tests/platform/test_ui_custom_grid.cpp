@@ -71,11 +71,7 @@ protected:
     }
     void Mouse(QEvent::Type type, int x, int y, Qt::MouseButtons buttons)
     {
-        QWidget* w = grid->Handle();
-        const TPoint o = grid->ClientOffset();
-        const QPointF p(x + o.X, y + o.Y);
-        QMouseEvent e(type, p, w->mapToGlobal(p), Qt::LeftButton, buttons, Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &e);
+        SendClientMouse(grid, type, x, y, buttons);
     }
     void Drag(int x0, int y0, int x1, int y1, bool release = true)
     {
