@@ -14,6 +14,7 @@
 #include "platform/db/field_value.h"
 
 class TDataSet;
+class TStatementLease;
 
 enum class TConnectMode { cmUnknown, cmRead, cmWrite, cmReadWrite, cmShareDenyRead, cmShareDenyWrite, cmShareExclusive, cmShareDenyNone };
 
@@ -74,6 +75,8 @@ public:
     std::function<void(TADOConnection&)> AfterDisconnect;
 
 private:
+    friend TStatementLease LeaseStatement(TADOConnection& connection, std::string_view sql);
+
     // The connection string as the engine sees it: one that names no
     // provider, driver or data source name takes the Provider property.
     std::string EffectiveConnectionString() const;
