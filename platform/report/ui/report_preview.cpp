@@ -21,17 +21,6 @@ namespace {
 
 QString Text(const char* key) { return QString::fromStdString(frLoadStr(key)); }
 
-// Qt calls the buttons' handlers; failures go to the application's sink.
-template <class F>
-void Guarded(F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        if (Application) Application->HandleException(e);
-    }
-}
-
 constexpr int PageMargin = 12;  // around the page in the scroll area
 
 }  // namespace
@@ -79,7 +68,7 @@ QToolButton* TfrPreviewForm::AddButton(const char* key, void (TfrPreviewForm::*a
     b->setObjectName(QString::fromLatin1(key));
     b->setText(Text(key));
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    connect(b, &QToolButton::clicked, this, [this, action] { Guarded([&] { (this->*action)(); }); });
+    GuardedConnect(b, &QToolButton::clicked, this, [this, action] { (this->*action)(); });
     FToolBar->layout()->addWidget(b);
     return b;
 }
