@@ -216,6 +216,7 @@ std::vector<Sample> MakeSamples() {
     AddOptionSamples(s);
     AddProgressSamples(s);
     AddCalendarSamples(s);
+    AddEditSamples(s);
     return s;
 }
 

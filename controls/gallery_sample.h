@@ -32,3 +32,5 @@ void AddOptionSamples(std::vector<gallery::Sample>& s);
 void AddProgressSamples(std::vector<gallery::Sample>& s);
 // The month calendar with its lunar line.
 void AddCalendarSamples(std::vector<gallery::Sample>& s);
+// The typed edits.
+void AddEditSamples(std::vector<gallery::Sample>& s);
