@@ -36,13 +36,7 @@ QLineEdit* TCustomMaskEdit::LineEdit() const { return static_cast<QLineEdit*>(Wi
 QWidget* TCustomMaskEdit::CreateWidget(QWidget* ParentWidget) {
     auto* e = new QLineEdit(ParentWidget);
     e->setFrame(false);
-    QObject::connect(e, &QLineEdit::textChanged, [this] {
-        try {
-            WidgetTextChanged();
-        } catch (const std::exception& ex) {
-            HandleApplicationException(ex);
-        }
-    });
+    GuardedConnect(e, &QLineEdit::textChanged, e, [this] { WidgetTextChanged(); });
     return e;
 }
 
