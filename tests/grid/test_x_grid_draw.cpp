@@ -217,6 +217,35 @@ TEST_F(GridDraw, EditButtonsPickTheirGlyph)
     EXPECT_FALSE(InkBox(none.Done(), clWhite, Rect(0, 0, 200, 60))) << "style 0 draws nothing";
 }
 
+TEST_F(GridDraw, IncSearchHighlightCoversTheSearchedStart)
+{
+    // Left-aligned: the highlight starts at the cell's margin. Right-aligned:
+    // it ends where the rest of the text begins (RestWidth from the right).
+    struct Row {
+        TAlignment alignment;
+        int restWidth;
+    } rows[] = {{taLeftJustify, 0}, {taRightJustify, 40}};
+    for (const Row& r : rows) {
+        Surface s;
+        const TRect cell = Rect(10, 10, 150, 40);
+        DrawIncSearchText(s.Canvas, cell, 2, 1, r.alignment, false, "ab", r.restWidth);
+        const QImage image = s.Done();
+        const auto yellow = PixelsOf(image, clYellow);
+        ASSERT_FALSE(yellow.empty());
+        int left = 1000, right = -1;
+        for (auto [x, y] : yellow) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+            EXPECT_TRUE(x >= cell.Left + 2 && x < cell.Right - 2 && y >= cell.Top && y < cell.Bottom);
+        }
+        if (r.alignment == taLeftJustify)
+            EXPECT_EQ(left, cell.Left + 2);
+        else
+            EXPECT_EQ(right, cell.Right - 2 - r.restWidth - 1);
+        EXPECT_FALSE(PixelsOf(image, clBlack).empty()) << "the searched text in black";
+    }
+}
+
 TEST_F(GridDraw, GalleryGridSharesItsUpperTitleCells)
 {
     RegisterGridGallerySamples();
