@@ -4,7 +4,10 @@
 
 #include "platform/rtl/published.h"
 #include "platform/ui/beep.h"
+#include "platform/ui/dialog_codes.h"
+#include "platform/ui/focus_moves.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/guarded_call.h"
 #include "platform/ui/qt_bridge.h"
 
 namespace {
@@ -36,13 +39,7 @@ QLineEdit* TCustomMaskEdit::LineEdit() const { return static_cast<QLineEdit*>(Wi
 QWidget* TCustomMaskEdit::CreateWidget(QWidget* ParentWidget) {
     auto* e = new QLineEdit(ParentWidget);
     e->setFrame(false);
-    QObject::connect(e, &QLineEdit::textChanged, [this] {
-        try {
-            WidgetTextChanged();
-        } catch (const std::exception& ex) {
-            HandleApplicationException(ex);
-        }
-    });
+    GuardedConnect(e, &QLineEdit::textChanged, e, [this] { WidgetTextChanged(); });
     return e;
 }
 
@@ -185,6 +182,12 @@ void TCustomMaskEdit::SelectAll() {
 
 void TCustomMaskEdit::KeyDown(unsigned short& Key, TShiftState Shift) {
     TWinControl::KeyDown(Key, Shift);
+    // A single-line edit wants neither Enter nor Escape: the window's
+    // default and cancel buttons get them first.
+    if ((Key == VK_RETURN || Key == VK_ESCAPE) && SendDialogKey(this, Key, Shift)) {
+        Key = 0;
+        return;
+    }
     if (FMask.Empty() || (Key != VK_BACK && Key != VK_DELETE)) return;
     if (!FReadOnly) {
         std::u32string display = FDisplay;
@@ -207,6 +210,12 @@ void TCustomMaskEdit::KeyPress(char32_t& Key) {
         else MessageBeep();
     }
     Key = 0;
+}
+
+void TCustomMaskEdit::Dispatch(TMessage& Message) {
+    // The keys an edit keeps from the window's keyboard navigation.
+    if (Message.Msg == WM_GETDLGCODE) Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
+    else TWinControl::Dispatch(Message);
 }
 
 int TCustomMaskEdit::InvalidPosition() const { return FMask.Empty() ? -1 : FMask.FirstInvalid(FDisplay); }
