@@ -215,6 +215,7 @@ std::vector<Sample> MakeSamples() {
     }
     AddOptionSamples(s);
     AddProgressSamples(s);
+    AddCalendarSamples(s);
     AddEditSamples(s);
     return s;
 }

@@ -102,6 +102,10 @@ protected:
     virtual void Prepare() {}
     virtual void Cleanup() {}
 
+    // Hands the percent to the main thread when it differs from the last
+    // one handed over in this attempt, and always 100: the display shows
+    // only the percent, and one hand-over per record would make the main
+    // thread the bottleneck of a many-scale job.
     void SetProgress(std::uint8_t Value);
     void SetStatus(const std::string& Value);
 
@@ -138,6 +142,7 @@ private:
     void ReportFailure(std::exception_ptr Failure);
 
     std::atomic<std::uint8_t> FPercent{0};
+    std::atomic<int> FPercentHandedOver{-1};  // -1: none yet in this attempt
     const std::uint16_t FPort;
     const TThreadParam FParam;
     const std::string FHost;
