@@ -219,6 +219,7 @@ std::vector<Sample> MakeSamples() {
     AddPageSamples(s);
     AddButtonGroupSamples(s);
     AddEditSamples(s);
+    AddCompositeSamples(s);
     return s;
 }
 

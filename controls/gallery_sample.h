@@ -38,3 +38,5 @@ void AddEditSamples(std::vector<gallery::Sample>& s);
 void AddPageSamples(std::vector<gallery::Sample>& s);
 // The button group.
 void AddButtonGroupSamples(std::vector<gallery::Sample>& s);
+// The label-plus-control composites and the combo box.
+void AddCompositeSamples(std::vector<gallery::Sample>& s);
