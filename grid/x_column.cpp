@@ -586,19 +586,6 @@ const TFont& TXColumn::Font() const
 
 void TXColumn::SetFont(const TFont& Value) { FFont->Assign(Value); }
 
-void TXColumn::RefreshDefaultFont()
-{
-    if (FAssignedValues.Contains(cvFont))
-        return;
-    const TFont& def = DefaultFont();
-    if (&def == FFont.get() || (*FFont == def))
-        return;
-    // Reloaded quietly: the column's own font follows, it is not assigned.
-    auto keep = std::move(FFont->OnChange);
-    FFont->Assign(def);
-    FFont->OnChange = keep;
-}
-
 TImeMode TXColumn::ImeMode() const { return FAssignedValues.Contains(cvImeMode) ? FImeMode : DefaultImeMode(); }
 
 void TXColumn::SetImeMode(TImeMode Value)

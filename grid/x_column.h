@@ -189,8 +189,6 @@ public:
     std::string GetDisplayName() const;
     // Moves the column; a default column also moves its field.
     void SetIndex(int Value);
-    // The font reloads from the default (the grid's font) when they differ.
-    void RefreshDefaultFont();
 
     bool IsColorStored() const { return FAssignedValues.Contains(cvColor) && FColor != DefaultColor(); }
     bool IsWidthStored() const { return FAssignedValues.Contains(cvWidth) && FWidth != DefaultWidth(); }

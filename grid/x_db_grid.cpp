@@ -41,12 +41,6 @@ const TClassInfo& TXCustomDBGrid::StaticClassInfo()
     return info;
 }
 
-const TClassInfo& TXDBGridEx::StaticClassInfo()
-{
-    static const TClassInfo info(TPublished<TXDBGridEx>{});
-    return info;
-}
-
 const TClassInfo& TXDBGrid::StaticClassInfo()
 {
     static const TClassInfo info(TPublished<TXDBGrid>{});
@@ -83,7 +77,7 @@ TXCustomDBGrid::TXCustomDBGrid(TComponent* AOwner)
     SetParentColor(true);
     SetParentFont(true);
     FTitleFont.OnChange = [this] {
-        if (!FSelfChangingTitleFont && !ComponentState().Contains(TComponentStateItem::csLoading))
+        if (!ComponentState().Contains(TComponentStateItem::csLoading))
             SetParentFont(false);
         if (FOptions.Contains(dgTitles))
             LayoutChanged();

@@ -40,6 +40,10 @@ public:
     ~TXCustomDBGrid() override;
 
     TXDBGridColumns& Columns() { return *FColumns; }
+    // The stored columns and options, as the form stream reaches them.
+    TXDBGridColumns* ColumnsObject() const { return FColumns.get(); }
+    TXDBGridSumList* SumListObject() const { return FSumList.get(); }
+    bool IsColumnsStored() const { return FColumns->State() == TDBGridColumnsState::csCustomized; }
     const TXDBGridColumns& Columns() const { return *FColumns; }
     void SetColumns(const TXDBGridColumns& Value) { FColumns->Assign(Value); }
     TXColumnsList& VisibleColumns() { return FVisibleColumns; }
@@ -102,7 +106,7 @@ public:
     void SetDrawMemoText(bool Value);
     TImageList* TitleImages() const { return FTitleImages; }
     void SetTitleImages(TImageList* Value);
-    TXDBGridSumList& SumList() { return FSumList; }
+    TXDBGridSumList& SumList() { return *FSumList; }
     TImeMode ImeMode() const { return FImeMode; }
     void SetImeMode(TImeMode Value) { FImeMode = Value; }
     const std::string& ImeName() const { return FImeName; }
@@ -189,7 +193,7 @@ private:
     TXHeadLeaves FLeaves;
     TFont FTitleFont;
     TFont FFooterFont;
-    TXDBGridSumList FSumList;
+    std::unique_ptr<TXDBGridSumList> FSumList = std::make_unique<TXDBGridSumList>();
     TDBGridOptions FOptions;
     TDBGridEhOptions FOptionsEh{dghHighlightFocus, dghClearSelection};
     TDBGridEhAllowedOperations FAllowedOperations{alopInsertEh, alopUpdateEh, alopDeleteEh, alopAppendEh};
@@ -222,12 +226,12 @@ private:
     bool FUpdateFields = true;
     bool FLayoutFromDataset = false;
     bool FLayoutPending = false;
-    bool FSelfChangingTitleFont = false;
     int FTitleHeightPx = 0;
     std::shared_ptr<bool> FAlive;
 };
 
-// Only publishes the grid's properties and events.
+// Publishes the grid's properties (the stream, name-based access); the
+// events are the grid's own members.
 class TXDBGridEx : public TXCustomDBGrid {
     PUBLISHED_CLASS(TXDBGridEx, TXCustomDBGrid)
 public:

@@ -1,6 +1,8 @@
 // The data grid's layout pass: offsets, visible and frozen columns, column
 // widths, row and title heights (with the multi-level title tree), and the
-// rows that hold the records of the data link's window.
+// rows that hold the records of the data link's window. Columns made from
+// the dataset's fields, auto-fitted widths and footer rows are not laid out
+// here yet: the grid shows the columns it is given.
 #include <QFontMetrics>
 
 #include <algorithm>

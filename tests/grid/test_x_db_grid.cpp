@@ -7,6 +7,8 @@
 
 #include "grid/x_grid_columns_intf.h"
 #include "grid/x_grid_draw.h"
+#include "platform/rtl/property_stream.h"
+#include "platform/rtl/streams.h"
 #include "platform/rtl/string_list.h"
 #include "platform/ui/image_list.h"
 #include "platform/ui/inplace_edit.h"
@@ -204,6 +206,55 @@ TEST(XGridColumns, InterfaceListsShowsAndReorders)
     EXPECT_THROW(columns.SetColumnVisible(-1, true), EListError);
     std::string name;
     EXPECT_THROW(columns.GetColumnFieldName(7, name), EListError);
+}
+
+} // namespace
+
+namespace {
+
+std::string GridStream(const TXDBGrid& grid)
+{
+    TMemoryStream stream;
+    TWriter writer(stream);
+    writer.WriteRootComponent(grid);
+    return stream.Bytes();
+}
+
+TEST(XDBGridStream, PropertiesAndCustomizedColumnsRoundTrip)
+{
+    GridFixture plain;
+    const std::string defaults = GridStream(*plain.Grid);
+    EXPECT_EQ(defaults.find("Columns"), std::string::npos) << "default columns are not stored";
+    EXPECT_EQ(defaults.find("OptionsEh"), std::string::npos) << "default options are not stored";
+
+    GridFixture f;
+    f.Grid->SetName("grid_Main");
+    f.Grid->SetUseMultiTitle(true);
+    f.Grid->SetFrozenCols(1);
+    f.Grid->SetOptions(f.Grid->Options() + TDBGridOptions{dgRowSelect});
+    f.Grid->SetOptionsEh(f.Grid->OptionsEh() + TDBGridEhOptions{dghMultiSortMarking});
+    f.Grid->SumList().Active = true;
+    TXColumn* c = f.AddColumn("NAME");
+    c->Title()->SetCaption("Goods|Name");
+    c->SetWidth(90);
+    const std::string bytes = GridStream(*f.Grid);
+
+    GridFixture g;
+    TMemoryStream stream;
+    stream.WriteBytes(bytes);
+    stream.SetPosition(0);
+    TReader reader(stream);
+    reader.ReadRootComponent(*g.Grid);
+    EXPECT_EQ(g.Grid->Name(), "grid_Main");
+    EXPECT_TRUE(g.Grid->UseMultiTitle());
+    EXPECT_EQ(g.Grid->FrozenCols(), 1);
+    EXPECT_EQ(g.Grid->Options(), f.Grid->Options());
+    EXPECT_EQ(g.Grid->OptionsEh(), f.Grid->OptionsEh());
+    EXPECT_TRUE(g.Grid->SumList().Active);
+    ASSERT_EQ(g.Grid->Columns().Count(), 1);
+    EXPECT_EQ(g.Grid->Columns().Items(0)->Title()->Caption(), "Goods|Name");
+    EXPECT_EQ(g.Grid->Columns().Items(0)->Width(), 90);
+    EXPECT_EQ(GridStream(*g.Grid), bytes);
 }
 
 } // namespace
