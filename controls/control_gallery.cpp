@@ -216,6 +216,7 @@ std::vector<Sample> MakeSamples() {
     AddOptionSamples(s);
     AddProgressSamples(s);
     AddCalendarSamples(s);
+    AddPageSamples(s);
     AddEditSamples(s);
     return s;
 }
