@@ -9,7 +9,6 @@
 #include "platform/rtl/published.h"
 #include "platform/rtl/sys_utils.h"
 #include "platform/ui/forms.h"
-#include "platform/ui/guarded_connect.h"
 #include "platform/ui/scroll_codes.h"
 #include "platform/ui/std_controls.h"
 

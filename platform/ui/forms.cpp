@@ -15,7 +15,7 @@
 #include "platform/rtl/published.h"
 #include "platform/thread/thread.h"
 #include "platform/ui/event_bridge.h"
-#include "platform/ui/guarded_connect.h"
+#include "platform/ui/guarded_call.h"
 #include "platform/ui/prompter.h"
 #include "platform/ui/qt_bridge.h"
 

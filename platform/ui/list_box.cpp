@@ -7,7 +7,6 @@
 #include "platform/rtl/published.h"
 #include "platform/rtl/sys_utils.h"
 #include "platform/ui/forms.h"
-#include "platform/ui/guarded_connect.h"
 #include "platform/ui/qt_bridge.h"
 
 namespace {

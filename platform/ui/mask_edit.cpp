@@ -6,7 +6,6 @@
 #include "platform/rtl/scoped_flag.h"
 #include "platform/ui/beep.h"
 #include "platform/ui/forms.h"
-#include "platform/ui/guarded_connect.h"
 #include "platform/ui/qt_bridge.h"
 
 namespace {

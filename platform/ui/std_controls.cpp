@@ -5,12 +5,12 @@
 #include <QWidget>
 
 #include "platform/rtl/published.h"
-#include "platform/rtl/scoped_flag.h"
 #include "platform/ui/draw_edge.h"
 #include "platform/ui/draw_text.h"
 #include "platform/ui/event_bridge.h"
+#include "platform/rtl/scoped_flag.h"
 #include "platform/ui/forms.h"
-#include "platform/ui/guarded_connect.h"
+#include "platform/ui/guarded_call.h"
 #include "platform/ui/qt_bridge.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/report/report_strings.h"
 #include "platform/report/ui/report_printing.h"
 #include "platform/rtl/format.h"
-#include "platform/ui/guarded_connect.h"
+#include "platform/ui/guarded_call.h"
 
 namespace {
 
