@@ -218,6 +218,7 @@ std::vector<Sample> MakeSamples() {
     AddCalendarSamples(s);
     AddPageSamples(s);
     AddEditSamples(s);
+    AddCompositeSamples(s);
     return s;
 }
 
