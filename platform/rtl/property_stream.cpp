@@ -336,7 +336,14 @@ double TReader::ReadFloat()
 
 Currency TReader::ReadCurrency()
 {
-    if (NextValue() != TValueType::vaCurrency) return Currency::FromDouble(ReadFloat());
+    if (NextValue() != TValueType::vaCurrency) {
+        const double value = ReadFloat();
+        try {
+            return Currency::FromDouble(value);
+        } catch (const EConvertError&) {
+            InvalidValue();
+        }
+    }
     ReadValue();
     return Currency::FromRaw(static_cast<std::int64_t>(GetLE(FStream, 8)));
 }
