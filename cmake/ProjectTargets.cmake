@@ -19,7 +19,8 @@ function(project_library name)
 endfunction()
 
 # One test executable per folder of tests/: every test_*.cpp in it, each
-# test registered with CTest on its own so that they run in parallel.
+# test registered with CTest on its own so that they run in parallel; the
+# main is test_support's (tests/support/test_main.cpp).
 function(add_project_test name)
   cmake_parse_arguments(PT "" "" "DEPS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
@@ -27,7 +28,7 @@ function(add_project_test name)
     return()
   endif()
   add_executable(${name} ${_sources})
-  target_link_libraries(${name} PRIVATE ${PT_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${PT_DEPS} test_support GTest::gtest GTest::gmock)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60

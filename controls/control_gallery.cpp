@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "controls/gallery_sample.h"
 #include "controls/x_buttons.h"
 #include "controls/x_graph_util.h"
 #include "controls/x_panels.h"
@@ -17,7 +18,9 @@
 #include "platform/ui/qt_bridge.h"
 
 namespace {
-constexpr int kMargin = 6;
+using gallery::kMargin;
+using gallery::Make;
+using gallery::Sample;
 
 struct Target {
     QWidget* widget;
@@ -41,13 +44,6 @@ void SendMouse(TControl* control, QEvent::Type type, TPoint p, Qt::MouseButton b
     QCoreApplication::sendEvent(t.widget, &e);
 }
 
-// One sample: builds its control on the host and drives it into a state.
-struct Sample {
-    std::string name;
-    TSize size;
-    std::function<TControl*(TWinControl* host)> build;
-};
-
 TBitmap& SampleGlyph() {
     static TBitmap glyph;
     if (glyph.Empty()) {
@@ -67,14 +63,6 @@ TBitmap& SampleGlyph() {
         }
     }
     return glyph;
-}
-
-template <class T>
-T* Make(TWinControl* host, int w, int h) {
-    auto* c = new T(host);
-    c->SetParent(host);
-    c->SetBounds(kMargin, kMargin, w, h);
-    return c;
 }
 
 TXButton* Button(TWinControl* host, const std::string& caption) {
@@ -225,6 +213,9 @@ std::vector<Sample> MakeSamples() {
             return b;
         }});
     }
+    AddOptionSamples(s);
+    AddProgressSamples(s);
+    AddEditSamples(s);
     return s;
 }
 

@@ -44,7 +44,7 @@ void TXCustomButton::SetButtonStyle(bool ADefault) {
 }
 
 void TXCustomButton::CNDrawItem(TMessage& Message) {
-    auto* dis = reinterpret_cast<TDrawItemStruct*>(Message.LParam);
+    const TDrawItemStruct* dis = &TWMDrawItem(Message).DrawItemStruct();
     const TCanvasPainterScope lent(*FCanvas, dis->Canvas->Painter());
     TCanvas& c = *FCanvas;
     c.SetFont(Font());

@@ -283,8 +283,8 @@ void DrawParentBackground(TControl* Control, TCanvas& Canvas) {
     Canvas.SaveState();
     Canvas.MoveOrigin(-(Control->Left() + o.X), -(Control->Top() + o.Y));
     Canvas.IntersectClipRect(parent->ClientRect());
-    parent->Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&Canvas));
-    parent->Perform(WM_PAINT, reinterpret_cast<WPARAM>(&Canvas));
+    parent->Perform(CanvasMessage(WM_ERASEBKGND, Canvas));
+    parent->Perform(CanvasMessage(WM_PAINT, Canvas));
     Canvas.RestoreState();
 }
 

@@ -75,11 +75,11 @@ void TXPanel::CreateParams(TCreateParams& Params) {
 
 void TXPanel::WMNCCalcSize(TMessage& Message) {
     TCustomPanel::WMNCCalcSize(Message);
-    if (BorderStyle() == bsSingle) InflateRect(*reinterpret_cast<TRect*>(Message.LParam), -1, -1);
+    if (BorderStyle() == bsSingle) InflateRect(TWMNCCalcSize(Message).Rect(), -1, -1);
 }
 
 void TXPanel::WMNCPaint(TMessage& Message) {
-    auto* canvas = reinterpret_cast<TCanvas*>(Message.WParam);
+    TCanvas* canvas = TWMPaint(Message).Canvas();
     if (BorderStyle() == bsSingle && canvas) DrawFlatFrame(*canvas, Color(), Rect(0, 0, Width(), Height()), 0);
     else TCustomPanel::WMNCPaint(Message);
 }
@@ -129,6 +129,9 @@ const TClassInfo& TXMemo::StaticClassInfo() {
     return info;
 }
 
+// The flat border replaces the base's sunken edge from the start.
+TXMemo::TXMemo(TComponent* AOwner) : TCustomMemo(AOwner) { UpdateClientRect(); }
+
 void TXMemo::CreateParams(TCreateParams& Params) {
     TCustomMemo::CreateParams(Params);
     FlatCreateParams(BorderStyle(), Params);
@@ -136,7 +139,7 @@ void TXMemo::CreateParams(TCreateParams& Params) {
 
 void TXMemo::WMNCPaint(TMessage& Message) {
     TCustomMemo::WMNCPaint(Message);
-    if (auto* canvas = reinterpret_cast<TCanvas*>(Message.WParam); canvas && BorderStyle() == bsSingle)
+    if (TCanvas* canvas = TWMPaint(Message).Canvas(); canvas && BorderStyle() == bsSingle)
         DrawFlatBorder(this, *canvas, 1);
 }
 
@@ -150,6 +153,7 @@ const TClassInfo& TXScrollBox::StaticClassInfo() {
 TXScrollBox::TXScrollBox(TComponent* AOwner) : TScrollBox(AOwner) {
     HorzScrollBar().SetStyle(TScrollBarStyle::ssFlat);
     VertScrollBar().SetStyle(TScrollBarStyle::ssFlat);
+    UpdateClientRect();  // the flat border replaces the base's sunken edge
 }
 
 void TXScrollBox::CreateParams(TCreateParams& Params) {
@@ -159,7 +163,7 @@ void TXScrollBox::CreateParams(TCreateParams& Params) {
 
 void TXScrollBox::WMNCPaint(TMessage& Message) {
     TScrollBox::WMNCPaint(Message);
-    if (auto* canvas = reinterpret_cast<TCanvas*>(Message.WParam); canvas && BorderStyle() == bsSingle)
+    if (TCanvas* canvas = TWMPaint(Message).Canvas(); canvas && BorderStyle() == bsSingle)
         DrawFlatBorder(this, *canvas, 0);
 }
 

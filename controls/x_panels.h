@@ -51,7 +51,7 @@ void FlatCreateParams(TBorderStyle BorderStyle, TCreateParams& Params);
 class TXMemo : public TCustomMemo {
     PUBLISHED_CLASS(TXMemo, TCustomMemo)
 public:
-    using TCustomMemo::TCustomMemo;
+    explicit TXMemo(TComponent* AOwner);
 
 protected:
     void CreateParams(TCreateParams& Params) override;

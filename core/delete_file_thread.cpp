@@ -9,7 +9,7 @@ TDeleteFileThread::TDeleteFileThread(const std::string& Host, std::uint16_t Port
 {
 }
 
-std::string TDeleteFileThread::GetCaption() const { return LanguageTexts.DeleteFileThreadCaption; }
+std::string TDeleteFileThread::GetCaption() const { return Texts().DeleteFileThreadCaption; }
 
 void TDeleteFileThread::Work()
 {

@@ -42,7 +42,7 @@ TDetectThread::TDetectThread(const std::string& Host, std::uint16_t Port, const 
 
 TDetectThread::~TDetectThread() = default;
 
-std::string TDetectThread::GetCaption() const { return LanguageTexts.DetectThreadCaption; }
+std::string TDetectThread::GetCaption() const { return Texts().DetectThreadCaption; }
 
 void TDetectThread::Detach()
 {

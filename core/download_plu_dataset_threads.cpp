@@ -5,8 +5,6 @@
 #include "core/language_texts.h"
 #include "core/plu_record.h"
 #include "core/scale_protocol.h"
-#include "core/utility.h"
-#include "platform/rtl/file_utils.h"
 #include "platform/rtl/format.h"
 
 void CheckPLUKeyClashes(TDataSet& dataSet)
@@ -38,7 +36,7 @@ TDownloadPLUUpdatedThread::TDownloadPLUUpdatedThread(const std::string& Host, st
 
 void TDownloadPLUUpdatedThread::BuildData()
 {
-    SetStatus(LanguageTexts.DownloadPLUUpdatedThreadCreateDataCaption);
+    SetStatus(Texts().DownloadPLUUpdatedThreadCreateDataCaption);
     auto* source = dynamic_cast<IXDataSetClone*>(FParam.DataSet);
     if (!source)
         throw Exception("The commodity data cannot be copied for the transfer");
@@ -53,34 +51,16 @@ void TDownloadPLUUpdatedThread::AfterBuild()
 
 void TDownloadPLUUpdatedThread::ApplyFilters()
 {
-    const std::string tempFile = ProgramFolder() + CreateTempName();
-    const std::string deptFilter = GetDeptFilter();
-    const std::string versionFilter = GetVersionFilter();
-    bool applied = false;
-    try {
-        for (const std::string& filter : {deptFilter, versionFilter}) {
-            if (filter.empty())
-                continue;
-            applied = true;
-            ApplyFilter(filter, tempFile);
-        }
-    } catch (...) {
-        DeleteFileEx(tempFile);
-        throw;
+    for (const std::string& filter : {GetDeptFilter(), GetVersionFilter()}) {
+        if (filter.empty())
+            continue;
+        // The copy keeps only the matching rows (shared with the source,
+        // not copied), so the next filter narrows this one.
+        FDataSet->SetFiltered(false);
+        FDataSet->SetFilterText(filter);
+        FDataSet->SetFiltered(true);
+        FDataSet->NarrowToView();
     }
-    if (applied)
-        DeleteFileEx(tempFile);
-}
-
-void TDownloadPLUUpdatedThread::ApplyFilter(const std::string& filter, const std::string& tempFile)
-{
-    // Saved and loaded back, the copy holds only the matching rows, so the
-    // next filter narrows this one.
-    FDataSet->SetFiltered(false);
-    FDataSet->SetFilterText(filter);
-    FDataSet->SetFiltered(true);
-    FDataSet->SaveToFile(tempFile);
-    FDataSet->LoadFromFile(tempFile);
 }
 
 std::string TDownloadPLUUpdatedThread::GetDeptFilter() const
@@ -100,14 +80,15 @@ void TDownloadPLUUpdatedThread::Cleanup() { FDataSet.reset(); }
 void TDownloadPLUUpdatedThread::SendDataSet(TDataSet& dataSet)
 {
     TControlsDisabled disabled(dataSet);
-    SetStatus(LanguageTexts.DownloadPLUUpdatedThreadSendDataCaption);
+    SetStatus(Texts().DownloadPLUUpdatedThreadSendDataCaption);
     dataSet.First();
     const int count = dataSet.RecordCount();
     SetRecordCount(count);
     TMemoryStream& stream = WorkStream();
+    const TPLURecordBuilder builder(dataSet, FFonts.Name, FFonts.Ingre, FFonts.Dsc);
     while (!dataSet.Eof() && !Terminated()) {
         stream.Clear();
-        const std::size_t length = BuildPLURecord(dataSet, stream, FFonts.Name, FFonts.Ingre, FFonts.Dsc);
+        const std::size_t length = builder.Build(stream);
         WriteRecord(*Client(), ScaleFilePLU, static_cast<int>(length), stream.Memory(), true);
         SetProgress(static_cast<std::uint8_t>(dataSet.RecNo() * 100 / count));
         dataSet.Next();
@@ -125,7 +106,7 @@ void TDownloadPLUSelectedThread::CheckVersion()
 {
     TDownloadPLUUpdatedThread::CheckVersion();
     if (!NewScale())
-        throw Exception(LanguageTexts.FuncNotSupport);
+        throw Exception(Texts().FuncNotSupport);
 }
 
 void TDownloadPLUSelectedThread::AfterBuild()
@@ -139,5 +120,5 @@ void TDownloadPLUIncThread::CheckVersion()
 {
     TDownloadPLUUpdatedThread::CheckVersion();
     if (!NewScale())
-        throw Exception(LanguageTexts.FuncNotSupport);
+        throw Exception(Texts().FuncNotSupport);
 }

@@ -8,9 +8,6 @@
 #include "core/download_plu_thread.h"
 #include "core/xado_dataset.h"
 
-// The key a commodity is sent under (the scale keeps six digits).
-constexpr std::int64_t PLUKeyModulus = 1000000;
-
 // Raises when two rows of dataSet go to the same scale key, naming both PLU
 // numbers; the scale would keep only one of them.
 void CheckPLUKeyClashes(TDataSet& dataSet);
@@ -45,8 +42,6 @@ protected:
     void ReleaseDataSet() { FDataSet.reset(); }
 
 private:
-    void ApplyFilter(const std::string& filter, const std::string& tempFile);
-
     TPLUDownloadParam FParam;
     TStringList FBookmarks;
     std::unique_ptr<TXADODataSet> FDataSet;

@@ -28,7 +28,7 @@ TDownloadPLUFileTLDThread::TDownloadPLUFileTLDThread(const std::string& Host, st
 {
 }
 
-std::string TDownloadPLUFileTLDThread::GetCaption() const { return LanguageTexts.DownloadPLUFileTLDThreadCaption; }
+std::string TDownloadPLUFileTLDThread::GetCaption() const { return Texts().DownloadPLUFileTLDThreadCaption; }
 
 void TDownloadPLUFileTLDThread::BuildData()
 {

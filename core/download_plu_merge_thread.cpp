@@ -17,7 +17,7 @@ TDownloadPLUMergeThread::TDownloadPLUMergeThread(const std::string& Host, std::u
                                                  const TThreadParam& Param)
     : TDownloadPLUAllThread(Host, Port, Depts, Param)
 {
-    SetStatus(LanguageTexts.DownloadPLUMergeThreadCaption);
+    SetStatus(Texts().DownloadPLUMergeThreadCaption);
 }
 
 void TDownloadPLUMergeThread::Prepare()
@@ -29,12 +29,12 @@ void TDownloadPLUMergeThread::Prepare()
 void TDownloadPLUMergeThread::BeforeRun()
 {
     TDownloadPLUAllThread::BeforeRun();
-    SetStatus(LanguageTexts.DownloadPLUMergeThreadCopyDataCaption);
+    SetStatus(Texts().DownloadPLUMergeThreadCopyDataCaption);
     CopyData();
 
     // The pulse is owned here and waited for, so it never outlives this worker.
-    auto pulse = std::make_unique<TDownloadMergingThread>(Host(), Port(), nullptr,
-                                                          TThreadParam(static_cast<TDownloadThread*>(this)));
+    auto pulse = std::make_unique<TDownloadMergingThread>(Host(), Port(),
+                                                          TThreadParam(static_cast<TDownloadThread*>(this)), Settings());
     pulse->SetFreeOnTerminate(false);
     pulse->OnProgress = OnProgress.Get();
     pulse->Resume();
@@ -77,9 +77,9 @@ void TDownloadPLUMergeThread::CopyData()
 
 void TDownloadPLUMergeThread::FetchAndMerge()
 {
-    SetStatus(LanguageTexts.DownloadPLUMergeThreadGetDataCaption);
+    SetStatus(Texts().DownloadPLUMergeThreadGetDataCaption);
     try {
-        ConnectScale(*Client());
+        ConnectScale(*Client(), Texts().SocketConnectErrorCaption);
         WorkStream().Clear();
         FireEvent(OnConnected);
         ReadFileRecords(*Client(), ScaleFilePLU, WorkStream(), true);
@@ -88,7 +88,7 @@ void TDownloadPLUMergeThread::FetchAndMerge()
         throw;
     }
     Client()->Close();
-    SetStatus(LanguageTexts.DownloadPLUMergeThreadMergeDataCaption);
+    SetStatus(Texts().DownloadPLUMergeThreadMergeDataCaption);
     WorkStream().SetPosition(0);
     ParsePLURecords(WorkStream(), *FMergeSet, true);
     WorkStream().Clear();
@@ -107,9 +107,9 @@ void TDownloadPLUMergeThread::Cleanup()
     FMergeSet.reset();
 }
 
-TDownloadMergingThread::TDownloadMergingThread(const std::string& Host, std::uint16_t Port, const TStrings* Depts,
-                                               const TThreadParam& Param)
-    : TDownloadThread(Host, Port, Depts, Param)
+TDownloadMergingThread::TDownloadMergingThread(const std::string& Host, std::uint16_t Port, const TThreadParam& Param,
+                                               const TWorkerSettings& Settings)
+    : TDownloadThread(Host, Port, nullptr, Param, Settings)
 {
 }
 

@@ -36,8 +36,9 @@ private:
 // reported for the merge worker, until it is woken.
 class TDownloadMergingThread : public TDownloadThread {
 public:
-    TDownloadMergingThread(const std::string& Host, std::uint16_t Port, const TStrings* Depts,
-                           const TThreadParam& Param);
+    // Made on the merge worker's thread, with that worker's settings.
+    TDownloadMergingThread(const std::string& Host, std::uint16_t Port, const TThreadParam& Param,
+                           const TWorkerSettings& Settings);
     // Ends the pulse at once.
     void Wake() { FWake.SetEvent(); }
 

@@ -1,5 +1,6 @@
 #include "core/download_plu_thread.h"
 
+#include "core/byte_view.h"
 #include "core/config.h"
 #include "core/language_texts.h"
 #include "core/plu_record.h"
@@ -13,7 +14,7 @@ constexpr std::uint32_t VersionRecordKey = 1;
 constexpr std::size_t VersionRecordMinSize = 10;
 const char* const NoRecordText = "no record";
 
-std::uint16_t U16At(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+std::uint16_t U16At(const std::uint8_t* p) { return static_cast<std::uint16_t>(GetLE(p, 2)); }
 
 } // namespace
 
@@ -21,8 +22,7 @@ bool IsNewScaleVersion(const std::string& record)
 {
     if (record.size() < VersionRecordMinSize)
         return false;
-    const auto b = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<std::uint8_t>(record[i])); };
-    return (b(6) | b(7) << 8 | b(8) << 16) >= NewScaleVersion;
+    return TByteView(record).U24(6) >= NewScaleVersion;
 }
 
 TPLUTextFonts CurrentPLUTextFonts()
@@ -82,7 +82,7 @@ void TDownloadPLUThread::BeforeRun()
 void TDownloadPLUThread::CheckVersion()
 {
     const bool decided = RetryBeforeRun(1, [this] {
-        ConnectScale(*Client());
+        ConnectScale(*Client(), Texts().SocketConnectErrorCaption);
         WorkStream().Clear();
         const std::int32_t result =
             ReadRecordToStream(*Client(), ScaleFileVersion, VersionRecordKey, WorkStream(), false);
@@ -121,12 +121,12 @@ TDownloadPLUFileThread::TDownloadPLUFileThread(const std::string& Host, std::uin
 {
 }
 
-std::string TDownloadPLUFileThread::GetCaption() const { return LanguageTexts.DownloadPLUFileThreadCaption; }
+std::string TDownloadPLUFileThread::GetCaption() const { return Texts().DownloadPLUFileThreadCaption; }
 
 void TDownloadPLUFileThread::BuildData()
 {
     if (!FileExists(FFileName))
-        throw Exception(FFileName + LanguageTexts.FileNotFoundCaption);
+        throw Exception(FFileName + Texts().FileNotFoundCaption);
     WorkStream().LoadFromFile(FFileName);
     SetRecordCount(CheckPLUDataFile(WorkStream()));
 }

@@ -14,6 +14,7 @@ TWorkerSettings CurrentWorkerSettings()
         settings.ErrTimeOut = Config->ErrTimeOut();
         settings.LocalIPBase = Config->LocalIPBase();
     }
+    settings.Texts = std::make_shared<const TLanguageTexts>(LanguageTexts);
     return settings;
 }
 
@@ -92,6 +93,7 @@ void TDownloadThread::RunAttempts()
     while (!Terminated()) {
         try {
             stage = 0;
+            FPercentHandedOver = -1;
             FireEvent(OnStart);
             stage = 1;
             Connect();
@@ -100,7 +102,7 @@ void TDownloadThread::RunAttempts()
             Work();
             // A transfer cut short by the user must not look like a success.
             if (Terminated())
-                throw Exception(LanguageTexts.DeleteBreakCaption);
+                throw Exception(Texts().DeleteBreakCaption);
             FireEvent(OnFinished);
             stage = 0;
         } catch (const std::exception& E) {
@@ -142,7 +144,7 @@ std::int64_t TDownloadThread::ParamAsInteger() const
     throw Exception("Invalid worker parameter");
 }
 
-bool TDownloadThread::Connect() { return ConnectScale(*FClient); }
+bool TDownloadThread::Connect() { return ConnectScale(*FClient, Texts().SocketConnectErrorCaption); }
 
 void TDownloadThread::DoProgress()
 {
@@ -159,6 +161,8 @@ bool TDownloadThread::NeedRetry(std::uint8_t /*Stage*/) { return false; }
 void TDownloadThread::SetProgress(std::uint8_t Value)
 {
     FPercent.store(Value);
+    if (FPercentHandedOver.exchange(Value) == Value && Value != 100)
+        return;
     if (OnProgress)
         Synchronize([this] { DoProgress(); });
 }

@@ -16,6 +16,7 @@
 #include <mutex>
 #include <string>
 
+#include "core/language_texts.h"
 #include "core/tcp_client.h"
 #include "platform/rtl/streams.h"
 #include "platform/rtl/string_list.h"
@@ -37,14 +38,18 @@ using TScaleFoundEvent = std::function<void(TDownloadThread* Sender, const std::
 // name (std::string) or a pointer to the object the worker reads.
 using TThreadParam = std::any;
 
-// The configuration values every worker copies when it is created.
+// The configuration values and message texts every worker copies when it is
+// created: the main thread may load another language or configuration while
+// the worker runs.
 struct TWorkerSettings {
     std::int32_t PluDownErrCount = 0; // failed attempts before giving up; 0: no limit
     std::int32_t ErrTimeOut = 1;      // seconds between attempts
     std::string LocalIPBase;          // network prefix with its trailing dot
+    // Never changed once made, so the workers a worker makes share it.
+    std::shared_ptr<const TLanguageTexts> Texts = std::make_shared<const TLanguageTexts>();
 };
-// The values of Config (a fresh configuration's while there is none).
-// Main thread only.
+// The values of Config (a fresh configuration's while there is none) and
+// a copy of LanguageTexts. Main thread only.
 TWorkerSettings CurrentWorkerSettings();
 
 class TDownloadThread : public TThread {
@@ -97,6 +102,10 @@ protected:
     virtual void Prepare() {}
     virtual void Cleanup() {}
 
+    // Hands the percent to the main thread when it differs from the last
+    // one handed over in this attempt, and always 100: the display shows
+    // only the percent, and one hand-over per record would make the main
+    // thread the bottleneck of a many-scale job.
     void SetProgress(std::uint8_t Value);
     void SetStatus(const std::string& Value);
 
@@ -122,6 +131,8 @@ protected:
     std::int64_t ParamAsInteger() const;
 
     const TWorkerSettings& Settings() const { return FSettings; }
+    // The message texts as they were when the worker was created.
+    const TLanguageTexts& Texts() const { return *FSettings.Texts; }
     // Exists while Execute runs.
     TTCPClient* Client() const { return FClient.get(); }
     TMemoryStream& WorkStream() { return *FWorkStream; }
@@ -131,6 +142,7 @@ private:
     void ReportFailure(std::exception_ptr Failure);
 
     std::atomic<std::uint8_t> FPercent{0};
+    std::atomic<int> FPercentHandedOver{-1};  // -1: none yet in this attempt
     const std::uint16_t FPort;
     const TThreadParam FParam;
     const std::string FHost;

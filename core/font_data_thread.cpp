@@ -10,7 +10,7 @@ TDownloadFontDataThread::TDownloadFontDataThread(const std::string& Host, std::u
 {
 }
 
-std::string TDownloadFontDataThread::GetCaption() const { return LanguageTexts.DownloadFontDataThreadCaption; }
+std::string TDownloadFontDataThread::GetCaption() const { return Texts().DownloadFontDataThreadCaption; }
 
 void TDownloadFontDataThread::Work()
 {

@@ -38,12 +38,12 @@ TDownloadKeysThread::TDownloadKeysThread(const std::string& Host, std::uint16_t 
     }
 }
 
-std::string TDownloadKeysThread::GetCaption() const { return LanguageTexts.DownloadKeysThreadCaption; }
+std::string TDownloadKeysThread::GetCaption() const { return Texts().DownloadKeysThreadCaption; }
 
 void TDownloadKeysThread::Prepare()
 {
     if (!FHasPreset)
-        throw Exception(LanguageTexts.NoDefineScaleCaption);
+        throw Exception(Texts().NoDefineScaleCaption);
     for (std::size_t page = 0; page < FPages.size(); ++page)
         FRecords[page] = BuildPresetKeyRecord(PresetKeyFirstPage + static_cast<std::uint32_t>(page), FPages[page]);
 }

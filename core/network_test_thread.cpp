@@ -2,7 +2,7 @@
 
 #include "core/language_texts.h"
 
-std::string TNetworkTestThread::GetCaption() const { return LanguageTexts.NetworkTestThreadCaption; }
+std::string TNetworkTestThread::GetCaption() const { return Texts().NetworkTestThreadCaption; }
 
 void TNetworkTestThread::Work() { SetProgress(100); }
 

@@ -1,8 +1,11 @@
 #include "core/plu_record.h"
 
+#include <array>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
+#include "core/byte_view.h"
 #include "core/stream_primitives.h"
 #include "platform/db/dataset.h"
 #include "platform/rtl/format.h"
@@ -29,69 +32,86 @@ std::string Part(const std::string& s, std::size_t from, std::size_t count)
     return from >= s.size() ? std::string() : s.substr(from, count);
 }
 
-void Put24(std::uint8_t (&field)[10], int at, std::int64_t v)
-{
-    auto u = static_cast<std::uint32_t>(v);
-    field[at] = static_cast<std::uint8_t>(u);
-    field[at + 1] = static_cast<std::uint8_t>(u >> 8);
-    field[at + 2] = static_cast<std::uint8_t>(u >> 16);
-}
+void Put24(std::uint8_t (&field)[10], int at, std::int64_t v) { PutLE(field + at, 3, static_cast<std::uint64_t>(v)); }
 
-std::uint32_t Get24(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (static_cast<std::uint32_t>(p[2]) << 16); }
+// The commodity columns a record is built from and read into.
+enum PLUColumn : std::size_t {
+    cPLU, cMARK, cSLPRC, cCSPRC, cLFMT, cLFMT2, cBCDFMT, cADDR, cTARE, cPACK, cDPTID, cSDAY, cSTIM, cVDAY, cPDAY,
+    cPTIM, cTRACE, cPLUNAME, cINGRE, cDSC, cBCDTYP, cF1F2, cPLUNO, cBCD, cIS_PRINT_SDAT, cIS_PRINT_STIM,
+    cIS_PRINT_VDAT, cIS_PRINT_PDAT, cIS_PRINT_PTIM, cIS_PRINT_TRACE, cIS_OPENPRC, cColumnCount, cNone = cColumnCount
+};
+constexpr const char* PLUColumnNames[cColumnCount] = {
+    "PLU", "MARK", "SLPRC", "CSPRC", "LFMT", "LFMT2", "BCDFMT", "ADDR", "TARE", "PACK", "DPTID", "SDAY", "STIM",
+    "VDAY", "PDAY", "PTIM", "TRACE", "PLUNAME", "INGRE", "DSC", "BCDTYP", "F1F2", "PLUNO", "BCD", "IS_PRINT_SDAT",
+    "IS_PRINT_STIM", "IS_PRINT_VDAT", "IS_PRINT_PDAT", "IS_PRINT_PTIM", "IS_PRINT_TRACE", "IS_OPENPRC"};
 
 struct PrintFlag {
-    const char* Column;
+    PLUColumn Column;
     std::uint64_t Bit;
 };
 constexpr PrintFlag PrintFlags[] = {
-    {"IS_PRINT_SDAT", PLUFlagPrintSellDate}, {"IS_PRINT_STIM", PLUFlagPrintSellTime},
-    {"IS_PRINT_VDAT", PLUFlagPrintValidDate}, {"IS_PRINT_PDAT", PLUFlagPrintPackDate},
-    {"IS_PRINT_PTIM", PLUFlagPrintPackTime}, {"IS_PRINT_TRACE", PLUFlagPrintTrace},
-    {"IS_OPENPRC", PLUFlagOpenPrice},
+    {cIS_PRINT_SDAT, PLUFlagPrintSellDate}, {cIS_PRINT_STIM, PLUFlagPrintSellTime},
+    {cIS_PRINT_VDAT, PLUFlagPrintValidDate}, {cIS_PRINT_PDAT, PLUFlagPrintPackDate},
+    {cIS_PRINT_PTIM, PLUFlagPrintPackTime}, {cIS_PRINT_TRACE, PLUFlagPrintTrace},
+    {cIS_OPENPRC, PLUFlagOpenPrice},
 };
+
+// The integer fields of the 64-byte head. The barcode field (10 bytes at
+// BarcodeOffset) is the only one that is no integer.
+enum HeadField : std::size_t {
+    hKey, hLength, hMask, hSLPRC, hLFMT, hLFMT2, hBCDFMT, hADDR, hTARE, hPACK, hDPTID, hSDAY, hSTIM, hVDAY, hPDAY,
+    hPTIM, hCSPRC, hTRACE, hNameLength, hIngreLength, hDscLength, hReserved, hFieldCount
+};
+struct HeadFieldInfo {
+    HeadField Field;
+    std::uint8_t Offset;
+    std::uint8_t Width;
+    PLUColumn Column;  // the column holding the field as it stands, cNone for the others
+};
+constexpr HeadFieldInfo HeadFields[] = {
+    {hKey, 0, 4, cNone},        {hLength, 4, 2, cNone},     {hMask, 6, 6, cNone},       {hSLPRC, 12, 4, cNone},
+    {hLFMT, 16, 1, cLFMT},      {hLFMT2, 17, 1, cLFMT2},    {hBCDFMT, 18, 1, cBCDFMT},  {hADDR, 19, 1, cADDR},
+    {hTARE, 20, 2, cTARE},      {hPACK, 22, 2, cPACK},      {hDPTID, 24, 2, cDPTID},    {hSDAY, 26, 2, cSDAY},
+    {hSTIM, 28, 2, cSTIM},      {hVDAY, 30, 2, cVDAY},      {hPDAY, 32, 2, cPDAY},      {hPTIM, 34, 2, cPTIM},
+    {hCSPRC, 36, 4, cNone},     {hTRACE, 40, 2, cTRACE},    {hNameLength, 42, 2, cNone}, {hIngreLength, 44, 2, cNone},
+    {hDscLength, 46, 2, cNone}, {hReserved, 58, 6, cNone},
+};
+constexpr std::size_t BarcodeOffset = 48, BarcodeSize = 10;
+constexpr std::uint64_t ReservedFill = 0xFFFFFFFFFFFFull;
+constexpr HeadField TextLengthFields[3] = {hNameLength, hIngreLength, hDscLength};
+constexpr PLUColumn TextColumns[3] = {cPLUNAME, cINGRE, cDSC};
 
 struct HeadValues {
-    std::uint32_t Key = 0;
-    std::uint64_t Mask = 0;
-    std::uint32_t SLPRCHundredths = 0, CSPRCHundredths = 0;
-    std::uint8_t LFMT = 0, LFMT2 = 0, BCDFMT = 0, ADDR = 0;
-    std::uint16_t TARE = 0, PACK = 0, DPTID = 0, SDAY = 0, STIM = 0, VDAY = 0, PDAY = 0, PTIM = 0, TRACE = 0;
-    std::string Name, Ingredients, SpecialText;  // encoded scale texts (GBK)
-    std::uint8_t Barcode[10] = {};
+    std::array<std::uint64_t, hFieldCount> V{};
+    // Encoded scale texts (GBK). Written: name, ingredients, special text;
+    // read: the texts present, in that order.
+    std::vector<std::string> Texts;
+    std::uint8_t Barcode[BarcodeSize] = {};
+    HeadValues() { V[hReserved] = ReservedFill; }
 };
 
-std::size_t WriteRecord(const HeadValues& h, TStream& stream)
+std::size_t WriteRecord(HeadValues& h, TStream& stream)
 {
-    std::int64_t start = stream.Position();
-    WriteU32(h.Key, stream);
-    std::int64_t lengthAt = stream.Position();
-    WriteU16(0, stream);
-    WriteU32(static_cast<std::uint32_t>(h.Mask), stream);
-    WriteU16(static_cast<std::uint16_t>(h.Mask >> 32), stream);
-    WriteU32(h.SLPRCHundredths, stream);
-    WriteU8(h.LFMT, stream);
-    WriteU8(h.LFMT2, stream);
-    WriteU8(h.BCDFMT, stream);
-    WriteU8(h.ADDR, stream);
-    const std::uint16_t pack = h.PACK == 0 ? 1 : h.PACK;
-    for (std::uint16_t word : {h.TARE, pack, h.DPTID, h.SDAY, h.STIM, h.VDAY, h.PDAY, h.PTIM})
-        WriteU16(word, stream);
-    WriteU32(h.CSPRCHundredths, stream);
-    WriteU16(h.TRACE, stream);
-    for (const std::string* t : {&h.Name, &h.Ingredients, &h.SpecialText})
-        WriteU16(static_cast<std::uint16_t>(t->empty() ? 0 : t->size() + 2), stream);
-    stream.WriteBuffer(h.Barcode, sizeof h.Barcode);
-    for (int i = 0; i < 3; ++i)
-        WriteU16(0xFFFF, stream);
-    if (!h.Name.empty() || !h.Ingredients.empty() || !h.SpecialText.empty()) {
-        WriteU32(0, stream);
-        WriteTextBlocks(h.Name + h.Ingredients + h.SpecialText, stream, true);
+    std::size_t textBytes = 0;
+    for (int i = 0; i < 3; ++i) {
+        h.V[TextLengthFields[i]] = h.Texts[i].empty() ? 0 : h.Texts[i].size() + 2;
+        textBytes += h.Texts[i].size();
     }
-    std::int64_t end = stream.Position();
-    auto length = static_cast<std::size_t>(end - start);
-    stream.SetPosition(lengthAt);
-    WriteU16(static_cast<std::uint16_t>(length), stream);
-    stream.SetPosition(end);
+    // The text area: a link word, then 60-byte blocks with a link word between two.
+    const std::size_t length =
+        PLURecordHeadSize + (textBytes == 0 ? 0 : 4 + textBytes + 4 * ((textBytes - 1) / TextBlockSize));
+    h.V[hLength] = length;
+    if (static_cast<std::uint16_t>(h.V[hPACK]) == 0)
+        h.V[hPACK] = 1;  // a pack of nothing is a pack of one
+    std::uint8_t head[PLURecordHeadSize];
+    for (const HeadFieldInfo& f : HeadFields)
+        PutLE(head + f.Offset, f.Width, h.V[f.Field]);
+    std::memcpy(head + BarcodeOffset, h.Barcode, BarcodeSize);
+    stream.WriteBuffer(head, sizeof head);
+    if (textBytes > 0) {
+        WriteU32(0, stream);
+        WriteTextBlocks(h.Texts[0] + h.Texts[1] + h.Texts[2], stream, true);
+    }
     return length;
 }
 
@@ -120,21 +140,12 @@ std::vector<std::string> EncodedTexts(std::string area)
     return texts;
 }
 
-// One encoded text without its marker: its font byte, then its lines with
-// the font byte between them.
-std::string DecodeScaleText(std::string_view encoded)
+std::vector<TField*> BindColumns(const TDataSet& dataSet)
 {
-    if (encoded.empty())
-        return std::string();
-    const char font = encoded[0];
-    std::string out;
-    for (char c : encoded.substr(1)) {
-        if (c == font)
-            out += "\r\n";
-        else
-            out += c;
-    }
-    return out;
+    std::vector<TField*> fields(cColumnCount);
+    for (std::size_t c = 0; c < cColumnCount; ++c)
+        fields[c] = &dataSet.FieldByName(PLUColumnNames[c]);
+    return fields;
 }
 
 } // namespace
@@ -169,72 +180,69 @@ void BuildBarcodeField(int MARK, int BCDTYP, int BCDFMT, const std::string& F1F2
         field[9] = BCDTYP == 1 ? 0x00 : BCDTYP == 2 ? 0x10 : 0x20;
 }
 
+TPLURecordBuilder::TPLURecordBuilder(const TDataSet& dataSet, std::uint8_t nameFont, std::uint8_t ingreFont,
+                                     std::uint8_t dscFont)
+    : FFields(BindColumns(dataSet)), FFonts{nameFont, ingreFont, dscFont}
+{
+}
+
+std::size_t TPLURecordBuilder::Build(TStream& stream) const
+{
+    auto I = [&](PLUColumn c) { return FFields[c]->AsLargeInt(); };
+    HeadValues h;
+    const std::int64_t mark = I(cMARK);
+    h.V[hKey] = static_cast<std::uint32_t>(I(cPLU) % PLUKeyModulus);
+    SetMaskBits(h.V[hMask], mark == 0, PLUFlagWeighed);
+    for (const PrintFlag& f : PrintFlags)
+        SetMaskBits(h.V[hMask], FFields[f.Column]->AsBoolean(), f.Bit);
+    h.V[hSLPRC] = static_cast<std::uint32_t>(FFields[cSLPRC]->AsCurrency().TruncHundredths());
+    h.V[hCSPRC] = static_cast<std::uint32_t>(FFields[cCSPRC]->AsCurrency().TruncHundredths());
+    for (const HeadFieldInfo& f : HeadFields)
+        if (f.Column != cNone)
+            h.V[f.Field] = static_cast<std::uint64_t>(I(f.Column));
+    const int bcdfmt = static_cast<int>(I(cBCDFMT));
+    h.V[hBCDFMT] = static_cast<std::uint8_t>(mark == 2 ? 2 : bcdfmt);
+    for (int i = 0; i < 3; ++i)
+        h.Texts.push_back(Encoded(Utf8ToGbk(FFields[TextColumns[i]]->AsString()), FFonts[i]));
+    BuildBarcodeField(static_cast<int>(mark), static_cast<int>(I(cBCDTYP)), bcdfmt, FFields[cF1F2]->AsString(),
+                      FFields[cPLUNO]->AsString(), FFields[cBCD]->AsString(), h.Barcode);
+    return WriteRecord(h, stream);
+}
+
 std::size_t BuildPLURecord(const TDataSet& row, TStream& stream, std::uint8_t nameFont, std::uint8_t ingreFont, std::uint8_t dscFont)
 {
-    auto I = [&](const char* name) { return row.FieldByName(name).AsLargeInt(); };
-    auto S = [&](const char* name) { return row.FieldByName(name).AsString(); };
-    HeadValues h;
-    int mark = static_cast<int>(I("MARK"));
-    h.Key = static_cast<std::uint32_t>(I("PLU") % 1000000);
-    SetMaskBits(h.Mask, mark == 0, PLUFlagWeighed);
-    for (const PrintFlag& f : PrintFlags)
-        SetMaskBits(h.Mask, row.FieldByName(f.Column).AsBoolean(), f.Bit);
-    h.SLPRCHundredths = static_cast<std::uint32_t>(row.FieldByName("SLPRC").AsCurrency().TruncHundredths());
-    h.CSPRCHundredths = static_cast<std::uint32_t>(row.FieldByName("CSPRC").AsCurrency().TruncHundredths());
-    h.LFMT = static_cast<std::uint8_t>(I("LFMT"));
-    h.LFMT2 = static_cast<std::uint8_t>(I("LFMT2"));
-    int bcdfmt = static_cast<int>(I("BCDFMT"));
-    h.BCDFMT = static_cast<std::uint8_t>(mark == 2 ? 2 : bcdfmt);
-    h.ADDR = static_cast<std::uint8_t>(I("ADDR"));
-    h.TARE = static_cast<std::uint16_t>(I("TARE"));
-    h.PACK = static_cast<std::uint16_t>(I("PACK"));
-    h.DPTID = static_cast<std::uint16_t>(I("DPTID"));
-    h.SDAY = static_cast<std::uint16_t>(I("SDAY"));
-    h.STIM = static_cast<std::uint16_t>(I("STIM"));
-    h.VDAY = static_cast<std::uint16_t>(I("VDAY"));
-    h.PDAY = static_cast<std::uint16_t>(I("PDAY"));
-    h.PTIM = static_cast<std::uint16_t>(I("PTIM"));
-    h.TRACE = static_cast<std::uint16_t>(I("TRACE"));
-    h.Name = Encoded(Utf8ToGbk(S("PLUNAME")), nameFont);
-    h.Ingredients = Encoded(Utf8ToGbk(S("INGRE")), ingreFont);
-    h.SpecialText = Encoded(Utf8ToGbk(S("DSC")), dscFont);
-    BuildBarcodeField(mark, static_cast<int>(I("BCDTYP")), bcdfmt, S("F1F2"), S("PLUNO"), S("BCD"), h.Barcode);
-    return WriteRecord(h, stream);
+    return TPLURecordBuilder(row, nameFont, ingreFont, dscFont).Build(stream);
 }
 
 std::size_t BuildPLURecordFromStruct(const TPLUFixedRecord& r, TStream& stream)
 {
     HeadValues h;
-    h.Key = r.PLU;
-    SetMaskBits(h.Mask, r.MARK == 0, PLUFlagWeighed);
-    SetMaskBits(h.Mask, r.PrintSellDate, PLUFlagPrintSellDate);
-    SetMaskBits(h.Mask, r.PrintSellTime, PLUFlagPrintSellTime);
-    SetMaskBits(h.Mask, r.PrintValidDate, PLUFlagPrintValidDate);
-    SetMaskBits(h.Mask, r.PrintPackDate, PLUFlagPrintPackDate);
-    SetMaskBits(h.Mask, r.PrintPackTime, PLUFlagPrintPackTime);
-    SetMaskBits(h.Mask, r.PrintTrace, PLUFlagPrintTrace);
-    SetMaskBits(h.Mask, r.OpenPrice, PLUFlagOpenPrice);
-    h.SLPRCHundredths = r.SLPRC;
-    h.CSPRCHundredths = r.CSPRC;
-    h.LFMT = r.LFMT;
-    h.LFMT2 = r.LFMT2;
-    h.BCDFMT = r.MARK == 2 ? 2 : r.BCDFMT;
-    h.ADDR = r.ADDR;
-    h.TARE = r.TARE;
-    h.PACK = r.PACK;
-    h.DPTID = r.DPTID;
-    h.SDAY = r.SDAY;
-    h.STIM = r.STIM;
-    h.VDAY = r.VDAY;
-    h.PDAY = r.PDAY;
-    h.PTIM = r.PTIM;
-    h.TRACE = r.TRACE;
+    h.V[hKey] = r.PLU;
+    SetMaskBits(h.V[hMask], r.MARK == 0, PLUFlagWeighed);
+    const bool flags[] = {r.PrintSellDate, r.PrintSellTime, r.PrintValidDate, r.PrintPackDate,
+                          r.PrintPackTime, r.PrintTrace,    r.OpenPrice};
+    static_assert(std::size(flags) == std::size(PrintFlags));
+    for (std::size_t i = 0; i < std::size(flags); ++i)
+        SetMaskBits(h.V[hMask], flags[i], PrintFlags[i].Bit);
+    h.V[hSLPRC] = r.SLPRC;
+    h.V[hCSPRC] = r.CSPRC;
+    h.V[hLFMT] = r.LFMT;
+    h.V[hLFMT2] = r.LFMT2;
+    h.V[hBCDFMT] = r.MARK == 2 ? 2 : r.BCDFMT;
+    h.V[hADDR] = r.ADDR;
+    h.V[hTARE] = r.TARE;
+    h.V[hPACK] = r.PACK;
+    h.V[hDPTID] = r.DPTID;
+    h.V[hSDAY] = r.SDAY;
+    h.V[hSTIM] = r.STIM;
+    h.V[hVDAY] = r.VDAY;
+    h.V[hPDAY] = r.PDAY;
+    h.V[hPTIM] = r.PTIM;
+    h.V[hTRACE] = r.TRACE;
     auto text = [](const TPLUText& t) {
         return Encoded(std::string_view(t.Text, std::min<std::size_t>(t.Length, sizeof t.Text)), t.Font);
     };
-    h.Name = text(r.Name);
-    h.Ingredients = text(r.Ingredients);
-    h.SpecialText = text(r.SpecialText);
+    h.Texts = {text(r.Name), text(r.Ingredients), text(r.SpecialText)};
     std::string f1f2(r.F1F2, strnlen(r.F1F2, sizeof r.F1F2));
     std::string pluno(r.PLUNO, std::min<std::size_t>(r.PLUNOLength, sizeof r.PLUNO));
     std::string bcd(r.BCD, std::min<std::size_t>(r.BCDLength, sizeof r.BCD));
@@ -243,41 +251,95 @@ std::size_t BuildPLURecordFromStruct(const TPLUFixedRecord& r, TStream& stream)
 }
 
 namespace {
-void ReadRecordInto(TDataSet& dataSet, TStream& stream, TMemoryStream& rec, std::int64_t start, std::uint16_t length,
-                    std::uint32_t key, std::uint64_t mask, bool merge);
+
+// The head's fields and the texts after it, into the row of the record's PLU.
+void ReadRecordInto(TDataSet& dataSet, const std::vector<TField*>& fields, const HeadValues& h, bool merge)
+{
+    const auto key = static_cast<std::uint32_t>(h.V[hKey]);
+    if (merge && dataSet.Locate("PLU", TFieldValue::Integer(key)))
+        dataSet.Edit();
+    else {
+        dataSet.Append();
+        fields[cPLU]->SetAsInteger(key);
+    }
+    const std::uint64_t mask = h.V[hMask];
+    fields[cMARK]->SetAsInteger(TestMaskBits(mask, PLUFlagWeighed) ? 0 : 1);
+    for (const PrintFlag& f : PrintFlags)
+        fields[f.Column]->SetAsBoolean(TestMaskBits(mask, f.Bit));
+    fields[cSLPRC]->SetAsCurrency(Currency::FromHundredths(static_cast<std::int32_t>(h.V[hSLPRC])));
+    fields[cCSPRC]->SetAsCurrency(Currency::FromHundredths(static_cast<std::int32_t>(h.V[hCSPRC])));
+    for (const HeadFieldInfo& f : HeadFields)
+        if (f.Column != cNone)
+            fields[f.Column]->SetAsInteger(static_cast<std::int64_t>(h.V[f.Field]));
+
+    const TByteView barcode(h.Barcode, BarcodeSize);
+    std::string flag = "00" + IntToStr(barcode.U8(0));
+    fields[cF1F2]->SetAsString(flag.substr(flag.size() - 2));
+    const std::uint32_t first = barcode.U24(1), second = barcode.U24(4);
+    if (first != 0 || second != 0) {
+        std::string pluno;
+        if (h.V[hBCDFMT] == 2 && first != 0)
+            pluno = IntToStr(first) + Format("%.4d", second);  // the 6 + 4 digits of the padded item number
+        else
+            pluno = (first ? IntToStr(first) : std::string()) + (second ? IntToStr(second) : std::string());
+        fields[cPLUNO]->SetAsString(pluno);
+    }
+    switch (barcode.U8(9) & 0xF0) {
+    case 0x00: fields[cBCDTYP]->SetAsInteger(1); break;
+    case 0x10: fields[cBCDTYP]->SetAsInteger(2); break;
+    case 0x20: fields[cBCDTYP]->SetAsInteger(0); break;
+    default: break;
+    }
+
+    // The length words only tell which texts are there; the markers part them.
+    std::size_t next = 0;
+    for (int i = 0; i < 3 && next < h.Texts.size(); ++i) {
+        if (h.V[TextLengthFields[i]] > 2)
+            fields[TextColumns[i]]->SetAsString(GbkToUtf8(DecodeScaleText(h.Texts[next++])));
+    }
+    dataSet.Post();
 }
+
+} // namespace
 
 void ParsePLURecords(TStream& stream, TDataSet& dataSet, bool merge)
 {
     if (dataSet.State() == TDataSetState::dsEdit || dataSet.State() == TDataSetState::dsInsert)
         dataSet.Post();
     TControlsDisabled controls(dataSet);
+    const std::vector<TField*> fields = BindColumns(dataSet);
     const std::int64_t size = stream.Size();
     int number = 0;
     while (stream.Position() < size) {
         const std::int64_t start = stream.Position();
         ++number;
         std::int64_t available = size - start;
-        std::string head = stream.ReadBytes(std::min<std::int64_t>(available, PLURecordHeadSize));
-        std::uint16_t length = head.size() >= 6 ? static_cast<std::uint16_t>(static_cast<std::uint8_t>(head[4]) |
-                                                                              (static_cast<std::uint8_t>(head[5]) << 8))
-                                                : 0;
+        const std::string headBytes = stream.ReadBytes(std::min<std::int64_t>(available, PLURecordHeadSize));
+        const TByteView head(headBytes);
+        const std::uint16_t length = head.Size() >= 6 ? head.U16(4) : 0;
         // A short or overlong record would make the walk loop or read past the end.
-        if (head.size() < PLURecordHeadSize || length < PLURecordHeadSize || length > available)
+        if (head.Size() < PLURecordHeadSize || length < PLURecordHeadSize || length > available)
             throw EPLURecordError(Format("PLU 数据第 %d 条记录（位置 %d）长度 %d 不正确，其后的数据无法读取。", number,
-                                         start, static_cast<int>(head.size() < 6 ? available : length)));
-        TMemoryStream rec(head);
-        rec.SetPosition(0);
-        std::uint32_t key = ReadU32(rec);
-        ReadU16(rec);
-        std::uint64_t mask = ReadU32(rec);
-        mask |= static_cast<std::uint64_t>(ReadU16(rec)) << 32;
-        if (key == 0 || key > 2147483647u) {
+                                         start, static_cast<int>(head.Size() < 6 ? available : length)));
+        HeadValues h;
+        for (const HeadFieldInfo& f : HeadFields)
+            h.V[f.Field] = head.LE(f.Offset, f.Width);
+        std::memcpy(h.Barcode, head.Data() + BarcodeOffset, BarcodeSize);
+        if (h.V[hKey] == 0 || h.V[hKey] > 2147483647u) {
             stream.SetPosition(start + length);
             continue;
         }
+        if (h.V[hNameLength] + h.V[hIngreLength] + h.V[hDscLength] > 0) {
+            // The links go by position, not by their zero bytes, because font
+            // 0 puts zero bytes into the texts themselves.
+            const std::size_t area = length - PLURecordHeadSize;
+            if (area > 4) {
+                ReadU32(stream);
+                h.Texts = EncodedTexts(ReadBlockBytes(LinkedBlockTextLength(area - 4), stream, true));
+            }
+        }
         try {
-            ReadRecordInto(dataSet, stream, rec, start, length, key, mask, merge);
+            ReadRecordInto(dataSet, fields, h, merge);
         } catch (...) {
             dataSet.Cancel();  // no half-read row is left behind
             throw;
@@ -286,73 +348,3 @@ void ParsePLURecords(TStream& stream, TDataSet& dataSet, bool merge)
     }
     dataSet.First();
 }
-
-namespace {
-
-void ReadRecordInto(TDataSet& dataSet, TStream& stream, TMemoryStream& rec, std::int64_t start, std::uint16_t length,
-                    std::uint32_t key, std::uint64_t mask, bool merge)
-{
-    if (merge && dataSet.Locate("PLU", TFieldValue::Integer(key)))
-        dataSet.Edit();
-    else {
-        dataSet.Append();
-        dataSet.FieldByName("PLU").SetAsInteger(key);
-    }
-    auto set = [&](const char* column, std::int64_t v) { dataSet.FieldByName(column).SetAsInteger(v); };
-    set("MARK", TestMaskBits(mask, PLUFlagWeighed) ? 0 : 1);
-    for (const PrintFlag& f : PrintFlags)
-        dataSet.FieldByName(f.Column).SetAsBoolean(TestMaskBits(mask, f.Bit));
-    dataSet.FieldByName("SLPRC").SetAsCurrency(ReadPrice(rec));
-    set("LFMT", ReadU8(rec));
-    set("LFMT2", ReadU8(rec));
-    std::uint8_t bcdfmt = ReadU8(rec);
-    set("BCDFMT", bcdfmt);
-    set("ADDR", ReadU8(rec));
-    for (const char* column : {"TARE", "PACK", "DPTID", "SDAY", "STIM", "VDAY", "PDAY", "PTIM"})
-        set(column, ReadU16(rec));
-    dataSet.FieldByName("CSPRC").SetAsCurrency(ReadPrice(rec));
-    set("TRACE", ReadU16(rec));
-    std::uint16_t lengths[3] = {ReadU16(rec), ReadU16(rec), ReadU16(rec)};
-    std::uint8_t barcode[10];
-    rec.ReadBuffer(barcode, sizeof barcode);
-
-    std::string flag = "00" + IntToStr(barcode[0]);
-    dataSet.FieldByName("F1F2").SetAsString(flag.substr(flag.size() - 2));
-    std::uint32_t first = Get24(barcode + 1), second = Get24(barcode + 4);
-    if (first != 0 || second != 0) {
-        std::string pluno;
-        if (bcdfmt == 2 && first != 0)
-            pluno = IntToStr(first) + Format("%.4d", second);  // the 6 + 4 digits of the padded item number
-        else
-            pluno = (first ? IntToStr(first) : std::string()) + (second ? IntToStr(second) : std::string());
-        dataSet.FieldByName("PLUNO").SetAsString(pluno);
-    }
-    switch (barcode[9] & 0xF0) {
-    case 0x00: set("BCDTYP", 1); break;
-    case 0x10: set("BCDTYP", 2); break;
-    case 0x20: set("BCDTYP", 0); break;
-    default: break;
-    }
-
-    if (lengths[0] + lengths[1] + lengths[2] > 0) {
-        // The text area after its first link word: 60-byte chunks with a
-        // link word between them. The links go by position, not by their zero
-        // bytes, because font 0 puts zero bytes into the texts themselves.
-        stream.SetPosition(start + static_cast<std::int64_t>(PLURecordHeadSize));
-        std::string area = stream.ReadBytes(length - static_cast<std::int64_t>(PLURecordHeadSize));
-        std::string text;
-        for (std::size_t at = 4; at < area.size(); at += TextBlockSize + 4)
-            text += area.substr(at, TextBlockSize);
-        // The length words only tell which texts are there; the markers part them.
-        const std::vector<std::string> texts = EncodedTexts(std::move(text));
-        std::size_t next = 0;
-        const char* columns[3] = {"PLUNAME", "INGRE", "DSC"};
-        for (int i = 0; i < 3 && next < texts.size(); ++i) {
-            if (lengths[i] > 2)
-                dataSet.FieldByName(columns[i]).SetAsString(GbkToUtf8(DecodeScaleText(texts[next++])));
-        }
-    }
-    dataSet.Post();
-}
-
-} // namespace

@@ -3,13 +3,17 @@
 // and of PLU data files. A 64-byte head, then (when there is text) the
 // name, ingredients and special text in the scale's text form, written in
 // linked 60-byte blocks.
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/db/dataset.h"
 #include "platform/rtl/streams.h"
 
 constexpr std::size_t PLURecordHeadSize = 64;
+// The key a commodity is sent under (the scale keeps six digits).
+constexpr std::int64_t PLUKeyModulus = 1000000;
 
 // Flag-mask bits of the head.
 constexpr std::uint64_t PLUFlagWeighed = 1ull << 0;
@@ -50,9 +54,21 @@ struct TPLUFixedRecord {
 void BuildBarcodeField(int MARK, int BCDTYP, int BCDFMT, const std::string& F1F2, const std::string& PLUNO,
                        const std::string& BCD, std::uint8_t (&field)[10]);
 
-// Writes one record from the current row of a commodity dataset (the
-// columns of BAS_PLU_MAIN) at the stream's position; returns its length.
-// Fonts are the TFontSize codes for name, ingredients and special text.
+// Writes records from the current row of a commodity dataset (the columns of
+// BAS_PLU_MAIN), whose columns it looks up once. Fonts are the TFontSize
+// codes for name, ingredients and special text.
+class TPLURecordBuilder {
+public:
+    TPLURecordBuilder(const TDataSet& dataSet, std::uint8_t nameFont, std::uint8_t ingreFont, std::uint8_t dscFont);
+    // The record at the stream's position; returns its length.
+    std::size_t Build(TStream& stream) const;
+
+private:
+    std::vector<TField*> FFields;
+    std::array<std::uint8_t, 3> FFonts;
+};
+
+// One record from the current row (a builder for a single use).
 std::size_t BuildPLURecord(const TDataSet& row, TStream& stream, std::uint8_t nameFont, std::uint8_t ingreFont, std::uint8_t dscFont);
 std::size_t BuildPLURecordFromStruct(const TPLUFixedRecord& record, TStream& stream);
 

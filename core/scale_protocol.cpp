@@ -4,23 +4,16 @@
 #include <set>
 #include <vector>
 
+#include "core/byte_view.h"
 #include "platform/rtl/format.h"
 
 namespace {
 
 thread_local std::string LastErrorText;
 
-std::uint32_t KeyOf(const std::uint8_t* bytes)
-{
-    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
-}
+std::uint32_t KeyOf(const std::uint8_t* bytes) { return static_cast<std::uint32_t>(GetLE(bytes, 4)); }
 
-void PutKey(std::uint8_t* bytes, std::uint32_t key)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = static_cast<std::uint8_t>(key >> (8 * i));
-}
+void PutKey(std::uint8_t* bytes, std::uint32_t key) { PutLE(bytes, 4, key); }
 
 void SendKeyRequest(TTCPClient& client, std::uint8_t command, std::uint8_t file, std::uint32_t key)
 {
@@ -48,7 +41,7 @@ int ReadRecordReply(TTCPClient& client, std::uint8_t file, std::uint8_t* buffer)
             return 0;
     }
     client.ReadBuffer(buffer + 1, ScaleRecordHeadSize - 1);
-    int length = buffer[4] | buffer[5] << 8;
+    const int length = static_cast<int>(GetLE(buffer + 4, 2));
     // Refused before reading on: a length below the head would read
     // backwards, one above the reply buffer would overrun it.
     if (length < ScaleRecordHeadSize || length > ScaleReplyBufferSize)
@@ -138,12 +131,12 @@ bool WriteRecord(TTCPClient& client, std::uint8_t file, int length, const void* 
     return Guarded<bool>(false, Raise, [&] {
         if (length < 0 || length > ScaleMaxWriteRecord)
             throw Exception(Format("Write %.2xH Record Error: length %d", file, length));
-        std::vector<std::uint8_t> request(static_cast<std::size_t>(length) + 2);
+        std::uint8_t request[ScaleMaxWriteRecord + 2];
         request[0] = ScaleCmdWriteRecord;
         request[1] = file;
         if (length > 0)
-            std::memcpy(request.data() + 2, record, static_cast<std::size_t>(length));
-        client.WriteBuffer(request.data(), static_cast<int>(request.size()));
+            std::memcpy(request + 2, record, static_cast<std::size_t>(length));
+        client.WriteBuffer(request, length + 2);
         std::uint8_t reply = ReadReplyByte(client);
         if (reply == ScaleWriteRefused || reply == ScaleWriteRefused2)
             throw Exception(Format("Write %.2xH Record Error: %.2x", file, reply));

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/byte_view.h"
 #include "platform/rtl/collection.h"
 #include "platform/rtl/file_utils.h"
 #include "platform/rtl/format.h"
@@ -21,8 +22,8 @@ void CompressStream(TStream& Stream)
     const std::string content = Stream.ReadBytes(Stream.Size());
     const std::string packed = ZCompress(content, 9);
     const std::uint32_t n = static_cast<std::uint32_t>(content.size());
-    const std::uint8_t head[4] = {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8),
-                                  static_cast<std::uint8_t>(n >> 16), static_cast<std::uint8_t>(n >> 24)};
+    std::uint8_t head[4];
+    PutLE(head, 4, n);
     Stream.SetPosition(0);
     Stream.WriteBuffer(head, 4);
     Stream.WriteBytes(packed);
@@ -37,8 +38,7 @@ void DecompressStream(TStream& Stream)
     Stream.SetPosition(0);
     std::uint8_t head[4];
     Stream.ReadBuffer(head, 4);
-    const std::uint64_t n = std::uint64_t(head[0]) | std::uint64_t(head[1]) << 8 | std::uint64_t(head[2]) << 16 |
-                            std::uint64_t(head[3]) << 24;
+    const std::uint64_t n = GetLE(head, 4);
     const std::size_t compressed = static_cast<std::size_t>(size - 4);
     if (n > MaxContainerContent || n > ZMaxInflatedSize(compressed))
         throw EDecompressionError(Format("Decompression error: the stated length %u cannot come from %u bytes",

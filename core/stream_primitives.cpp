@@ -2,13 +2,14 @@
 
 #include <cstdio>
 
+#include "core/byte_view.h"
+
 namespace {
 template <typename T>
 void WriteLE(T value, TStream& stream)
 {
     std::uint8_t bytes[sizeof(T)];
-    for (std::size_t i = 0; i < sizeof(T); ++i)
-        bytes[i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) >> (8 * i));
+    PutLE(bytes, sizeof(T), value);
     stream.WriteBuffer(bytes, sizeof(T));
 }
 
@@ -17,10 +18,7 @@ T ReadLE(TStream& stream)
 {
     std::uint8_t bytes[sizeof(T)];
     stream.ReadBuffer(bytes, sizeof(T));
-    std::uint64_t v = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i)
-        v |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
-    return static_cast<T>(v);
+    return static_cast<T>(GetLE(bytes, sizeof(T)));
 }
 
 constexpr std::string_view FullWidthSemicolon = "\xA3\xBB";
@@ -71,9 +69,10 @@ void ReadShortText(TStream& stream, std::string& text)
     text = stream.ReadBytes(n);
 }
 
-void ReadTextBlocks(std::size_t length, TStream& stream, std::uint8_t& font, std::string& text, bool links)
+std::string ReadBlockBytes(std::size_t length, TStream& stream, bool links)
 {
     std::string raw;
+    raw.reserve(length);
     std::size_t remaining = length;
     while (remaining > 0) {
         std::size_t chunk = remaining < TextBlockSize ? remaining : TextBlockSize;
@@ -82,18 +81,46 @@ void ReadTextBlocks(std::size_t length, TStream& stream, std::uint8_t& font, std
         if (links && remaining > 0)
             ReadU32(stream);
     }
+    return raw;
+}
+
+std::size_t LinkedBlockTextLength(std::size_t areaLength)
+{
+    std::size_t text = 0;
+    while (areaLength > 0) {
+        const std::size_t chunk = areaLength < TextBlockSize ? areaLength : TextBlockSize;
+        text += chunk;
+        areaLength -= chunk;
+        areaLength -= areaLength < 4 ? areaLength : 4;
+    }
+    return text;
+}
+
+std::string DecodeScaleText(std::string_view encoded)
+{
+    if (encoded.empty())
+        return std::string();
+    const char font = encoded[0];
+    std::string out;
+    out.reserve(encoded.size());
+    for (char c : encoded.substr(1)) {
+        if (c == font)
+            out += "\r\n";
+        else
+            out += c;
+    }
+    return out;
+}
+
+void ReadTextBlocks(std::size_t length, TStream& stream, std::uint8_t& font, std::string& text, bool links)
+{
+    const std::string raw = ReadBlockBytes(length, stream, links);
     if (raw.size() < 2) {
         text = raw;
         return;
     }
     font = static_cast<std::uint8_t>(raw[1]);
-    text.clear();
-    for (std::size_t i = 2; i < raw.size(); ++i) {
-        if (static_cast<std::uint8_t>(raw[i]) == font)
-            text += "\r\n";
-        else
-            text += raw[i];
-    }
+    text = DecodeScaleText(std::string_view(raw).substr(1));
 }
 
 std::size_t EncodeScaleText(std::string_view text, std::string& output, std::uint8_t font)

@@ -29,6 +29,15 @@ inline void ReadU16To(std::uint16_t& value, TStream& stream) { value = ReadU16(s
 inline void ReadU8To(std::uint8_t& value, TStream& stream) { value = ReadU8(stream); }
 Currency ReadPrice(TStream& stream);
 void ReadShortText(TStream& stream, std::string& text);
+// The length text bytes of 60-byte blocks; with links the u32 between two
+// blocks is read past.
+std::string ReadBlockBytes(std::size_t length, TStream& stream, bool links);
+// The text bytes that linked blocks of areaLength bytes in all carry (a
+// link cut off at the end carries none).
+std::size_t LinkedBlockTextLength(std::size_t areaLength);
+// One encoded text without its 0xFF marker: its font byte, then its lines
+// with the font byte between them; each later font byte becomes CR LF.
+std::string DecodeScaleText(std::string_view encoded);
 // Reads length bytes of block text; when at least two bytes came, drops the
 // marker, takes the font byte and turns every later font byte into CR LF.
 void ReadTextBlocks(std::size_t length, TStream& stream, std::uint8_t& font, std::string& text, bool links);

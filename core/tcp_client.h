@@ -137,6 +137,8 @@ void SetRemote(TCustomIpClient& client, const std::string& host, std::uint16_t p
 // True when an ICMP echo reply came from host (dotted IPv4 only, no name
 // lookup) within timeoutMs.
 bool Ping(const std::string& host, int timeoutMs);
-// Ping (1000 ms), then Connect; raises LanguageTexts.SocketConnectErrorCaption
-// when either fails, so an unreachable scale is never connected to.
+// Ping (1000 ms), then Connect; raises FailureText when either fails, so an
+// unreachable scale is never connected to. Workers pass the text from their
+// snapshot; the one-argument form reads LanguageTexts (main thread only).
+bool ConnectScale(TCustomIpClient& client, const std::string& FailureText);
 bool ConnectScale(TCustomIpClient& client);

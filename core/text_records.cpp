@@ -1,5 +1,6 @@
 #include "core/text_records.h"
 
+#include "core/plu_record.h"
 #include "core/stream_primitives.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/gbk_codec.h"
@@ -102,7 +103,7 @@ std::vector<std::uint32_t> PresetKeyValues(const TKeyItems& Keys)
 {
     std::vector<std::uint32_t> values;
     for (int i = 0; i < Keys.Count(); ++i)
-        values.push_back(static_cast<std::uint32_t>(Keys.GetItem(i)->Plu() % 1000000));
+        values.push_back(static_cast<std::uint32_t>(Keys.GetItem(i)->Plu() % PLUKeyModulus));
     return values;
 }
 

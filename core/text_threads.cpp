@@ -47,7 +47,7 @@ TDownloadShopNameThread::TDownloadShopNameThread(const std::string& Host, std::u
 {
 }
 
-std::string TDownloadShopNameThread::GetCaption() const { return LanguageTexts.DownloadShopNameThreadCaption; }
+std::string TDownloadShopNameThread::GetCaption() const { return Texts().DownloadShopNameThreadCaption; }
 
 TDownloadTextFileThread::TDownloadTextFileThread(const std::string& Host, std::uint16_t Port, const TStrings* Depts,
                                                  const TThreadParam& Param)
@@ -55,4 +55,4 @@ TDownloadTextFileThread::TDownloadTextFileThread(const std::string& Host, std::u
 {
 }
 
-std::string TDownloadTextFileThread::GetCaption() const { return LanguageTexts.DownloadTextFileThreadCaption; }
+std::string TDownloadTextFileThread::GetCaption() const { return Texts().DownloadTextFileThreadCaption; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/byte_view.h"
 #include "core/scale_protocol.h"
 #include "core/stream_primitives.h"
 #include "platform/rtl/date_time.h"
@@ -16,11 +17,6 @@ constexpr std::size_t offDPTID = 6, offFlags = 8, offPLU = 12, offDay = 16, offM
                       offTime = 20, offCID = 23, offPRC = 24, offAMT = 28, offGrams = 32, offPieces = 38,
                       offPID = 40, offPLUNO = 44, offName = 68;
 constexpr std::size_t PLUNOBytes = 8, NameBytes = 48;
-
-std::uint32_t U8(const std::string& b, std::size_t at) { return static_cast<std::uint8_t>(b[at]); }
-std::uint32_t U16(const std::string& b, std::size_t at) { return U8(b, at) | U8(b, at + 1) << 8; }
-std::uint32_t U24(const std::string& b, std::size_t at) { return U16(b, at) | U8(b, at + 2) << 16; }
-std::uint32_t U32(const std::string& b, std::size_t at) { return U24(b, at) | U8(b, at + 3) << 24; }
 
 std::string TranKeyText(std::uint32_t key)
 {
@@ -60,39 +56,41 @@ void ReadTranRecord(TStream& stream, TTranRecord& record)
         stream.Seek(0, TSeekOrigin::soEnd);
         throw ETranRecordError(0, "Sales record cut off at the end of the data");
     }
-    const std::string head = stream.ReadBytes(ScaleRecordHeadSize);
-    const std::uint32_t key = U32(head, 0);
-    const std::uint16_t length = static_cast<std::uint16_t>(U16(head, 4));
+    const std::string headBytes = stream.ReadBytes(ScaleRecordHeadSize);
+    const TByteView head(headBytes);
+    const std::uint32_t key = head.U32(0);
+    const std::uint16_t length = head.U16(4);
     if (length < ScaleRecordHeadSize || length > available) {
         stream.Seek(0, TSeekOrigin::soEnd);
         throw ETranRecordError(key, "Sales record " + TranKeyText(key) + " has a bad length " + IntToStr(length));
     }
     stream.SetPosition(start);
-    const std::string b = stream.ReadBytes(length);
+    const std::string bytes = stream.ReadBytes(length);
+    const TByteView b(bytes);
     if (length < TranRecordMinLength)
         throw ETranRecordError(key, "Sales record " + TranKeyText(key) + " is too short: " + IntToStr(length) +
                                         " bytes");
 
-    record.DUID = U16(b, 0);
-    record.HUID = U16(b, 2);
-    record.DPTID = static_cast<std::uint16_t>(U16(b, offDPTID));
-    const bool weighed = (U32(b, offFlags) & TranWeighedFlag) != 0;
+    record.DUID = b.U16(0);
+    record.HUID = b.U16(2);
+    record.DPTID = b.U16(offDPTID);
+    const bool weighed = (b.U32(offFlags) & TranWeighedFlag) != 0;
     record.SIGN = 1;
     record.PMID = 1;
-    record.PLU = U24(b, offPLU);
-    record.CID = U8(b, offCID);
-    record.Qty = weighed ? U24(b, offGrams) : U16(b, offPieces) * 1000;
-    record.PID = U24(b, offPID);
-    if (!DecodeItemNumber(b, record.PLUNO))
+    record.PLU = b.U24(offPLU);
+    record.CID = b.U8(offCID);
+    record.Qty = weighed ? b.U24(offGrams) : b.U16(offPieces) * 1000u;
+    record.PID = b.U24(offPID);
+    if (!DecodeItemNumber(bytes, record.PLUNO))
         throw ETranRecordError(key, "Sales record " + TranKeyText(key) + " has an item number that is not decimal");
-    record.PLUNAME = DecodeName(b);
-    record.PRC = U24(b, offPRC);
-    record.AMT = U24(b, offAMT);
-    record.Day = static_cast<std::uint8_t>(U8(b, offDay));
-    record.Month = static_cast<std::uint8_t>(U8(b, offMonth));
-    record.Year = static_cast<std::uint16_t>(U16(b, offYear));
+    record.PLUNAME = DecodeName(bytes);
+    record.PRC = b.U24(offPRC);
+    record.AMT = b.U24(offAMT);
+    record.Day = b.U8(offDay);
+    record.Month = b.U8(offMonth);
+    record.Year = b.U16(offYear);
     // HHMMSS as a decimal number; a value of more than six digits is no time.
-    const std::uint32_t time = U24(b, offTime);
+    const std::uint32_t time = b.U24(offTime);
     record.Hour = time <= 999999 ? static_cast<std::uint8_t>(time / 10000) : 0xFF;
     record.Minute = static_cast<std::uint8_t>(time / 100 % 100);
 }

@@ -22,7 +22,7 @@ TUploadTranDataThread::TUploadTranDataThread(const std::string& Host, std::uint1
 {
 }
 
-std::string TUploadTranDataThread::GetCaption() const { return LanguageTexts.UploadTranDataCaption; }
+std::string TUploadTranDataThread::GetCaption() const { return Texts().UploadTranDataCaption; }
 
 void TUploadTranDataThread::Prepare() { FDatabase = std::make_unique<TSalesDatabase>(FConnectionString); }
 
@@ -36,7 +36,7 @@ void TUploadTranDataThread::Work()
     }
     TMemoryStream& stream = WorkStream();
     stream.Clear();
-    SetStatus(LanguageTexts.UploadTranDataCaption);
+    SetStatus(Texts().UploadTranDataCaption);
     int count = 0;
     ReadAllRecords(*Client(), ScaleFileSales, stream, count, true);
     std::vector<std::string> unstored;

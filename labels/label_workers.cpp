@@ -33,7 +33,7 @@ TDownloadPrintLabelThread::TDownloadPrintLabelThread(const std::string& Host, st
     FTextElementCount = snapshot.TextElementCount;
 }
 
-std::string TDownloadPrintLabelThread::GetCaption() const { return LanguageTexts.DownloadPrintLabelThreadCaption; }
+std::string TDownloadPrintLabelThread::GetCaption() const { return Texts().DownloadPrintLabelThreadCaption; }
 
 void TDownloadPrintLabelThread::SendLabel(std::uint8_t Before, std::uint8_t After)
 {
@@ -56,22 +56,22 @@ TDownloadPrintLabelShopTextThread::TDownloadPrintLabelShopTextThread(const std::
     for (int i = 0; i < n; ++i)
         if (const TTextItem* item = config.TextConfig()->GetItem(i))
             FTexts.push_back(TextRecordItemOf(*item));
-    SetStatus(LanguageTexts.DownloadPrintLabelShopTextThreadCaption);
+    SetStatus(Texts().DownloadPrintLabelShopTextThreadCaption);
 }
 
 void TDownloadPrintLabelShopTextThread::Work()
 {
-    SetStatus(LanguageTexts.DownloadPrintLabelShopTextThreadSendLabelCaption);
+    SetStatus(Texts().DownloadPrintLabelShopTextThreadSendLabelCaption);
     SendLabel(25, 50);
 
-    SetStatus(LanguageTexts.DownloadPrintLabelShopTextThreadSendShopNameCaption);
+    SetStatus(Texts().DownloadPrintLabelShopTextThreadSendShopNameCaption);
     TMemoryStream& record = WorkStream();
     if (BuildTextRecord(FShopName, record))
         SendRecord(*Client(), ShopNameFileNo, record);
     SetProgress(55);
 
     const int n = static_cast<int>(FTexts.size());
-    SetStatus(LanguageTexts.DownloadPrintLabelShopTextThreadSendTextCaption);
+    SetStatus(Texts().DownloadPrintLabelShopTextThreadSendTextCaption);
     for (int i = 0; i < n; ++i) {
         if (BuildTextRecord(FTexts[static_cast<std::size_t>(i)], record))
             SendRecord(*Client(), TextFileNo, record);

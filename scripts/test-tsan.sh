@@ -11,4 +11,4 @@ cmake --build "$build" -j "$jobs" --target core_tests platform_tests
 export QT_QPA_PLATFORM=offscreen
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp"
 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 \
-  -R '^(ThreadTest|EventTest|WorkerBaseTest|DetectThreadTest|AutoPluDownloadThreadTest|DbClone|XADODataSet\.Clone|NetIcmp\.FivePings|ScaleProtocol\.LastErrorIsKeptPerThread|PLUDownload|SalesCollection|.*Worker.*)'
+  -R '^(ThreadTest|EventTest|WorkerBaseTest|DetectThreadTest|AutoPluDownloadThreadTest|DbClone|XADODataSet\.Clone|NetIcmp\.FivePings|ScaleProtocol\.LastErrorIsKeptPerThread|PLUDownload|SalesCollection|LanguageSwitchWhileWorkersRun|DbConnection\.CloseLeavesOtherThreads.*|.*Worker.*)'

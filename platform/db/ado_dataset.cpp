@@ -289,11 +289,10 @@ std::shared_ptr<TRecordStore> TADODataSet::InternalFetch()
     for (int i = 0; i < FParameters.Count(); ++i)
         params.emplace_back(FParameters[i].Name(), FParameters[i].Value());
 
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    PrepareAndBind(q, sql, params, engine);
-    if (!q.exec())
-        RaiseQueryError(q);
+    TStatementLease statement = LeaseStatement(*FConnection, sql);
+    statement.BindByName(params);
+    statement.Execute();
+    QSqlQuery& q = statement.Query();
 
     std::string table = UpdateTable();
     QSqlRecord rec = q.record();
@@ -387,6 +386,7 @@ std::shared_ptr<TRecordStore> TADODataSet::InternalFetch()
     FFetchedTable = keyCols.empty() ? std::string() : table;
     FKeyColumns = keyCols;
     FWriteConnection = FConnection;
+    FWriteTexts.clear();
     return store;
 }
 
@@ -397,64 +397,83 @@ bool TADODataSet::CanWrite() const
     return !FFetchedTable.empty();
 }
 
-void TADODataSet::WriteRow(TUpdateStatus kind, const TRowData* oldRow, TRowData* newRow, const std::vector<bool>& changed)
+const TADODataSet::TWriteText& TADODataSet::WriteText(TUpdateStatus kind, const std::vector<bool>& columns)
 {
-    if (!FWriteConnection)
-        return;
-    if (FFetchedTable.empty() || FKeyColumns.empty())
-        throw EDatabaseError("Insufficient key column information for updating or refreshing.");
+    auto key = std::make_pair(static_cast<int>(kind), columns);
+    auto found = FWriteTexts.find(key);
+    if (found != FWriteTexts.end())
+        return found->second;
     QSqlDatabase db = SessionDatabase(*FWriteConnection);
-    TDbEngine engine = db.driverName() == "QSQLITE" ? TDbEngine::Sqlite : TDbEngine::Odbc;
     QSqlDriver* driver = db.driver();
     const TFieldDefs& defs = FieldDefs();
     auto ident = [&](const std::string& name) {
         return driver->escapeIdentifier(QString::fromStdString(name), QSqlDriver::FieldName).toStdString();
     };
     std::string table = driver->escapeIdentifier(QString::fromStdString(FFetchedTable), QSqlDriver::TableName).toStdString();
-    std::vector<std::pair<std::string, TFieldValue>> params;
-    std::string sql;
-    auto where = [&](const TRowData& row) {
+    TWriteText text;
+    auto where = [&] {
         std::string w;
         for (int col : FKeyColumns) {
-            std::string p = Format("k%d", col);
-            if (!w.empty()) w += " and ";
-            w += ident(defs[col].Name) + " = :" + p;
-            params.emplace_back(p, row.Values[static_cast<std::size_t>(col)]);
+            w += (w.empty() ? "" : " and ") + ident(defs[col].Name) + Format(" = :k%d", col);
+            text.KeyColumns.push_back(col);
         }
         return w;
     };
     if (kind == TUpdateStatus::usInserted) {
         std::string cols, vals;
         for (int i = 0; i < defs.Count(); ++i) {
-            const TFieldValue& v = newRow->Values[static_cast<std::size_t>(i)];
-            if (defs[i].ReadOnly || v.IsNull())
+            if (!columns[static_cast<std::size_t>(i)])
                 continue;
-            std::string p = Format("v%d", i);
             cols += (cols.empty() ? "" : ", ") + ident(defs[i].Name);
-            vals += (vals.empty() ? ":" : ", :") + p;
-            params.emplace_back(p, v);
+            vals += (vals.empty() ? "" : ", ") + Format(":v%d", i);
+            text.ValueColumns.push_back(i);
         }
-        sql = cols.empty() ? "insert into " + table + " default values"
-                           : "insert into " + table + " (" + cols + ") values (" + vals + ")";
+        text.Sql = cols.empty() ? "insert into " + table + " default values"
+                                : "insert into " + table + " (" + cols + ") values (" + vals + ")";
     } else if (kind == TUpdateStatus::usModified) {
         std::string sets;
         for (int i = 0; i < defs.Count(); ++i) {
-            if (defs[i].ReadOnly || i >= static_cast<int>(changed.size()) || !changed[static_cast<std::size_t>(i)])
+            if (!columns[static_cast<std::size_t>(i)])
                 continue;
-            std::string p = Format("v%d", i);
-            sets += (sets.empty() ? "" : ", ") + ident(defs[i].Name) + " = :" + p;
-            params.emplace_back(p, newRow->Values[static_cast<std::size_t>(i)]);
+            sets += (sets.empty() ? "" : ", ") + ident(defs[i].Name) + Format(" = :v%d", i);
+            text.ValueColumns.push_back(i);
         }
-        if (sets.empty())
-            return;
-        sql = "update " + table + " set " + sets + " where " + where(*oldRow);
+        text.Sql = "update " + table + " set " + sets + " where " + where();
     } else {
-        sql = "delete from " + table + " where " + where(*oldRow);
+        text.Sql = "delete from " + table + " where " + where();
     }
-    QSqlQuery q(db);
-    PrepareAndBind(q, sql, params, engine);
-    if (!q.exec())
-        RaiseQueryError(q);
+    return FWriteTexts.emplace(std::move(key), std::move(text)).first->second;
+}
+
+void TADODataSet::WriteRow(TUpdateStatus kind, const TRowData* oldRow, TRowData* newRow, const std::vector<bool>& changed)
+{
+    if (!FWriteConnection)
+        return;
+    if (FFetchedTable.empty() || FKeyColumns.empty())
+        throw EDatabaseError("Insufficient key column information for updating or refreshing.");
+    const TFieldDefs& defs = FieldDefs();
+    // The columns written: an insert's non-null values, an update's changed ones.
+    std::vector<bool> columns(static_cast<std::size_t>(defs.Count()), false);
+    bool any = false;
+    for (int i = 0; i < defs.Count(); ++i) {
+        auto c = static_cast<std::size_t>(i);
+        if (kind == TUpdateStatus::usInserted)
+            columns[c] = !defs[i].ReadOnly && !newRow->Values[c].IsNull();
+        else if (kind == TUpdateStatus::usModified)
+            columns[c] = !defs[i].ReadOnly && c < changed.size() && changed[c];
+        any = any || columns[c];
+    }
+    if (kind == TUpdateStatus::usModified && !any)
+        return;
+    const TWriteText& text = WriteText(kind, columns);
+    TStatementLease statement = LeaseStatement(*FWriteConnection, text.Sql);
+    int position = 0;
+    for (int col : text.ValueColumns)
+        statement.Bind(position++, newRow->Values[static_cast<std::size_t>(col)]);
+    for (int col : text.KeyColumns)
+        statement.Bind(position++, oldRow->Values[static_cast<std::size_t>(col)]);
+    statement.Execute();
+    QSqlQuery& q = statement.Query();
     if (kind != TUpdateStatus::usInserted && q.numRowsAffected() == 0)
         throw EADOError("Row cannot be located for updating. Some values may have been changed since it was last read.");
     if (kind == TUpdateStatus::usInserted) {
@@ -467,8 +486,9 @@ void TADODataSet::WriteRow(TUpdateStatus kind, const TRowData* oldRow, TRowData*
                 continue;
             QVariant id = q.lastInsertId();
             if (!id.isValid() || id.isNull()) {
-                QSqlQuery ident2(db);
-                if (ident2.exec(engine == TDbEngine::Odbc ? "SELECT @@IDENTITY" : "SELECT last_insert_rowid()") && ident2.next())
+                QSqlQuery ident2(SessionDatabase(*FWriteConnection));
+                if (ident2.exec(statement.Engine() == TDbEngine::Odbc ? "SELECT @@IDENTITY" : "SELECT last_insert_rowid()") &&
+                    ident2.next())
                     id = ident2.value(0);
                 if ((!id.isValid() || id.isNull()) && ident2.exec("SELECT last_insert_rowid()") && ident2.next())
                     id = ident2.value(0);
@@ -518,6 +538,7 @@ void TADODataSet::Clone(TADODataSet& source, TLockType lockType)
         FWriteConnection = source.FWriteConnection;
         FFetchedTable = source.FFetchedTable;
         FKeyColumns = source.FKeyColumns;
+        FWriteTexts.clear();
     }
 }
 
@@ -526,6 +547,7 @@ void TADODataSet::DetachFromSource()
     FWriteConnection = nullptr;
     FFetchedTable.clear();
     FKeyColumns.clear();
+    FWriteTexts.clear();
 }
 
 void TADODataSet::SetActive(bool value)

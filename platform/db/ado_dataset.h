@@ -5,7 +5,10 @@
 // table (a join, a summary) gives a read-only dataset whose bookmarks are
 // the rows' positions in the result.
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
@@ -88,6 +91,15 @@ private:
     // A connection being destroyed lets go of its datasets.
     void ConnectionDestroyed(TADOConnection* connection);
 
+    // The statement of one kind of write over one set of columns, and the
+    // columns it binds in marker order: made once, then prepared once.
+    struct TWriteText {
+        std::string Sql;
+        std::vector<int> ValueColumns;  // from the new row
+        std::vector<int> KeyColumns;    // from the row as last written
+    };
+    const TWriteText& WriteText(TUpdateStatus kind, const std::vector<bool>& columns);
+
     TADOConnection* FConnection = nullptr;
     std::string FCommandText;
     TCommandType FCommandType = TCommandType::cmdText;
@@ -98,6 +110,7 @@ private:
     std::string FFetchedTable;    // the table of the last fetch, "" when none
     std::vector<int> FKeyColumns; // primary key columns of that table
     TADOConnection* FWriteConnection = nullptr;
+    std::map<std::pair<int, std::vector<bool>>, TWriteText> FWriteTexts;  // by kind and columns
     TDataSource* FMasterSource = nullptr;
     std::string FMasterFields;
     std::string FIndexFieldNames;

@@ -26,28 +26,33 @@ namespace {
 std::atomic<std::uint64_t> NextConnectionId{1};
 std::atomic<std::uint64_t> NextSessionId{1};
 
+// Statements kept per session; beyond this many the idle ones are dropped.
+constexpr std::size_t MaxKeptStatements = 64;
+
 // The engine connections opened by one thread; removed when the thread ends.
 struct ThreadSessions {
     struct Entry {
         std::string Name;
         std::uint64_t Generation = 0;
         bool InTransaction = false;
+        std::unordered_map<std::string, std::shared_ptr<TPreparedStatement>> Statements;  // by SQL text
     };
     std::unordered_map<std::uint64_t, Entry> ByConnection;
 
-    static void Remove(const std::string& name)
+    static void Remove(Entry& entry)
     {
+        entry.Statements.clear();  // the queries go before their connection
         {
-            QSqlDatabase db = QSqlDatabase::database(QString::fromStdString(name), false);
+            QSqlDatabase db = QSqlDatabase::database(QString::fromStdString(entry.Name), false);
             if (db.isValid())
                 db.close();
         }
-        QSqlDatabase::removeDatabase(QString::fromStdString(name));
+        QSqlDatabase::removeDatabase(QString::fromStdString(entry.Name));
     }
     ~ThreadSessions()
     {
         for (auto& [id, e] : ByConnection)
-            Remove(e.Name);
+            Remove(e);
     }
 };
 
@@ -71,7 +76,12 @@ struct TADOConnection::Impl {
     std::uint64_t Id = NextConnectionId++;
     mutable std::mutex Mutex;
     std::uint64_t Generation = 1;
-    std::vector<TDataSet*> DataSets;
+    // Each with the thread that bound it: only that thread may close it.
+    struct Bound {
+        TDataSet* DataSet;
+        std::thread::id Thread;
+    };
+    std::vector<Bound> DataSets;
 };
 
 TADOConnection::TADOConnection() : FImpl(std::make_unique<Impl>()) {}
@@ -83,18 +93,18 @@ TADOConnection::~TADOConnection()
     } catch (...) {
         // closing never fails in a way the owner could act on at this point
     }
-    std::vector<TDataSet*> dataSets;
+    std::vector<Impl::Bound> dataSets;
     {
         std::lock_guard lock(FImpl->Mutex);
         dataSets.swap(FImpl->DataSets);
     }
-    for (TDataSet* ds : dataSets)
-        if (auto* ado = dynamic_cast<TADODataSet*>(ds))
+    for (const Impl::Bound& bound : dataSets)
+        if (auto* ado = dynamic_cast<TADODataSet*>(bound.DataSet))
             ado->ConnectionDestroyed(this);
     auto& s = Sessions();
     auto it = s.ByConnection.find(FImpl->Id);
     if (it != s.ByConnection.end()) {
-        ThreadSessions::Remove(it->second.Name);
+        ThreadSessions::Remove(it->second);
         s.ByConnection.erase(it);
     }
 }
@@ -143,7 +153,7 @@ std::string TADOConnection::SessionName()
         if (it->second.Generation == generation &&
             QSqlDatabase::database(QString::fromStdString(it->second.Name), false).isOpen())
             return it->second.Name;
-        ThreadSessions::Remove(it->second.Name);
+        ThreadSessions::Remove(it->second);
         sessions.ByConnection.erase(it);
     }
     TConnectionTarget target = TranslateConnectionString(cs);
@@ -179,7 +189,7 @@ std::string TADOConnection::SessionName()
                                    MaskConnectionString(cs)));
         }
     }
-    sessions.ByConnection[FImpl->Id] = ThreadSessions::Entry{name, generation, false};
+    sessions.ByConnection[FImpl->Id] = ThreadSessions::Entry{name, generation, false, {}};
     return name;
 }
 
@@ -199,10 +209,15 @@ void TADOConnection::Open()
 
 void TADOConnection::Close()
 {
+    // A dataset another thread bound stays open: closing it here would pull
+    // its rows from under that thread. Its thread reopens its engine
+    // connection on the next use.
     std::vector<TDataSet*> dataSets;
     {
         std::lock_guard lock(FImpl->Mutex);
-        dataSets = FImpl->DataSets;
+        for (const Impl::Bound& bound : FImpl->DataSets)
+            if (bound.Thread == std::this_thread::get_id())
+                dataSets.push_back(bound.DataSet);
         ++FImpl->Generation;  // other threads reopen on their next use
     }
     for (TDataSet* ds : dataSets)
@@ -210,7 +225,7 @@ void TADOConnection::Close()
     auto& s = Sessions();
     auto it = s.ByConnection.find(FImpl->Id);
     if (it != s.ByConnection.end()) {
-        ThreadSessions::Remove(it->second.Name);
+        ThreadSessions::Remove(it->second);
         s.ByConnection.erase(it);
     }
     if (FConnected) {
@@ -236,18 +251,16 @@ int TADOConnection::Execute(std::string_view sql) { return Execute(sql, {}); }
 int TADOConnection::Execute(std::string_view sql, const std::vector<std::pair<std::string, TFieldValue>>& params)
 {
     Open();
-    QSqlDatabase db = SessionDatabase(*this);
-    QSqlQuery q(db);
-    TDbEngine engine = db.driverName() == "QSQLITE" ? TDbEngine::Sqlite : TDbEngine::Odbc;
     if (params.empty() && ToPositionalSql(sql).Names.empty()) {
+        QSqlQuery q(SessionDatabase(*this));
         if (!q.exec(QString::fromStdString(std::string(sql))))
             RaiseQueryError(q);
-    } else {
-        PrepareAndBind(q, sql, params, engine);
-        if (!q.exec())
-            RaiseQueryError(q);
+        return q.numRowsAffected();
     }
-    return q.numRowsAffected();
+    TStatementLease statement = LeaseStatement(*this, sql);
+    statement.BindByName(params);
+    statement.Execute();
+    return statement.Query().numRowsAffected();
 }
 
 void TADOConnection::BeginTrans()
@@ -285,14 +298,17 @@ bool TADOConnection::InTransaction() const
 void TADOConnection::RegisterDataSet(TDataSet* dataSet)
 {
     std::lock_guard lock(FImpl->Mutex);
-    if (std::find(FImpl->DataSets.begin(), FImpl->DataSets.end(), dataSet) == FImpl->DataSets.end())
-        FImpl->DataSets.push_back(dataSet);
+    auto& list = FImpl->DataSets;
+    if (std::none_of(list.begin(), list.end(), [dataSet](const Impl::Bound& b) { return b.DataSet == dataSet; }))
+        list.push_back({dataSet, std::this_thread::get_id()});
 }
 
 void TADOConnection::UnregisterDataSet(TDataSet* dataSet)
 {
     std::lock_guard lock(FImpl->Mutex);
-    FImpl->DataSets.erase(std::remove(FImpl->DataSets.begin(), FImpl->DataSets.end(), dataSet), FImpl->DataSets.end());
+    auto& list = FImpl->DataSets;
+    list.erase(std::remove_if(list.begin(), list.end(), [dataSet](const Impl::Bound& b) { return b.DataSet == dataSet; }),
+               list.end());
 }
 
 // ---- values ----
@@ -387,21 +403,67 @@ TFieldValue FromQVariant(const QVariant& v, TFieldType type)
     }
 }
 
-void PrepareAndBind(QSqlQuery& query, std::string_view sql,
-                    const std::vector<std::pair<std::string, TFieldValue>>& params, TDbEngine engine)
+// ---- prepared statements ----
+
+TStatementLease::TStatementLease(std::shared_ptr<TPreparedStatement> statement) : FStatement(std::move(statement))
 {
-    TPositionalSql p = ToPositionalSql(sql);
-    if (!query.prepare(QString::fromStdString(p.Sql)))
-        RaiseQueryError(query);
-    for (std::size_t i = 0; i < p.Names.size(); ++i) {
-        TFieldValue value;
+    FStatement->InUse = true;
+}
+
+TStatementLease::~TStatementLease()
+{
+    FStatement->Query.finish();
+    FStatement->InUse = false;
+}
+
+void TStatementLease::Bind(int position, const TFieldValue& value)
+{
+    FStatement->Query.bindValue(position, ToQVariant(value, FStatement->Engine));
+}
+
+void TStatementLease::BindByName(const std::vector<std::pair<std::string, TFieldValue>>& params)
+{
+    static const TFieldValue Missing;
+    for (std::size_t i = 0; i < FStatement->Names.size(); ++i) {
+        const TFieldValue* value = &Missing;
         for (const auto& [name, v] : params)
-            if (SameText(name, p.Names[i])) {
-                value = v;
+            if (SameText(name, FStatement->Names[i])) {
+                value = &v;
                 break;
             }
-        query.bindValue(static_cast<int>(i), ToQVariant(value, engine));
+        Bind(static_cast<int>(i), *value);
     }
+}
+
+void TStatementLease::Execute()
+{
+    if (!FStatement->Query.exec())
+        RaiseQueryError(FStatement->Query);
+}
+
+TStatementLease LeaseStatement(TADOConnection& connection, std::string_view sql)
+{
+    const std::string name = connection.SessionName();
+    ThreadSessions::Entry& entry = Sessions().ByConnection[connection.FImpl->Id];
+    std::string text(sql);
+    auto it = entry.Statements.find(text);
+    if (it != entry.Statements.end() && !it->second->InUse)
+        return TStatementLease(it->second);
+    QSqlDatabase db = QSqlDatabase::database(QString::fromStdString(name), false);
+    auto statement = std::make_shared<TPreparedStatement>();
+    statement->Query = QSqlQuery(db);
+    statement->Query.setForwardOnly(true);
+    statement->Engine = db.driverName() == "QSQLITE" ? TDbEngine::Sqlite : TDbEngine::Odbc;
+    TPositionalSql positional = ToPositionalSql(sql);
+    if (!statement->Query.prepare(QString::fromStdString(positional.Sql)))
+        RaiseQueryError(statement->Query);
+    statement->Names = std::move(positional.Names);
+    if (it == entry.Statements.end()) {
+        if (entry.Statements.size() >= MaxKeptStatements)
+            std::erase_if(entry.Statements, [](const auto& kept) { return !kept.second->InUse; });
+        entry.Statements.emplace(std::move(text), statement);
+    }
+    return TStatementLease(std::move(statement));
 }
 
 void RaiseQueryError(const QSqlQuery& query)

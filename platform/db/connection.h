@@ -14,6 +14,7 @@
 #include "platform/db/field_value.h"
 
 class TDataSet;
+class TStatementLease;
 
 enum class TConnectMode { cmUnknown, cmRead, cmWrite, cmReadWrite, cmShareDenyRead, cmShareDenyWrite, cmShareExclusive, cmShareDenyNone };
 
@@ -37,8 +38,9 @@ public:
     // Opens the calling thread's engine connection; raises EADOError with the
     // engine's text (passwords masked) when it fails.
     void Open();
-    // Closes every dataset on this connection and the engine connections of
-    // all threads (a worker's is reopened by its next use).
+    // Closes the datasets the calling thread bound to this connection and
+    // the engine connections of all threads (a worker's is reopened by its
+    // next use); datasets other threads bound stay open.
     void Close();
     bool Connected() const { return FConnected; }
     void SetConnected(bool value) { value ? Open() : Close(); }
@@ -59,7 +61,8 @@ public:
     bool InTransaction() const;
 
     // Datasets register themselves while they are bound to this connection,
-    // so that Close closes them and the connection's end lets go of them.
+    // on the thread that binds them, so that that thread's Close closes them
+    // and the connection's end lets go of them.
     void RegisterDataSet(TDataSet* dataSet);
     void UnregisterDataSet(TDataSet* dataSet);
 
@@ -72,6 +75,8 @@ public:
     std::function<void(TADOConnection&)> AfterDisconnect;
 
 private:
+    friend TStatementLease LeaseStatement(TADOConnection& connection, std::string_view sql);
+
     // The connection string as the engine sees it: one that names no
     // provider, driver or data source name takes the Provider property.
     std::string EffectiveConnectionString() const;

@@ -83,6 +83,7 @@ void TDataSet::OpenStore(std::shared_ptr<TRecordStore> store)
     {
         std::lock_guard lock(FSharedLock);
         FStore = std::move(store);
+        FStoreShared = false;
     }
     FRowByKeyValid = false;
     BuildFields();
@@ -139,8 +140,12 @@ void TDataSet::BuildFields()
 TRecordStore& TDataSet::MutableStore()
 {
     std::lock_guard lock(FSharedLock);
-    if (FStore.use_count() > 1)
+    // A flag, not the use count: a clone on another thread may let go of the
+    // store at any time, and its reads must not meet this thread's writes.
+    if (FStoreShared) {
         FStore = std::make_shared<TRecordStore>(*FStore);
+        FStoreShared = false;
+    }
     return *FStore;
 }
 
@@ -590,6 +595,7 @@ void TDataSet::Requery()
     {
         std::lock_guard lock(FSharedLock);
         FStore = std::move(store);
+        FStoreShared = false;
     }
     FRowByKeyValid = false;
     BuildFields();
@@ -649,6 +655,7 @@ TDataSetSnapshot TDataSet::TakeSnapshot() const
         throw EDatabaseError(Format("%s: Cannot perform this operation on a closed dataset", FName.empty() ? "DataSet" : FName));
     TDataSetSnapshot s;
     s.Store = FStore;
+    FStoreShared = true;
     s.FilterText = FFilterText;
     s.Filtered = FFiltered;
     s.BookmarkFilter = FBookmarkFilter;
@@ -672,4 +679,6 @@ void TDataSet::OpenSnapshot(const TDataSetSnapshot& snapshot, bool readOnly)
     FSortText.clear();
     FRowByKeyValid = false;
     OpenStore(std::const_pointer_cast<TRecordStore>(snapshot.Store));
+    std::lock_guard lock(FSharedLock);
+    FStoreShared = true;  // the source's rows: copied before the first change
 }

@@ -143,6 +143,10 @@ public:
     // the dataset disconnected, with the stored rows and keys.
     void SaveToFile(const std::string& fileName) const;
     void LoadFromFile(const std::string& fileName);
+    // Keeps only the rows of the view, as saving and loading them would,
+    // but sharing the rows instead of copying them: the dataset is detached,
+    // keys (and so bookmarks) stay, and a filter set next narrows these rows.
+    void NarrowToView();
 
     // Re-reads the record set (SQL datasets) keeping filter and sort; the
     // cursor goes to the first row.
@@ -228,6 +232,7 @@ private:
     TDataSetState FState = TDataSetState::dsInactive;
     TFields FFields;
     std::shared_ptr<TRecordStore> FStore;
+    mutable bool FStoreShared = false;  // handed to a snapshot: never changed in place again
     mutable std::recursive_mutex FSharedLock;
 
     std::vector<int> FView;  // indexes into FStore->Rows

@@ -1,5 +1,6 @@
 // The dataset's own file format: the field definitions, then the rows of
-// the view with their keys, so that bookmarks stay valid after loading.
+// the view with their keys, so that bookmarks stay valid after loading; and
+// the same narrowing to the view in memory, without the file.
 #include <cstring>
 
 #include "platform/db/dataset.h"
@@ -138,6 +139,23 @@ void TDataSet::LoadFromFile(const std::string& fileName)
         throw EDatabaseError(Format("'%s' is no dataset file or is cut short", fileName));
     }
     store->Defs = std::move(defs);
+    Close();
+    DetachFromSource();
+    OpenStore(std::move(store));
+}
+
+void TDataSet::NarrowToView()
+{
+    CheckActive();
+    CheckBrowseMode();
+    auto store = std::make_shared<TRecordStore>();
+    store->Defs = FStore->Defs;
+    store->KeyColumn = FStore->KeyColumn;
+    store->NextKey = FStore->NextKey;
+    store->Rows.reserve(FView.size());
+    for (int idx : FView)
+        if (idx >= 0)
+            store->Rows.push_back(FStore->Rows[static_cast<std::size_t>(idx)]);
     Close();
     DetachFromSource();
     OpenStore(std::move(store));

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/rtl/exception.h"
+#include "platform/rtl/sys_utils.h"
 
 namespace {
 
@@ -103,19 +104,7 @@ std::string GeneralText(double d, int precision)
 {
     if (precision <= 0 || precision > 18)
         precision = 15;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", precision, d);
-    std::string s = buf;
-    std::size_t e = s.find('E');
-    if (e != std::string::npos) {
-        std::string mantissa = s.substr(0, e);
-        char sign = s[e + 1];
-        std::string exp = s.substr(e + 2);
-        while (exp.size() > 1 && exp[0] == '0')
-            exp.erase(0, 1);
-        s = mantissa + "E" + sign + ZeroExtend(exp, 2);
-    }
-    return s;
+    return GeneralFloatText(d, precision, true, 2);
 }
 
 } // namespace

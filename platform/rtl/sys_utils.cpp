@@ -133,19 +133,24 @@ std::string FloatToStr(double value)
         return "NAN";
     if (std::isinf(value))
         return value > 0 ? "INF" : "-INF";
+    return GeneralFloatText(value, 15, false, 1);
+}
+
+std::string GeneralFloatText(double value, int precision, bool plusSign, std::size_t minExponentDigits)
+{
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15G", value);
+    std::snprintf(buf, sizeof buf, "%.*G", precision, value);
     std::string s = buf;
-    std::size_t e = s.find('E');
-    if (e != std::string::npos) {
-        std::string mantissa = s.substr(0, e);
-        char sign = s[e + 1];
-        std::string exp = s.substr(e + 2);
-        while (exp.size() > 1 && exp[0] == '0')
-            exp.erase(0, 1);
-        s = mantissa + "E" + (sign == '-' ? "-" : "") + exp;
-    }
-    return s;
+    const std::size_t e = s.find('E');
+    if (e == std::string::npos)
+        return s;
+    const char sign = s[e + 1];
+    std::string exp = s.substr(e + 2);
+    while (exp.size() > 1 && exp[0] == '0')
+        exp.erase(0, 1);
+    if (exp.size() < minExponentDigits)
+        exp.insert(0, minExponentDigits - exp.size(), '0');
+    return s.substr(0, e) + "E" + (sign == '-' || plusSign ? std::string(1, sign) : std::string()) + exp;
 }
 
 std::string Trim(std::string_view text)

@@ -20,6 +20,9 @@ double StrToFloatDef(std::string_view text, double def);
 // Shortest text that reads back to the same double with 15 significant digits,
 // as the platform's FloatToStr: 0.1 -> "0.1", 1e20 -> "1E20".
 std::string FloatToStr(double value);
+// printf's %.*G with the platform's exponent: its leading zeros dropped, then
+// at least minExponentDigits digits; a '+' sign only with plusSign.
+std::string GeneralFloatText(double value, int precision, bool plusSign, std::size_t minExponentDigits);
 
 std::string Trim(std::string_view text);
 std::string TrimLeft(std::string_view text);

@@ -170,8 +170,7 @@ void TButtonControl::SetPressed(bool value) {
 }
 
 void TButtonControl::WMPaint(TMessage& Message) {
-    auto* canvas = reinterpret_cast<TCanvas*>(Message.WParam);
-    if (canvas) {
+    if (TCanvas* canvas = TWMPaint(Message).Canvas()) {
         TDrawItemStruct dis;
         if (FPressed) dis.itemState |= ODS_SELECTED;
         if (Focused()) dis.itemState |= ODS_FOCUS;
@@ -179,7 +178,7 @@ void TButtonControl::WMPaint(TMessage& Message) {
         if (FActive) dis.itemState |= ODS_DEFAULT;
         dis.rcItem = ClientRect();
         dis.Canvas = canvas;
-        Perform(CN_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
+        Perform(DrawItemMessage(dis));
     }
     TWinControl::WMPaint(Message);
 }
@@ -194,7 +193,7 @@ void TButtonControl::WMLButtonDown(TMessage& Message) {
 void TButtonControl::WMLButtonDblClk(TMessage& Message) { WMLButtonDown(Message); }
 
 void TButtonControl::WMMouseMove(TMessage& Message) {
-    if (FTracking) SetPressed(PtInRect(ClientRect(), {LParamX(Message.LParam), LParamY(Message.LParam)}));
+    if (FTracking) SetPressed(PtInRect(ClientRect(), TWMMouse(Message).Pos()));
     TWinControl::WMMouseMove(Message);
 }
 
@@ -241,7 +240,7 @@ void TButtonControl::Dispatch(TMessage& Message) {
 }
 
 void TButtonControl::CMDialogKey(TMessage& Message) {
-    const auto key = static_cast<unsigned short>(Message.WParam);
+    const unsigned short key = TWMKey(Message).CharCode();
     if (((key == VK_RETURN && FActive) || (key == VK_ESCAPE && FCancel)) && CanFocus()) {
         Click();
         Message.Result = 1;
@@ -254,7 +253,7 @@ void TButtonControl::CMDialogChar(TMessage& Message) {
     const std::string& t = Caption();
     for (std::size_t i = 0; i + 1 < t.size(); ++i) {
         if (t[i] == '&' && t[i + 1] != '&' &&
-            std::tolower(static_cast<unsigned char>(t[i + 1])) == std::tolower(static_cast<int>(Message.WParam)) &&
+            std::tolower(static_cast<unsigned char>(t[i + 1])) == std::tolower(static_cast<int>(TWMChar(Message).CharCode())) &&
             CanFocus()) {
             Click();
             Message.Result = 1;
@@ -290,7 +289,7 @@ void TBitBtn::SetKind(TBitBtnKind value) {
 }
 
 void TBitBtn::CNDrawItem(TMessage& Message) {
-    auto* dis = reinterpret_cast<TDrawItemStruct*>(Message.LParam);
+    const TDrawItemStruct* dis = &TWMDrawItem(Message).DrawItemStruct();
     TCanvas& c = *dis->Canvas;
     TRect r = dis->rcItem;
     const bool pressed = dis->itemState & ODS_SELECTED;

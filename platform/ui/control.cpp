@@ -1,27 +1,16 @@
 #include "platform/ui/controls.h"
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <QWidget>
 
 #include <algorithm>
 
 #include "platform/rtl/published.h"
+#include "platform/rtl/scoped_flag.h"
 #include "platform/ui/qt_bridge.h"
 
 namespace {
 TControl* gCaptureControl = nullptr;
-
-TShiftState ShiftFromKeys(WPARAM keys) {
-    TShiftState s;
-    if (keys & MK_SHIFT) s.Include(ssShift);
-    if (keys & MK_CONTROL) s.Include(ssCtrl);
-    if (keys & MK_LBUTTON) s.Include(ssLeft);
-    if (keys & MK_RBUTTON) s.Include(ssRight);
-    if (keys & MK_MBUTTON) s.Include(ssMiddle);
-    if (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier) s.Include(ssAlt);
-    return s;
-}
 }  // namespace
 
 const TClassInfo& TControl::StaticClassInfo() {
@@ -77,7 +66,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (FParent) FParent->ChildBoundsChanged(this);
     if (sized) {
         const TRect c = ClientRect();
-        Perform(WM_SIZE, 0, MakeLParam(c.Width(), c.Height()));
+        Perform(SizeMessage(c.Width(), c.Height()));
     }
 }
 
@@ -186,9 +175,8 @@ void TControl::SetParentColor(bool value) {
 
 void TControl::CMParentFontChanged(TMessage& Message) {
     if (FParentFont && FParent) {
-        FUpdatingFont = true;
+        const TScopedFlag updating(FUpdatingFont);
         FFont.Assign(FParent->Font());
-        FUpdatingFont = false;
     }
     DefaultHandler(Message);
 }
@@ -253,6 +241,11 @@ LRESULT TControl::Perform(unsigned Msg, WPARAM WParam, LPARAM LParam) {
     return m.Result;
 }
 
+LRESULT TControl::Perform(TMessage Message) {
+    WndProc(Message);
+    return Message.Result;
+}
+
 void TControl::WndProc(TMessage& Message) { Dispatch(Message); }
 
 void TControl::DefaultHandler(TMessage&) {}
@@ -299,16 +292,17 @@ void TControl::WMSize(TMessage& Message) {
 
 void TControl::Resize() { if (OnResize) OnResize(this); }
 
-void TControl::DoMouseDown(TMessage& Message, TMouseButton Button, TShiftState Shift) {
-    MouseDown(Button, ShiftFromKeys(Message.WParam) + Shift, LParamX(Message.LParam), LParamY(Message.LParam));
+void TControl::DoMouseDown(const TWMMouse& Message, TMouseButton Button, TShiftState Shift) {
+    MouseDown(Button, Message.Shift() + Shift, Message.XPos(), Message.YPos());
 }
 
-void TControl::DoMouseUp(TMessage& Message, TMouseButton Button) {
-    MouseUp(Button, ShiftFromKeys(Message.WParam), LParamX(Message.LParam), LParamY(Message.LParam));
+void TControl::DoMouseUp(const TWMMouse& Message, TMouseButton Button) {
+    MouseUp(Button, Message.Shift(), Message.XPos(), Message.YPos());
 }
 
 void TControl::WMMouseMove(TMessage& Message) {
-    MouseMove(ShiftFromKeys(Message.WParam), LParamX(Message.LParam), LParamY(Message.LParam));
+    const TWMMouse mouse(Message);
+    MouseMove(mouse.Shift(), mouse.XPos(), mouse.YPos());
     DefaultHandler(Message);
 }
 
@@ -316,14 +310,14 @@ void TControl::WMLButtonDown(TMessage& Message) {
     if (FControlStyle.Contains(csCaptureMouse)) SetMouseCapture(true);
     if (FControlStyle.Contains(csClickEvents)) FControlState.Include(csClicked);
     FControlState.Include(csLButtonDown);
-    DoMouseDown(Message, mbLeft, {});
+    DoMouseDown(TWMMouse(Message), mbLeft, {});
     DefaultHandler(Message);
 }
 
 void TControl::WMLButtonDblClk(TMessage& Message) {
     if (FControlStyle.Contains(csCaptureMouse)) SetMouseCapture(true);
     if (FControlStyle.Contains(csClickEvents)) DblClick();
-    DoMouseDown(Message, mbLeft, {ssDouble});
+    DoMouseDown(TWMMouse(Message), mbLeft, {ssDouble});
     DefaultHandler(Message);
 }
 
@@ -333,15 +327,15 @@ void TControl::WMLButtonUp(TMessage& Message) {
     FControlState.Exclude(csLButtonDown);
     if (FControlState.Contains(csClicked)) {
         FControlState.Exclude(csClicked);
-        if (PtInRect(ClientRect(), {LParamX(Message.LParam), LParamY(Message.LParam)})) Click();
+        if (PtInRect(ClientRect(), TWMMouse(Message).Pos())) Click();
     }
-    DoMouseUp(Message, mbLeft);
+    DoMouseUp(TWMMouse(Message), mbLeft);
 }
 
-void TControl::WMRButtonDown(TMessage& Message) { DoMouseDown(Message, mbRight, {}); DefaultHandler(Message); }
-void TControl::WMRButtonUp(TMessage& Message) { DoMouseUp(Message, mbRight); DefaultHandler(Message); }
-void TControl::WMMButtonDown(TMessage& Message) { DoMouseDown(Message, mbMiddle, {}); DefaultHandler(Message); }
-void TControl::WMMButtonUp(TMessage& Message) { DoMouseUp(Message, mbMiddle); DefaultHandler(Message); }
+void TControl::WMRButtonDown(TMessage& Message) { DoMouseDown(TWMMouse(Message), mbRight, {}); DefaultHandler(Message); }
+void TControl::WMRButtonUp(TMessage& Message) { DoMouseUp(TWMMouse(Message), mbRight); DefaultHandler(Message); }
+void TControl::WMMButtonDown(TMessage& Message) { DoMouseDown(TWMMouse(Message), mbMiddle, {}); DefaultHandler(Message); }
+void TControl::WMMButtonUp(TMessage& Message) { DoMouseUp(TWMMouse(Message), mbMiddle); DefaultHandler(Message); }
 
 void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
@@ -368,15 +362,6 @@ std::string GetLongHint(const std::string& Hint) {
     return bar == std::string::npos ? Hint : Hint.substr(bar + 1);
 }
 
-TShiftState KeyboardShiftState() {
-    TShiftState s;
-    const auto mods = QGuiApplication::queryKeyboardModifiers();
-    if (mods & Qt::ShiftModifier) s.Include(ssShift);
-    if (mods & Qt::ControlModifier) s.Include(ssCtrl);
-    if (mods & Qt::AltModifier) s.Include(ssAlt);
-    return s;
-}
-
 void ResetControlCanvas(TCanvas& canvas, const TControl& control) {
     canvas.SetFont(control.Font());
     canvas.Brush().SetColor(control.Color());
@@ -397,7 +382,7 @@ TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner), FCanvas
 TGraphicControl::~TGraphicControl() = default;
 
 void TGraphicControl::WMPaint(TMessage& Message) {
-    auto* dc = reinterpret_cast<TCanvas*>(Message.WParam);
+    TCanvas* dc = TWMPaint(Message).Canvas();
     if (!dc) return;
     const TCanvasPainterScope lent(*FCanvas, dc->Painter());
     ResetControlCanvas(*FCanvas, *this);

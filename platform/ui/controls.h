@@ -30,9 +30,6 @@ using TAnchors = TSet<TAnchorKind>;
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 using enum TMouseButton;
-enum class TShiftStateItem { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
-using enum TShiftStateItem;
-using TShiftState = TSet<TShiftStateItem>;
 
 enum class TControlStyleItem {
     csAcceptsControls, csCaptureMouse, csDesignInteractive, csClickEvents, csFramed, csSetCaption,
@@ -75,7 +72,7 @@ using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, i
 using TKeyEvent = std::function<void(TObject* Sender, unsigned short& Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, char32_t& Key)>;
 
-// What CM_HINTSHOW hands to the control (LParam): it may change the text,
+// What CM_HINTSHOW hands to the control (TCMHintShow): it may change the text,
 // the area the hint belongs to and where it shows; a non-zero result
 // suppresses the hint.
 struct THintInfo {
@@ -191,6 +188,8 @@ public:
 
     // Sends a message to the control now and returns its result.
     LRESULT Perform(unsigned Msg, WPARAM WParam = 0, LPARAM LParam = 0);
+    // Sends a message made by messages.h (MouseMessage, CanvasMessage...).
+    LRESULT Perform(TMessage Message);
     // The one entry of every message; exceptions stop at the event bridge.
     virtual void WndProc(TMessage& Message);
     virtual void Dispatch(TMessage& Message);
@@ -256,8 +255,8 @@ protected:
     bool FAnchorMove = false;
 
 private:
-    void DoMouseDown(TMessage& Message, TMouseButton Button, TShiftState Shift);
-    void DoMouseUp(TMessage& Message, TMouseButton Button);
+    void DoMouseDown(const TWMMouse& Message, TMouseButton Button, TShiftState Shift);
+    void DoMouseUp(const TWMMouse& Message, TMouseButton Button);
     void FontChanged();
 
     TWinControl* FParent = nullptr;
@@ -326,6 +325,7 @@ public:
     // Applies CreateParams and the client area again (after a border change).
     void RecreateWnd();
 
+    // Computed when the bounds, the border or the scroll bars change.
     TRect ClientRect() const override;
     TPoint ClientOffset() const override { return {FClientRect.Left, FClientRect.Top}; }
 
@@ -347,8 +347,6 @@ public:
     void Invalidate() override;
     void Update() override;
     void InvalidateRect(const TRect& r);
-
-    void SetEnabled(bool value) override;
 
     TKeyEvent OnKeyDown;
     TKeyPressEvent OnKeyPress;
@@ -382,8 +380,9 @@ protected:
     void PaintControls(TCanvas& canvas);
     void PaintHandler(TCanvas& canvas);
     void BoundsChanged() override;
+    // Runs CreateParams and WM_NCCALCSIZE again; every change of the
+    // bounds, the border or the scroll bars calls it.
     void UpdateClientRect();
-    void RequestAlign() override;
 
     virtual void KeyDown(unsigned short& Key, TShiftState Shift);
     virtual void KeyPress(char32_t& Key);
@@ -400,7 +399,6 @@ protected:
     void CMFontChanged(TMessage& Message) override;
     void CMColorChanged(TMessage& Message) override;
     void CMVisibleChanged(TMessage& Message) override;
-    void CMTextChanged(TMessage& Message) override;
     virtual void WMSetFocus(TMessage& Message) { DoEnter(); DefaultHandler(Message); }
     virtual void WMKillFocus(TMessage& Message) { DoExit(); DefaultHandler(Message); }
     virtual void WMKeyDown(TMessage& Message);
@@ -416,10 +414,8 @@ protected:
     QWidget* Widget() const { return FWidget; }
     // Moves a child without changing its anchor rules (layout passes).
     static void PlaceChild(TControl* c, int ALeft, int ATop, int AWidth, int AHeight);
-    // The control under the mouse and the one holding the mouse among the
-    // graphic children.
+    // The graphic child under the mouse.
     TControl* FMouseControl = nullptr;
-    TControl* FCaptureControl = nullptr;
 
 private:
     void NotifyChildren(unsigned Msg);
@@ -458,6 +454,3 @@ std::string GetLongHint(const std::string& Hint);
 
 // The control holding the mouse (SetMouseCapture), or null.
 TControl* GetCaptureControl();
-
-// Shift state of the keyboard and mouse buttons now.
-TShiftState KeyboardShiftState();

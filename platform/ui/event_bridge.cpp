@@ -11,26 +11,22 @@
 #include <QWidget>
 
 #include "platform/ui/forms.h"
+#include "platform/ui/guarded_call.h"
 #include "platform/ui/qt_bridge.h"
 
 namespace {
 const char* const kBridgeProperty = "scalemgrBridge";
 
-WPARAM KeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
-    WPARAM k = 0;
-    if (buttons & Qt::LeftButton) k |= MK_LBUTTON;
-    if (buttons & Qt::RightButton) k |= MK_RBUTTON;
-    if (buttons & Qt::MiddleButton) k |= MK_MBUTTON;
-    if (mods & Qt::ShiftModifier) k |= MK_SHIFT;
-    if (mods & Qt::ControlModifier) k |= MK_CONTROL;
-    return k;
-}
-
-TShiftState ShiftOf(Qt::KeyboardModifiers mods) {
+// The shift state of an event as the event itself carries it: the keyboard
+// may have changed since, so nothing here asks for its state now.
+TShiftState ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons = Qt::NoButton) {
     TShiftState s;
     if (mods & Qt::ShiftModifier) s.Include(ssShift);
     if (mods & Qt::ControlModifier) s.Include(ssCtrl);
     if (mods & Qt::AltModifier) s.Include(ssAlt);
+    if (buttons & Qt::LeftButton) s.Include(ssLeft);
+    if (buttons & Qt::RightButton) s.Include(ssRight);
+    if (buttons & Qt::MiddleButton) s.Include(ssMiddle);
     return s;
 }
 
@@ -67,12 +63,9 @@ void TControlEventBridge::Detach(QWidget* widget) {
 
 bool TControlEventBridge::eventFilter(QObject* watched, QEvent* event) {
     if (watched != FWidget || !FControl) return false;
-    try {
-        return Filter(event);
-    } catch (const std::exception& e) {
-        HandleApplicationException(e);
-        return true;
-    }
+    bool handled = true;  // an event whose handler failed is used up
+    GuardedCall([&] { handled = Filter(event); });
+    return handled;
 }
 
 bool TControlEventBridge::Filter(QEvent* event) {
@@ -83,8 +76,7 @@ bool TControlEventBridge::Filter(QEvent* event) {
             static_cast<QObject*>(FWidget)->event(event);
             QPainter painter(FWidget);
             TCanvas canvas(&painter);
-            FControl->UpdateClientRect();
-            FControl->Perform(WM_NCPAINT, reinterpret_cast<WPARAM>(&canvas));
+            FControl->Perform(CanvasMessage(WM_NCPAINT, canvas));
             return true;
         }
         QPainter painter(FWidget);
@@ -109,9 +101,8 @@ bool TControlEventBridge::Filter(QEvent* event) {
         auto* we = static_cast<QWheelEvent*>(event);
         const QPoint p = we->position().toPoint();
         const TPoint o = FControl->ClientOffset();
-        TMessage m{WM_MOUSEWHEEL, static_cast<WPARAM>((we->angleDelta().y() << 16) |
-                                                      (KeyState(we->buttons(), we->modifiers()) & 0xFFFF)),
-                   MakeLParam(p.x() - o.X, p.y() - o.Y), 0};
+        TMessage m = MouseWheelMessage(ShiftOf(we->modifiers(), we->buttons()), we->angleDelta().y(),
+                                       {p.x() - o.X, p.y() - o.Y});
         FControl->WndProc(m);
         return m.Result != 0 || !FControl->NativePaint();
     }
@@ -139,7 +130,7 @@ bool TControlEventBridge::Filter(QEvent* event) {
         info.HintPos = {he->globalPos().x(), he->globalPos().y() + 20};
         info.HintStr = GetShortHint(target->Hint());
         if (!target->ShowHint() || (Application && !Application->ShowHint())) info.HintStr.clear();
-        if (target->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info)) == 0 && !info.HintStr.empty()) {
+        if (target->Perform(HintShowMessage(info)) == 0 && !info.HintStr.empty()) {
             QRect area = ToQRect(info.CursorRect);
             if (target != FControl) area.translate(target->Left() + o.X, target->Top() + o.Y);
             else area.translate(o.X, o.Y);
@@ -182,7 +173,7 @@ bool TControlEventBridge::ForwardTransparent(QMouseEvent* event) {
 
 bool TControlEventBridge::Mouse(QMouseEvent* event) {
     const QPoint wp = event->position().toPoint();
-    if (FControl->Perform(WM_NCHITTEST, 0, MakeLParam(wp.x(), wp.y())) == HTTRANSPARENT)
+    if (FControl->Perform(NCHitTestMessage({wp.x(), wp.y()})) == HTTRANSPARENT)
         return ForwardTransparent(event);
     const TPoint o = FControl->ClientOffset();
     const TPoint client{wp.x() - o.X, wp.y() - o.Y};
@@ -205,7 +196,7 @@ bool TControlEventBridge::Mouse(QMouseEvent* event) {
         }
     }
     if (dbl && !target->ControlStyle().Contains(csDoubleClicks)) msg = msg - 2;  // a plain press
-    target->Perform(msg, KeyState(event->buttons(), event->modifiers()), MakeLParam(local.X, local.Y));
+    target->Perform(MouseMessage(msg, ShiftOf(event->modifiers(), event->buttons()), local));
     if (event->type() == QEvent::MouseButtonRelease && !GetCaptureControl()) {
         TControl* under = FControl->ControlAtPos(client, false);
         SetHover(under);
@@ -221,16 +212,16 @@ bool TControlEventBridge::Key(QEvent* event) {
     if (!focused) {
         // Keys no focused control took: the top window's accelerators.
         if (event->type() != QEvent::KeyPress || FControl->Parent()) return false;
-        if (vk && FControl->Perform(CM_DIALOGKEY, vk, static_cast<LPARAM>(shift.Bits())) != 0) return true;
+        if (vk && FControl->Perform(KeyMessage(CM_DIALOGKEY, vk, shift)) != 0) return true;
         const QString text = ke->text();
         if (!text.isEmpty() && text[0].isPrint())
             return BroadcastDialogChar(FControl, text.toUcs4().value(0));
         return false;
     }
     if (event->type() == QEvent::KeyRelease) {
-        return vk && FControl->Perform(WM_KEYUP, vk, static_cast<LPARAM>(shift.Bits())) != 0;
+        return vk && FControl->Perform(KeyMessage(WM_KEYUP, vk, shift)) != 0;
     }
-    if (vk && FControl->Perform(WM_KEYDOWN, vk, static_cast<LPARAM>(shift.Bits())) != 0) return true;
+    if (vk && FControl->Perform(KeyMessage(WM_KEYDOWN, vk, shift)) != 0) return true;
     const QString text = ke->text();
     if (!text.isEmpty()) {
         const char32_t ch = text.toUcs4().value(0);
@@ -240,7 +231,7 @@ bool TControlEventBridge::Key(QEvent* event) {
             while (root->Parent()) root = root->Parent();
             if (BroadcastDialogChar(root, ch)) return true;
         }
-        if (FControl->Perform(WM_CHAR, ch) != 0) return true;
+        if (FControl->Perform(CharMessage(WM_CHAR, ch)) != 0) return true;
     }
     return false;
 }
@@ -248,7 +239,7 @@ bool TControlEventBridge::Key(QEvent* event) {
 bool BroadcastDialogChar(TWinControl* root, char32_t ch) {
     for (TControl* c : root->ControlList()) {
         if (!c->Visible() || !c->Enabled()) continue;
-        if (c->Perform(CM_DIALOGCHAR, ch) != 0) return true;
+        if (c->Perform(CharMessage(CM_DIALOGCHAR, ch)) != 0) return true;
         if (auto* w = dynamic_cast<TWinControl*>(c); w && BroadcastDialogChar(w, ch)) return true;
     }
     return false;

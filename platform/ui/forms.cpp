@@ -6,7 +6,6 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QFontDatabase>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -16,6 +15,8 @@
 #include "platform/rtl/published.h"
 #include "platform/thread/thread.h"
 #include "platform/ui/event_bridge.h"
+#include "platform/ui/guarded_call.h"
+#include "platform/ui/prompter.h"
 #include "platform/ui/qt_bridge.h"
 
 TApplication* Application = nullptr;
@@ -26,7 +27,6 @@ int gArgc = 1;
 char gArgv0[] = "scalemgr";
 char* gArgv[] = {gArgv0, nullptr};
 
-bool Headless() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 }  // namespace
 
 void InstallFontAliases() {
@@ -62,13 +62,8 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
     // Worker threads hand calls over to the main thread: the Qt loop (and
     // every nested modal loop) serves them as soon as one is queued.
     SetSynchronizeWakeup([] {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [] {
-            try {
-                CheckSynchronize();
-            } catch (const std::exception& e) {
-                HandleApplicationException(e);
-            }
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { GuardedCall([] { CheckSynchronize(); }); },
+                                  Qt::QueuedConnection);
     });
 }
 
@@ -86,8 +81,15 @@ TApplication* EnsureApplication() {
 }
 
 void HandleApplicationException(const std::exception& E) {
-    if (Application) Application->HandleException(E);
-    else std::fprintf(stderr, "%s\n", E.what());
+    try {
+        if (Application) {
+            Application->HandleException(E);
+            return;
+        }
+    } catch (const std::exception& inner) {
+        std::fprintf(stderr, "%s\n", inner.what());
+    }
+    std::fprintf(stderr, "%s\n", E.what());
 }
 
 void TApplication::Run() {
@@ -119,7 +121,7 @@ void TApplication::HandleException(const std::exception& E) {
 
 void TApplication::ShowException(const std::exception& E) {
     std::fprintf(stderr, "%s\n", E.what());
-    if (!Headless()) QMessageBox::critical(nullptr, ToQString(FTitle), QString::fromUtf8(E.what()));
+    Prompter().ShowError(E.what());
 }
 
 void TApplication::SetHint(const std::string& value) {
@@ -290,7 +292,7 @@ void TForm::Close() {
 }
 
 void TForm::Release() {
-    QTimer::singleShot(0, [this] { delete this; });
+    QTimer::singleShot(0, [this] { GuardedCall([this] { delete this; }); });
 }
 
 bool TForm::WidgetEvent(QEvent* Event) {
@@ -335,10 +337,11 @@ void TForm::Dispatch(TMessage& Message) {
 
 void TForm::CMDialogKey(TMessage& Message) {
     // Enter and Escape go to the default and cancel buttons.
+    const TWMKey key(Message);
     std::function<bool(TWinControl*)> broadcast = [&](TWinControl* parent) {
         for (TControl* c : parent->ControlList()) {
             if (!c->Visible() || !c->Enabled()) continue;
-            if (c->Perform(CM_DIALOGKEY, Message.WParam, Message.LParam) != 0) return true;
+            if (c->Perform(KeyMessage(CM_DIALOGKEY, key.CharCode(), key.Shift())) != 0) return true;
             if (auto* w = dynamic_cast<TWinControl*>(c); w && broadcast(w)) return true;
         }
         return false;
@@ -356,12 +359,8 @@ const TClassInfo& TTimer::StaticClassInfo() {
 }
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), FTimer(std::make_unique<QTimer>()) {
-    QObject::connect(FTimer.get(), &QTimer::timeout, [this] {
-        try {
-            if (OnTimer) OnTimer(this);
-        } catch (const std::exception& e) {
-            HandleApplicationException(e);
-        }
+    GuardedConnect(FTimer.get(), &QTimer::timeout, FTimer.get(), [this] {
+        if (OnTimer) OnTimer(this);
     });
     UpdateTimer();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/guarded_call.h"
 
 class QApplication;
 class QEventLoop;
@@ -43,7 +44,7 @@ public:
     void ProcessMessages();
 
     // The application-wide exception sink: OnException when assigned, else
-    // ShowException.
+    // ShowException (the prompter's error display).
     void HandleException(const std::exception& E);
     void ShowException(const std::exception& E);
     TExceptionEvent OnException;
@@ -79,8 +80,6 @@ private:
 extern TApplication* Application;
 // Makes the application object when there is none (tests, tools).
 TApplication* EnsureApplication();
-// Hands an exception that reached the event loop to the sink.
-void HandleApplicationException(const std::exception& E);
 // The font families the program names, mapped to the installed faces.
 void InstallFontAliases();
 

@@ -1,11 +1,30 @@
 #pragma once
-// The window messages the controls handle, with the platform's numbers.
-// Payloads: painting messages carry the TCanvas in WParam; WM_NCCALCSIZE a
-// TRect* in LParam (in: the window's bounds, out: the client rectangle in
-// the same coordinates); mouse messages the key state in WParam and the
-// client point in LParam (MakeLParam); WM_NCHITTEST the point in window
-// coordinates.
+// The window messages the controls handle, with the platform's numbers, and
+// the typed views through which handlers read them. Payloads are packed and
+// unpacked here only; a handler wraps its TMessage in the view of its kind
+// (TWMMouse(Message).Shift()) and never casts WParam or LParam.
+//   mouse buttons, moves: the shift state (keys and buttons held, from the
+//     event itself) and the client point;
+//   WM_MOUSEWHEEL: the same plus the wheel delta;
+//   WM_PAINT, WM_NCPAINT, WM_ERASEBKGND: the canvas (may be absent);
+//   WM_NCCALCSIZE: a rectangle, in: the window's bounds, out: the client
+//     rectangle in the same coordinates;
+//   WM_NCHITTEST: the point in window coordinates;
+//   WM_KEYDOWN, WM_KEYUP, CM_DIALOGKEY: the virtual key and the shift state;
+//   WM_CHAR, CM_DIALOGCHAR: the character;
+//   CM_HINTSHOW: the hint information; CN_DRAWITEM: the item to draw;
+//   WM_VSCROLL, WM_HSCROLL: the scroll request and the thumb position;
+//   list messages: an item index and text;
+//   WM_SIZE: the new client size.
 #include <cstdint>
+#include <string>
+
+#include "platform/rtl/set_of.h"
+#include "platform/ui/ui_types.h"
+
+class TCanvas;
+struct THintInfo;
+struct TDrawItemStruct;
 
 using WPARAM = std::intptr_t;
 using LPARAM = std::intptr_t;
@@ -17,6 +36,12 @@ struct TMessage {
     LPARAM LParam = 0;
     LRESULT Result = 0;
 };
+
+// The shift state of mouse and key messages alike: Shift, Ctrl and Alt as
+// the event had them, the mouse buttons held, and a double click.
+enum class TShiftStateItem { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+using enum TShiftStateItem;
+using TShiftState = TSet<TShiftStateItem>;
 
 constexpr LPARAM MakeLParam(int lo, int hi) {
     return static_cast<LPARAM>((static_cast<std::uint32_t>(hi & 0xFFFF) << 16) | static_cast<std::uint32_t>(lo & 0xFFFF));
@@ -88,13 +113,6 @@ constexpr LRESULT HTNOWHERE = 0;
 constexpr LRESULT HTCLIENT = 1;
 constexpr LRESULT HTBORDER = 18;
 
-// Key state flags of mouse messages.
-constexpr WPARAM MK_LBUTTON = 0x1;
-constexpr WPARAM MK_RBUTTON = 0x2;
-constexpr WPARAM MK_SHIFT = 0x4;
-constexpr WPARAM MK_CONTROL = 0x8;
-constexpr WPARAM MK_MBUTTON = 0x10;
-
 // Owner-draw item states (CN_DRAWITEM).
 constexpr unsigned ODS_SELECTED = 0x1;
 constexpr unsigned ODS_DISABLED = 0x4;
@@ -123,3 +141,144 @@ constexpr unsigned short VK_DELETE = 0x2E;
 constexpr unsigned short VK_F1 = 0x70;
 constexpr unsigned short VK_F2 = 0x71;
 constexpr unsigned short VK_F12 = 0x7B;
+
+// ---- Making messages
+
+inline TMessage MouseMessage(unsigned Msg, TShiftState Shift, TPoint Pos) {
+    return {Msg, static_cast<WPARAM>(Shift.Bits()), MakeLParam(Pos.X, Pos.Y), 0};
+}
+inline TMessage MouseWheelMessage(TShiftState Shift, int WheelDelta, TPoint Pos) {
+    const auto packed = (static_cast<std::uint32_t>(WheelDelta & 0xFFFF) << 16) | (Shift.Bits() & 0xFFFF);
+    return {WM_MOUSEWHEEL, static_cast<WPARAM>(packed), MakeLParam(Pos.X, Pos.Y), 0};
+}
+// WM_PAINT, WM_NCPAINT or WM_ERASEBKGND on this canvas.
+inline TMessage CanvasMessage(unsigned Msg, TCanvas& Canvas) {
+    return {Msg, reinterpret_cast<WPARAM>(&Canvas), 0, 0};
+}
+inline TMessage NCCalcSizeMessage(TRect& Rect) { return {WM_NCCALCSIZE, 0, reinterpret_cast<LPARAM>(&Rect), 0}; }
+inline TMessage NCHitTestMessage(TPoint WindowPos) { return {WM_NCHITTEST, 0, MakeLParam(WindowPos.X, WindowPos.Y), 0}; }
+// WM_KEYDOWN, WM_KEYUP or CM_DIALOGKEY.
+inline TMessage KeyMessage(unsigned Msg, unsigned short Key, TShiftState Shift) {
+    return {Msg, static_cast<WPARAM>(Key), static_cast<LPARAM>(Shift.Bits()), 0};
+}
+// WM_CHAR or CM_DIALOGCHAR.
+inline TMessage CharMessage(unsigned Msg, char32_t Ch) { return {Msg, static_cast<WPARAM>(Ch), 0, 0}; }
+inline TMessage HintShowMessage(THintInfo& Info) { return {CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&Info), 0}; }
+inline TMessage DrawItemMessage(TDrawItemStruct& Item) { return {CN_DRAWITEM, 0, reinterpret_cast<LPARAM>(&Item), 0}; }
+// WM_VSCROLL or WM_HSCROLL: the request (SB_LINEUP...) and the thumb position.
+inline TMessage ScrollMessage(unsigned Msg, int Request, int Position = 0) {
+    const auto packed = (static_cast<std::uint32_t>(Position & 0xFFFF) << 16) | static_cast<std::uint32_t>(Request & 0xFFFF);
+    return {Msg, static_cast<WPARAM>(packed), 0, 0};
+}
+// A list message (LB_...): an item index (-1: the end, where it applies)
+// and, to add or insert an item, its text.
+inline TMessage ListItemMessage(unsigned Msg, int Index, const std::string* Text = nullptr) {
+    return {Msg, static_cast<WPARAM>(Index), reinterpret_cast<LPARAM>(Text), 0};
+}
+inline TMessage SizeMessage(int ClientWidth, int ClientHeight) {
+    return {WM_SIZE, 0, MakeLParam(ClientWidth, ClientHeight), 0};
+}
+
+// ---- Reading them: each view wraps the message it was made for.
+
+class TMessageView {
+public:
+    explicit TMessageView(const TMessage& Message) : FMessage(Message) {}
+    unsigned Msg() const { return FMessage.Msg; }
+
+protected:
+    const TMessage& FMessage;
+};
+
+class TWMMouse : public TMessageView {
+public:
+    using TMessageView::TMessageView;
+    TShiftState Shift() const { return TShiftState::FromBits(static_cast<std::uint32_t>(FMessage.WParam) & 0xFFFF); }
+    int XPos() const { return LParamX(FMessage.LParam); }
+    int YPos() const { return LParamY(FMessage.LParam); }
+    TPoint Pos() const { return {XPos(), YPos()}; }
+};
+
+class TWMMouseWheel : public TWMMouse {
+public:
+    using TWMMouse::TWMMouse;
+    int WheelDelta() const { return static_cast<std::int16_t>((static_cast<std::uint32_t>(FMessage.WParam) >> 16) & 0xFFFF); }
+};
+
+class TWMPaint : public TMessageView {
+public:
+    using TMessageView::TMessageView;
+    // Null when the message was sent without one.
+    TCanvas* Canvas() const { return reinterpret_cast<TCanvas*>(FMessage.WParam); }
+};
+
+class TWMNCCalcSize : public TMessageView {
+public:
+    using TMessageView::TMessageView;
+    TRect& Rect() const { return *reinterpret_cast<TRect*>(FMessage.LParam); }
+};
+
+class TWMNCHitTest : public TMessageView {
+public:
+    using TMessageView::TMessageView;
+    TPoint Pos() const { return {LParamX(FMessage.LParam), LParamY(FMessage.LParam)}; }
+};
+
+// A handler may change the key (0: taken), as the sender reads it back.
+class TWMKey : public TMessageView {
+public:
+    explicit TWMKey(TMessage& Message) : TMessageView(Message), FWritable(Message) {}
+    unsigned short CharCode() const { return static_cast<unsigned short>(FMessage.WParam); }
+    void SetCharCode(unsigned short value) const { FWritable.WParam = static_cast<WPARAM>(value); }
+    TShiftState Shift() const { return TShiftState::FromBits(static_cast<std::uint32_t>(FMessage.LParam)); }
+
+private:
+    TMessage& FWritable;
+};
+
+class TWMChar : public TMessageView {
+public:
+    explicit TWMChar(TMessage& Message) : TMessageView(Message), FWritable(Message) {}
+    char32_t CharCode() const { return static_cast<char32_t>(FMessage.WParam); }
+    void SetCharCode(char32_t value) const { FWritable.WParam = static_cast<WPARAM>(value); }
+
+private:
+    TMessage& FWritable;
+};
+
+class TCMHintShow : public TMessageView {
+public:
+    using TMessageView::TMessageView;
+    THintInfo& HintInfo() const { return *reinterpret_cast<THintInfo*>(FMessage.LParam); }
+};
+
+class TWMDrawItem : public TMessageView {
+public:
+    using TMessageView::TMessageView;
+    TDrawItemStruct& DrawItemStruct() const { return *reinterpret_cast<TDrawItemStruct*>(FMessage.LParam); }
+};
+
+class TWMScroll : public TMessageView {
+public:
+    using TMessageView::TMessageView;
+    int ScrollCode() const { return static_cast<int>(FMessage.WParam & 0xFFFF); }
+    // The thumb position of SB_THUMBPOSITION and SB_THUMBTRACK.
+    int Pos() const { return static_cast<int>((FMessage.WParam >> 16) & 0xFFFF); }
+};
+
+class TWMListItem : public TMessageView {
+public:
+    using TMessageView::TMessageView;
+    // The item index, or the one number a list message carries
+    // (LB_SETHORIZONTALEXTENT: the extent in pixels).
+    int Index() const { return static_cast<int>(FMessage.WParam); }
+    // The item's text (LB_ADDSTRING, LB_INSERTSTRING).
+    const std::string& Text() const { return *reinterpret_cast<const std::string*>(FMessage.LParam); }
+};
+
+class TWMSize : public TMessageView {
+public:
+    using TMessageView::TMessageView;
+    int Width() const { return LParamX(FMessage.LParam); }
+    int Height() const { return LParamY(FMessage.LParam); }
+};

@@ -8,7 +8,9 @@
 #include "platform/ui/draw_edge.h"
 #include "platform/ui/draw_text.h"
 #include "platform/ui/event_bridge.h"
+#include "platform/rtl/scoped_flag.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/guarded_call.h"
 #include "platform/ui/qt_bridge.h"
 
 namespace {
@@ -217,7 +219,7 @@ void TCustomLabel::CMDialogChar(TMessage& Message) {
         const std::string& t = Caption();
         for (std::size_t i = 0; i + 1 < t.size(); ++i) {
             if (t[i] == '&' && t[i + 1] != '&' &&
-                std::tolower(static_cast<unsigned char>(t[i + 1])) == std::tolower(static_cast<int>(Message.WParam))) {
+                std::tolower(static_cast<unsigned char>(t[i + 1])) == std::tolower(static_cast<int>(TWMChar(Message).CharCode()))) {
                 if (FFocusControl->CanFocus()) FFocusControl->SetFocus();
                 Message.Result = 1;
                 return;
@@ -257,27 +259,21 @@ QPlainTextEdit* TCustomMemo::Editor() const { return static_cast<QPlainTextEdit*
 QWidget* TCustomMemo::CreateWidget(QWidget* ParentWidget) {
     auto* e = new TMemoEditor(ParentWidget);
     e->setFrameShape(QFrame::NoFrame);
-    QObject::connect(e, &QPlainTextEdit::textChanged, [this, e] {
+    GuardedConnect(e, &QPlainTextEdit::textChanged, e, [this, e] {
         if (FSyncing) return;
-        QString t = e->toPlainText();
-        if (FMaxLength > 0 && t.size() > FMaxLength) {
-            FSyncing = true;
-            t.truncate(FMaxLength);
-            e->setPlainText(t);
-            e->moveCursor(QTextCursor::End);
-            FSyncing = false;
+        {
+            const TScopedFlag syncing(FSyncing);
+            QString t = e->toPlainText();
+            if (FMaxLength > 0 && t.size() > FMaxLength) {
+                t.truncate(FMaxLength);
+                e->setPlainText(t);
+                e->moveCursor(QTextCursor::End);
+            }
+            std::string crlf;
+            for (char ch : FromQString(t)) { if (ch == '\n') crlf += '\r'; crlf += ch; }
+            SetText(crlf);
         }
-        FSyncing = true;
-        std::string text = FromQString(t);
-        std::string crlf;
-        for (char ch : text) { if (ch == '\n') crlf += '\r'; crlf += ch; }
-        SetText(crlf);
-        FSyncing = false;
-        try {
-            Change();
-        } catch (const std::exception& ex) {
-            HandleApplicationException(ex);
-        }
+        Change();
     });
     return e;
 }
@@ -285,11 +281,12 @@ QWidget* TCustomMemo::CreateWidget(QWidget* ParentWidget) {
 void TCustomMemo::InitializeWidget() {
     TWinControl::InitializeWidget();
     Editor()->setFocusPolicy(Qt::StrongFocus);
-    FSyncing = true;
-    std::string lf;
-    for (char ch : Text()) if (ch != '\r') lf += ch;
-    Editor()->setPlainText(ToQString(lf));
-    FSyncing = false;
+    {
+        const TScopedFlag syncing(FSyncing);
+        std::string lf;
+        for (char ch : Text()) if (ch != '\r') lf += ch;
+        Editor()->setPlainText(ToQString(lf));
+    }
     PushOptions();
 }
 
@@ -307,7 +304,6 @@ void TCustomMemo::PushOptions() {
     pal.setColor(QPalette::Text, ToQColor(Font().Color()));
     e->setPalette(pal);
     e->setFont(ToQFont(Font()));
-    UpdateClientRect();
     static_cast<TMemoEditor*>(e)->SetMargins(ClientOffset().X);
 }
 
@@ -341,11 +337,12 @@ void TCustomMemo::BoundsChanged() {
 
 void TCustomMemo::CMTextChanged(TMessage& Message) {
     if (HandleAllocated() && !FSyncing) {
-        FSyncing = true;
-        std::string lf;
-        for (char ch : Text()) if (ch != '\r') lf += ch;
-        Editor()->setPlainText(ToQString(lf));
-        FSyncing = false;
+        {
+            const TScopedFlag syncing(FSyncing);
+            std::string lf;
+            for (char ch : Text()) if (ch != '\r') lf += ch;
+            Editor()->setPlainText(ToQString(lf));
+        }
         Change();
     }
     TWinControl::CMTextChanged(Message);
@@ -376,10 +373,7 @@ void TControlScrollBar::SetPosition(int value) {
     if (FBar && FBar->value() != value) FBar->setValue(value);
 }
 
-bool TControlScrollBar::IsScrollBarVisible() const {
-    FControl->ClientRect();
-    return FShown;
-}
+bool TControlScrollBar::IsScrollBarVisible() const { return FShown; }
 
 const TClassInfo& TScrollingWinControl::StaticClassInfo() {
     static const TClassInfo info{TPublished<TScrollingWinControl>()};
@@ -391,11 +385,11 @@ TScrollingWinControl::~TScrollingWinControl() = default;
 
 void TScrollingWinControl::WMNCCalcSize(TMessage& Message) {
     TWinControl::WMNCCalcSize(Message);
-    auto* r = reinterpret_cast<TRect*>(Message.LParam);
-    FVert.FShown = FVert.FVisible && FVert.FRange > r->Height();
-    if (FVert.FShown) r->Right -= ScrollBarSize();
-    FHorz.FShown = FHorz.FVisible && FHorz.FRange > r->Width();
-    if (FHorz.FShown) r->Bottom -= ScrollBarSize();
+    TRect& r = TWMNCCalcSize(Message).Rect();
+    FVert.FShown = FVert.FVisible && FVert.FRange > r.Height();
+    if (FVert.FShown) r.Right -= ScrollBarSize();
+    FHorz.FShown = FHorz.FVisible && FHorz.FRange > r.Width();
+    if (FHorz.FShown) r.Bottom -= ScrollBarSize();
 }
 
 void TScrollingWinControl::InitializeWidget() {
@@ -403,14 +397,13 @@ void TScrollingWinControl::InitializeWidget() {
     for (TControlScrollBar* sb : {&FHorz, &FVert}) {
         auto* bar = new QScrollBar(sb->FKind == sbHorizontal ? Qt::Horizontal : Qt::Vertical, Widget());
         sb->FBar = bar;
-        QObject::connect(bar, &QScrollBar::valueChanged, [sb](int v) { sb->SetPosition(v); });
+        GuardedConnect(bar, &QScrollBar::valueChanged, bar, [sb](int v) { sb->SetPosition(v); });
     }
     PlaceBars();
 }
 
 void TScrollingWinControl::PlaceBars() {
     if (!HandleAllocated() || !FHorz.FBar) return;
-    UpdateClientRect();
     const TPoint o = ClientOffset();
     const TRect c = ClientRect();
     const bool v = FVert.FShown;
@@ -436,7 +429,7 @@ void TScrollingWinControl::PlaceBars() {
 
 void TScrollingWinControl::UpdateScrollBars() {
     if (FUpdating) return;
-    FUpdating = true;
+    const TScopedFlag updating(FUpdating);
     int right = 0, bottom = 0;
     for (TControl* c : ControlList()) {
         if (!c->Visible()) continue;
@@ -447,9 +440,9 @@ void TScrollingWinControl::UpdateScrollBars() {
     }
     FHorz.FRange = right;
     FVert.FRange = bottom;
+    UpdateClientRect();
     PlaceBars();
     Invalidate();
-    FUpdating = false;
 }
 
 void TScrollingWinControl::AlignControls(TControl* AControl, TRect& Rect) {

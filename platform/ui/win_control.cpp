@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/rtl/published.h"
+#include "platform/rtl/scoped_flag.h"
 #include "platform/ui/draw_edge.h"
 #include "platform/ui/event_bridge.h"
 #include "platform/ui/qt_bridge.h"
@@ -46,6 +47,7 @@ QWidget* TWinControl::Handle() {
     if (FWidget) return FWidget;  // the parent made ours while making its own
     FWidget = CreateWidget(parentWidget);
     TControlEventBridge::Attach(this, FWidget);
+    UpdateClientRect();
     InitializeWidget();
     for (TControl* c : FControls)
         if (auto* w = dynamic_cast<TWinControl*>(c)) w->Handle();
@@ -67,7 +69,6 @@ void TWinControl::ApplyGeometry() {
     if (FParent) {
         // The platform clips a child to its parent's client area; Qt clips
         // only to the whole parent, so the border gets a mask.
-        FParent->UpdateClientRect();
         const TPoint o = FParent->ClientOffset();
         const QRect geometry(o.X + Left(), o.Y + Top(), Width(), Height());
         FWidget->setGeometry(geometry);
@@ -81,6 +82,7 @@ void TWinControl::ApplyGeometry() {
 }
 
 void TWinControl::BoundsChanged() {
+    UpdateClientRect();
     ApplyGeometry();
     for (TControl* c : FControls)
         if (auto* w = dynamic_cast<TWinControl*>(c)) w->ApplyGeometry();
@@ -88,6 +90,7 @@ void TWinControl::BoundsChanged() {
 }
 
 void TWinControl::RecreateWnd() {
+    UpdateClientRect();
     for (TControl* c : FControls)
         if (auto* w = dynamic_cast<TWinControl*>(c)) w->ApplyGeometry();
     Realign();
@@ -99,32 +102,27 @@ void TWinControl::CreateParams(TCreateParams& Params) {
     Params.ExStyle = 0;
 }
 
-TRect TWinControl::ClientRect() const {
-    auto* self = const_cast<TWinControl*>(this);
-    self->UpdateClientRect();
-    return Rect(0, 0, FClientRect.Width(), FClientRect.Height());
-}
+TRect TWinControl::ClientRect() const { return Rect(0, 0, FClientRect.Width(), FClientRect.Height()); }
 
 void TWinControl::UpdateClientRect() {
     FParams = {};
     CreateParams(FParams);
     TRect r = Rect(0, 0, Width(), Height());
-    Perform(WM_NCCALCSIZE, 0, reinterpret_cast<LPARAM>(&r));
+    Perform(NCCalcSizeMessage(r));
     if (r.Right < r.Left) r.Right = r.Left;
     if (r.Bottom < r.Top) r.Bottom = r.Top;
     FClientRect = r;
 }
 
 void TWinControl::WMNCCalcSize(TMessage& Message) {
-    auto* r = reinterpret_cast<TRect*>(Message.LParam);
-    if (FParams.Style & WS_BORDER) InflateRect(*r, -1, -1);
-    if (FParams.ExStyle & WS_EX_CLIENTEDGE) InflateRect(*r, -2, -2);
+    TRect& r = TWMNCCalcSize(Message).Rect();
+    if (FParams.Style & WS_BORDER) InflateRect(r, -1, -1);
+    if (FParams.ExStyle & WS_EX_CLIENTEDGE) InflateRect(r, -2, -2);
     DefaultHandler(Message);
 }
 
 void TWinControl::WMNCPaint(TMessage& Message) {
-    auto* canvas = reinterpret_cast<TCanvas*>(Message.WParam);
-    if (canvas) {
+    if (TCanvas* canvas = TWMPaint(Message).Canvas()) {
         TRect r = Rect(0, 0, Width(), Height());
         if (FParams.Style & WS_BORDER) {
             canvas->Brush().SetColor(clWindowFrame);
@@ -137,20 +135,18 @@ void TWinControl::WMNCPaint(TMessage& Message) {
 }
 
 void TWinControl::WMNCHitTest(TMessage& Message) {
-    UpdateClientRect();
-    const TPoint p{LParamX(Message.LParam), LParamY(Message.LParam)};
-    Message.Result = PtInRect(FClientRect, p) ? HTCLIENT : HTBORDER;
+    Message.Result = PtInRect(FClientRect, TWMNCHitTest(Message).Pos()) ? HTCLIENT : HTBORDER;
 }
 
 void TWinControl::WMEraseBkgnd(TMessage& Message) {
-    if (auto* canvas = reinterpret_cast<TCanvas*>(Message.WParam)) {
+    if (TCanvas* canvas = TWMPaint(Message).Canvas()) {
         canvas->Painter()->fillRect(ToQRect(ClientRect()), ToQColor(Color()));
         Message.Result = 1;
     }
 }
 
 void TWinControl::WMPaint(TMessage& Message) {
-    if (auto* canvas = reinterpret_cast<TCanvas*>(Message.WParam)) {
+    if (TCanvas* canvas = TWMPaint(Message).Canvas()) {
         PaintWindow(*canvas);
         PaintControls(*canvas);
     }
@@ -165,20 +161,19 @@ void TWinControl::PaintControls(TCanvas& canvas) {
         canvas.SaveState();
         canvas.MoveOrigin(c->Left(), c->Top());
         canvas.IntersectClipRect(Rect(0, 0, c->Width(), c->Height()));
-        c->Perform(WM_PAINT, reinterpret_cast<WPARAM>(&canvas));
+        c->Perform(CanvasMessage(WM_PAINT, canvas));
         canvas.RestoreState();
     }
 }
 
 void TWinControl::PaintHandler(TCanvas& canvas) {
-    UpdateClientRect();
-    Perform(WM_NCPAINT, reinterpret_cast<WPARAM>(&canvas));
+    Perform(CanvasMessage(WM_NCPAINT, canvas));
     if (NativePaint()) return;
     canvas.SaveState();
     canvas.MoveOrigin(FClientRect.Left, FClientRect.Top);
     canvas.IntersectClipRect(Rect(0, 0, FClientRect.Width(), FClientRect.Height()));
-    Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&canvas));
-    Perform(WM_PAINT, reinterpret_cast<WPARAM>(&canvas));
+    Perform(CanvasMessage(WM_ERASEBKGND, canvas));
+    Perform(CanvasMessage(WM_PAINT, canvas));
     canvas.RestoreState();
 }
 
@@ -201,10 +196,6 @@ void TWinControl::InvalidateRect(const TRect& r) {
 
 void TWinControl::Update() {
     if (FWidget) FWidget->repaint();
-}
-
-void TWinControl::SetEnabled(bool value) {
-    TControl::SetEnabled(value);
 }
 
 void TWinControl::CMEnabledChanged(TMessage& Message) {
@@ -233,7 +224,6 @@ void TWinControl::CMVisibleChanged(TMessage& Message) {
     TControl::CMVisibleChanged(Message);
 }
 
-void TWinControl::CMTextChanged(TMessage& Message) { TControl::CMTextChanged(Message); }
 
 void TWinControl::SetTabStop(bool value) {
     if (value == FTabStop) return;
@@ -298,12 +288,9 @@ void TWinControl::AlignControl(TControl* AControl) {
     DoAlignPass(AControl);
 }
 
-void TWinControl::RequestAlign() { TControl::RequestAlign(); }
-
 void TWinControl::DoAlignPass(TControl* AControl) {
     if (FAligning) return;
-    FAligning = true;
-    struct Reset { bool& f; ~Reset() { f = false; } } reset{FAligning};
+    const TScopedFlag aligning(FAligning);
     TRect r = ClientRect();
     AlignControls(AControl, r);
 }
@@ -384,9 +371,8 @@ void TWinControl::AlignControls(TControl* AControl, TRect& Rect) {
 }
 
 void TWinControl::PlaceChild(TControl* c, int ALeft, int ATop, int AWidth, int AHeight) {
-    c->FAnchorMove = true;
+    const TScopedFlag anchorMove(c->FAnchorMove);
     c->SetBounds(ALeft, ATop, AWidth, AHeight);
-    c->FAnchorMove = false;
 }
 
 void TWinControl::ChildBoundsChanged(TControl* AControl) {
@@ -400,6 +386,8 @@ void TWinControl::InsertControl(TControl* AControl) {
     if (AControl->ParentColor()) AControl->Perform(CM_PARENTCOLORCHANGED);
     if (AControl->ParentShowHint()) AControl->FShowHint = ShowHint();
     AControl->UpdateAnchorRules();
+    // Made now, the child's own non-client calculation applies in full.
+    if (auto* w = dynamic_cast<TWinControl*>(AControl)) w->UpdateClientRect();
     if (auto* w = dynamic_cast<TWinControl*>(AControl); w && FWidget) {
         if (w->FWidget) {
             w->FWidget->setParent(FWidget);
@@ -419,7 +407,6 @@ void TWinControl::RemoveControl(TControl* AControl) {
     if (it == FControls.end()) return;
     FControls.erase(it);
     if (FMouseControl == AControl) FMouseControl = nullptr;
-    if (FCaptureControl == AControl) FCaptureControl = nullptr;
     AControl->FParent = nullptr;
     if (auto* w = dynamic_cast<TWinControl*>(AControl)) w->DestroyHandle();
     Realign();
@@ -459,23 +446,26 @@ void TWinControl::Dispatch(TMessage& Message) {
 }
 
 void TWinControl::WMKeyDown(TMessage& Message) {
-    auto key = static_cast<unsigned short>(Message.WParam);
-    KeyDown(key, TShiftState::FromBits(static_cast<std::uint32_t>(Message.LParam)));
-    Message.WParam = key;
+    const TWMKey msg(Message);
+    unsigned short key = msg.CharCode();
+    KeyDown(key, msg.Shift());
+    msg.SetCharCode(key);
     Message.Result = key == 0 ? 1 : 0;
 }
 
 void TWinControl::WMKeyUp(TMessage& Message) {
-    auto key = static_cast<unsigned short>(Message.WParam);
-    KeyUp(key, TShiftState::FromBits(static_cast<std::uint32_t>(Message.LParam)));
-    Message.WParam = key;
+    const TWMKey msg(Message);
+    unsigned short key = msg.CharCode();
+    KeyUp(key, msg.Shift());
+    msg.SetCharCode(key);
     Message.Result = key == 0 ? 1 : 0;
 }
 
 void TWinControl::WMChar(TMessage& Message) {
-    auto ch = static_cast<char32_t>(Message.WParam);
+    const TWMChar msg(Message);
+    char32_t ch = msg.CharCode();
     KeyPress(ch);
-    Message.WParam = static_cast<WPARAM>(ch);
+    msg.SetCharCode(ch);
     Message.Result = ch == 0 ? 1 : 0;
 }
 

@@ -226,7 +226,7 @@ TEST_F(Buttons, FocusedButtonDrawsTheFocusRectangleThreePixelsIn) {
     dis.itemState = ODS_FOCUS;
     dis.rcItem = Rect(0, 0, 75, 24);
     dis.Canvas = &surface.Canvas();
-    b->Perform(CN_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
+    b->Perform(DrawItemMessage(dis));
     const QImage& image = surface.Image();
     const TColor face = ColorToRGB(clBtnFace);
     const TColor inverted = RGB(255 - GetRValue(face), 255 - GetGValue(face), 255 - GetBValue(face));

@@ -118,6 +118,43 @@ TEST(XADODataSet, CloneOnAWorkerThreadWhileTheMainThreadFilters)
     EXPECT_EQ(seen, (std::vector<std::int64_t>{1, 3, 5}));
 }
 
+TEST(XADODataSet, NarrowedCloneHoldsExactlyTheRowsOfEachFilterInTurn)
+{
+    // The PLU workers' filter step: department filter, then change stamp,
+    // each narrowing the rows the previous one kept.
+    auto source = MakeCommodityDataSet({{11, 1, 50100}, {12, 1, 50124}, {21, 2, 50200}, {31, 3, 50123},
+                                        {32, 3, 50500}, {13, 1, 50130}});
+    source->SetFilterText("PLU < 30");  // the window's own filter is carried, then replaced
+    auto clone = source->Clone();
+    EXPECT_EQ(Plus(*clone), (std::vector<std::int64_t>{11, 12, 21, 13}));
+    std::string bookmark12 = CommodityBookmark(*source, 12);
+
+    clone->SetFiltered(false);
+    clone->SetFilterText("DPTID = 1 or DPTID = 3");
+    clone->NarrowToView();
+    EXPECT_EQ(Plus(*clone), (std::vector<std::int64_t>{11, 12, 31, 32, 13}));
+    clone->SetFiltered(false);
+    clone->SetFilterText("RVER > 50123");
+    clone->NarrowToView();
+    EXPECT_EQ(Plus(*clone), (std::vector<std::int64_t>{12, 32, 13}));
+    clone->SetFiltered(false);  // nothing beyond the narrowed rows comes back
+    EXPECT_EQ(Plus(*clone), (std::vector<std::int64_t>{12, 32, 13}));
+    EXPECT_FALSE(clone->CanModify());
+
+    // Bookmarks are the source's; the source's later edits stay out of the copy.
+    clone->SetBookmarkStr(bookmark12);
+    EXPECT_EQ(clone->FieldByName("PLU").AsInteger(), 12);
+    source->ClearFilter();
+    source->First();
+    source->Edit();
+    source->FieldByName("DPTID").SetAsInteger(3);
+    source->Post();
+    source->Locate("PLU", TFieldValue::Integer(32));
+    source->Delete();
+    EXPECT_EQ(Plus(*clone), (std::vector<std::int64_t>{12, 32, 13}));
+    EXPECT_EQ(Plus(*source), (std::vector<std::int64_t>{11, 12, 21, 31, 13}));
+}
+
 TEST(XADODataSet, FilterTextOnADetailDataSetIsRefused)
 {
     auto master = Commodities();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/byte_view.h"
 #include "core/stream_primitives.h"
 #include "platform/rtl/gbk_codec.h"
 #include "tests/support/test_bytes.h"
@@ -130,6 +131,38 @@ TEST(StreamPrimitives, ShortTextMasksAndHex)
     const std::uint8_t bytes[] = {0x12, 0x0A};
     BytesToHex(bytes, 2, text);
     EXPECT_EQ(text, "120A");
+}
+
+TEST(StreamPrimitives, LinkedBlockAreasCarryTheirTextBytes)
+{
+    struct Case {
+        std::size_t area, text;
+        const char* why;
+    } const cases[] = {
+        {0, 0, "no area"},
+        {60, 60, "one full block, no link after it"},
+        {62, 60, "a link cut off after the first block carries nothing"},
+        {64, 60, "a whole link with no block after it"},
+        {65, 61, "one byte of a second block"},
+        {128, 120, "two blocks and the link between them"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LinkedBlockTextLength(c.area), c.text) << c.why;
+}
+
+TEST(StreamPrimitives, ByteViewReadsLittleEndianWithinItsBytes)
+{
+    const std::string bytes = Bytes({0x47, 0x94, 0x03, 0x00, 0x40, 0x00});
+    const TByteView view(bytes);
+    EXPECT_EQ(view.U32(0), 234567u);
+    EXPECT_EQ(view.U24(0), 234567u);
+    EXPECT_EQ(view.U16(4), 64u);
+    EXPECT_EQ(view.LE(0, 6), 0x004000039447ull);
+    EXPECT_THROW(view.U16(5), EReadError) << "one byte short at the end";
+    EXPECT_THROW(view.U8(7), EReadError) << "past the end";
+    std::uint8_t out[3] = {};
+    PutLE(out, 3, 0x12345678u);
+    EXPECT_EQ(GetLE(out, 3), 0x345678u) << "only the low bytes are kept";
 }
 
 } // namespace

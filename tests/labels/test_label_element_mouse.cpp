@@ -91,6 +91,8 @@ TEST_F(LabelElementMouse, PressesOtherThanAPlainLeftOneSelectOnly)
     } rows[] = {
         {QEvent::MouseButtonPress, Qt::LeftButton, Qt::ControlModifier, "Ctrl held: selects, no move"},
         {QEvent::MouseButtonPress, Qt::LeftButton, Qt::ShiftModifier, "Shift held"},
+        {QEvent::MouseButtonPress, Qt::LeftButton, Qt::AltModifier, "Alt held: the event's own Alt counts"},
+        {QEvent::MouseButtonPress, Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier, "Ctrl and Alt held"},
         {QEvent::MouseButtonPress, Qt::RightButton, Qt::NoModifier, "another button"},
         {QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::NoModifier, "a double click"},
     };

@@ -28,9 +28,13 @@ private:
 
 inline std::string LocalSchemaText()
 {
-    // The schema file of the source tree, beside this test folder.
-    std::filesystem::path p = (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "resources" / "db" /
-                               "maindata.sql").lexically_normal();
+    // The schema file of the source tree. The test's data folder locates it
+    // when CTest runs the test: a compiler cache may make __FILE__ relative
+    // to the build folder.
+    const char* data = std::getenv("SCALEMGR_TEST_DATA");
+    const std::filesystem::path tests = data ? std::filesystem::path(data).parent_path().parent_path()
+                                             : std::filesystem::path(__FILE__).parent_path().parent_path();
+    std::filesystem::path p = (tests / ".." / "resources" / "db" / "maindata.sql").lexically_normal();
     std::ifstream in(p);
     std::stringstream s;
     s << in.rdbuf();

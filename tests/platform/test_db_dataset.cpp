@@ -2,6 +2,7 @@
 // identity, type ranges, batches, bookmarks, save/load, notices.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "platform/db/ado_dataset.h"
@@ -351,4 +352,58 @@ TEST(DbConnectionLifetime, ADataSetOutlivingItsConnectionLetsGoOfIt)
     EXPECT_EQ(data->Connection(), nullptr);
     EXPECT_THROW(data->Open(), EDatabaseError);
     data.reset();
+}
+
+TEST(DbConnection, CloseLeavesOtherThreadsDataSetsOpen)
+{
+    TempFolder folder;
+    TADOConnection connection;
+    connection.SetConnectionString("Provider=SQLite;Data Source=" + folder.File("x.db"));
+    connection.Execute("create table T (A INTEGER PRIMARY KEY, B INTEGER)");
+    for (int i = 1; i <= 50; ++i)
+        connection.Execute(Format("insert into T (A, B) values (%d, 0)", i));
+    TADODataSet mine;
+    mine.SetConnection(&connection);
+    mine.SetCommandText("select * from T");
+    mine.Open();
+
+    std::atomic<bool> opened{false};
+    std::atomic<bool> closed{false};
+    std::string failure;
+    int sum = 0;
+    bool stayedOpen = false;
+    std::thread worker([&] {
+        try {
+            TADODataSet rows;
+            rows.SetConnection(&connection);
+            rows.SetCommandText("select * from T order by A");
+            rows.Open();
+            opened = true;
+            while (!closed)
+                std::this_thread::yield();
+            // Still open after the main thread's Close, and writable through
+            // a reopened engine connection.
+            stayedOpen = rows.Active();
+            for (rows.First(); !rows.Eof(); rows.Next())
+                sum += static_cast<int>(rows.FieldByName("A").AsInteger());
+            rows.First();
+            rows.Edit();
+            rows.FieldByName("B").SetAsInteger(7);
+            rows.Post();
+        } catch (const Exception& e) {
+            failure = e.Message();
+        }
+    });
+    while (!opened)
+        std::this_thread::yield();
+    connection.Close();
+    EXPECT_FALSE(mine.Active()); // the main thread's own dataset closes
+    closed = true;
+    worker.join();
+    EXPECT_EQ(failure, "");
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(sum, 50 * 51 / 2);
+    mine.Open();
+    EXPECT_TRUE(mine.Locate("A", TFieldValue::Integer(1)));
+    EXPECT_EQ(mine.FieldByName("B").AsInteger(), 7);
 }

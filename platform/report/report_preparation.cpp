@@ -1,0 +1,212 @@
+// Page preparation: the band loop of TfrReport::PrepareReport.
+#include <algorithm>
+#include <string>
+
+#include "platform/db/dataset.h"
+#include "platform/report/report_engine.h"
+#include "platform/report/report_error.h"
+#include "platform/report/report_expression.h"
+#include "platform/report/report_strings.h"
+#include "platform/rtl/date_time.h"
+#include "platform/rtl/format.h"
+#include "platform/rtl/sys_utils.h"
+
+namespace {
+
+// Walks a band's data set without disturbing the window that shows it: the
+// controls stay quiet and the cursor goes back where it was.
+class TCursorGuard {
+public:
+    explicit TCursorGuard(TDataSet& dataSet) : FDataSet(dataSet), FBookmark(dataSet.GetBookmarkStr())
+    {
+        FDataSet.DisableControls();
+    }
+    ~TCursorGuard()
+    {
+        try {
+            if (!FBookmark.empty() && FDataSet.BookmarkValid(FBookmark)) FDataSet.SetBookmarkStr(FBookmark);
+        } catch (...) {
+        }
+        FDataSet.EnableControls();
+    }
+    TCursorGuard(const TCursorGuard&) = delete;
+    TCursorGuard& operator=(const TCursorGuard&) = delete;
+
+private:
+    TDataSet& FDataSet;
+    std::string FBookmark;
+};
+
+class TPreparer {
+public:
+    TPreparer(const TfrReport& report, int totalPages) : FReport(report), FTotalPages(totalPages) {}
+
+    TfrPreparedReport Run()
+    {
+        FOut.Rotated = FReport.Rotated();
+        for (const TfrPage& page : FReport.Template().Pages) RunPage(page);
+        return std::move(FOut);
+    }
+
+private:
+    void RunPage(const TfrPage& page)
+    {
+        FPage = &page;
+        StartPage();
+        PrintMasterData();
+        if (const TfrBand* summary = Band(TfrBandType::btReportSummary)) {
+            if (!Fits(*summary)) NewPage();
+            Print(*summary);
+        }
+        EndPage();
+    }
+
+    // Bands print one after another from the top margin, which is where
+    // the designer put the topmost band; the bottom margin is the same.
+    int TopMargin() const
+    {
+        int top = FPage->PixelHeight();
+        for (const TfrBand& b : FPage->Bands) top = std::min(top, b.Y);
+        return std::max(0, top);
+    }
+    int FooterTop() const
+    {
+        const TfrBand* footer = Band(TfrBandType::btPageFooter);
+        return FPage->PixelHeight() - TopMargin() - (footer ? footer->DY : 0);
+    }
+    int DataBottom() const
+    {
+        const TfrBand* columnFooter = Band(TfrBandType::btColumnFooter);
+        return FooterTop() - (columnFooter ? columnFooter->DY : 0);
+    }
+    // A band always goes onto a page that has nothing but its headers, so
+    // a band taller than the page cannot loop for ever.
+    bool Fits(const TfrBand& band) const { return !FBodyPrinted || FCurY + band.DY <= DataBottom(); }
+
+    const TfrBand* Band(TfrBandType type) const
+    {
+        for (const TfrBand& b : FPage->Bands)
+            if (b.Type == type) return &b;
+        return nullptr;
+    }
+
+    void StartPage()
+    {
+        TfrPreparedPage& p = FOut.Pages.emplace_back();
+        const bool portrait = FPage->Orientation == TfrOrientation::poPortrait;
+        p.PaperWidth = portrait ? FPage->PaperWidth : FPage->PaperHeight;
+        p.PaperHeight = portrait ? FPage->PaperHeight : FPage->PaperWidth;
+        p.Width = FPage->PixelWidth();
+        p.Height = FPage->PixelHeight();
+        p.Orientation = FPage->Orientation;
+        ++FPageNo;
+        FCurY = TopMargin();
+        FBodyPrinted = false;
+        if (const TfrBand* b = Band(TfrBandType::btPageHeader)) Print(*b);
+        if (const TfrBand* b = Band(TfrBandType::btColumnHeader)) Print(*b);
+    }
+
+    void EndPage()
+    {
+        if (const TfrBand* b = Band(TfrBandType::btColumnFooter)) Print(*b);
+        if (const TfrBand* b = Band(TfrBandType::btPageFooter)) PrintAt(*b, FooterTop());
+    }
+
+    void NewPage()
+    {
+        EndPage();
+        StartPage();
+    }
+
+    void PrintMasterData()
+    {
+        const TfrBand* band = Band(TfrBandType::btMasterData);
+        if (!band) return;
+        TDataSet* rows = RowsOf(*band);
+        if (!rows || !rows->Active()) return;
+        TCursorGuard guard(*rows);
+        FLine = 0;
+        rows->First();
+        while (!rows->Eof()) {
+            ++FLine;
+            ++FLineThrough;
+            if (!Fits(*band)) NewPage();
+            Print(*band);
+            FBodyPrinted = true;
+            rows->Next();
+            if (band->NewPageAfter && !rows->Eof()) NewPage();
+        }
+    }
+
+    // The rows a band reads: the report data source at the position of its
+    // data set name; none when the name is not offered.
+    TDataSet* RowsOf(const TfrBand& band) const
+    {
+        const int i = FReport.IndexOfBandDataSet(band.DataSetName);
+        if (i < 0 || i >= FReport.ReportDataSetCount()) return nullptr;
+        return FReport.ReportDataSets(i)->DataSet();
+    }
+
+    void Print(const TfrBand& band)
+    {
+        PrintAt(band, FCurY);
+        FCurY += band.DY;
+    }
+
+    void PrintAt(const TfrBand& band, int y)
+    {
+        TfrPreparedPage& page = FOut.Pages.back();
+        for (const TfrObject& o : band.Objects) {
+            TfrPreparedItem& item = page.Items.emplace_back(o);
+            item.Y = o.Y - band.Y + y;
+            item.Format = 0;
+            item.FormatText.clear();
+            if (o.Type == TfrObjectType::otText)
+                item.Text = frExpandText(o.Text, [this](std::string_view e) { return Value(e); }, o.Format, o.FormatText);
+        }
+    }
+
+    TFieldValue Value(std::string_view expression) const
+    {
+        const std::string name = UpperCase(expression);
+        if (name == "PAGE#") return TFieldValue::Integer(FPageNo);
+        if (name == "TOTALPAGES") return TFieldValue::Integer(FTotalPages);
+        if (name == "DATE") return TFieldValue::DateTime(Date());
+        if (name == "TIME") return TFieldValue::Text(FormatDateTime("hh:nn:ss", Now()));
+        if (name == "LINE#" || name == "CURRENT#") return TFieldValue::Integer(FLine);
+        if (name == "LINETHROUGH#") return TFieldValue::Integer(FLineThrough);
+        if (name == "COLUMN#") return TFieldValue::Integer(1);
+        std::string set, field;
+        if (frSplitFieldReference(expression, set, field)) {
+            const int i = FReport.IndexOfBandDataSet(set);
+            if (i >= 0 && i < FReport.FieldDataSetCount()) {
+                TField* f = FReport.FieldDataSets(i)->FindField(field);
+                if (!f) throw EReportError(Format(frLoadStr("SNoDataSetField"), set, field));
+                return f->Value();
+            }
+        }
+        std::string value;
+        if (FReport.OnGetVariable && FReport.OnGetVariable(std::string(expression), value))
+            return TFieldValue::Text(value);
+        throw EReportError(Format(frLoadStr("SUnknownVariable"), expression));
+    }
+
+    const TfrReport& FReport;
+    const int FTotalPages;
+    const TfrPage* FPage = nullptr;
+    TfrPreparedReport FOut;
+    int FPageNo = 0;
+    int FCurY = 0;
+    bool FBodyPrinted = false;
+    int FLine = 0;
+    int FLineThrough = 0;
+};
+
+}  // namespace
+
+TfrPreparedReport TfrReport::PrepareReport()
+{
+    int totalPages = 0;
+    if (FTemplate.DoublePass) totalPages = static_cast<int>(TPreparer(*this, 0).Run().Pages.size());
+    return TPreparer(*this, totalPages).Run();
+}
