@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/language.h"
+#include "platform/rtl/exception.h"
 #include "platform/rtl/gbk_codec.h"
 #include "platform/rtl/ini_file.h"
 #include "platform/rtl/string_list.h"
