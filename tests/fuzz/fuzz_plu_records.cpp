@@ -4,6 +4,7 @@
 // byte is odd).
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/download_plu_thread.h"
@@ -20,11 +21,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckPLUDataFile(file);
     } catch (const Exception&) {
     }
-    auto dataSet = MakeCommodityDataSet({CommodityRow{1}, CommodityRow{2}});
+    // Made once (making it costs more than most inputs): the rows a run
+    // adds are deleted after it, the two it may merge into stay.
+    static const std::unique_ptr<TXADODataSet> dataSet = MakeCommodityDataSet({CommodityRow{1}, CommodityRow{2}});
     TMemoryStream fetched(bytes);
     try {
         ParsePLURecords(fetched, *dataSet, (data[0] & 1) != 0);
     } catch (const Exception&) {
+        if (dataSet->State() != TDataSetState::dsBrowse)
+            dataSet->Cancel();
+    }
+    while (dataSet->RecordCount() > 2) {
+        dataSet->Last();
+        dataSet->Delete();
     }
     return 0;
 }

@@ -1,13 +1,17 @@
 // The protocol reader on whatever a scale might answer: the first byte picks
 // the command, the rest is the reply stream. The reply is written into a
 // socket pair and its end closed beforehand, so a short reply ends at once
-// instead of after a second's wait per missing byte.
+// instead of after a second's wait per missing byte; a thread of the
+// harness takes the requests off the pair so that a long walk never fills it.
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 
 #include "core/scale_protocol.h"
 
@@ -21,6 +25,39 @@ public:
 
 const std::uint8_t Files[] = {ScaleFilePLU,       ScaleFileLabel, ScaleFileText, ScaleFileShopName,
                               ScaleFilePresetKey, ScaleFileSales, ScaleFileFont, ScaleFileVersion};
+
+// Reads and drops whatever the client sends on the scale's end.
+class TRequestDrain {
+public:
+    TRequestDrain() : FThread([this] { Run(); }) { FThread.detach(); }
+    void Watch(int fd)
+    {
+        std::lock_guard lock(FMutex);
+        FFd = fd;
+    }
+
+private:
+    void Run()
+    {
+        char buffer[4096];
+        for (;;) {
+            {
+                std::lock_guard lock(FMutex);
+                if (FFd >= 0) {
+                    pollfd p{FFd, POLLIN, 0};
+                    while (poll(&p, 1, 0) > 0 && (p.revents & POLLIN) &&
+                           recv(FFd, buffer, sizeof buffer, MSG_DONTWAIT) > 0) {
+                    }
+                }
+            }
+            usleep(200);
+        }
+    }
+
+    std::mutex FMutex;
+    int FFd = -1;
+    std::thread FThread;
+};
 
 } // namespace
 
@@ -42,6 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         sent += static_cast<std::size_t>(n);
     }
     shutdown(fds[1], SHUT_WR);
+    static TRequestDrain drain;
+    drain.Watch(fds[1]);
 
     const std::uint8_t op = data[0];
     const std::uint8_t file = Files[(op >> 3) % sizeof Files];
@@ -85,6 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // A refused reply: the failure a caller reports.
         }
     }  // the client closes its end
+    drain.Watch(-1);
     close(fds[1]);
     return 0;
 }
