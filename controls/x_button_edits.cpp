@@ -145,7 +145,7 @@ void TXCustomButtonEdit::CMFontChanged(TMessage& Message) {
 
 void TXCustomButtonEdit::WMNCPaint(TMessage& Message) {
     TXCustomEdit::WMNCPaint(Message);
-    if (auto* canvas = reinterpret_cast<TCanvas*>(Message.WParam)) {
+    if (TCanvas* canvas = TWMPaint(Message).Canvas()) {
         // Drawn after the platform painted the edit, over its client area.
         canvas->SaveState();
         canvas->MoveOrigin(ClientOffset().X, ClientOffset().Y);

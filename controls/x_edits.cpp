@@ -46,7 +46,7 @@ void TXCustomEdit::CreateParams(TCreateParams& Params) {
 
 void TXCustomEdit::WMNCPaint(TMessage& Message) {
     TCustomMaskEdit::WMNCPaint(Message);
-    if (auto* canvas = reinterpret_cast<TCanvas*>(Message.WParam); canvas && BorderStyle() == bsSingle)
+    if (TCanvas* canvas = TWMPaint(Message).Canvas(); canvas && BorderStyle() == bsSingle)
         DrawFlatBorder(this, *canvas, 1);
 }
 

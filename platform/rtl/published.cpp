@@ -34,6 +34,7 @@ bool TPropInfo::IsOrdinal() const
 
 bool TPropInfo::IsStoredAsDefault(const TPersistent& instance, const TPersistent* initial) const
 {
+    if (Stored) return !Stored(instance);
     if (IsOrdinal()) return Default.has_value() && GetOrd(instance) == *Default;
     const auto empty = [this](const TPersistent& object) {
         switch (Kind) {
