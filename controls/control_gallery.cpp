@@ -216,7 +216,9 @@ std::vector<Sample> MakeSamples() {
     AddOptionSamples(s);
     AddProgressSamples(s);
     AddCalendarSamples(s);
+    AddPageSamples(s);
     AddEditSamples(s);
+    AddCompositeSamples(s);
     return s;
 }
 
