@@ -219,6 +219,7 @@ std::vector<Sample> MakeSamples() {
     AddPageSamples(s);
     AddEditSamples(s);
     AddCompositeSamples(s);
+    AddDialogSamples(s);
     return s;
 }
 
@@ -287,6 +288,7 @@ QImage RenderGallerySample(const std::string& name) {
     }
     for (const auto& s : Samples()) {
         if (s.name != name) continue;
+        if (s.render) return s.render();
         auto host = std::make_unique<TPanel>(nullptr);
         host->SetBevelOuter(bvNone);
         host->SetCaption("");
