@@ -217,6 +217,7 @@ std::vector<Sample> MakeSamples() {
     AddProgressSamples(s);
     AddCalendarSamples(s);
     AddPageSamples(s);
+    AddButtonGroupSamples(s);
     AddEditSamples(s);
     AddCompositeSamples(s);
     AddDialogSamples(s);
