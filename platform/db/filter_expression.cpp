@@ -249,7 +249,7 @@ private:
     const TFieldDefs& FDefs;
 };
 
-bool Eval(const Node& n, const std::vector<TFieldValue>& row)
+bool Eval(const Node& n, const TRowReader& row)
 {
     switch (n.NodeKind) {
     case Node::Kind::Or: return Eval(*n.Left, row) || Eval(*n.Right, row);
@@ -306,7 +306,7 @@ std::unique_ptr<TFilterExpression> TFilterExpression::Parse(std::string_view tex
     return e;
 }
 
-bool TFilterExpression::Matches(const std::vector<TFieldValue>& row) const { return Eval(*FRoot, row); }
+bool TFilterExpression::Matches(const TRowReader& row) const { return Eval(*FRoot, row); }
 
 bool LikeMatch(std::string_view text, std::string_view pattern)
 {
