@@ -381,7 +381,7 @@ std::shared_ptr<TRecordStore> TADODataSet::InternalFetch()
                          : t == TFieldType::ftBoolean ? ReadAs::Boolean
                                                       : ReadAs::Other);
     }
-    TRowPacker packer;
+    TRowPacker packer(true);
     while (q.next()) {
         if (FMaxRecords > 0 && position >= FMaxRecords)
             break;

@@ -128,7 +128,7 @@ void TDataSet::LoadFromFile(const std::string& fileName)
         store->NextKey = Get<std::int64_t>(s);
         auto rows = Get<std::uint32_t>(s);
         store->Rows.reserve(rows);
-        TRowPacker packer;
+        TRowPacker packer(true);
         for (std::uint32_t r = 0; r < rows; ++r) {
             auto key = Get<std::int64_t>(s);
             for (std::uint32_t i = 0; i < n; ++i)

@@ -1,6 +1,7 @@
 #include "platform/db/record_store.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -97,6 +98,31 @@ std::size_t ValueSize(std::uint8_t tag, const unsigned char* p)
     return 0;
 }
 
+// Blocks of many rows: aligned to their size, so that a row finds its block
+// from its own address; the count holds the block's live rows (and the
+// packer still filling it).
+constexpr std::size_t BlockBytes = 64 * 1024;
+constexpr std::size_t LargestRowInBlock = BlockBytes / 8;
+constexpr std::size_t BlockHeaderBytes = alignof(TPackedRow) > sizeof(std::atomic<std::uint32_t>)
+                                             ? alignof(TPackedRow)
+                                             : sizeof(std::atomic<std::uint32_t>);
+
+std::atomic<std::uint32_t>& BlockCount(unsigned char* block)
+{
+    return *std::launder(reinterpret_cast<std::atomic<std::uint32_t>*>(block));
+}
+
+unsigned char* BlockOf(const void* row)
+{
+    return reinterpret_cast<unsigned char*>(reinterpret_cast<std::uintptr_t>(row) & ~(BlockBytes - 1));
+}
+
+void ReleaseBlock(unsigned char* block)
+{
+    if (BlockCount(block).fetch_sub(1, std::memory_order_acq_rel) == 1)
+        std::free(block);
+}
+
 } // namespace
 
 // ---- shared ownership ----
@@ -110,8 +136,12 @@ TRowPtr::TRowPtr(const TPackedRow* row) : FRow(row)
 TRowPtr::~TRowPtr()
 {
     if (FRow && FRow->FRefs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        const bool inBlock = (FRow->FColumns & TPackedRow::InBlockFlag) != 0;
         FRow->~TPackedRow();
-        ::operator delete(const_cast<TPackedRow*>(FRow));
+        if (inBlock)
+            ReleaseBlock(BlockOf(FRow));
+        else
+            ::operator delete(const_cast<TPackedRow*>(FRow));
     }
 }
 
@@ -231,11 +261,37 @@ void TRowPacker::Add(const TFieldValue& value)
     }
 }
 
+TRowPacker::~TRowPacker()
+{
+    if (FBlock)
+        ReleaseBlock(FBlock);
+}
+
 TRowPtr TRowPacker::Finish(std::int64_t key)
 {
-    void* block = ::operator new(sizeof(TPackedRow) + FTags.size() + FPayload.size());
-    auto* row = new (block) TPackedRow(static_cast<std::uint32_t>(FTags.size()), key);
-    auto* bytes = static_cast<unsigned char*>(block) + sizeof(TPackedRow);
+    const std::size_t size = sizeof(TPackedRow) + FTags.size() + FPayload.size();
+    void* place;
+    auto columns = static_cast<std::uint32_t>(FTags.size());
+    if (FManyRows && size <= LargestRowInBlock) {
+        const std::size_t rounded = (size + alignof(TPackedRow) - 1) & ~(alignof(TPackedRow) - 1);
+        if (!FBlock || FBlockUsed + rounded > BlockBytes) {
+            if (FBlock)
+                ReleaseBlock(FBlock);
+            FBlock = static_cast<unsigned char*>(std::aligned_alloc(BlockBytes, BlockBytes));
+            if (!FBlock)
+                throw std::bad_alloc();
+            new (FBlock) std::atomic<std::uint32_t>(1);
+            FBlockUsed = BlockHeaderBytes;
+        }
+        place = FBlock + FBlockUsed;
+        FBlockUsed += rounded;
+        BlockCount(FBlock).fetch_add(1, std::memory_order_relaxed);
+        columns |= TPackedRow::InBlockFlag;
+    } else {
+        place = ::operator new(size);
+    }
+    auto* row = new (place) TPackedRow(columns, key);
+    auto* bytes = static_cast<unsigned char*>(place) + sizeof(TPackedRow);
     std::memcpy(bytes, FTags.data(), FTags.size());
     std::memcpy(bytes + FTags.size(), FPayload.data(), FPayload.size());
     FTags.clear();
@@ -257,8 +313,8 @@ TRowData TPackedRow::Unpack() const
     reader.Reset(this);
     TRowData data;
     data.Key = FKey;
-    data.Values.reserve(FColumns);
-    for (std::size_t i = 0; i < FColumns; ++i)
+    data.Values.reserve(static_cast<std::size_t>(ColumnCount()));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(ColumnCount()); ++i)
         data.Values.push_back(reader[i]);
     return data;
 }
@@ -272,7 +328,7 @@ void TRowReader::Reset(const TPackedRow* row)
     FRow = row;
     if (!row)
         return;
-    const std::size_t n = row->FColumns;
+    const auto n = static_cast<std::size_t>(row->ColumnCount());
     if (FOffsets.size() < n + 1)
         FOffsets.resize(n + 1);
     FOffsets[0] = 0;

@@ -60,7 +60,7 @@ public:
     TPackedRow& operator=(const TPackedRow&) = delete;
 
     std::int64_t Key() const { return FKey; }
-    int ColumnCount() const { return static_cast<int>(FColumns); }
+    int ColumnCount() const { return static_cast<int>(FColumns & ~InBlockFlag); }
     // Every value decoded.
     TRowData Unpack() const;
 
@@ -68,19 +68,28 @@ private:
     friend class TRowPtr;
     friend class TRowPacker;
     friend class TRowReader;
+    static constexpr std::uint32_t InBlockFlag = 0x80000000u;  // shares a block of many rows
     TPackedRow(std::uint32_t columns, std::int64_t key) : FColumns(columns), FKey(key) {}
     // The tags follow the header in the same block, then the values' bytes.
     const unsigned char* Tags() const { return reinterpret_cast<const unsigned char*>(this + 1); }
-    const unsigned char* Payload() const { return Tags() + FColumns; }
+    const unsigned char* Payload() const { return Tags() + ColumnCount(); }
 
     mutable std::atomic<std::uint32_t> FRefs{1};
-    std::uint32_t FColumns;
+    std::uint32_t FColumns;  // and InBlockFlag
     std::int64_t FKey;
 };
 
 // Packs rows value by value; one packer serves every row of a fetch.
 class TRowPacker {
 public:
+    // Rows of a whole fetch or file share blocks of memory, one allocation
+    // for many rows (a block is freed with its last row); a row packed on its
+    // own (an edit) gets an allocation of its own.
+    explicit TRowPacker(bool manyRows = false) : FManyRows(manyRows) {}
+    ~TRowPacker();
+    TRowPacker(const TRowPacker&) = delete;
+    TRowPacker& operator=(const TRowPacker&) = delete;
+
     void AddNull();
     void AddInteger(std::int64_t value);
     void AddMoney(Currency value);
@@ -106,6 +115,9 @@ private:
 
     std::string FTags;
     std::string FPayload;
+    bool FManyRows;
+    unsigned char* FBlock = nullptr;  // the block being filled, held by the packer too
+    std::size_t FBlockUsed = 0;
 };
 
 // Reads one packed row: each value is decoded when first asked for and then
