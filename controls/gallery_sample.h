@@ -30,3 +30,7 @@ T* Make(TWinControl* host, int w, int h) {
 void AddOptionSamples(std::vector<gallery::Sample>& s);
 // The progress-bar group.
 void AddProgressSamples(std::vector<gallery::Sample>& s);
+// The month calendar with its lunar line.
+void AddCalendarSamples(std::vector<gallery::Sample>& s);
+// The typed edits.
+void AddEditSamples(std::vector<gallery::Sample>& s);

@@ -185,7 +185,7 @@ void TXGridPanel::CreateParams(TCreateParams& Params) {
 
 void TXGridPanel::WMNCPaint(TMessage& Message) {
     TCustomControl::WMNCPaint(Message);
-    if (auto* canvas = reinterpret_cast<TCanvas*>(Message.WParam); canvas && FBorderStyle == bsSingle)
+    if (TCanvas* canvas = TWMPaint(Message).Canvas(); canvas && FBorderStyle == bsSingle)
         DrawFlatBorder(this, *canvas, 0);
 }
 

@@ -183,7 +183,7 @@ void TXCustomCheckBox::CMMouseLeave(TMessage& Message) {
 }
 
 void TXCustomCheckBox::CMDialogChar(TMessage& Message) {
-    if (IsAccel(static_cast<char32_t>(Message.WParam), Caption()) && CanFocus()) {
+    if (IsAccel(TWMChar(Message).CharCode(), Caption()) && CanFocus()) {
         SetFocus();
         if (Focused()) Click();
         Message.Result = 1;

@@ -3,10 +3,6 @@
 // ticks and dots drawn with lines.
 #include "controls/x_graph_util.h"
 
-// Left or right justified only (a check box's glyph at the left, 0, or at
-// the right, 1).
-using TLeftRight = TAlignment;
-
 class TXCustomCheckBox : public TCustomControl {
     PUBLISHED_CLASS(TXCustomCheckBox, TCustomControl)
 public:

@@ -272,7 +272,7 @@ void TXCustomButtonGroup::CMMouseLeave(TMessage& Message) {
 void TXCustomButtonGroup::CMDialogChar(TMessage& Message) {
     if (CanFocus()) {
         for (int i = 0; i < FItems.Count(); ++i) {
-            if (!IsAccel(static_cast<char32_t>(Message.WParam), FItems[i])) continue;
+            if (!IsAccel(TWMChar(Message).CharCode(), FItems[i])) continue;
             ClickItem(i);
             Message.Result = 1;
             return;

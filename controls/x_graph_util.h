@@ -27,6 +27,9 @@ using TTextFormat = TSet<TTextFormatFlag>;
 // The DrawTextEx flags of a format set.
 unsigned TextFormatFlags(TTextFormat format);
 
+// Left or right justified only (a check box's glyph side, an edit's text).
+using TLeftRight = TAlignment;
+
 enum class TXLabelFormat { lfEndEllipsis, lfPathEllipsis, lfExpandTabs, lfSingleLine, lfVerticalCenter, lfWordBreak };
 using enum TXLabelFormat;
 using TXLabelFormats = TSet<TXLabelFormat>;

@@ -54,7 +54,7 @@ void TrackListExtent(TListExtent& Extent, TCustomListBox& List, const TMessage& 
         break;
     case LB_DELETESTRING:
         if (Message.Result != LB_ERR) {
-            const int index = static_cast<int>(Message.WParam);
+            const int index = TWMListItem(Message).Index();
             if (index < Extent.LongestIndex) --Extent.LongestIndex;
             else Extent.Deleted(List, index);
         }

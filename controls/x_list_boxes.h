@@ -39,7 +39,7 @@ protected:
     }
     void WMNCPaint(TMessage& Message) override {
         Base::WMNCPaint(Message);
-        if (auto* canvas = reinterpret_cast<TCanvas*>(Message.WParam); canvas && this->BorderStyle() == bsSingle)
+        if (TCanvas* canvas = TWMPaint(Message).Canvas(); canvas && this->BorderStyle() == bsSingle)
             DrawFlatBorder(this, *canvas, 0);
     }
     void DefaultHandler(TMessage& Message) override {

@@ -195,19 +195,19 @@ void TXProgressBarGroup::CreateParams(TCreateParams& Params) {
 
 void TXProgressBarGroup::WMNCCalcSize(TMessage& Message) {
     TCustomControl::WMNCCalcSize(Message);
-    if (FScrollBarShown) reinterpret_cast<TRect*>(Message.LParam)->Right -= ScrollBarSize();
+    if (FScrollBarShown) TWMNCCalcSize(Message).Rect().Right -= ScrollBarSize();
 }
 
 void TXProgressBarGroup::WMNCPaint(TMessage& Message) {
     TCustomControl::WMNCPaint(Message);
-    if (auto* canvas = reinterpret_cast<TCanvas*>(Message.WParam); canvas && FBorderStyle == bsSingle)
+    if (TCanvas* canvas = TWMPaint(Message).Canvas(); canvas && FBorderStyle == bsSingle)
         DrawFlatBorder(this, *canvas, 0);
 }
 
 void TXProgressBarGroup::InitializeWidget() {
     TCustomControl::InitializeWidget();
     FScrollBar = new QScrollBar(Qt::Vertical, Widget());
-    QObject::connect(FScrollBar, &QScrollBar::actionTriggered, [this](int action) {
+    GuardedConnect(FScrollBar, &QScrollBar::actionTriggered, FScrollBar, [this](int action) {
         int request = SB_ENDSCROLL;
         switch (action) {
         case QAbstractSlider::SliderSingleStepSub: request = SB_LINEUP; break;
@@ -219,11 +219,7 @@ void TXProgressBarGroup::InitializeWidget() {
         case QAbstractSlider::SliderMove: request = SB_THUMBTRACK; break;
         default: return;
         }
-        try {
-            Perform(WM_VSCROLL, MakeScrollWParam(request, FScrollBar->sliderPosition()));
-        } catch (const std::exception& e) {
-            HandleApplicationException(e);
-        }
+        Perform(ScrollMessage(WM_VSCROLL, request, FScrollBar->sliderPosition()));
     });
     PlaceScrollBar();
 }
@@ -282,7 +278,8 @@ void TXProgressBarGroup::ScrollTo(int Row) {
 
 void TXProgressBarGroup::Dispatch(TMessage& Message) {
     if (Message.Msg == WM_VSCROLL || Message.Msg == WM_HSCROLL) {
-        ScrollTo(BarScrollTarget(ScrollRequest(Message.WParam), ScrollPosition(Message.WParam), FFirstRow, FPageRows,
+        const TWMScroll scroll(Message);
+        ScrollTo(BarScrollTarget(scroll.ScrollCode(), scroll.Pos(), FFirstRow, FPageRows,
                                  FMaxFirstRow));
         return;
     }
@@ -298,7 +295,7 @@ int TXProgressBarGroup::ItemAtPos(TPoint p) {
 }
 
 void TXProgressBarGroup::CMHintShow(TMessage& Message) {
-    auto* info = reinterpret_cast<THintInfo*>(Message.LParam);
+    THintInfo* info = &TCMHintShow(Message).HintInfo();
     const int index = ItemAtPos(info->CursorPos);
     if (index < 0) {
         Message.Result = 1;

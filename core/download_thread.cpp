@@ -93,6 +93,7 @@ void TDownloadThread::RunAttempts()
     while (!Terminated()) {
         try {
             stage = 0;
+            FPercentHandedOver = -1;
             FireEvent(OnStart);
             stage = 1;
             Connect();
@@ -160,6 +161,8 @@ bool TDownloadThread::NeedRetry(std::uint8_t /*Stage*/) { return false; }
 void TDownloadThread::SetProgress(std::uint8_t Value)
 {
     FPercent.store(Value);
+    if (FPercentHandedOver.exchange(Value) == Value && Value != 100)
+        return;
     if (OnProgress)
         Synchronize([this] { DoProgress(); });
 }
@@ -187,6 +190,16 @@ void TDownloadThread::FireEvent(THandlerSlot<TScaleThreadEvent>& Event)
 {
     if (Event)
         Synchronize([&] { Event(this, FHost, FPort); });
+}
+
+void TDownloadThread::ReportLeftOut(const std::string& Heading, const std::vector<std::string>& Records)
+{
+    if (Records.empty())
+        return;
+    std::string text = Heading;
+    for (const std::string& line : Records)
+        text += "\r\n" + line;
+    FireError(text);
 }
 
 void TDownloadThread::FireError(const std::string& Message)

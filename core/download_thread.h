@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "core/language_texts.h"
 #include "core/tcp_client.h"
@@ -102,6 +103,10 @@ protected:
     virtual void Prepare() {}
     virtual void Cleanup() {}
 
+    // Hands the percent to the main thread when it differs from the last
+    // one handed over in this attempt, and always 100: the display shows
+    // only the percent, and one hand-over per record would make the main
+    // thread the bottleneck of a many-scale job.
     void SetProgress(std::uint8_t Value);
     void SetStatus(const std::string& Value);
 
@@ -113,6 +118,9 @@ protected:
     // the handler is cleared by then).
     void FireEvent(THandlerSlot<TScaleThreadEvent>& Event);
     void FireError(const std::string& Message);
+    // One error event listing the records a transfer left out, each on a
+    // line of its own under Heading; nothing when there are none.
+    void ReportLeftOut(const std::string& Heading, const std::vector<std::string>& Records);
 
     // The parameter as the class expects it; raises when it is not.
     template <class T>
@@ -138,6 +146,7 @@ private:
     void ReportFailure(std::exception_ptr Failure);
 
     std::atomic<std::uint8_t> FPercent{0};
+    std::atomic<int> FPercentHandedOver{-1};  // -1: none yet in this attempt
     const std::uint16_t FPort;
     const TThreadParam FParam;
     const std::string FHost;

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <mutex>
+
 #include "platform/db/db_error.h"
 #include "platform/rtl/string_list.h"
 #include "platform/rtl/sys_utils.h"
@@ -93,8 +95,13 @@ void TSalesDatabase::Open()
 {
     if (FPrepared)
         return;
-    FConnection.Open();
     if (FConnection.Engine() == TDbEngine::Sqlite) {
+        // Workers starting together on a new file race to create it, switch
+        // its journal and create the table, and the engine answers the loser
+        // "database is locked" at once instead of waiting: one at a time.
+        static std::mutex setupLock;
+        std::lock_guard<std::mutex> lock(setupLock);
+        FConnection.Open();
         // Several workers write the same file at once: wait for a lock
         // instead of failing at once.
         FConnection.Execute("pragma busy_timeout = 30000");
@@ -103,6 +110,8 @@ void TSalesDatabase::Open()
         FConnection.Execute("pragma journal_mode = wal");
         for (const std::string& batch : SqlScriptBatches(LoadSalesScript("crtbas_sqlite")))
             FConnection.Execute(batch);
+    } else {
+        FConnection.Open();
     }
     FInsert.SetCommandText(SalesInsertSql);
     FPrepared = true;

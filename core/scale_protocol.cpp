@@ -131,12 +131,12 @@ bool WriteRecord(TTCPClient& client, std::uint8_t file, int length, const void* 
     return Guarded<bool>(false, Raise, [&] {
         if (length < 0 || length > ScaleMaxWriteRecord)
             throw Exception(Format("Write %.2xH Record Error: length %d", file, length));
-        std::vector<std::uint8_t> request(static_cast<std::size_t>(length) + 2);
+        std::uint8_t request[ScaleMaxWriteRecord + 2];
         request[0] = ScaleCmdWriteRecord;
         request[1] = file;
         if (length > 0)
-            std::memcpy(request.data() + 2, record, static_cast<std::size_t>(length));
-        client.WriteBuffer(request.data(), static_cast<int>(request.size()));
+            std::memcpy(request + 2, record, static_cast<std::size_t>(length));
+        client.WriteBuffer(request, length + 2);
         std::uint8_t reply = ReadReplyByte(client);
         if (reply == ScaleWriteRefused || reply == ScaleWriteRefused2)
             throw Exception(Format("Write %.2xH Record Error: %.2x", file, reply));

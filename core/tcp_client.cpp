@@ -228,7 +228,12 @@ void TCustomIpClient::ReadBuffer(void* buffer, int count, int flags)
     int failures = 0;
     while (received < count) {
         bool ok = false;
-        if (WaitForData(SocketTryTimeoutMs)) {
+        // The wait of WaitForData without its peek: a peer that closed is
+        // readable and receives 0 bytes, a failed try all the same. One
+        // system call less per reply counts on a fast scale.
+        const net::Readiness ready =
+            FSocket >= 0 ? net::WaitReadable(FSocket, SocketTryTimeoutMs) : net::Readiness{};
+        if (ready.waited && ready.readable && !ready.exceptional) {
             long n = ErrorCheck(net::ReceiveBytes(FSocket, bytes + received,
                                                   static_cast<std::size_t>(count - received), flags));
             if (n > 0) {

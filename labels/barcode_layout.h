@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "labels/barcode_symbology.h"
-#include "platform/ui/ui_types.h"
+#include "platform/rtl/geometry.h"
 
 constexpr int BarCodeMargin = 2;
 // Data bars stop this many pixels above the guard bars of EAN and UPC.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/ui/ui_types.h"
+#include "platform/rtl/geometry.h"
 
 constexpr int LabelDotsPerMM = 8;
 constexpr int LabelMarginMM = 10;

@@ -28,16 +28,16 @@ const std::string& TListBoxStrings::operator[](int index) const {
 }
 
 int TListBoxStrings::Add(const std::string& value) {
-    return static_cast<int>(FList.Perform(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(&value)));
+    return static_cast<int>(FList.Perform(ListItemMessage(LB_ADDSTRING, 0, &value)));
 }
 
 void TListBoxStrings::Insert(int index, const std::string& value) {
-    if (FList.Perform(LB_INSERTSTRING, index, reinterpret_cast<LPARAM>(&value)) == LB_ERR)
+    if (FList.Perform(ListItemMessage(LB_INSERTSTRING, index, &value)) == LB_ERR)
         throw EListError("List index out of bounds (" + IntToStr(index) + ")");
 }
 
 void TListBoxStrings::Delete(int index) {
-    if (FList.Perform(LB_DELETESTRING, index) == LB_ERR)
+    if (FList.Perform(ListItemMessage(LB_DELETESTRING, index)) == LB_ERR)
         throw EListError("List index out of bounds (" + IntToStr(index) + ")");
 }
 
@@ -85,22 +85,14 @@ QWidget* TCustomListBox::CreateWidget(QWidget* ParentWidget) {
     auto* list = new TListWidget(ParentWidget);
     list->setFrameShape(QFrame::NoFrame);
     list->setUniformItemSizes(true);
-    QObject::connect(list, &QListWidget::currentRowChanged, [this](int row) {
+    GuardedConnect(list, &QListWidget::currentRowChanged, list, [this](int row) {
         if (row == FItemIndex) return;
         FItemIndex = row;
-        try {
-            if (OnChange) OnChange(this);
-            Click();
-        } catch (const std::exception& e) {
-            HandleApplicationException(e);
-        }
+        if (OnChange) OnChange(this);
+        Click();
     });
-    QObject::connect(list, &QListWidget::itemChanged, [this, list](QListWidgetItem* item) {
-        try {
-            ItemCheckChanged(list->row(item), item->checkState() == Qt::Checked);
-        } catch (const std::exception& e) {
-            HandleApplicationException(e);
-        }
+    GuardedConnect(list, &QListWidget::itemChanged, list, [this, list](QListWidgetItem* item) {
+        ItemCheckChanged(list->row(item), item->checkState() == Qt::Checked);
     });
     return list;
 }
@@ -182,10 +174,11 @@ void TCustomListBox::DefaultHandler(TMessage& Message) {
     switch (Message.Msg) {
     case LB_ADDSTRING:
     case LB_INSERTSTRING: {
-        int index = Message.Msg == LB_ADDSTRING ? count : static_cast<int>(Message.WParam);
+        const TWMListItem item(Message);
+        int index = Message.Msg == LB_ADDSTRING ? count : item.Index();
         if (index == -1) index = count;
         if (index < 0 || index > count) { Message.Result = LB_ERR; return; }
-        const auto& text = *reinterpret_cast<const std::string*>(Message.LParam);
+        const std::string& text = item.Text();
         FItems.insert(FItems.begin() + index, text);
         if (FItemIndex >= index) ++FItemIndex;
         if (HandleAllocated()) {
@@ -197,7 +190,7 @@ void TCustomListBox::DefaultHandler(TMessage& Message) {
         return;
     }
     case LB_DELETESTRING: {
-        const int index = static_cast<int>(Message.WParam);
+        const int index = TWMListItem(Message).Index();
         if (index < 0 || index >= count) { Message.Result = LB_ERR; return; }
         FItems.erase(FItems.begin() + index);
         if (FItemIndex == index) FItemIndex = -1;
@@ -212,7 +205,7 @@ void TCustomListBox::DefaultHandler(TMessage& Message) {
         if (HandleAllocated()) ListWidget()->clear();
         return;
     case LB_SETHORIZONTALEXTENT:
-        FHorizontalExtent = static_cast<int>(Message.WParam);
+        FHorizontalExtent = TWMListItem(Message).Index();
         PushExtent();
         return;
     default: TWinControl::DefaultHandler(Message); return;
@@ -266,12 +259,13 @@ void TCheckListBox::DefaultHandler(TMessage& Message) {
     switch (Message.Msg) {
     case LB_ADDSTRING: FChecked.push_back(false); break;
     case LB_INSERTSTRING: {
-        const int index = Message.WParam == -1 ? count : static_cast<int>(Message.WParam);
+        const int at = TWMListItem(Message).Index();
+        const int index = at == -1 ? count : at;
         if (index >= 0 && index <= count) FChecked.insert(FChecked.begin() + index, false);
         break;
     }
     case LB_DELETESTRING: {
-        const int index = static_cast<int>(Message.WParam);
+        const int index = TWMListItem(Message).Index();
         if (index >= 0 && index < count) FChecked.erase(FChecked.begin() + index);
         break;
     }

@@ -13,11 +13,14 @@
 //   WM_KEYDOWN, WM_KEYUP, CM_DIALOGKEY: the virtual key and the shift state;
 //   WM_CHAR, CM_DIALOGCHAR: the character;
 //   CM_HINTSHOW: the hint information; CN_DRAWITEM: the item to draw;
+//   WM_VSCROLL, WM_HSCROLL: the scroll request and the thumb position;
+//   list messages: an item index and text;
 //   WM_SIZE: the new client size.
 #include <cstdint>
+#include <string>
 
 #include "platform/rtl/set_of.h"
-#include "platform/ui/ui_types.h"
+#include "platform/rtl/geometry.h"
 
 class TCanvas;
 struct THintInfo;
@@ -162,6 +165,16 @@ inline TMessage KeyMessage(unsigned Msg, unsigned short Key, TShiftState Shift) 
 inline TMessage CharMessage(unsigned Msg, char32_t Ch) { return {Msg, static_cast<WPARAM>(Ch), 0, 0}; }
 inline TMessage HintShowMessage(THintInfo& Info) { return {CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&Info), 0}; }
 inline TMessage DrawItemMessage(TDrawItemStruct& Item) { return {CN_DRAWITEM, 0, reinterpret_cast<LPARAM>(&Item), 0}; }
+// WM_VSCROLL or WM_HSCROLL: the request (SB_LINEUP...) and the thumb position.
+inline TMessage ScrollMessage(unsigned Msg, int Request, int Position = 0) {
+    const auto packed = (static_cast<std::uint32_t>(Position & 0xFFFF) << 16) | static_cast<std::uint32_t>(Request & 0xFFFF);
+    return {Msg, static_cast<WPARAM>(packed), 0, 0};
+}
+// A list message (LB_...): an item index (-1: the end, where it applies)
+// and, to add or insert an item, its text.
+inline TMessage ListItemMessage(unsigned Msg, int Index, const std::string* Text = nullptr) {
+    return {Msg, static_cast<WPARAM>(Index), reinterpret_cast<LPARAM>(Text), 0};
+}
 inline TMessage SizeMessage(int ClientWidth, int ClientHeight) {
     return {WM_SIZE, 0, MakeLParam(ClientWidth, ClientHeight), 0};
 }
@@ -170,13 +183,11 @@ inline TMessage SizeMessage(int ClientWidth, int ClientHeight) {
 
 class TMessageView {
 public:
-    explicit TMessageView(TMessage& Message) : FMessage(Message) {}
+    explicit TMessageView(const TMessage& Message) : FMessage(Message) {}
     unsigned Msg() const { return FMessage.Msg; }
-    LRESULT Result() const { return FMessage.Result; }
-    void SetResult(LRESULT value) const { FMessage.Result = value; }
 
 protected:
-    TMessage& FMessage;
+    const TMessage& FMessage;
 };
 
 class TWMMouse : public TMessageView {
@@ -213,19 +224,26 @@ public:
     TPoint Pos() const { return {LParamX(FMessage.LParam), LParamY(FMessage.LParam)}; }
 };
 
+// A handler may change the key (0: taken), as the sender reads it back.
 class TWMKey : public TMessageView {
 public:
-    using TMessageView::TMessageView;
+    explicit TWMKey(TMessage& Message) : TMessageView(Message), FWritable(Message) {}
     unsigned short CharCode() const { return static_cast<unsigned short>(FMessage.WParam); }
-    void SetCharCode(unsigned short value) const { FMessage.WParam = static_cast<WPARAM>(value); }
+    void SetCharCode(unsigned short value) const { FWritable.WParam = static_cast<WPARAM>(value); }
     TShiftState Shift() const { return TShiftState::FromBits(static_cast<std::uint32_t>(FMessage.LParam)); }
+
+private:
+    TMessage& FWritable;
 };
 
 class TWMChar : public TMessageView {
 public:
-    using TMessageView::TMessageView;
+    explicit TWMChar(TMessage& Message) : TMessageView(Message), FWritable(Message) {}
     char32_t CharCode() const { return static_cast<char32_t>(FMessage.WParam); }
-    void SetCharCode(char32_t value) const { FMessage.WParam = static_cast<WPARAM>(value); }
+    void SetCharCode(char32_t value) const { FWritable.WParam = static_cast<WPARAM>(value); }
+
+private:
+    TMessage& FWritable;
 };
 
 class TCMHintShow : public TMessageView {
@@ -238,6 +256,24 @@ class TWMDrawItem : public TMessageView {
 public:
     using TMessageView::TMessageView;
     TDrawItemStruct& DrawItemStruct() const { return *reinterpret_cast<TDrawItemStruct*>(FMessage.LParam); }
+};
+
+class TWMScroll : public TMessageView {
+public:
+    using TMessageView::TMessageView;
+    int ScrollCode() const { return static_cast<int>(FMessage.WParam & 0xFFFF); }
+    // The thumb position of SB_THUMBPOSITION and SB_THUMBTRACK.
+    int Pos() const { return static_cast<int>((FMessage.WParam >> 16) & 0xFFFF); }
+};
+
+class TWMListItem : public TMessageView {
+public:
+    using TMessageView::TMessageView;
+    // The item index, or the one number a list message carries
+    // (LB_SETHORIZONTALEXTENT: the extent in pixels).
+    int Index() const { return static_cast<int>(FMessage.WParam); }
+    // The item's text (LB_ADDSTRING, LB_INSERTSTRING).
+    const std::string& Text() const { return *reinterpret_cast<const std::string*>(FMessage.LParam); }
 };
 
 class TWMSize : public TMessageView {

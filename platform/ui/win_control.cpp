@@ -450,7 +450,7 @@ void TWinControl::WMKeyDown(TMessage& Message) {
     unsigned short key = msg.CharCode();
     KeyDown(key, msg.Shift());
     msg.SetCharCode(key);
-    msg.SetResult(key == 0 ? 1 : 0);
+    Message.Result = key == 0 ? 1 : 0;
 }
 
 void TWinControl::WMKeyUp(TMessage& Message) {
@@ -458,7 +458,7 @@ void TWinControl::WMKeyUp(TMessage& Message) {
     unsigned short key = msg.CharCode();
     KeyUp(key, msg.Shift());
     msg.SetCharCode(key);
-    msg.SetResult(key == 0 ? 1 : 0);
+    Message.Result = key == 0 ? 1 : 0;
 }
 
 void TWinControl::WMChar(TMessage& Message) {
@@ -466,7 +466,7 @@ void TWinControl::WMChar(TMessage& Message) {
     char32_t ch = msg.CharCode();
     KeyPress(ch);
     msg.SetCharCode(ch);
-    msg.SetResult(ch == 0 ? 1 : 0);
+    Message.Result = ch == 0 ? 1 : 0;
 }
 
 void TWinControl::KeyDown(unsigned short& Key, TShiftState Shift) { if (OnKeyDown) OnKeyDown(this, Key, Shift); }

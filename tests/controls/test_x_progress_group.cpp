@@ -135,7 +135,7 @@ TEST_F(ProgressGroup, TooltipIsTheHintOrTheCaptionOverItsCaptionRectangle) {
     EXPECT_EQ(info.HintStr, "hint one");
     EXPECT_NE(ask({10, 101}, info), 0) << "below the items no hint";
 
-    group->Perform(WM_VSCROLL, MakeScrollWParam(SB_LINEDOWN, 0));
+    group->Perform(ScrollMessage(WM_VSCROLL, SB_LINEDOWN));
     EXPECT_EQ(group->FirstRow(), 1);
     EXPECT_EQ(ask({10, 10}, info), 0);
     EXPECT_EQ(info.HintStr, "hint one") << "edge case: scrolled by a row, the top row is item 1";

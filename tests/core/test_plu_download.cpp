@@ -11,6 +11,15 @@
 namespace {
 
 // Commodities in departments 1, 2 and 3 with change stamps around 50123.
+// PLU 1 to count in department 1.
+std::vector<CommodityRow> NumberedRows(int count)
+{
+    std::vector<CommodityRow> rows;
+    for (int i = 1; i <= count; ++i)
+        rows.push_back({i, 1, 50001, "X", "1.00"});
+    return rows;
+}
+
 std::vector<CommodityRow> MixedRows()
 {
     return {
@@ -248,10 +257,7 @@ TEST(PLUDownload, TerminateAfterTenOfHundredRows)
     TestConfig config;
     SimulatedScale scale(136);
     scale.Sim().PutRecord(ScaleFileVersion, MakeVersionRecord(100832));
-    std::vector<CommodityRow> rows;
-    for (int i = 1; i <= 100; ++i)
-        rows.push_back({i, 1, 50001, "X", "1.00"});
-    auto data = MakeCommodityDataSet(rows);
+    auto data = MakeCommodityDataSet(NumberedRows(100));
     TPLUDownloadParam param{data.get(), 0, nullptr};
     WorkerRecorder rec;
     rec.OnEvent = [](TDownloadThread* worker, const WorkerEvent& e) {
@@ -283,6 +289,25 @@ TEST(PLUDownload, ProgressAndKeys)
     ASSERT_EQ(statuses.size(), 2u);
     EXPECT_EQ(statuses[0], LanguageTexts.DownloadPLUUpdatedThreadCreateDataCaption);
     EXPECT_EQ(statuses[1], LanguageTexts.DownloadPLUUpdatedThreadSendDataCaption);
+}
+
+TEST(PLUDownload, ProgressShowsEveryPercentOnceInOrder)
+{
+    TestConfig config;
+    SimulatedScale scale(201);
+    scale.Sim().PutRecord(ScaleFileVersion, MakeVersionRecord(100832));
+    // 250 rows: row i is at i * 100 div 250 percent, so every percent from 0
+    // comes two or three times in a row and is handed over once.
+    auto data = MakeCommodityDataSet(NumberedRows(250));
+    TPLUDownloadParam param{data.get(), 0, nullptr};
+    const TStringList depts{"1"};
+    WorkerRecorder rec;
+    ASSERT_TRUE(rec.Run(new TDownloadPLUAllThread(scale.Host(), scale.Port(), &depts, TThreadParam(&param))));
+    std::vector<int> everyPercent;
+    for (int p = 0; p <= 100; ++p)
+        everyPercent.push_back(p);
+    EXPECT_EQ(rec.Progress(), everyPercent);
+    EXPECT_EQ(scale.Sim().RecordCount(ScaleFilePLU), 250u);
 }
 
 TEST(PLUDownload, ClashingScaleCodesAreReportedWithBothNumbers)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -227,6 +228,36 @@ TEST_F(SalesCollectionTest, NoDatabaseLeavesTheSalesOnTheScale)
     EXPECT_EQ(rec.Count(WorkerEventKind::Finished), 0);
     EXPECT_TRUE(RequestKeys(scale.Sim(), ScaleCmdDeleteRecord).empty());
     EXPECT_EQ(scale.Sim().RecordCount(ScaleFileSales), 1u);
+}
+
+TEST_F(SalesCollectionTest, TwoScalesCollectingAtOnceIntoANewDatabaseBothStore)
+{
+    // One attempt only: a first attempt refused by a busy new database would
+    // leave that scale's sales uncollected.
+    TestConfig config(1, 0);
+    SimulatedScale first(202), second(203);
+    const QString dbFolder = FDir.path() + "/DB";
+    // The engine's shared empty connection object is made on the main thread
+    // first, as the program does by opening its local database: made by a
+    // worker, it would outlive that worker's thread.
+    QSqlDatabase::database("none", false);
+    for (int run = 1; run <= 20; ++run) {
+        SCOPED_TRACE(run);
+        QSqlDatabase::removeDatabase("reader");
+        ASSERT_TRUE(QDir(dbFolder).removeRecursively());
+        for (std::uint16_t duid = 1; duid <= 3; ++duid) {
+            first.Sim().PutRecord(ScaleFileSales, MakeSalesRecord(Counted(1, duid, duid)));
+            second.Sim().PutRecord(ScaleFileSales, MakeSalesRecord(Counted(2, duid, duid)));
+        }
+        WorkerRecorder rec;
+        ASSERT_TRUE(rec.RunAll({new TUploadTranDataThread(first.Host(), first.Port(), nullptr, TThreadParam()),
+                                new TUploadTranDataThread(second.Host(), second.Port(), nullptr, TThreadParam())}));
+        EXPECT_EQ(rec.Errors(), std::vector<std::string>{});
+        EXPECT_EQ(rec.Count(WorkerEventKind::Finished), 2);
+        EXPECT_EQ(Rows(), 6);
+        EXPECT_EQ(first.Sim().RecordCount(ScaleFileSales), 0u);
+        EXPECT_EQ(second.Sim().RecordCount(ScaleFileSales), 0u);
+    }
 }
 
 } // namespace

@@ -96,6 +96,8 @@ TEST(WorkerBaseTest, GoodRunEventOrder)
                                       "finished", "after", "cleanup", "terminate"}))
         << JoinEntries(log.Entries());
     EXPECT_TRUE(log.AllOnMainThreadFromWorker());
+    // The simulator may take the closed connection off its backlog only now.
+    scale.Sim().WaitForConnections(1, 5000);
     EXPECT_EQ(scale.Sim().ConnectionCount(), 1);
 }
 

@@ -2,7 +2,7 @@
 // placeholder and the changes painting makes to the value.
 #include <gtest/gtest.h>
 
-#include "labels/barcode_control.h"
+#include "labels/ui/barcode_control.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/forms.h"
 

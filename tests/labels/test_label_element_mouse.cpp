@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "labels/label_format.h"
+#include "labels/ui/label_format.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/std_controls.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "labels/label_format.h"
+#include "labels/ui/label_format.h"
 #include "platform/rtl/file_utils.h"
 #include "tests/labels/hex_fixture.h"
 

@@ -7,8 +7,8 @@
 
 #include "core/config.h"
 #include "core/language_texts.h"
-#include "labels/label_format.h"
-#include "labels/label_workers.h"
+#include "labels/ui/label_format.h"
+#include "labels/ui/label_workers.h"
 #include "platform/thread/thread.h"
 #include "tests/labels/hex_fixture.h"
 #include "tests/support/simulated_scale.h"

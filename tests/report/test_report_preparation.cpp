@@ -32,7 +32,7 @@ std::vector<int> RowsOn(const TfrPreparedPage& page)
 {
     std::vector<std::pair<int, int>> rows;
     for (const TfrPreparedItem& i : page.Items)
-        if (i.X == 20 && i.Y >= FirstRowY && i.Y < FooterY) rows.push_back({i.Y, std::stoi(i.Text)});
+        if (i.Type == TfrObjectType::otText && i.X == 20 && i.Y >= FirstRowY && i.Y < FooterY) rows.push_back({i.Y, std::stoi(i.Text)});
     std::sort(rows.begin(), rows.end());
     std::vector<int> out;
     for (auto [y, plu] : rows) out.push_back(plu);
@@ -208,4 +208,37 @@ TEST(ReportPreparation, OwnerVariablesAfterTheEnginesOwnNames)
     const TfrPreparedReport r = report.PrepareReport();
     EXPECT_EQ(ItemsWithText(r.Pages[0], "本店/1/1").size(), 1u);
     EXPECT_EQ(asked, (std::vector<std::string>{"SHOPNAME", "SHOPNAME"})) << "asked once per pass";
+}
+
+TEST(ReportPreparation, ColumnFooterClosesTheRowsOfEveryPage)
+{
+    TfrReportTemplate t = ListTemplate();
+    TfrBand closing = Band(TfrBandType::btColumnFooter, 304, 2);
+    TfrObject line;
+    line.Type = TfrObjectType::otLine;
+    line.X = 20, line.Y = 304, line.DX = 232;
+    closing.Objects.push_back(line);
+    t.Pages[0].Bands.push_back(closing);
+    const TfrPreparedReport r = Prepare(100, t);
+    ASSERT_EQ(r.Pages.size(), 3u);
+    for (const TfrPreparedPage& page : r.Pages) {
+        const std::vector<int> rows = RowsOn(page);
+        int lines = 0;
+        for (const TfrPreparedItem& i : page.Items) {
+            if (i.Type != TfrObjectType::otLine) continue;
+            ++lines;
+            EXPECT_EQ(i.Y, FirstRowY + int(rows.size()) * RowHeight) << "right under the page's last row";
+            EXPECT_LE(i.Y + 2, FooterY);
+        }
+        EXPECT_EQ(lines, 1);
+    }
+}
+
+TEST(ReportPreparation, NewPageAfterEachRowWhenTheBandAsks)
+{
+    TfrReportTemplate t = ListTemplate();
+    t.Pages[0].Bands[2].NewPageAfter = true;
+    const TfrPreparedReport r = Prepare(3, t);
+    ASSERT_EQ(r.Pages.size(), 3u) << "no empty page after the last row";
+    for (int p = 0; p < 3; ++p) EXPECT_EQ(RowsOn(r.Pages[std::size_t(p)]), (std::vector<int>{p + 1}));
 }

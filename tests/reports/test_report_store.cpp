@@ -336,6 +336,17 @@ TEST(ReportStore, AnUnknownReportIsAnErrorNamingItNotAnEmptyPreview)
     EXPECT_EQ(store->ReportItems()->Count(), 6) << "the item stays in the store";
 }
 
+TEST(ReportStore, ADamagedTemplateIsReportedNotShown)
+{
+    TReportData store(nullptr);
+    TReportItem* item = store.GetReport("{DAMAGED}");
+    item->SetDefine(std::string(1, char(22)) + "\x05\0\0");  // a printer name longer than the stream
+    TRecordingViewer viewer;
+    ViewerScope scope(&viewer);
+    EXPECT_THROW(item->Preview(nullptr), EReportError);
+    EXPECT_TRUE(viewer.Previewed.empty());
+}
+
 TEST(ReportStore, WithoutAViewerPreviewFailsWithAMessage)
 {
     auto store = EmbeddedStore();

@@ -1,5 +1,7 @@
 #include "tests/support/worker_harness.h"
 
+#include <algorithm>
+
 #include "core/config.h"
 
 ConfigScope::ConfigScope() : FConfig(std::make_unique<TQuendraConfig>()), FPrevious(Config)
@@ -15,9 +17,30 @@ TestConfig::TestConfig(int pluDownErrCount, int errTimeOut)
     (*this)->SetErrTimeOut(errTimeOut);
 }
 
-bool WorkerRecorder::Run(TDownloadThread* worker, int timeoutMs)
+bool WorkerRecorder::Run(TDownloadThread* worker, int timeoutMs) { return RunAll({worker}, timeoutMs); }
+
+bool WorkerRecorder::RunAll(const std::vector<TDownloadThread*>& workers, int timeoutMs)
 {
-    FTerminated = false;
+    FEnded.clear();
+    for (TDownloadThread* worker : workers)
+        Wire(worker);
+    for (TDownloadThread* worker : workers)
+        worker->Resume();
+    if (WaitUntil([&] { return FEnded.size() == workers.size(); }, timeoutMs))
+        return true;
+    // Still running: they must not call this recorder any more. The ended
+    // ones have freed themselves and are left alone.
+    for (TDownloadThread* worker : workers) {
+        if (std::find(FEnded.begin(), FEnded.end(), worker) != FEnded.end())
+            continue;
+        worker->Detach();
+        worker->Terminate();
+    }
+    return false;
+}
+
+void WorkerRecorder::Wire(TDownloadThread* worker)
+{
     auto plain = [this](WorkerEventKind kind) {
         return [this, kind](TDownloadThread* sender, const std::string&, std::uint16_t) {
             Record(sender, {kind, sender, kind == WorkerEventKind::Status ? sender->Status() : "", -1});
@@ -35,15 +58,8 @@ bool WorkerRecorder::Run(TDownloadThread* worker, int timeoutMs)
     };
     worker->OnTerminate = [this](TThread* sender) {
         Record(static_cast<TDownloadThread*>(sender), {WorkerEventKind::Terminate, nullptr, "", -1});
-        FTerminated = true;
+        FEnded.push_back(sender);
     };
-    worker->Resume();
-    if (WaitUntil([this] { return FTerminated; }, timeoutMs))
-        return true;
-    // Still running: it must not call this recorder any more.
-    worker->Detach();
-    worker->Terminate();
-    return false;
 }
 
 void WorkerRecorder::Record(TDownloadThread* worker, WorkerEvent event)

@@ -52,6 +52,8 @@ public:
     // Wires all events, resumes the worker and waits for its termination
     // event (the worker frees itself afterwards). False on time-out.
     bool Run(TDownloadThread* worker, int timeoutMs = 120000);
+    // The same for several workers started together; waits for them all.
+    bool RunAll(const std::vector<TDownloadThread*>& workers, int timeoutMs = 120000);
 
     // Called on the main thread after an event was recorded (the worker
     // waits meanwhile): lets a test act at a given moment.
@@ -64,8 +66,9 @@ public:
     std::vector<std::string> Statuses() const;
 
 private:
+    void Wire(TDownloadThread* worker);
     void Record(TDownloadThread* worker, WorkerEvent event);
     std::vector<std::string> TextsOf(WorkerEventKind kind) const;
     std::vector<WorkerEvent> FEvents;
-    bool FTerminated = false;
+    std::vector<TThread*> FEnded;  // the workers whose termination event came
 };

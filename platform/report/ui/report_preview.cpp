@@ -9,28 +9,16 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
-#include <exception>
 
 #include "platform/report/page_painter.h"
 #include "platform/report/report_strings.h"
 #include "platform/report/ui/report_printing.h"
 #include "platform/rtl/format.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/guarded_call.h"
 
 namespace {
 
 QString Text(const char* key) { return QString::fromStdString(frLoadStr(key)); }
-
-// Qt calls the buttons' handlers; failures go to the application's sink.
-template <class F>
-void Guarded(F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        if (Application) Application->HandleException(e);
-    }
-}
 
 constexpr int PageMargin = 12;  // around the page in the scroll area
 
@@ -79,7 +67,7 @@ QToolButton* TfrPreviewForm::AddButton(const char* key, void (TfrPreviewForm::*a
     b->setObjectName(QString::fromLatin1(key));
     b->setText(Text(key));
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    connect(b, &QToolButton::clicked, this, [this, action] { Guarded([&] { (this->*action)(); }); });
+    GuardedConnect(b, &QToolButton::clicked, this, [this, action] { (this->*action)(); });
     FToolBar->layout()->addWidget(b);
     return b;
 }
@@ -159,14 +147,16 @@ void TfrPreviewForm::UpdateButtons()
 
 void TfrPreviewForm::keyPressEvent(QKeyEvent* Event)
 {
+    void (TfrPreviewForm::*action)() = nullptr;
     switch (Event->key()) {
-    case Qt::Key_PageDown: NextPage(); break;
-    case Qt::Key_PageUp: PriorPage(); break;
-    case Qt::Key_Home: FirstPage(); break;
-    case Qt::Key_End: LastPage(); break;
-    case Qt::Key_Plus: ZoomIn(); break;
-    case Qt::Key_Minus: ZoomOut(); break;
+    case Qt::Key_PageDown: action = &TfrPreviewForm::NextPage; break;
+    case Qt::Key_PageUp: action = &TfrPreviewForm::PriorPage; break;
+    case Qt::Key_Home: action = &TfrPreviewForm::FirstPage; break;
+    case Qt::Key_End: action = &TfrPreviewForm::LastPage; break;
+    case Qt::Key_Plus: action = &TfrPreviewForm::ZoomIn; break;
+    case Qt::Key_Minus: action = &TfrPreviewForm::ZoomOut; break;
     default: QDialog::keyPressEvent(Event); return;
     }
+    GuardedCall([&] { (this->*action)(); });
     Event->accept();
 }

@@ -1,9 +1,9 @@
-#include "labels/label_workers.h"
+#include "labels/ui/label_workers.h"
 
 #include "core/config.h"
 #include "core/language_texts.h"
 #include "core/scale_protocol.h"
-#include "labels/label_snapshot.h"
+#include "labels/ui/label_snapshot.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "labels/label_format.h"
+#include "labels/ui/label_format.h"
 
 #include "core/language_texts.h"
-#include "labels/label_snapshot.h"
+#include "labels/ui/label_snapshot.h"
 #include "platform/rtl/file_utils.h"
 #include "platform/rtl/published.h"
 

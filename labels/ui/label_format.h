@@ -5,7 +5,7 @@
 #include <string>
 
 #include "labels/label_block.h"
-#include "labels/label_elements.h"
+#include "labels/ui/label_elements.h"
 #include "labels/label_geometry.h"
 #include "platform/rtl/persistent.h"
 

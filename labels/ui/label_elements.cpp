@@ -1,6 +1,6 @@
-#include "labels/label_elements.h"
+#include "labels/ui/label_elements.h"
 
-#include "labels/label_format.h"
+#include "labels/ui/label_format.h"
 #include "labels/label_geometry.h"
 
 TLabelDragCode LabelDragCodeAt(int x, int y, int w, int h)

@@ -1,4 +1,4 @@
-#include "labels/barcode_control.h"
+#include "labels/ui/barcode_control.h"
 
 #include <array>
 #include <string_view>

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "controls/x_panels.h"
-#include "labels/barcode_control.h"
+#include "labels/ui/barcode_control.h"
 #include "labels/label_block.h"
 
 class TQnPrintLabelComponent;
