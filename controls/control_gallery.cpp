@@ -216,7 +216,10 @@ std::vector<Sample> MakeSamples() {
     AddOptionSamples(s);
     AddProgressSamples(s);
     AddCalendarSamples(s);
+    AddPageSamples(s);
+    AddButtonGroupSamples(s);
     AddEditSamples(s);
+    AddCompositeSamples(s);
     return s;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/db/field.h"
 #include "platform/rtl/published.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/guarded_call.h"
 #include "platform/ui/image_list.h"
 #include "platform/ui/inplace_edit.h"
 
@@ -48,7 +49,7 @@ const TClassInfo& TXDBGrid::StaticClassInfo()
 }
 
 TXCustomDBGrid::TXCustomDBGrid(TComponent* AOwner)
-    : TCustomGrid(AOwner), FAlive(std::make_shared<bool>(true))
+    : TCustomGrid(AOwner)
 {
     InitGridResources();
     SetDefaultDrawing(false);
@@ -97,7 +98,6 @@ TXCustomDBGrid::TXCustomDBGrid(TComponent* AOwner)
 
 TXCustomDBGrid::~TXCustomDBGrid()
 {
-    *FAlive = false;
     // The columns go first: they let go of the lists that point at them.
     FColumns.reset();
     FDataLink.reset();
@@ -379,16 +379,12 @@ void TXCustomDBGrid::DeferLayout()
     if (!HandleAllocated() || FLayoutPending)
         return;
     FLayoutPending = true;
-    std::weak_ptr<bool> alive = FAlive;
-    QTimer::singleShot(0, Handle(), [this, alive] {
-        if (alive.expired() || !*alive.lock())
-            return;
-        try {
+    // The timer ends with the grid's widget, so it never outlives the grid.
+    QTimer::singleShot(0, Handle(), [this] {
+        GuardedCall([this] {
             FLayoutPending = false;
             LayoutChanged();
-        } catch (const std::exception& e) {
-            HandleApplicationException(e);
-        }
+        });
     });
 }
 
@@ -564,7 +560,7 @@ void TXCustomDBGrid::CreateParams(TCreateParams& Params)
 void TXCustomDBGrid::WMNCPaint(TMessage& Message)
 {
     TCustomGrid::WMNCPaint(Message);
-    auto* canvas = reinterpret_cast<TCanvas*>(Message.WParam);
+    TCanvas* canvas = TWMPaint(Message).Canvas();
     if (canvas && FBorderStyle == bsSingle)
         DrawFlatBorderColor(this, *canvas, 0, clBtnFace);
 }

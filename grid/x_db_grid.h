@@ -227,7 +227,6 @@ private:
     bool FLayoutFromDataset = false;
     bool FLayoutPending = false;
     int FTitleHeightPx = 0;
-    std::shared_ptr<bool> FAlive;
 };
 
 // Publishes the grid's properties (the stream, name-based access); the

@@ -9,6 +9,7 @@
 #include "platform/rtl/format.h"
 #include "platform/rtl/published.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/guarded_call.h"
 #include "platform/ui/inplace_edit.h"
 
 namespace {
@@ -498,7 +499,7 @@ void TCustomGrid::SetScrollBars(TScrollStyle value)
 void TCustomGrid::WMNCCalcSize(TMessage& Message)
 {
     TCustomControl::WMNCCalcSize(Message);
-    auto* r = reinterpret_cast<TRect*>(Message.LParam);
+    TRect* r = &TWMNCCalcSize(Message).Rect();
     const bool wanted = FScrollBars == TScrollStyle::ssHorizontal || FScrollBars == TScrollStyle::ssBoth;
     FHorzBarShown = wanted && FCols.TotalExtent() > r->Width();
     if (FHorzBarShown)
@@ -509,13 +510,7 @@ void TCustomGrid::InitializeWidget()
 {
     TCustomControl::InitializeWidget();
     FHorzBar = new QScrollBar(Qt::Horizontal, Widget());
-    QObject::connect(FHorzBar, &QScrollBar::valueChanged, [this](int v) {
-        try {
-            SetLeftCol(v);
-        } catch (const std::exception& e) {
-            HandleApplicationException(e);
-        }
-    });
+    GuardedConnect(FHorzBar, &QScrollBar::valueChanged, FHorzBar, [this](int v) { SetLeftCol(v); });
     UpdateScrollBar();
 }
 

@@ -35,6 +35,7 @@ public:
     std::vector<std::pair<int, int>> Moves;
     std::vector<TRect> Invalidated;
     std::string Edited;
+    std::string Mask;
 
 protected:
     void DrawCell(int, int, const TRect&, TGridDrawState) override { ++Drawn; }
@@ -48,6 +49,7 @@ protected:
     }
     std::string GetEditText(int c, int r) override { return std::to_string(r) + "," + std::to_string(c); }
     void SetEditText(int, int, const std::string& v) override { Edited = v; }
+    std::string GetEditMask(int, int) override { return Mask; }
 };
 
 // Columns: 0 is 20 wide, the others 50; rows 20 high; lines 1 pixel; the
@@ -297,6 +299,11 @@ TEST_F(UiCustomGrid, EditorFollowsTheCurrentCell)
     QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
     QCoreApplication::sendEvent(line, &press);
     EXPECT_EQ(grid->Edited, "3,2x");
+
+    // The cell's mask reaches the editor when it takes the cell again.
+    grid->Mask = "!999;1;_";
+    grid->InvalidateEditor();
+    EXPECT_EQ(editor->EditMask(), "!999;1;_");
 
     // Scrolled out of view, the editor hides; row selection never edits.
     grid->SetLeftCol(4);
