@@ -216,12 +216,13 @@ std::vector<Sample> MakeSamples() {
     AddOptionSamples(s);
     AddProgressSamples(s);
     AddCalendarSamples(s);
+    AddPageSamples(s);
     AddEditSamples(s);
     return s;
 }
 
-const std::vector<Sample>& Samples() {
-    static const std::vector<Sample> samples = MakeSamples();
+std::vector<Sample>& Samples() {
+    static std::vector<Sample> samples = MakeSamples();
     return samples;
 }
 
@@ -241,6 +242,12 @@ QImage RenderGlyphList(TImageList& list) {
     return small.scaled(small.width() * scale, small.height() * scale);
 }
 }  // namespace
+
+void AddGallerySample(std::string name, TSize size, std::function<TControl*(TWinControl* host)> build) {
+    for (const auto& s : Samples())
+        if (s.name == name) return;
+    Samples().push_back({std::move(name), size, std::move(build)});
+}
 
 std::vector<std::string> GallerySampleNames() {
     std::vector<std::string> names;

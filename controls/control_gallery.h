@@ -4,10 +4,16 @@
 // at the same pictures.
 #include <QImage>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/ui/controls.h"
+
+// A sample of a layer above the control library (the data grid): its
+// builder makes the control on the host and drives it into its state. A
+// name already present is kept as it is.
+void AddGallerySample(std::string name, TSize size, std::function<TControl*(TWinControl* host)> build);
 
 // The names of the samples, in gallery order ("XButton-pressed", …).
 std::vector<std::string> GallerySampleNames();

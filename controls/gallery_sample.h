@@ -34,3 +34,5 @@ void AddProgressSamples(std::vector<gallery::Sample>& s);
 void AddCalendarSamples(std::vector<gallery::Sample>& s);
 // The typed edits.
 void AddEditSamples(std::vector<gallery::Sample>& s);
+// The page group and the owner-drawn menus.
+void AddPageSamples(std::vector<gallery::Sample>& s);

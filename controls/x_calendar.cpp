@@ -102,7 +102,7 @@ void TXCalendar::CreateParams(TCreateParams& Params) {
 
 void TXCalendar::WMNCPaint(TMessage& Message) {
     TCustomControl::WMNCPaint(Message);
-    if (auto* canvas = reinterpret_cast<TCanvas*>(Message.WParam); canvas && FBorderStyle == bsSingle)
+    if (TCanvas* canvas = TWMPaint(Message).Canvas(); canvas && FBorderStyle == bsSingle)
         DrawFlatBorder(this, *canvas, 0);
 }
 
@@ -242,7 +242,7 @@ void TXCalendar::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
 }
 
 void TXCalendar::WMMouseWheel(TMessage& Message) {
-    const int delta = static_cast<std::int16_t>((static_cast<std::uint32_t>(Message.WParam) >> 16) & 0xFFFF);
+    const int delta = TWMMouseWheel(Message).WheelDelta();
     if (delta > 0) MoveBy(-1);
     else if (delta < 0) MoveBy(1);
     Message.Result = 1;
@@ -284,7 +284,7 @@ void TXCalendar::WMKillFocus(TMessage& Message) {
 }
 
 void TXCalendar::CMHintShow(TMessage& Message) {
-    auto* info = reinterpret_cast<THintInfo*>(Message.LParam);
+    THintInfo* info = &TCMHintShow(Message).HintInfo();
     if (const int b = ButtonAtPos(info->CursorPos); b >= 0) {
         info->HintStr = kButtonHints[b];
         info->CursorRect = FLayout.Buttons[static_cast<std::size_t>(b)];

@@ -90,8 +90,10 @@ void TDownloadPLUMergeThread::FetchAndMerge()
     Client()->Close();
     SetStatus(Texts().DownloadPLUMergeThreadMergeDataCaption);
     WorkStream().SetPosition(0);
-    ParsePLURecords(WorkStream(), *FMergeSet, true);
+    const std::vector<std::string> leftOut = ParsePLURecords(WorkStream(), *FMergeSet, true);
     WorkStream().Clear();
+    // Reported, not retried: the others are merged and sent.
+    ReportLeftOut("PLU records of the scale left out of the merge because they cannot be stored:", leftOut);
 }
 
 void TDownloadPLUMergeThread::Work()

@@ -192,6 +192,16 @@ void TDownloadThread::FireEvent(THandlerSlot<TScaleThreadEvent>& Event)
         Synchronize([&] { Event(this, FHost, FPort); });
 }
 
+void TDownloadThread::ReportLeftOut(const std::string& Heading, const std::vector<std::string>& Records)
+{
+    if (Records.empty())
+        return;
+    std::string text = Heading;
+    for (const std::string& line : Records)
+        text += "\r\n" + line;
+    FireError(text);
+}
+
 void TDownloadThread::FireError(const std::string& Message)
 {
     {

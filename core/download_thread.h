@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "core/language_texts.h"
 #include "core/tcp_client.h"
@@ -117,6 +118,9 @@ protected:
     // the handler is cleared by then).
     void FireEvent(THandlerSlot<TScaleThreadEvent>& Event);
     void FireError(const std::string& Message);
+    // One error event listing the records a transfer left out, each on a
+    // line of its own under Heading; nothing when there are none.
+    void ReportLeftOut(const std::string& Heading, const std::vector<std::string>& Records);
 
     // The parameter as the class expects it; raises when it is not.
     template <class T>

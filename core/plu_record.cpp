@@ -8,6 +8,7 @@
 #include "core/byte_view.h"
 #include "core/stream_primitives.h"
 #include "platform/db/dataset.h"
+#include "platform/db/db_error.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/gbk_codec.h"
 #include "platform/rtl/sys_utils.h"
@@ -266,8 +267,9 @@ void ReadRecordInto(TDataSet& dataSet, const std::vector<TField*>& fields, const
     fields[cMARK]->SetAsInteger(TestMaskBits(mask, PLUFlagWeighed) ? 0 : 1);
     for (const PrintFlag& f : PrintFlags)
         fields[f.Column]->SetAsBoolean(TestMaskBits(mask, f.Bit));
-    fields[cSLPRC]->SetAsCurrency(Currency::FromHundredths(static_cast<std::int32_t>(h.V[hSLPRC])));
-    fields[cCSPRC]->SetAsCurrency(Currency::FromHundredths(static_cast<std::int32_t>(h.V[hCSPRC])));
+    // The prices are unsigned hundredths, as the head's integers all are.
+    fields[cSLPRC]->SetAsCurrency(Currency::FromHundredths(static_cast<std::int64_t>(h.V[hSLPRC])));
+    fields[cCSPRC]->SetAsCurrency(Currency::FromHundredths(static_cast<std::int64_t>(h.V[hCSPRC])));
     for (const HeadFieldInfo& f : HeadFields)
         if (f.Column != cNone)
             fields[f.Column]->SetAsInteger(static_cast<std::int64_t>(h.V[f.Field]));
@@ -294,16 +296,23 @@ void ReadRecordInto(TDataSet& dataSet, const std::vector<TField*>& fields, const
     // The length words only tell which texts are there; the markers part them.
     std::size_t next = 0;
     for (int i = 0; i < 3 && next < h.Texts.size(); ++i) {
-        if (h.V[TextLengthFields[i]] > 2)
-            fields[TextColumns[i]]->SetAsString(GbkToUtf8(DecodeScaleText(h.Texts[next++])));
+        if (h.V[TextLengthFields[i]] <= 2)
+            continue;
+        // A text longer than its column is cut there, never inside a character.
+        TField& field = *fields[TextColumns[i]];
+        std::string text = DecodeScaleText(h.Texts[next++]);
+        if (field.Size() > 0)
+            text = GbkTruncate(text, static_cast<std::size_t>(field.Size()));
+        field.SetAsString(GbkToUtf8(text));
     }
     dataSet.Post();
 }
 
 } // namespace
 
-void ParsePLURecords(TStream& stream, TDataSet& dataSet, bool merge)
+std::vector<std::string> ParsePLURecords(TStream& stream, TDataSet& dataSet, bool merge)
 {
+    std::vector<std::string> leftOut;
     if (dataSet.State() == TDataSetState::dsEdit || dataSet.State() == TDataSetState::dsInsert)
         dataSet.Post();
     TControlsDisabled controls(dataSet);
@@ -340,6 +349,10 @@ void ParsePLURecords(TStream& stream, TDataSet& dataSet, bool merge)
         }
         try {
             ReadRecordInto(dataSet, fields, h, merge);
+        } catch (const EDatabaseError& e) {
+            // A value its column cannot take: this record only is left out.
+            dataSet.Cancel();
+            leftOut.push_back(Format("PLU %u: %s", static_cast<std::uint32_t>(h.V[hKey]), e.Message()));
         } catch (...) {
             dataSet.Cancel();  // no half-read row is left behind
             throw;
@@ -347,4 +360,5 @@ void ParsePLURecords(TStream& stream, TDataSet& dataSet, bool merge)
         stream.SetPosition(start + length);
     }
     dataSet.First();
+    return leftOut;
 }

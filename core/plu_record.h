@@ -94,4 +94,9 @@ private:
 
 // Reads records from the stream's position to its end into the dataset:
 // appends a row per record or, with merge, updates the row of the same PLU.
-void ParsePLURecords(TStream& stream, TDataSet& dataSet, bool merge);
+// A text longer than its column is cut at the column's length (counted in
+// GBK bytes, never inside a character). A record holding a value its row
+// cannot take is left out, the records after it still read; the result
+// names each left-out record by its PLU and the reason. A record whose
+// length cannot be walked raises EPLURecordError.
+std::vector<std::string> ParsePLURecords(TStream& stream, TDataSet& dataSet, bool merge);

@@ -23,7 +23,10 @@ std::vector<std::string> SqlScriptBatches(const std::string& script);
 // One insert per sale, skipped when the table already holds the sale: the
 // same scale (PORT, PID), the same HUID and DUID and the same time. A sale
 // whose row is stored but which is still on the scale (its delete failed)
-// is therefore never stored twice.
+// is therefore never stored twice. Two collections of one scale at once
+// could both pass the test on a server that does not serialize them: the
+// table's unique index on those columns holds there (on SQL Server it
+// drops the second row instead of failing the insert).
 extern const char* const SalesInsertSql;
 
 using TSalesParams = std::vector<std::pair<std::string, TFieldValue>>;

@@ -44,14 +44,9 @@ void TUploadTranDataThread::Work()
         SetProgress(static_cast<std::uint8_t>(i * 100 / count));
         CollectRecord(unstored);
     }
-    if (!unstored.empty()) {
-        // Reported, not retried: the records after them were collected, and
-        // these stay on the scale for another look.
-        std::string text = "Sales records left on the scale because they cannot be stored:";
-        for (const std::string& line : unstored)
-            text += "\r\n" + line;
-        FireError(text);
-    }
+    // Reported, not retried: the records after them were collected, and
+    // these stay on the scale for another look.
+    ReportLeftOut("Sales records left on the scale because they cannot be stored:", unstored);
 }
 
 void TUploadTranDataThread::CollectRecord(std::vector<std::string>& unstored)

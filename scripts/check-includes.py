@@ -55,6 +55,8 @@ RULES = {
 }
 
 SKIP_DIRS = {".git", "resources", "scripts", ".ci"}
+# Data tables compiled in from resources/ (no code): any folder may.
+DATA_FOLDERS = ["resources/*"]
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
@@ -136,7 +138,7 @@ def check(root, qt_owner):
                     target_folder = os.path.dirname(target)
                     if not target_folder:
                         problems.append(f"{path}:{number}: \"{target}\" is not written from the tree's root")
-                    elif not allowed(target_folder, folders):
+                    elif not allowed(target_folder, folders + DATA_FOLDERS):
                         problems.append(f"{path}:{number}: {folder} may not include {target}")
                 elif target.startswith("Q"):
                     module = qt_owner.get(target.split("/")[0]) if "/" in target else qt_owner.get(target)

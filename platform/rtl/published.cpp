@@ -34,6 +34,7 @@ bool TPropInfo::IsOrdinal() const
 
 bool TPropInfo::IsStoredAsDefault(const TPersistent& instance) const
 {
+    if (Stored) return !Stored(instance);
     if (IsOrdinal()) return Default.has_value() && GetOrd(instance) == *Default;
     switch (Kind) {
     case TPropKind::Float:

@@ -79,6 +79,9 @@ struct TPropInfo {
     std::function<void(TPersistent&, std::string)> SetString;
     std::function<TPersistent*(const TPersistent&)> GetObject;  // Object
     std::function<TStrings*(const TPersistent&)> GetStrings;    // StringList
+    // When given, decides alone whether the stream writes the property
+    // (a value that follows something else is written only when assigned).
+    std::function<bool(const TPersistent&)> Stored;
 
     bool IsOrdinal() const;
     // True when the stream leaves the property out: an ordinal at its
@@ -272,6 +275,14 @@ public:
         p.GetStrings = [get](const TPersistent& o) -> TStrings* {
             return published_detail::RawPointer(std::invoke(get, static_cast<const T&>(o)));
         };
+        return *this;
+    }
+
+    // The writing rule of the property declared last.
+    template <class P>
+    TPublished& StoredWhen(P predicate)
+    {
+        Props.back().Stored = [predicate](const TPersistent& o) { return std::invoke(predicate, static_cast<const T&>(o)); };
         return *this;
     }
 

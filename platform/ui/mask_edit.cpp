@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "platform/rtl/published.h"
+#include "platform/rtl/scoped_flag.h"
 #include "platform/ui/beep.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/qt_bridge.h"
@@ -67,11 +68,10 @@ void TCustomMaskEdit::PushLook() {
 
 void TCustomMaskEdit::PushDisplay() {
     if (!HandleAllocated()) return;
-    FSyncing = true;
+    const TScopedFlag syncing(FSyncing);
     const QString shown = FMask.Empty() ? ToQString(Text()) : QString::fromStdU32String(FDisplay);
     if (LineEdit()->text() != shown) LineEdit()->setText(shown);
     LineEdit()->setCursorPosition(std::min(FCaret, static_cast<int>(shown.size())));
-    FSyncing = false;
 }
 
 void TCustomMaskEdit::WidgetTextChanged() {
@@ -79,9 +79,10 @@ void TCustomMaskEdit::WidgetTextChanged() {
     const std::u32string typed = LineEdit()->text().toStdU32String();
     FCaret = LineEdit()->cursorPosition();
     if (FMask.Empty()) {
-        FSyncing = true;
-        SetText(FromU32(typed));
-        FSyncing = false;
+        {
+            const TScopedFlag syncing(FSyncing);
+            SetText(FromU32(typed));
+        }
         Change();
         return;
     }
@@ -93,9 +94,10 @@ void TCustomMaskEdit::SetDisplay(std::u32string display, int caret) {
     const bool changed = display != FDisplay;
     FDisplay = std::move(display);
     FCaret = caret;
-    FSyncing = true;
-    SetText(FromU32(FMask.TextOf(FDisplay)));
-    FSyncing = false;
+    {
+        const TScopedFlag syncing(FSyncing);
+        SetText(FromU32(FMask.TextOf(FDisplay)));
+    }
     PushDisplay();
     if (changed) Change();
 }
@@ -104,9 +106,8 @@ void TCustomMaskEdit::CMTextChanged(TMessage& Message) {
     if (!FSyncing) {
         if (!FMask.Empty()) {
             FDisplay = FMask.Apply(ToU32(Text()));
-            FSyncing = true;
+            const TScopedFlag syncing(FSyncing);
             SetText(FromU32(FMask.TextOf(FDisplay)));
-            FSyncing = false;
         }
         FCaret = 0;
         PushDisplay();
@@ -120,9 +121,10 @@ void TCustomMaskEdit::SetEditMask(const std::string& value) {
     FEditMaskText = value;
     FMask = TEditMask(value);
     FDisplay = FMask.Empty() ? std::u32string() : FMask.Apply(ToU32(Text()));
-    FSyncing = true;
-    if (!FMask.Empty()) SetText(FromU32(FMask.TextOf(FDisplay)));
-    FSyncing = false;
+    if (!FMask.Empty()) {
+        const TScopedFlag syncing(FSyncing);
+        SetText(FromU32(FMask.TextOf(FDisplay)));
+    }
     FCaret = 0;
     PushLook();
     PushDisplay();
@@ -207,10 +209,9 @@ int TCustomMaskEdit::InvalidPosition() const { return FMask.Empty() ? -1 : FMask
 
 void TCustomMaskEdit::RefuseExit(int Position) {
     MessageBeep();
-    FRefusing = true;
+    const TScopedFlag refusing(FRefusing);
     if (CanFocus()) SetFocus();
     SetSelStart(Position);
-    FRefusing = false;
 }
 
 void TCustomMaskEdit::DoExit() {

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "platform/rtl/set_of.h"
-#include "platform/ui/ui_types.h"
+#include "platform/rtl/geometry.h"
 
 class TCanvas;
 struct THintInfo;

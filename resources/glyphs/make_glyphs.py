@@ -4,8 +4,7 @@
 Each strip's bottom-left pixel is the transparent colour (magenta), as the
 strip loader expects.  Run from this folder: python3 make_glyphs.py
 """
-import struct
-import zlib
+from png_writer import write_png
 
 BACK = (255, 0, 255)
 COLORS = {
@@ -18,23 +17,6 @@ COLORS = {
     'r': (192, 0, 0),
     'h': (255, 255, 255),
 }
-
-
-def write_png(path, pixels):
-    height = len(pixels)
-    width = len(pixels[0])
-    raw = b''.join(b'\x00' + bytes(c for px in row for c in px) for row in pixels)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b'\x89PNG\r\n\x1a\n'
-    png += chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0))
-    png += chunk(b'IDAT', zlib.compress(raw, 9))
-    png += chunk(b'IEND', b'')
-    with open(path, 'wb') as f:
-        f.write(png)
 
 
 def parse(art):

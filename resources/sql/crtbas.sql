@@ -29,3 +29,5 @@ create table [dbo].[POS_SCALE] (
 GO
 create clustered index [IDX_DAT] on [dbo].[POS_SCALE] ([DAT])
 GO
+create unique index [IDX_POS_SCALE_SALE] on [dbo].[POS_SCALE] ([PORT], [PID], [HUID], [DUID], [DAT]) with ignore_dup_key
+GO

@@ -22,3 +22,5 @@ create table if not exists POS_SCALE (
 GO
 create index if not exists IDX_DAT on POS_SCALE (DAT)
 GO
+create unique index if not exists IDX_POS_SCALE_SALE on POS_SCALE (PORT, PID, HUID, DUID, DAT)
+GO

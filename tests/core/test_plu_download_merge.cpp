@@ -124,4 +124,29 @@ TEST(PLUDownloadMerge, FailedFetchesCountAgainstTheAttemptLimit)
     EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdWriteRecord) + RequestCount(scale.Sim(), ScaleCmdClearFile), 0);
 }
 
+TEST(PLUDownloadMerge, AScaleRecordTheLocalColumnsCannotHoldIsReportedAndTheRestSent)
+{
+    TestConfig config;
+    SimulatedScale scale(204);
+    scale.Sim().PutRecord(ScaleFileVersion, MakeVersionRecord(100832));
+    ScaleSimulator& sim = scale.Sim();
+    PutOnScale(sim, {{1, 1, 50001, "Scale1", "9.99"}, {7, 1, 50001, "Odd", "7.00"}, {8, 1, 50001, "Only", "8.00"}});
+    // PLU 7 on the scale holds department 40000 (bytes 24 and 25), beyond the column's range.
+    std::string odd = sim.Records(ScaleFilePLU)[1];
+    odd[24] = static_cast<char>(40000 & 0xFF);
+    odd[25] = static_cast<char>(40000 >> 8);
+    sim.PutRecord(ScaleFilePLU, odd);
+    auto local = MakeCommodityDataSet({{1, 1, 50001, "Local1", "1.00"}});
+    TPLUDownloadParam param{local.get(), 0, nullptr};
+    const TStringList depts{"1"};
+    WorkerRecorder rec;
+    ASSERT_TRUE(rec.Run(new TDownloadPLUMergeThread(scale.Host(), scale.Port(), &depts, TThreadParam(&param))));
+    // One message naming the record left out; the merge goes on and sends the rest.
+    const std::vector<std::string> errors = rec.Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("\r\nPLU 7: "), std::string::npos) << errors[0];
+    EXPECT_EQ(rec.Count(WorkerEventKind::Finished), 1);
+    EXPECT_EQ(RequestKeys(sim, ScaleCmdWriteRecord), (std::vector<std::uint32_t>{1, 8}));
+}
+
 } // namespace

@@ -217,11 +217,15 @@ TEST(SalesScripts, Batches)
 TEST(SalesScripts, EmbeddedScripts)
 {
     const auto crtbas = SqlScriptBatches(LoadSalesScript("crtbas"));
-    ASSERT_EQ(crtbas.size(), 4u);
+    ASSERT_EQ(crtbas.size(), 5u);
     EXPECT_NE(crtbas[0].find("drop index [dbo].[POS_SCALE].[IDX_DAT]"), std::string::npos);
     EXPECT_NE(crtbas[1].find("drop table [dbo].[POS_SCALE]"), std::string::npos);
     EXPECT_NE(crtbas[2].find("constraint [PK_POS_SCALE] primary key nonclustered ([UID])"), std::string::npos);
     EXPECT_NE(crtbas[3].find("create clustered index [IDX_DAT] on [dbo].[POS_SCALE] ([DAT])"), std::string::npos);
+    // Two collections of one scale at once on the server: the second row of
+    // a sale is dropped by the index, not refused with an error.
+    EXPECT_EQ(crtbas[4], "create unique index [IDX_POS_SCALE_SALE] on [dbo].[POS_SCALE] ([PORT], [PID], [HUID], "
+                         "[DUID], [DAT]) with ignore_dup_key");
 
     const auto createdb = SqlScriptBatches(LoadSalesScript("createdb"));
     ASSERT_FALSE(createdb.empty());
@@ -296,6 +300,37 @@ TEST_F(SalesDatabaseTest, OdbcRoadRunsTheSameStatement)
     EXPECT_EQ(q.value(0).toString().toStdString(), "猪肉");
     EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 1.25);
     EXPECT_DOUBLE_EQ(q.value(2).toDouble(), 16.0);
+}
+
+TEST_F(SalesDatabaseTest, ASaleIsHeldOnceByTheTableItselfAndDifferentSalesAllStored)
+{
+    TSalesDatabase db(DefaultTranDBConStr);
+    const TTranRecord sale = ExampleSale();
+    EXPECT_TRUE(db.StoreSale(sale, At(sale)));
+    // Sales that differ in one identifying value each are other sales.
+    struct Variant {
+        const char* why;
+        void (*change)(TTranRecord&);
+    } const variants[] = {
+        {"another line of the transaction", [](TTranRecord& r) { r.DUID = 3; }},
+        {"another transaction", [](TTranRecord& r) { r.HUID = 8; }},
+        {"another scale port", [](TTranRecord& r) { r.PORT = 24; }},
+        {"another scale number", [](TTranRecord& r) { r.PID = 13; }},
+        {"another minute", [](TTranRecord& r) { r.Minute = 31; }},
+    };
+    for (const Variant& v : variants) {
+        TTranRecord other = sale;
+        v.change(other);
+        EXPECT_TRUE(db.StoreSale(other, At(other))) << v.why;
+    }
+    db.Close();
+    SqliteReader reader(DbPath());
+    EXPECT_EQ(reader.Count(), 6);
+    // A second row of the same sale is refused by the table, whatever statement writes it.
+    QSqlQuery duplicate(QSqlDatabase::database("reader-" + DbPath()));
+    EXPECT_FALSE(duplicate.exec("insert into POS_SCALE (HUID, DUID, PORT, PID, DAT) "
+                                "select HUID, DUID, PORT, PID, DAT from POS_SCALE where UID = 1"));
+    EXPECT_EQ(reader.Count(), 6);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #pragma once
 // Offscreen helpers of the UI tests: a plain host panel for the controls
 // under test, and reading the pixels of rendered images.
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QWidget>
 
 #include <memory>
 #include <set>
@@ -19,6 +22,16 @@ inline std::unique_ptr<TPanel> NewHostPanel(int width, int height) {
     host->SetBounds(0, 0, width, height);
     host->HandleNeeded();
     return host;
+}
+
+// A left-button mouse event at a client point of the control's widget, as
+// the user's mouse gives it (buttons: those held after the event).
+inline void SendClientMouse(TWinControl* control, QEvent::Type type, int x, int y, Qt::MouseButtons buttons) {
+    QWidget* w = control->Handle();
+    const TPoint o = control->ClientOffset();
+    const QPointF p(x + o.X, y + o.Y);
+    QMouseEvent e(type, p, w->mapToGlobal(p), Qt::LeftButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
 }
 
 using PixelSet = std::set<std::pair<int, int>>;

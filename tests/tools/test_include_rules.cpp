@@ -59,6 +59,7 @@ TEST(IncludeRules, PlantedIncludesPassOrFailByTheirFoldersRow) {
         {"tools/scale-simulator/store.cpp", "\"core/config.h\"", "tools/scale-simulator may not include core/config.h"},
         {"grid/grid.cpp", "\"app/main_window.h\"", "grid may not include app/main_window.h"},
         {"app/main_window.cpp", "\"grid/grid.h\"", nullptr},
+        {"controls/calendar.cpp", "\"resources/lunar/years.inc\"", nullptr},
         {"gizmo/thing.cpp", "<vector>", "the folder gizmo has no row"},
         {"core/config.cpp", "\"config.h\"", "\"config.h\" is not written from the tree's root"},
     };

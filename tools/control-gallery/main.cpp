@@ -13,11 +13,13 @@
 #include <string>
 
 #include "controls/control_gallery.h"
+#include "grid/grid_gallery.h"
 #include "platform/ui/forms.h"
 
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     EnsureApplication();
+    RegisterGridGallerySamples();
     try {
         if (argc == 3 && std::strcmp(argv[1], "--png") == 0) {
             for (const std::string& file : WriteGalleryPngs(argv[2])) std::printf("%s\n", file.c_str());

@@ -1,0 +1,50 @@
+// Gallery samples of the page group and of the owner-drawn menus.
+#include "controls/control_gallery.h"
+#include "controls/gallery_sample.h"
+#include "controls/x_menus.h"
+#include "controls/x_page_group.h"
+#include "controls/x_panels.h"
+#include "platform/ui/menu_window.h"
+
+using gallery::Make;
+using gallery::Sample;
+
+namespace {
+TXPageGroup* Pages(TWinControl* h, int w, int count) {
+    auto* g = Make<TXPageGroup>(h, w, 110);
+    const char* names[] = {"设置 Settings", "秤 Scales", "部门 Depts", "文本 Texts", "列 Columns", "导入 Import"};
+    for (int i = 0; i < count; ++i) g->PageCaptions().Add(names[i % 6]);
+    return g;
+}
+}  // namespace
+
+void AddPageSamples(std::vector<Sample>& s) {
+    s.push_back({"XPageGroup", {300, 110}, [](TWinControl* h) {
+        auto* g = Pages(h, 300, 3);
+        g->SetPageIndex(1);
+        g->SetShowCloseBtn(true);
+        SimulateMouseMove(g, {g->TabRect(2).Left + 20, 10}, false);
+        return g;
+    }});
+    s.push_back({"XPageGroup-overflow", {400, 110}, [](TWinControl* h) {
+        auto* g = Pages(h, 400, 10);
+        g->SetPageIndex(5);
+        return g;
+    }});
+    s.push_back({"XPopupMenu", {150, 120}, [](TWinControl* h) {
+        auto* menu = new TXPopupMenu(h);
+        AddMenuItem(menu, "打开 Open", nullptr, -1)->SetDefault(true);
+        TMenuItem* save = AddMenuItem(menu, "保存 &Save", nullptr, -1);
+        save->SetShortCut(ShortCut('S', {ssCtrl}));
+        AddMenuItem(menu, "-", nullptr, -1);
+        AddMenuItem(menu, "自动 Auto", nullptr, -1)->SetChecked(true);
+        AddMenuItem(menu, "删除 Delete", nullptr, -1)->SetEnabled(false);
+        auto* window = new TMenuWindow(menu, &menu->Items(), h);
+        window->SetSelected(1);
+        // The menu's window drawn onto a panel of its size.
+        auto* panel = Make<TXPanel>(h, window->Width(), window->Height());
+        panel->SetBorderStyle(bsNone);
+        panel->OnPaint = [panel, window](TObject*) { window->PaintTo(panel->Canvas(), 0, 0); };
+        return panel;
+    }});
+}

@@ -1,0 +1,245 @@
+#pragma once
+// The program's data-aware grid: one row per record of its dataset and one
+// column per TXColumn, with a title row (multi-level with "|" captions), an
+// indicator column (optionally with record numbers), sort markers and an
+// in-place editor. TXDBGrid is the class the windows place.
+//
+// Raw columns count the indicator column; data column = raw column -
+// IndicatorOffset.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "grid/x_columns.h"
+#include "grid/x_grid_data_link.h"
+#include "grid/x_grid_types.h"
+#include "grid/x_head_tree.h"
+#include "platform/ui/custom_grid.h"
+
+class TDataSource;
+class TDataSet;
+class TImageList;
+class TXCustomDBGrid;
+
+// Options kept with the form; they have no other effect.
+class TXDBGridSumList : public TPersistent {
+    PUBLISHED_CLASS(TXDBGridSumList, TPersistent)
+public:
+    bool Active = false;
+    bool ExternalRecalc = false;
+    bool VirtualRecords = false;
+};
+
+using TDBGridEhClickEvent = std::function<void(TXColumn* Column)>;
+using TMovedEvent = std::function<void(TObject* Sender, int FromIndex, int ToIndex)>;
+
+class TXCustomDBGrid : public TCustomGrid {
+    PUBLISHED_CLASS(TXCustomDBGrid, TCustomGrid)
+public:
+    explicit TXCustomDBGrid(TComponent* AOwner);
+    ~TXCustomDBGrid() override;
+
+    TXDBGridColumns& Columns() { return *FColumns; }
+    // The stored columns and options, as the form stream reaches them.
+    TXDBGridColumns* ColumnsObject() const { return FColumns.get(); }
+    TXDBGridSumList* SumListObject() const { return FSumList.get(); }
+    bool IsColumnsStored() const { return FColumns->State() == TDBGridColumnsState::csCustomized; }
+    const TXDBGridColumns& Columns() const { return *FColumns; }
+    void SetColumns(const TXDBGridColumns& Value) { FColumns->Assign(Value); }
+    TXColumnsList& VisibleColumns() { return FVisibleColumns; }
+    TXColumnsList& SortMarkedColumns() { return FSortMarkedColumns; }
+    const TXColumnsList& SortMarkedColumns() const { return FSortMarkedColumns; }
+    TXHeadTreeNode& TitleTree() { return *FHeadTree; }
+
+    TDataSource* DataSource() const { return GetDataSource(); }
+    void SetDataSource(TDataSource* Value) { DoSetDataSource(Value); }
+    TXGridDataLink& DataLink() { return *FDataLink; }
+    const TXGridDataLink& DataLink() const { return *FDataLink; }
+    TDataSet* DataSet() const;
+
+    TDBGridOptions Options() const { return FOptions; }
+    void SetOptions(TDBGridOptions Value);
+    TDBGridEhOptions OptionsEh() const { return FOptionsEh; }
+    void SetOptionsEh(TDBGridEhOptions Value);
+    TDBGridEhAllowedOperations AllowedOperations() const { return FAllowedOperations; }
+    void SetAllowedOperations(TDBGridEhAllowedOperations Value) { FAllowedOperations = Value; }
+    TDBGridEhEditActions EditActions() const { return FEditActions; }
+    void SetEditActions(TDBGridEhEditActions Value) { FEditActions = Value; }
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool Value) { FReadOnly = Value; }
+    bool ShowSerialNo() const { return FShowSerialNo; }
+    void SetShowSerialNo(bool Value);
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle Value);
+    bool Flat() const { return FFlat; }
+    void SetFlat(bool Value);
+    TFont& TitleFont() { return FTitleFont; }
+    const TFont& TitleFont() const { return FTitleFont; }
+    void SetTitleFont(const TFont& Value);
+    TFont& FooterFont() { return FFooterFont; }
+    void SetFooterFont(const TFont& Value);
+    TColor FooterColor() const { return FFooterColor; }
+    void SetFooterColor(TColor Value);
+    int FooterRowCount() const { return FFooterRowCount; }
+    void SetFooterRowCount(int Value);
+    int FrozenCols() const { return FFrozenCols; }
+    void SetFrozenCols(int Value);
+    int TitleHeight() const { return FTitleHeight; }
+    void SetTitleHeight(int Value);
+    int TitleLines() const { return FTitleLines; }
+    void SetTitleLines(int Value);
+    int VTitleMargin() const { return FVTitleMargin; }
+    void SetVTitleMargin(int Value);
+    bool UseMultiTitle() const { return FUseMultiTitle; }
+    void SetUseMultiTitle(bool Value);
+    bool AutoFitColWidths() const { return FAutoFitColWidths; }
+    void SetAutoFitColWidths(bool Value);
+    int MinAutoFitWidth() const { return FMinAutoFitWidth; }
+    void SetMinAutoFitWidth(int Value);
+    int RowHeight() const { return FRowHeight; }
+    void SetRowHeight(int Value);
+    int RowLines() const { return FRowLines; }
+    void SetRowLines(int Value);
+    bool RowSizingAllowed() const { return FRowSizingAllowed; }
+    void SetRowSizingAllowed(bool Value);
+    bool DrawMemoText() const { return FDrawMemoText; }
+    void SetDrawMemoText(bool Value);
+    TImageList* TitleImages() const { return FTitleImages; }
+    void SetTitleImages(TImageList* Value);
+    TXDBGridSumList& SumList() { return *FSumList; }
+    TImeMode ImeMode() const { return FImeMode; }
+    void SetImeMode(TImeMode Value) { FImeMode = Value; }
+    const std::string& ImeName() const { return FImeName; }
+    void SetImeName(const std::string& Value) { FImeName = Value; }
+
+    int IndicatorOffset() const { return FIndicatorOffset; }
+    int TitleOffset() const { return FTitleOffset; }
+    int UpdateLock() const { return FUpdateLock; }
+    int LayoutLock() const { return FLayoutLock; }
+    bool UpdateFields() const { return FUpdateFields; }
+    void SetUpdateFields(bool Value) { FUpdateFields = Value; }
+    bool LayoutFromDataset() const { return FLayoutFromDataset; }
+    void SetLayoutFromDataset(bool Value) { FLayoutFromDataset = Value; }
+    bool AcquireFocusFlag() const { return FAcquireFocus; }
+    void SetAcquireFocusFlag(bool Value) { FAcquireFocus = Value; }
+    TImageList& IndicatorImages() { return *FIndicators; }
+    TImageList& SortMarkerImages() { return *FSortMarkers; }
+
+    // Layout brackets: the outermost EndLayout lays the grid out.
+    void BeginUpdate() { ++FUpdateLock; }
+    void EndUpdate();
+    void BeginLayout();
+    void EndLayout();
+    bool AcquireLayoutLock();
+    // Lays out later (once however often asked before then).
+    void DeferLayout();
+    bool LayoutPending() const { return FLayoutPending; }
+    virtual void LayoutChanged();
+    // Takes the focus (or gives it to the grid's window); whether the grid
+    // or its editor has it.
+    bool AcquireFocus();
+    // The column edit test the cell editor asks.
+    bool CanEditColumn(TXColumn* Column);
+
+    TDBGridEhClickEvent OnCellClick;
+    TNotifyEvent OnColEnter;
+    TNotifyEvent OnColExit;
+    TMovedEvent OnColumnMoved;
+    TNotifyEvent OnColWidthsChanged;
+
+protected:
+    friend class TXDBGridColumns;
+    friend class TXGridDataLink;
+
+    virtual std::unique_ptr<TXDBGridColumns> CreateColumns();
+    virtual TDataSource* GetDataSource() const;
+    virtual void DoSetDataSource(TDataSource* Value);
+    virtual void LinkActive(bool Value);
+    virtual void CellClick(TXColumn* Column);
+    virtual void ColEnter();
+    virtual void ColExit();
+    void ColumnMoved(int FromIndex, int ToIndex) override;
+    void ColWidthsChanged() override;
+    virtual bool CanEditAcceptKey(char32_t Key);
+    virtual bool CanEditModify();
+    bool CanEditShow() const override;
+    void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
+    void CreateParams(TCreateParams& Params) override;
+    void WMNCPaint(TMessage& Message) override;
+    void TopLeftChanged() override;
+    void BoundsChanged() override;
+    void Loaded() override;
+    // Widths, tab stops and the indicator column's width from the columns.
+    virtual void SetColumnAttributes();
+    // The layout pass.
+    void InternalLayout();
+
+private:
+    void ApplyBaseOptions();
+    void UpdateRowCount();
+    int DataRowHeight();
+    int TitleRowHeight();
+    void DrawTitleCell(TXColumn* Column, TRect ARect);
+    void DrawDataCell(TXColumn* Column, int ARow, TRect ARect, TGridDrawState AState);
+    void DrawIndicatorCell(int ARow, TRect ARect);
+
+    std::unique_ptr<TXDBGridColumns> FColumns;
+    TXColumnsList FVisibleColumns;
+    TXColumnsList FSortMarkedColumns;
+    std::unique_ptr<TXGridDataLink> FDataLink;
+    std::unique_ptr<TImageList> FIndicators;
+    std::unique_ptr<TImageList> FSortMarkers;
+    std::unique_ptr<TXHeadTreeNode> FHeadTree;
+    TXHeadLeaves FLeaves;
+    TFont FTitleFont;
+    TFont FFooterFont;
+    std::unique_ptr<TXDBGridSumList> FSumList = std::make_unique<TXDBGridSumList>();
+    TDBGridOptions FOptions;
+    TDBGridEhOptions FOptionsEh{dghHighlightFocus, dghClearSelection};
+    TDBGridEhAllowedOperations FAllowedOperations{alopInsertEh, alopUpdateEh, alopDeleteEh, alopAppendEh};
+    TDBGridEhEditActions FEditActions;
+    bool FReadOnly = false;
+    bool FShowSerialNo = false;
+    TBorderStyle FBorderStyle = bsSingle;
+    bool FFlat = true;
+    TColor FFooterColor = clWindow;
+    int FFooterRowCount = 0;
+    int FFrozenCols = 0;
+    int FTitleHeight = 0;
+    int FTitleLines = 0;
+    int FVTitleMargin = 10;
+    bool FUseMultiTitle = false;
+    bool FAutoFitColWidths = false;
+    int FMinAutoFitWidth = 0;
+    int FRowHeight = 0;
+    int FRowLines = 0;
+    bool FRowSizingAllowed = false;
+    bool FDrawMemoText = false;
+    TImageList* FTitleImages = nullptr;
+    TImeMode FImeMode = imDontCare;
+    std::string FImeName;
+    int FIndicatorOffset = 1;
+    int FTitleOffset = 1;
+    int FUpdateLock = 0;
+    int FLayoutLock = 0;
+    bool FAcquireFocus = true;
+    bool FUpdateFields = true;
+    bool FLayoutFromDataset = false;
+    bool FLayoutPending = false;
+    int FTitleHeightPx = 0;
+};
+
+// Publishes the grid's properties (the stream, name-based access); the
+// events are the grid's own members.
+class TXDBGridEx : public TXCustomDBGrid {
+    PUBLISHED_CLASS(TXDBGridEx, TXCustomDBGrid)
+public:
+    using TXCustomDBGrid::TXCustomDBGrid;
+};
+
+// The class the windows place.
+class TXDBGrid : public TXDBGridEx {
+    PUBLISHED_CLASS(TXDBGrid, TXDBGridEx)
+public:
+    using TXDBGridEx::TXDBGridEx;
+};
