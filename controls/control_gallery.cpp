@@ -217,7 +217,9 @@ std::vector<Sample> MakeSamples() {
     AddProgressSamples(s);
     AddCalendarSamples(s);
     AddPageSamples(s);
+    AddButtonGroupSamples(s);
     AddEditSamples(s);
+    AddCompositeSamples(s);
     return s;
 }
 

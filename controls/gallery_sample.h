@@ -36,3 +36,7 @@ void AddCalendarSamples(std::vector<gallery::Sample>& s);
 void AddEditSamples(std::vector<gallery::Sample>& s);
 // The page group and the owner-drawn menus.
 void AddPageSamples(std::vector<gallery::Sample>& s);
+// The button group.
+void AddButtonGroupSamples(std::vector<gallery::Sample>& s);
+// The label-plus-control composites and the combo box.
+void AddCompositeSamples(std::vector<gallery::Sample>& s);

@@ -1,6 +1,8 @@
-// Gallery samples of the page group and of the owner-drawn menus.
+// Gallery samples of the page group, the owner-drawn menus and the button
+// group.
 #include "controls/control_gallery.h"
 #include "controls/gallery_sample.h"
+#include "controls/x_button_group.h"
 #include "controls/x_menus.h"
 #include "controls/x_page_group.h"
 #include "controls/x_panels.h"
@@ -46,5 +48,25 @@ void AddPageSamples(std::vector<Sample>& s) {
         panel->SetBorderStyle(bsNone);
         panel->OnPaint = [panel, window](TObject*) { window->PaintTo(panel->Canvas(), 0, 0); };
         return panel;
+    }});
+}
+
+void AddButtonGroupSamples(std::vector<Sample>& s) {
+    s.push_back({"XButtonGroup", {180, 90}, [](TWinControl* h) {
+        auto* g = Make<TXButtonGroup>(h, 180, 90);
+        g->SetButtonOptions({gboGroupStyle, gboShowCaptions, gboFullSize});
+        g->SetColumns(3);
+        const char* names[] = {"文本", "条码", "线条", "矩形", "图片", "日期", "价格", "重量", "单价"};
+        for (const char* n : names) g->Items().Add()->SetCaption(n);
+        g->Items().Items(7)->SetEnabled(false);
+        g->SetItemIndex(1);
+        SimulateMouseMove(g, {g->ButtonRect(4).Left + 10, g->ButtonRect(4).Top + 10}, false);
+        return g;
+    }});
+    s.push_back({"XButtonGroup-scrolled", {120, 90}, [](TWinControl* h) {
+        auto* g = Make<TXButtonGroup>(h, 120, 90);
+        g->SetButtonWidth(40);
+        for (int i = 1; i <= 20; ++i) g->Items().Add()->SetCaption(std::to_string(i));
+        return g;
     }});
 }

@@ -555,7 +555,7 @@ void TXPageGroup::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) 
 
 void TXPageGroup::WMLButtonDblClk(TMessage& Message) {
     TCustomControl::WMLButtonDblClk(Message);
-    const int tab = TabAtPos({LParamX(Message.LParam), LParamY(Message.LParam)});
+    const int tab = TabAtPos(TWMMouse(Message).Pos());
     if (tab >= 0 && OnTabDBLClick) OnTabDBLClick(Pages(tab));
 }
 

@@ -17,3 +17,10 @@ void SelectNextControl(TWinControl* From, bool Forward) {
     QKeyEvent release(QEvent::KeyRelease, key, mods);
     if (QWidget* now = QApplication::focusWidget()) QCoreApplication::sendEvent(now, &release);
 }
+
+bool SendDialogKey(TWinControl* From, unsigned short Key, TShiftState Shift) {
+    TWinControl* root = From;
+    while (root && root->Parent()) root = root->Parent();
+    if (!root || root == From) return false;
+    return root->Perform(KeyMessage(CM_DIALOGKEY, Key, Shift)) != 0;
+}

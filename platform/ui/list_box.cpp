@@ -6,6 +6,7 @@
 #include "platform/rtl/collection.h"
 #include "platform/rtl/published.h"
 #include "platform/rtl/sys_utils.h"
+#include "platform/ui/dialog_codes.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/qt_bridge.h"
 
@@ -161,6 +162,7 @@ void TCustomListBox::SetItemIndex(int value) {
 
 void TCustomListBox::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
+    case WM_GETDLGCODE: Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS; break;
     case LB_ADDSTRING: case LB_INSERTSTRING: case LB_DELETESTRING: case LB_RESETCONTENT:
     case LB_SETHORIZONTALEXTENT:
         DefaultHandler(Message);

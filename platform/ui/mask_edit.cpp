@@ -5,7 +5,10 @@
 #include "platform/rtl/published.h"
 #include "platform/rtl/scoped_flag.h"
 #include "platform/ui/beep.h"
+#include "platform/ui/dialog_codes.h"
+#include "platform/ui/focus_moves.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/guarded_call.h"
 #include "platform/ui/qt_bridge.h"
 
 namespace {
@@ -181,6 +184,12 @@ void TCustomMaskEdit::SelectAll() {
 
 void TCustomMaskEdit::KeyDown(unsigned short& Key, TShiftState Shift) {
     TWinControl::KeyDown(Key, Shift);
+    // A single-line edit wants neither Enter nor Escape: the window's
+    // default and cancel buttons get them first.
+    if ((Key == VK_RETURN || Key == VK_ESCAPE) && SendDialogKey(this, Key, Shift)) {
+        Key = 0;
+        return;
+    }
     if (FMask.Empty() || (Key != VK_BACK && Key != VK_DELETE)) return;
     if (!FReadOnly) {
         std::u32string display = FDisplay;
@@ -203,6 +212,12 @@ void TCustomMaskEdit::KeyPress(char32_t& Key) {
         else MessageBeep();
     }
     Key = 0;
+}
+
+void TCustomMaskEdit::Dispatch(TMessage& Message) {
+    // The keys an edit keeps from the window's keyboard navigation.
+    if (Message.Msg == WM_GETDLGCODE) Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
+    else TWinControl::Dispatch(Message);
 }
 
 int TCustomMaskEdit::InvalidPosition() const { return FMask.Empty() ? -1 : FMask.FirstInvalid(FDisplay); }

@@ -55,6 +55,7 @@ protected:
     void KeyDown(unsigned short& Key, TShiftState Shift) override;
     void KeyPress(char32_t& Key) override;
     void DoExit() override;
+    void Dispatch(TMessage& Message) override;
     void CMTextChanged(TMessage& Message) override;
     void CMColorChanged(TMessage& Message) override;
     void CMFontChanged(TMessage& Message) override;

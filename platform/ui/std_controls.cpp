@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/rtl/published.h"
+#include "platform/ui/dialog_codes.h"
 #include "platform/ui/draw_edge.h"
 #include "platform/ui/draw_text.h"
 #include "platform/ui/event_bridge.h"
@@ -255,6 +256,11 @@ TCustomMemo::TCustomMemo(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 QPlainTextEdit* TCustomMemo::Editor() const { return static_cast<QPlainTextEdit*>(Widget()); }
+
+void TCustomMemo::Dispatch(TMessage& Message) {
+    if (Message.Msg == WM_GETDLGCODE) Message.Result = DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS;
+    else TWinControl::Dispatch(Message);
+}
 
 QWidget* TCustomMemo::CreateWidget(QWidget* ParentWidget) {
     auto* e = new TMemoEditor(ParentWidget);

@@ -143,6 +143,8 @@ public:
     TNotifyEvent OnChange;
 
 protected:
+    // A memo keeps every key, Enter and the arrows included.
+    void Dispatch(TMessage& Message) override;
     QWidget* CreateWidget(QWidget* ParentWidget) override;
     bool NativePaint() const override { return true; }
     void InitializeWidget() override;

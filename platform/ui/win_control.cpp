@@ -9,6 +9,7 @@
 #include "platform/rtl/scoped_flag.h"
 #include "platform/ui/draw_edge.h"
 #include "platform/ui/event_bridge.h"
+#include "platform/ui/forms.h"
 #include "platform/ui/qt_bridge.h"
 
 const TClassInfo& TWinControl::StaticClassInfo() {
@@ -445,10 +446,20 @@ void TWinControl::Dispatch(TMessage& Message) {
     }
 }
 
+namespace {
+// The form whose KeyPreview gives it a control's keys first, or null.
+TWinControl* PreviewingForm(TWinControl* control) {
+    for (TWinControl* p = control->Parent(); p; p = p->Parent())
+        if (auto* form = dynamic_cast<TForm*>(p)) return form->KeyPreview() ? form : nullptr;
+    return nullptr;
+}
+}  // namespace
+
 void TWinControl::WMKeyDown(TMessage& Message) {
     const TWMKey msg(Message);
     unsigned short key = msg.CharCode();
-    KeyDown(key, msg.Shift());
+    if (TWinControl* form = PreviewingForm(this)) form->KeyDown(key, msg.Shift());
+    if (key != 0) KeyDown(key, msg.Shift());
     msg.SetCharCode(key);
     Message.Result = key == 0 ? 1 : 0;
 }
@@ -456,7 +467,8 @@ void TWinControl::WMKeyDown(TMessage& Message) {
 void TWinControl::WMKeyUp(TMessage& Message) {
     const TWMKey msg(Message);
     unsigned short key = msg.CharCode();
-    KeyUp(key, msg.Shift());
+    if (TWinControl* form = PreviewingForm(this)) form->KeyUp(key, msg.Shift());
+    if (key != 0) KeyUp(key, msg.Shift());
     msg.SetCharCode(key);
     Message.Result = key == 0 ? 1 : 0;
 }
@@ -464,7 +476,8 @@ void TWinControl::WMKeyUp(TMessage& Message) {
 void TWinControl::WMChar(TMessage& Message) {
     const TWMChar msg(Message);
     char32_t ch = msg.CharCode();
-    KeyPress(ch);
+    if (TWinControl* form = PreviewingForm(this)) form->KeyPress(ch);
+    if (ch != 0) KeyPress(ch);
     msg.SetCharCode(ch);
     Message.Result = ch == 0 ? 1 : 0;
 }

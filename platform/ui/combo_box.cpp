@@ -1,0 +1,205 @@
+#include "platform/ui/combo_box.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <algorithm>
+
+#include "platform/rtl/collection.h"
+#include "platform/rtl/published.h"
+#include "platform/rtl/sys_utils.h"
+#include "platform/ui/dialog_codes.h"
+#include "platform/ui/guarded_call.h"
+#include "platform/ui/qt_bridge.h"
+
+namespace {
+EListError IndexError(int index) { return EListError("List index out of bounds (" + IntToStr(index) + ")"); }
+}  // namespace
+
+// ---- TComboBoxStrings
+
+int TComboBoxStrings::Count() const { return static_cast<int>(FCombo.FItems.size()); }
+
+const std::string& TComboBoxStrings::operator[](int index) const {
+    if (index < 0 || index >= Count()) throw IndexError(index);
+    return FCombo.FItems[static_cast<std::size_t>(index)];
+}
+
+int TComboBoxStrings::Add(const std::string& value) {
+    auto& items = FCombo.FItems;
+    auto at = items.end();
+    if (FCombo.FSorted)
+        at = std::upper_bound(items.begin(), items.end(), value,
+                              [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
+    const int index = static_cast<int>(at - items.begin());
+    items.insert(at, value);
+    FCombo.ItemsChanged();
+    return index;
+}
+
+void TComboBoxStrings::Insert(int index, const std::string& value) {
+    if (index < 0 || index > Count()) throw IndexError(index);
+    FCombo.FItems.insert(FCombo.FItems.begin() + index, value);
+    FCombo.ItemsChanged();
+}
+
+void TComboBoxStrings::Delete(int index) {
+    if (index < 0 || index >= Count()) throw IndexError(index);
+    FCombo.FItems.erase(FCombo.FItems.begin() + index);
+    if (FCombo.FItemIndex == index) FCombo.FItemIndex = -1;
+    else if (FCombo.FItemIndex > index) --FCombo.FItemIndex;
+    FCombo.ItemsChanged();
+}
+
+void TComboBoxStrings::Clear() {
+    FCombo.FItems.clear();
+    FCombo.FItemIndex = -1;
+    FCombo.ItemsChanged();
+}
+
+void TComboBoxStrings::Assign(const TStrings& source) {
+    FCombo.FItems = source.Items();
+    if (FCombo.FSorted)
+        std::stable_sort(FCombo.FItems.begin(), FCombo.FItems.end(),
+                         [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
+    FCombo.FItemIndex = -1;
+    FCombo.ItemsChanged();
+}
+
+int TComboBoxStrings::IndexOf(std::string_view value) const {
+    for (int i = 0; i < Count(); ++i)
+        if (SameText(FCombo.FItems[static_cast<std::size_t>(i)], value)) return i;
+    return -1;
+}
+
+// ---- TCustomComboBox
+
+const TClassInfo& TCustomComboBox::StaticClassInfo() {
+    static const TClassInfo info{TPublished<TCustomComboBox>()
+        .Integer("ItemIndex", &TCustomComboBox::ItemIndex, &TCustomComboBox::SetItemIndex, -1)
+        .Integer("DropDownCount", &TCustomComboBox::DropDownCount, &TCustomComboBox::SetDropDownCount, 8)};
+    return info;
+}
+const TClassInfo& TComboBox::StaticClassInfo() {
+    static const TClassInfo info{TPublished<TComboBox>()};
+    return info;
+}
+
+TCustomComboBox::TCustomComboBox(TComponent* AOwner) : TWinControl(AOwner) {
+    SetBounds(0, 0, 145, 21);
+    SetTabStop(true);
+    SetColor(clWindow);
+}
+
+QComboBox* TCustomComboBox::ComboWidget() const { return static_cast<QComboBox*>(Widget()); }
+
+QWidget* TCustomComboBox::CreateWidget(QWidget* ParentWidget) {
+    auto* combo = new QComboBox(ParentWidget);
+    combo->setFrame(false);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    GuardedConnect(combo, &QComboBox::currentIndexChanged, combo, [this](int index) {
+        if (FSyncing || index == FItemIndex) return;
+        FItemIndex = index;
+        FSyncing = true;
+        SetText(index >= 0 ? FItems[static_cast<std::size_t>(index)] : std::string());
+        FSyncing = false;
+        Change();
+    });
+    GuardedConnect(combo, &QComboBox::editTextChanged, combo, [this](const QString& text) {
+        if (FSyncing) return;
+        FSyncing = true;
+        SetText(FromQString(text));
+        FSyncing = false;
+        Change();
+    });
+    return combo;
+}
+
+void TCustomComboBox::InitializeWidget() {
+    TWinControl::InitializeWidget();
+    ComboWidget()->setFocusPolicy(Qt::StrongFocus);
+    PushLook();
+    PushItems();
+}
+
+void TCustomComboBox::PushLook() {
+    if (!HandleAllocated()) return;
+    QComboBox* combo = ComboWidget();
+    FSyncing = true;
+    combo->setEditable(FStyle != csDropDownList);
+    if (QLineEdit* edit = combo->lineEdit()) edit->setMaxLength(FMaxLength > 0 ? FMaxLength : 32767);
+    combo->setMaxVisibleItems(std::max(1, FDropDownCount));
+    QPalette pal = combo->palette();
+    pal.setColor(QPalette::Base, ToQColor(Color()));
+    pal.setColor(QPalette::Text, ToQColor(Font().Color()));
+    combo->setPalette(pal);
+    combo->setFont(ToQFont(Font()));
+    FSyncing = false;
+}
+
+void TCustomComboBox::PushItems() {
+    if (!HandleAllocated()) return;
+    QComboBox* combo = ComboWidget();
+    FSyncing = true;
+    combo->clear();
+    for (const std::string& s : FItems) combo->addItem(ToQString(s));
+    combo->setCurrentIndex(FItemIndex);
+    if (combo->isEditable()) combo->setEditText(ToQString(Text()));
+    FSyncing = false;
+}
+
+void TCustomComboBox::ItemsChanged() { PushItems(); }
+
+void TCustomComboBox::SetItemIndex(int value) {
+    if (value < -1 || value >= static_cast<int>(FItems.size())) value = -1;
+    if (value == FItemIndex) return;
+    FItemIndex = value;
+    FSyncing = true;
+    SetText(value >= 0 ? FItems[static_cast<std::size_t>(value)] : std::string());
+    FSyncing = false;
+    PushItems();
+}
+
+void TCustomComboBox::SetStyle(TComboBoxStyle value) { if (value != FStyle) { FStyle = value; PushLook(); PushItems(); } }
+void TCustomComboBox::SetDropDownCount(int value) { if (value != FDropDownCount) { FDropDownCount = value; PushLook(); } }
+void TCustomComboBox::SetMaxLength(int value) { if (value != FMaxLength) { FMaxLength = value; PushLook(); } }
+
+void TCustomComboBox::SetSorted(bool value) {
+    if (value == FSorted) return;
+    FSorted = value;
+    if (value) {
+        TStringList copy;
+        for (const auto& s : FItems) copy.Add(s);
+        FStrings.Assign(copy);
+    }
+}
+
+bool TCustomComboBox::DroppedDown() const { return HandleAllocated() && ComboWidget()->view()->isVisible(); }
+
+void TCustomComboBox::SetDroppedDown(bool value) {
+    if (!HandleAllocated() || value == DroppedDown()) return;
+    if (value) {
+        DropDown();
+        ComboWidget()->showPopup();
+    } else {
+        ComboWidget()->hidePopup();
+    }
+}
+
+void TCustomComboBox::CMTextChanged(TMessage& Message) {
+    if (!FSyncing) {
+        // A text that is an item selects it; another one stays in the edit field.
+        FItemIndex = FStrings.IndexOf(Text());
+        PushItems();
+    }
+    TWinControl::CMTextChanged(Message);
+}
+
+void TCustomComboBox::CMColorChanged(TMessage& Message) { PushLook(); TWinControl::CMColorChanged(Message); }
+void TCustomComboBox::CMFontChanged(TMessage& Message) { TWinControl::CMFontChanged(Message); PushLook(); }
+
+void TCustomComboBox::Dispatch(TMessage& Message) {
+    if (Message.Msg == WM_GETDLGCODE) Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
+    else TWinControl::Dispatch(Message);
+}
