@@ -86,9 +86,20 @@ TAction* Tfrm_Main::NewAction(const char* Name, const char* Caption, const char*
     action->SetName(Name);
     action->SetCaption(Caption);
     action->SetHint(Caption);
-    action->SetShortCut(ShortCut);
+    FShortCuts[Name] = ShortCut;
     FActions[Name] = action;
     return action;
+}
+
+std::string Tfrm_Main::ShortCutOf(const std::string& Name) const
+{
+    auto found = FShortCuts.find(Name);
+    return found == FShortCuts.end() ? "" : found->second;
+}
+
+void Tfrm_Main::Follow(TAction* Action, std::function<void(const TAction&)> Client)
+{
+    FFollowers.push_back(std::make_unique<TActionFollower>(Action, std::move(Client)));
 }
 
 TAction* Tfrm_Main::ActionByName(const std::string& Name) const
@@ -149,7 +160,6 @@ void Tfrm_Main::BuildActions()
         {"act_ClearLog", "清除日志", ""},
     };
     for (const TActionRow& row : rows) NewAction(row.Name, row.Caption, row.ShortCut);
-    ActionByName("act_EditMode")->SetChecked(true);
 }
 
 void Tfrm_Main::BuildStatusBar()
@@ -236,9 +246,9 @@ void Tfrm_Main::BuildProgressPanel()
         button->SetBounds(left, 3, 70, 22);
         button->SetParent(buttons);
         button->OnClick = [action](TObject*) { action->Execute(); };
-        action->AddChangeListener([button, action] {
-            button->SetCaption(action->Caption());
-            button->SetEnabled(action->Enabled());
+        Follow(action, [button](const TAction& a) {
+            button->SetCaption(a.Caption());
+            button->SetEnabled(a.Enabled());
         });
         left += 73;
     }
@@ -274,7 +284,7 @@ void Tfrm_Main::BuildProgressPanel()
     clearButton->SetBounds(150, 2, 70, 20);
     clearButton->SetParent(logHeader);
     clearButton->OnClick = [clearLog](TObject*) { clearLog->Execute(); };
-    clearLog->AddChangeListener([clearButton, clearLog] { clearButton->SetCaption(clearLog->Caption()); });
+    Follow(clearLog, [clearButton](const TAction& a) { clearButton->SetCaption(a.Caption()); });
 
     mem_Log = new TXMemo(this);
     mem_Log->SetName("mem_Log");
@@ -420,6 +430,7 @@ Tfrm_Main::~Tfrm_Main()
     Application->OnHint = nullptr;
     Application->OnException = nullptr;
     ads_Main->Close();
+    const bool workersLeft = !FThreads.empty();
     StopAllThreads(true);
     for (auto* thread : {&FAutoThread, &FTLDAutoThread}) {
         if (!*thread) continue;
@@ -429,12 +440,11 @@ Tfrm_Main::~Tfrm_Main()
     }
     // Detached workers that still run may read the configuration until they
     // end: it is then left to the end of the process.
-    if (FThreads.empty()) {
+    if (!workersLeft) {
         Config = nullptr;
         OwnedConfig.reset();
     } else {
         OwnedConfig.release();
     }
-    FThreads.clear();
     if (frm_Main == this) frm_Main = nullptr;
 }

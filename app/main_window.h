@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/action.h"
+#include "app/action_follower.h"
 #include "core/download_thread.h"
 #include "platform/ui/forms.h"
 
@@ -58,6 +58,8 @@ public:
     void SetScaleChooser(TScaleChooser Chooser) { FChooser = std::move(Chooser); }
 
     TAction* ActionByName(const std::string& Name) const;
+    // As the platform writes it ("Ctrl+Alt+D"); "" for none.
+    std::string ShortCutOf(const std::string& Name) const;
     TXProgressBarGroup* ProgressGroup() const { return bar_Group; }
     TXPanel* ProgressPanel() const { return pan_Progress; }
     TXPanel* ProgressHeader() const { return XPanel2; }
@@ -95,7 +97,9 @@ private:
     // platform orders aligned controls by their position).
     void PlaceNext(TControl* Control, TAlign Align);
     int FNextPlace = 0;
-    TAction* NewAction(const char* Name, const char* Caption, const char* ShortCut = "");
+    TAction* NewAction(const char* Name, const char* Caption, const char* ShortCut);
+    // Client follows Action's caption, hint and enabled state.
+    void Follow(TAction* Action, std::function<void(const TAction&)> Client);
 
     // Worker events (main thread, through the hand-over).
     void ThreadStart(TDownloadThread* Sender, const std::string& Host, std::uint16_t Port);
@@ -123,6 +127,8 @@ private:
     std::unique_ptr<TAutoPluDownloadThread> FTLDAutoThread;
     std::unique_ptr<TReportData> FReportData;
     std::map<std::string, TAction*> FActions;
+    std::map<std::string, std::string> FShortCuts;  // "Ctrl+G" by action name
+    std::vector<std::unique_ptr<TActionFollower>> FFollowers;
     TScaleChooser FChooser;
     std::string FStartupError;
     bool FShown = false;

@@ -115,16 +115,12 @@ void Tfrm_Main::BuildMenus()
             TAction* action = ActionByName(name);
             QAction* entry = menu->addAction(ToQString(action->Caption()));
             entry->setObjectName(name);
-            entry->setShortcut(KeyOf(action->ShortCut()));
+            entry->setShortcut(KeyOf(ShortCutOf(name)));
             entry->setShortcutContext(Qt::ApplicationShortcut);
-            auto sync = [entry, action] {
-                entry->setText(ToQString(action->Caption()));
-                entry->setEnabled(action->Enabled());
-                entry->setCheckable(action->Checked());
-                entry->setChecked(action->Checked());
-            };
-            sync();
-            action->AddChangeListener(sync);
+            Follow(action, [entry](const TAction& a) {
+                entry->setText(ToQString(a.Caption()));
+                entry->setEnabled(a.Enabled());
+            });
             GuardedConnect(entry, &QAction::triggered, FMenuBar, [action] { action->Execute(); });
         }
     }
@@ -163,13 +159,11 @@ void Tfrm_Main::BuildToolBar()
             continue;
         }
         TAction* action = ActionByName(name);
-        auto sync = [button, action] {
-            button->SetCaption(action->Caption());
-            button->SetHint(action->Hint());
-            button->SetEnabled(action->Enabled());
-        };
-        sync();
-        action->AddChangeListener(sync);
+        Follow(action, [button](const TAction& a) {
+            button->SetCaption(a.Caption());
+            button->SetHint(a.Hint());
+            button->SetEnabled(a.Enabled());
+        });
         button->OnClick = [action](TObject*) { action->Execute(); };
     }
 }
