@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "controls/x_pop_calendar.h"
 #include "platform/rtl/exception.h"
 #include "platform/rtl/published.h"
 #include "platform/ui/beep.h"
@@ -221,9 +222,8 @@ void TXCustomButtonEdit::ButtonClick(TXInplaceEditButton*) {
         break;
     case etDate: case etDateTime: {
         SelectAll();
-        if (!PopupCalendar) throw Exception("The pop-up calendar is not part of this build yet");
         TDateTime date = FDataType == etDate ? std::trunc(DateTimeValue()) : DateTimeValue();
-        if (PopupCalendar(this, date)) SetValue(date);
+        if (PopupCalendar ? PopupCalendar(this, date) : ExecutePopCalendar(this, date)) SetValue(date);
         break;
     }
     default: break;

@@ -61,7 +61,8 @@ public:
     TNotifyEvent OnButtonClick;
 
     // Where the pop-up calendar of the date types comes from: it is given
-    // the edit and its date and answers true with the day picked.
+    // the edit and its date and answers true with the day picked; when
+    // unset, the library's drop-down calendar opens under the edit.
     static std::function<bool(TXCustomButtonEdit* Edit, TDateTime& Date)> PopupCalendar;
 
     int InvalidPosition() const override;

@@ -27,3 +27,11 @@ bool TXPopCalendar::Execute(TControl* Control) {
     FDate = std::floor(FCalendar->Date()) + (FDate - std::floor(FDate));
     return true;
 }
+
+bool ExecutePopCalendar(TControl* Control, TDateTime& Date) {
+    TXPopCalendar pop(nullptr);
+    pop.SetDate(Date);
+    if (!pop.Execute(Control)) return false;
+    Date = pop.Date();
+    return true;
+}

@@ -23,3 +23,7 @@ private:
     TXCalendar* FCalendar = nullptr;
     TDateTime FDate = 0;
 };
+
+// Opens a drop-down calendar under Control on Date; true (with Date the
+// picked day, its time of day kept) when the user picked one.
+bool ExecutePopCalendar(TControl* Control, TDateTime& Date);

@@ -85,6 +85,28 @@ bool TXPopWnd::ShowAndWait() {
     return FAccepted;
 }
 
+// A press on the window itself (the panel lets it through) counts as one on
+// a caption: it drags the window.
+void TXPopWnd::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    TPopupForm::MouseDown(Button, Shift, X, Y);
+    if (Button != mbLeft) return;
+    FDragging = true;
+    FDragFrom = ClientToScreen({X, Y});
+    FDragOrigin = {Left(), Top()};
+}
+
+void TXPopWnd::MouseMove(TShiftState Shift, int X, int Y) {
+    TPopupForm::MouseMove(Shift, X, Y);
+    if (!FDragging || !Shift.Contains(ssLeft)) return;
+    const TPoint p = ClientToScreen({X, Y});
+    SetBounds(FDragOrigin.X + p.X - FDragFrom.X, FDragOrigin.Y + p.Y - FDragFrom.Y, Width(), Height());
+}
+
+void TXPopWnd::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    TPopupForm::MouseUp(Button, Shift, X, Y);
+    FDragging = false;
+}
+
 void TXPopWnd::PopupKeyDown(unsigned short& Key, TShiftState Shift) {
     TPopupForm::PopupKeyDown(Key, Shift);
     if (Key == VK_ESCAPE) {

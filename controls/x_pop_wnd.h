@@ -40,6 +40,9 @@ public:
 
 protected:
     void PopupKeyDown(unsigned short& Key, TShiftState Shift) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void DoShow() override;
     void DoHide() override;
 
@@ -51,4 +54,7 @@ private:
     bool FAccepted = false;
     TXPanel* FPanel = nullptr;
     TRect FTargetRect;
+    bool FDragging = false;
+    TPoint FDragFrom;
+    TPoint FDragOrigin;
 };

@@ -4,6 +4,7 @@
 
 #include "core/plu_record.h"
 #include "platform/rtl/exception.h"
+#include "platform/rtl/format.h"
 #include "platform/rtl/gbk_codec.h"
 #include "platform/rtl/sys_utils.h"
 
@@ -18,6 +19,34 @@ enum ToledoField : int {
 const std::string& Field(const std::vector<std::string>& fields, int number)
 {
     return fields[static_cast<std::size_t>(number - 1)];
+}
+
+bool LooksLikeInteger(const std::string& text)
+{
+    std::size_t i = text.size() > 0 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (i >= text.size())
+        return false;
+    for (; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    return true;
+}
+
+// A numeric field: a non-number gives fallback; a number outside 0..max is
+// refused, as it would wrap in the record or overflow its column.
+std::int64_t NumberField(const std::vector<std::string>& fields, int number, const char* what, std::int64_t max,
+                         std::int64_t fallback)
+{
+    const std::string& text = Field(fields, number);
+    std::int64_t value = 0;
+    if (!TryStrToInt64(text, value)) {
+        if (!LooksLikeInteger(text))
+            return fallback;
+        value = text[0] == '-' ? -1 : max + 1;  // beyond even int64
+    }
+    if (value < 0 || value > max)
+        throw EToledoFieldError(Format("field %d (%s) is %s, outside 0 to %d", number, what, text, max));
+    return value;
 }
 
 bool HasDepartment(const TStrings& departments, std::string_view text)
@@ -98,15 +127,18 @@ TToledoLineKind ParseToledoLine(std::string_view line, const TStrings& departmen
         return TToledoLineKind::OtherDepartment;
 
     out = TToledoLine();
-    out.PLU = static_cast<std::uint32_t>(StrToIntDef(Field(fields, tfPLU), 0));
+    out.PLU = static_cast<std::uint32_t>(NumberField(fields, tfPLU, "PLU number", ToledoMaxPLU, 0));
     const std::string& itemNo = Field(fields, tfItemNo);
     out.PLUNO = itemNo.size() > ToledoItemNoChars ? itemNo.substr(itemNo.size() - ToledoItemNoChars) : itemNo;
     out.Department = group;
-    out.DPTID = static_cast<std::uint16_t>(StrToIntDef(group, 1));
+    out.DPTID = static_cast<std::uint16_t>(NumberField(fields, tfGroup, "group", ToledoMaxGroup, 1));
     out.SLPRC = ParseToledoPrice(Field(fields, tfPrice));
-    out.VDAY = static_cast<std::uint16_t>(StrToIntDef(Field(fields, tfShelfLife), 0));
-    out.PACK = static_cast<std::uint16_t>(StrToIntDef(Field(fields, tfFixedWeight), 0));
-    out.MARK = static_cast<std::uint8_t>(StrToIntDef(Field(fields, tfPricing), 0));
+    if (out.SLPRC > ToledoMaxPrice)
+        throw EToledoFieldError(Format("field %d (unit price) is %s, outside 0 to 9999.99", static_cast<int>(tfPrice),
+                                       Field(fields, tfPrice)));
+    out.VDAY = static_cast<std::uint16_t>(NumberField(fields, tfShelfLife, "shelf life", ToledoMaxShelfLife, 0));
+    out.PACK = static_cast<std::uint16_t>(NumberField(fields, tfFixedWeight, "fixed weight", ToledoMaxFixedWeight, 0));
+    out.MARK = static_cast<std::uint8_t>(NumberField(fields, tfPricing, "pricing", 1, 0));
     out.OpenPrice = Field(fields, tfPriceChange) == "1";
     out.NameGbk = GbkTruncate(Field(fields, tfName), ToledoNameMaxBytes);
     if (out.MARK > 0 && out.PACK == 0)
@@ -143,10 +175,16 @@ int ConvertToledoFile(std::string_view fileBytes, const TStrings& departments, c
     TStringList lines;
     lines.SetText(fileBytes);
     int count = 0;
+    int lineNumber = 0;
     for (const std::string& text : lines) {
+        ++lineNumber;
         TToledoLine line;
-        if (ParseToledoLine(text, departments, line) != TToledoLineKind::Used)
-            continue;
+        try {
+            if (ParseToledoLine(text, departments, line) != TToledoLineKind::Used)
+                continue;
+        } catch (const EToledoFieldError& e) {
+            throw EToledoFieldError(Format("Line %d of the Toledo file: %s", lineNumber, e.Message()));
+        }
         TPLUFixedRecord record;
         ToledoLineToFixedRecord(line, defaults, record);
         BuildPLURecordFromStruct(record, stream);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/rtl/exception.h"
 #include "platform/rtl/streams.h"
 #include "platform/rtl/string_list.h"
 
@@ -15,6 +16,22 @@ struct TPLUFixedRecord;
 constexpr int ToledoFieldCount = 14;
 constexpr std::size_t ToledoNameMaxBytes = 128;
 constexpr std::size_t ToledoItemNoChars = 10;
+
+// The ranges a used line's numbers must keep. The fixed weight fills PACK,
+// a byte column of the commodity table, so the format's 30000 grams cannot
+// be kept: above 255 is refused rather than wrapped.
+constexpr std::int64_t ToledoMaxPLU = 999999;
+constexpr std::int64_t ToledoMaxGroup = 20;
+constexpr std::uint32_t ToledoMaxPrice = 999999;  // 9999.99 in hundredths
+constexpr std::int64_t ToledoMaxShelfLife = 499;
+constexpr std::int64_t ToledoMaxFixedWeight = 255;
+
+// A number of a used line outside its field's range; from ConvertToledoFile
+// the message names the line and the field.
+class EToledoFieldError : public EConvertError {
+public:
+    using EConvertError::EConvertError;
+};
 
 // The configuration's values given to every converted line, copied when the
 // worker is created.
@@ -53,7 +70,8 @@ std::vector<std::string> SplitToledoFields(std::string_view line);
 // EConvertError for text that is no unsigned decimal number or is too large.
 std::uint32_t ParseToledoPrice(std::string_view text);
 // Reads one line; the department test is a plain text comparison with the
-// scale's department texts.
+// scale's department texts. A bad price raises EConvertError, a number out
+// of its range EToledoFieldError.
 TToledoLineKind ParseToledoLine(std::string_view line, const TStrings& departments, TToledoLine& out);
 void ToledoLineToFixedRecord(const TToledoLine& line, const TToledoDefaults& defaults, TPLUFixedRecord& record);
 // Converts the whole file (its bytes) into PLU records appended to stream;

@@ -560,7 +560,7 @@ void TXCustomDBGrid::CreateParams(TCreateParams& Params)
 void TXCustomDBGrid::WMNCPaint(TMessage& Message)
 {
     TCustomGrid::WMNCPaint(Message);
-    auto* canvas = reinterpret_cast<TCanvas*>(Message.WParam);
+    TCanvas* canvas = TWMPaint(Message).Canvas();
     if (canvas && FBorderStyle == bsSingle)
         DrawFlatBorderColor(this, *canvas, 0, clBtnFace);
 }

@@ -22,7 +22,8 @@ enum class CmpOp { Eq, Ne, Lt, Gt, Le, Ge, Like };
 
 struct TFilterExpression::Node {
     enum class Kind { Or, And, Not, Compare } NodeKind = Kind::Compare;
-    std::unique_ptr<Node> Left, Right;
+    std::unique_ptr<Node> Left;                  // not
+    std::vector<std::unique_ptr<Node>> Operands;  // or, and: kept flat so a long chain stays shallow
     int Column = -1;
     CmpOp Op = CmpOp::Eq;
     TFieldValue Literal;  // coerced to the column's type; null for "null"
@@ -153,19 +154,30 @@ public:
     }
 
 private:
-    // operand { keyword operand }, grouped from the left.
+    // Parsing and evaluating recurse once per "(" and "not": deeper text is
+    // refused before it can exhaust the stack.
+    static constexpr int MaxNesting = 100;
+
+    // operand { keyword operand }, one node holding every operand.
     std::unique_ptr<Node> ParseChain(const char* keyword, Node::Kind kind, std::unique_ptr<Node> (Parser::*operand)())
     {
-        auto left = (this->*operand)();
+        auto first = (this->*operand)();
+        if (!IsKeyword(FLex.Peek(), keyword))
+            return first;
+        auto n = std::make_unique<Node>();
+        n->NodeKind = kind;
+        n->Operands.push_back(std::move(first));
         while (IsKeyword(FLex.Peek(), keyword)) {
             FLex.Take();
-            auto n = std::make_unique<Node>();
-            n->NodeKind = kind;
-            n->Left = std::move(left);
-            n->Right = (this->*operand)();
-            left = std::move(n);
+            n->Operands.push_back((this->*operand)());
         }
-        return left;
+        return n;
+    }
+
+    void Nest(const Token& t)
+    {
+        if (++FDepth > MaxNesting)
+            Fail(FLex.Text(), t.Pos, "nested too deeply");
     }
 
     std::unique_ptr<Node> ParseOr() { return ParseChain("or", Node::Kind::Or, &Parser::ParseAnd); }
@@ -176,18 +188,20 @@ private:
     {
         const Token& t = FLex.Peek();
         if (IsKeyword(t, "not")) {
-            FLex.Take();
+            Nest(FLex.Take());
             auto n = std::make_unique<Node>();
             n->NodeKind = Node::Kind::Not;
             n->Left = ParseFactor();
+            --FDepth;
             return n;
         }
         if (t.Kind == TokKind::LParen) {
-            FLex.Take();
+            Nest(FLex.Take());
             auto n = ParseOr();
             if (FLex.Peek().Kind != TokKind::RParen)
                 Fail(FLex.Text(), FLex.Peek().Pos, "')' expected");
             FLex.Take();
+            --FDepth;
             return n;
         }
         return ParseComparison();
@@ -247,13 +261,22 @@ private:
 
     Lexer FLex;
     const TFieldDefs& FDefs;
+    int FDepth = 0;
 };
 
 bool Eval(const Node& n, const std::vector<TFieldValue>& row)
 {
     switch (n.NodeKind) {
-    case Node::Kind::Or: return Eval(*n.Left, row) || Eval(*n.Right, row);
-    case Node::Kind::And: return Eval(*n.Left, row) && Eval(*n.Right, row);
+    case Node::Kind::Or:
+        for (const auto& operand : n.Operands)
+            if (Eval(*operand, row))
+                return true;
+        return false;
+    case Node::Kind::And:
+        for (const auto& operand : n.Operands)
+            if (!Eval(*operand, row))
+                return false;
+        return true;
     case Node::Kind::Not: return !Eval(*n.Left, row);
     case Node::Kind::Compare: break;
     }

@@ -3,10 +3,15 @@
 #include <cmath>
 
 #include "platform/rtl/exception.h"
+#include "platform/rtl/format.h"
 
 Currency Currency::FromDouble(double value)
 {
-    return Currency(static_cast<std::int64_t>(std::nearbyint(value * Scale)));
+    // The cast of a value outside int64 (or of NaN) is undefined: refuse it.
+    const double scaled = std::nearbyint(value * Scale);
+    if (!(scaled >= -0x1p63 && scaled < 0x1p63))
+        throw EConvertError(Format("%g is not a valid currency value", value));
+    return Currency(static_cast<std::int64_t>(scaled));
 }
 
 bool Currency::TryFromString(std::string_view text, Currency& out)

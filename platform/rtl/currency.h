@@ -15,7 +15,8 @@ public:
     static constexpr Currency FromRaw(std::int64_t tenThousandths) { return Currency(tenThousandths); }
     static constexpr Currency FromInt(std::int64_t units) { return Currency(units * Scale); }
     // Rounded to the nearest ten-thousandth (ties to even), as the platform
-    // converts a floating value to money.
+    // converts a floating value to money. Raises EConvertError for NaN and
+    // for values beyond the range of money.
     static Currency FromDouble(double value);
     // Decimal text such as "-12.3456" or "4.35"; further decimals round half
     // away from zero. Raises EConvertError on anything else.

@@ -139,12 +139,20 @@ void TWriter::WriteCollection(const TCollection& Collection)
 
 void TWriter::WriteProperties(const TPersistent& Instance, const std::string& Prefix)
 {
-    for (const TPropInfo* p : Instance.ClassInfo().Properties()) WriteProperty(Instance, *p, Prefix);
+    const TClassInfo& info = Instance.ClassInfo();
+    const std::unique_ptr<TPersistent> initial = info.CanCreate() ? info.Create() : nullptr;
+    WritePropertiesFrom(Instance, initial.get(), Prefix);
 }
 
-void TWriter::WriteProperty(const TPersistent& Instance, const TPropInfo& Prop, const std::string& Prefix)
+void TWriter::WritePropertiesFrom(const TPersistent& Instance, const TPersistent* Initial, const std::string& Prefix)
 {
-    if (Prop.IsStoredAsDefault(Instance)) return;
+    for (const TPropInfo* p : Instance.ClassInfo().Properties()) WriteProperty(Instance, Initial, *p, Prefix);
+}
+
+void TWriter::WriteProperty(const TPersistent& Instance, const TPersistent* Initial, const TPropInfo& Prop,
+                            const std::string& Prefix)
+{
+    if (Prop.IsStoredAsDefault(Instance, Initial)) return;
     const std::string path = Prefix + Prop.Name;
     switch (Prop.Kind) {
     case TPropKind::Integer:
@@ -207,7 +215,11 @@ void TWriter::WriteProperty(const TPersistent& Instance, const TPropInfo& Prop, 
             WriteStr(path);
             WriteCollection(*collection);
         } else {
-            WriteProperties(*object, path + ".");
+            // The nested object as the initial owner holds it (the owner's
+            // constructor may give it values of its own).
+            const TPersistent* initial = Initial ? Prop.GetObject(*Initial) : nullptr;
+            if (initial && &initial->ClassInfo() != &object->ClassInfo()) initial = nullptr;
+            WritePropertiesFrom(*object, initial, path + ".");
         }
         break;
     }
@@ -336,7 +348,14 @@ double TReader::ReadFloat()
 
 Currency TReader::ReadCurrency()
 {
-    if (NextValue() != TValueType::vaCurrency) return Currency::FromDouble(ReadFloat());
+    if (NextValue() != TValueType::vaCurrency) {
+        const double value = ReadFloat();
+        try {
+            return Currency::FromDouble(value);
+        } catch (const EConvertError&) {
+            InvalidValue();
+        }
+    }
     ReadValue();
     return Currency::FromRaw(static_cast<std::int64_t>(GetLE(FStream, 8)));
 }

@@ -63,7 +63,11 @@ public:
     void WriteListEnd() { WriteValue(TValueType::vaNull); }
 
 private:
-    void WriteProperty(const TPersistent& Instance, const TPropInfo& Prop, const std::string& Prefix);
+    // Initial: an object of Instance's class as constructed (nullptr when
+    // there is none), against which emptied values are told from defaults.
+    void WritePropertiesFrom(const TPersistent& Instance, const TPersistent* Initial, const std::string& Prefix);
+    void WriteProperty(const TPersistent& Instance, const TPersistent* Initial, const TPropInfo& Prop,
+                       const std::string& Prefix);
     TStream& FStream;
 };
 

@@ -32,25 +32,28 @@ bool TPropInfo::IsOrdinal() const
     }
 }
 
-bool TPropInfo::IsStoredAsDefault(const TPersistent& instance) const
+bool TPropInfo::IsStoredAsDefault(const TPersistent& instance, const TPersistent* initial) const
 {
     if (Stored) return !Stored(instance);
     if (IsOrdinal()) return Default.has_value() && GetOrd(instance) == *Default;
-    switch (Kind) {
-    case TPropKind::Float:
-        return GetFloat(instance) == 0.0;
-    case TPropKind::Currency:
-        return GetCurrency(instance).Raw() == 0;
-    case TPropKind::String:
-    case TPropKind::Binary:
-        return GetString(instance).empty();
-    case TPropKind::StringList: {
-        const TStrings* list = GetStrings(instance);
-        return list == nullptr || list->Count() == 0;
-    }
-    default:
-        return false;
-    }
+    const auto empty = [this](const TPersistent& object) {
+        switch (Kind) {
+        case TPropKind::Float:
+            return GetFloat(object) == 0.0;
+        case TPropKind::Currency:
+            return GetCurrency(object).Raw() == 0;
+        case TPropKind::String:
+        case TPropKind::Binary:
+            return GetString(object).empty();
+        case TPropKind::StringList: {
+            const TStrings* list = GetStrings(object);
+            return list == nullptr || list->Count() == 0;
+        }
+        default:
+            return false;
+        }
+    };
+    return empty(instance) && (initial == nullptr || empty(*initial));
 }
 
 TClassInfo::TClassInfo(TClassInfoData data) : FData(std::move(data))

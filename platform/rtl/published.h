@@ -87,7 +87,10 @@ struct TPropInfo {
     // True when the stream leaves the property out: an ordinal at its
     // declared default, an empty string or binary, a float or currency of
     // 0, an empty string list. Objects and collections are always written.
-    bool IsStoredAsDefault(const TPersistent& instance) const;
+    // With initial (an object of the same class as its constructor left
+    // it), an empty or zero value is left out only when it is the initial
+    // value too: a text the user cleared must not come back on reading.
+    bool IsStoredAsDefault(const TPersistent& instance, const TPersistent* initial = nullptr) const;
 };
 
 struct TClassInfoData {

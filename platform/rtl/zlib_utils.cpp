@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/rtl/format.h"
@@ -19,20 +20,28 @@ std::string ZCompress(std::string_view data, int level)
 
 std::string ZDecompress(std::string_view zdata, std::size_t expectedSize)
 {
-    std::string out(expectedSize, '\0');
+    // The output grows with what the data really holds, so a short damaged
+    // stream stating a huge length never costs that much memory; one byte
+    // beyond the stated length shows a stream that holds more.
+    const std::size_t limit = expectedSize + 1;
+    std::string out(std::min<std::size_t>(limit, 64 * 1024), '\0');
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK) throw EDecompressionError("Decompression error: cannot start");
     zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zdata.data()));
     zs.avail_in = static_cast<uInt>(zdata.size());
-    // One spare byte shows a stream that inflates to more than expected.
-    char spare = 0;
-    zs.next_out = reinterpret_cast<Bytef*>(expectedSize ? out.data() : &spare);
-    zs.avail_out = static_cast<uInt>(expectedSize ? expectedSize : 1);
-    int rc = inflate(&zs, Z_FINISH);
-    if (rc == Z_BUF_ERROR && zs.avail_out == 0 && expectedSize) {
-        zs.next_out = reinterpret_cast<Bytef*>(&spare);
-        zs.avail_out = 1;
-        rc = inflate(&zs, Z_FINISH);
+    zs.next_out = reinterpret_cast<Bytef*>(out.data());
+    zs.avail_out = static_cast<uInt>(out.size());
+    int rc = Z_OK;
+    for (;;) {
+        rc = inflate(&zs, Z_NO_FLUSH);
+        if (rc != Z_OK) break;
+        if (zs.avail_out == 0) {
+            if (out.size() >= limit) break;
+            const std::size_t used = out.size();
+            out.resize(std::min(limit, used * 2));
+            zs.next_out = reinterpret_cast<Bytef*>(out.data() + used);
+            zs.avail_out = static_cast<uInt>(out.size() - used);
+        }
     }
     const std::size_t produced = zs.total_out;
     const std::size_t consumed = zs.total_in;
@@ -50,6 +59,7 @@ std::string ZDecompress(std::string_view zdata, std::size_t expectedSize)
                                          static_cast<std::uint64_t>(produced), static_cast<std::uint64_t>(expectedSize)));
     if (consumed != zdata.size())
         throw EDecompressionError("Decompression error: data after the end of the compressed stream");
+    out.resize(produced);
     return out;
 }
 

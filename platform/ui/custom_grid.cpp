@@ -499,7 +499,7 @@ void TCustomGrid::SetScrollBars(TScrollStyle value)
 void TCustomGrid::WMNCCalcSize(TMessage& Message)
 {
     TCustomControl::WMNCCalcSize(Message);
-    auto* r = reinterpret_cast<TRect*>(Message.LParam);
+    TRect* r = &TWMNCCalcSize(Message).Rect();
     const bool wanted = FScrollBars == TScrollStyle::ssHorizontal || FScrollBars == TScrollStyle::ssBoth;
     FHorzBarShown = wanted && FCols.TotalExtent() > r->Width();
     if (FHorzBarShown)

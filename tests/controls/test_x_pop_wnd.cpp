@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include "controls/control_gallery.h"
+#include "controls/x_button_edits.h"
 #include "controls/x_panels.h"
 #include "controls/x_pop_calendar.h"
 #include "controls/x_pop_wnd.h"
@@ -73,6 +75,20 @@ TEST_F(PopWndTest, ClosesOnOutsideClickAndEscape) {
     EXPECT_FALSE(pop.Accepted()) << "Escape cancels";
 }
 
+TEST_F(PopWndTest, PanelDragsTheWindow) {
+    TXPopWnd pop(nullptr);
+    pop.Popup(host.get(), 100, 80);
+    pop.Show();
+    for (int k = 0; k < 6; ++k) pop.AnimationTick();
+    const TPoint start{pop.Left(), pop.Top()};
+    SimulateMousePress(pop.Panel(), {5, 5});
+    SimulateMouseMove(pop.Panel(), {15, 12}, true);
+    EXPECT_EQ(pop.Left(), start.X + 10);
+    EXPECT_EQ(pop.Top(), start.Y + 7);
+    SimulateMouseRelease(pop.Panel(), {15, 12});
+    pop.CancelPopup();
+}
+
 TEST_F(PopWndTest, CalendarReturnsThePickedDay) {
     TXPopCalendar pop(nullptr);
     pop.SetDate(EncodeDate(2010, 2, 14) + 0.75);
@@ -89,5 +105,24 @@ TEST_F(PopWndTest, CalendarReturnsThePickedDay) {
     QTimer::singleShot(0, [&] { pop.CancelPopup(); });
     EXPECT_FALSE(pop.Execute(host.get()));
     EXPECT_EQ(pop.Date(), EncodeDate(2010, 2, 15) + 0.75);
+}
+
+TEST_F(PopWndTest, DateEditOpensTheDropDownCalendar) {
+    auto* edit = new TXDateEdit(host.get());
+    edit->SetParent(host.get());
+    edit->SetBounds(10, 10, 120, 21);
+    edit->SetDate(EncodeDate(2023, 3, 21));
+    ASSERT_FALSE(static_cast<bool>(TXCustomButtonEdit::PopupCalendar));
+    QTimer::singleShot(0, [&] {
+        TXPopCalendar* pop = nullptr;
+        for (TForm* f : Screen->Forms())
+            if (auto* p = dynamic_cast<TXPopCalendar*>(f); p && p->Visible()) pop = p;
+        ASSERT_NE(pop, nullptr) << "the edit's button opened the library's calendar";
+        EXPECT_EQ(pop->Calendar()->Date(), EncodeDate(2023, 3, 21));
+        pop->Calendar()->Perform(WM_KEYDOWN, VK_RIGHT);
+        pop->Calendar()->Perform(WM_KEYDOWN, VK_RETURN);
+    });
+    edit->Perform(WM_KEYDOWN, VK_NEXT);
+    EXPECT_EQ(edit->Date(), EncodeDate(2023, 3, 22));
 }
 }  // namespace

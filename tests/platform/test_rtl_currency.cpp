@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/rtl/currency.h"
 #include "platform/rtl/exception.h"
 
@@ -48,6 +50,20 @@ TEST(RtlCurrency, TextAndArithmetic)
     EXPECT_EQ((Currency::FromString("0.1") + Currency::FromString("0.2")).Raw(), 3000);
     EXPECT_EQ((Currency::FromString("2.5") * Currency::FromString("1.5")).ToString(), "3.75");
     EXPECT_LT(Currency::FromString("1.99"), Currency::FromInt(2));
+}
+
+} // namespace
+
+namespace {
+
+TEST(RtlCurrency, FloatsBeyondTheRangeOfMoneyAreConversionErrors)
+{
+    for (double bad : {1e20, -1e20, 1e300, 922337203685477.6, std::numeric_limits<double>::infinity(),
+                       -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_THROW(Currency::FromDouble(bad), EConvertError) << bad;
+    // The largest values that fit still convert.
+    EXPECT_GT(Currency::FromDouble(922337203685477.0).Raw(), 9223372036854000000);
+    EXPECT_LT(Currency::FromDouble(-922337203685477.0).Raw(), -9223372036854000000);
 }
 
 } // namespace
