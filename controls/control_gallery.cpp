@@ -220,6 +220,7 @@ std::vector<Sample> MakeSamples() {
     AddButtonGroupSamples(s);
     AddEditSamples(s);
     AddCompositeSamples(s);
+    AddDialogSamples(s);
     return s;
 }
 
@@ -288,6 +289,7 @@ QImage RenderGallerySample(const std::string& name) {
     }
     for (const auto& s : Samples()) {
         if (s.name != name) continue;
+        if (s.render) return s.render();
         auto host = std::make_unique<TPanel>(nullptr);
         host->SetBevelOuter(bvNone);
         host->SetCaption("");

@@ -2,6 +2,8 @@
 // One sample of the control gallery: it builds its control on a host panel
 // (kMargin from its edges) and drives it into a state. Each family of
 // controls adds its samples through one function.
+#include <QImage>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +17,8 @@ struct Sample {
     std::string name;
     TSize size;
     std::function<TControl*(TWinControl* host)> build;
+    // A window drawn by itself instead (the dialogs).
+    std::function<QImage()> render = {};
 };
 
 template <class T>
@@ -40,3 +44,5 @@ void AddPageSamples(std::vector<gallery::Sample>& s);
 void AddButtonGroupSamples(std::vector<gallery::Sample>& s);
 // The label-plus-control composites and the combo box.
 void AddCompositeSamples(std::vector<gallery::Sample>& s);
+// The message, error and input dialogs.
+void AddDialogSamples(std::vector<gallery::Sample>& s);

@@ -8,7 +8,7 @@
 #include "platform/rtl/published.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/dialog_codes.h"
-#include "platform/ui/drag_image.h"
+#include "platform/ui/drag_drop.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/guarded_call.h"
 #include "platform/ui/image_list.h"
@@ -40,9 +40,13 @@ TXButtonGroup::TXButtonGroup(TComponent* AOwner)
     SetTabStop(true);
     FAutoScrollTimer->SetEnabled(false);
     FAutoScrollTimer->OnTimer = [this](TObject*) { AutoScrollTick(); };
+    DragDrop::RegisterTarget(
+        this, [this](TControl* Source, TPoint p, TDragState State) { return GroupDragOver(Source, p, State); },
+        [this](TControl* Source, TPoint p) { GroupDragDrop(Source, p); });
 }
 
 TXButtonGroup::~TXButtonGroup() {
+    DragDrop::UnregisterTarget(this);
     FAutoScrollTimer->SetEnabled(false);
     // The items no longer report to a group that is going.
     TCollection& items = *FItems;
@@ -468,7 +472,7 @@ void TXButtonGroup::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
 void TXButtonGroup::MouseMove(TShiftState Shift, int X, int Y) {
     TCustomControl::MouseMove(Shift, X, Y);
     if (FDragging) {
-        ReorderOver(X, Y);
+        DragDrop::DragMove(ClientToScreen({X, Y}));
         return;
     }
     if (FButtonOptions.Contains(gboAllowReorder) && FDragIndex >= 0 && Shift.Contains(ssLeft)) {
@@ -489,7 +493,7 @@ void TXButtonGroup::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y
     TCustomControl::MouseUp(Button, Shift, X, Y);
     if (Button != mbLeft) return;
     if (FDragging) {
-        ReorderDrop(X, Y);
+        DragDrop::DragDrop(ClientToScreen({X, Y}));
         EndReorder();
         return;
     }
@@ -555,6 +559,7 @@ void TXButtonGroup::KeyDown(unsigned short& Key, TShiftState Shift) {
     const int count = FItems->Count();
     const int current = group ? FItemIndex : FFocusIndex;
     if (FDragging && Key == VK_ESCAPE) {
+        DragDrop::CancelDrag();
         EndReorder();
         Key = 0;
         return;
@@ -655,13 +660,28 @@ void TXButtonGroup::BeginReorder(int X, int Y) {
     FDragImages->Clear();
     FDragImages->SetSize(r.Width(), r.Height());
     FDragImages->Add(picture);
-    FDragImage = std::make_unique<TDragImage>(picture);
-    ReorderOver(X, Y);
+    DragDrop::BeginDrag(this, &picture);
+    DragDrop::DragMove(ClientToScreen({X, Y}));
+}
+
+bool TXButtonGroup::GroupDragOver(TControl* Source, TPoint p, TDragState State) {
+    if (Source != this || !FButtonOptions.Contains(gboAllowReorder)) return OnDragOver && OnDragOver(Source, p, State);
+    if (State == dsDragLeave) {
+        FAutoScrollTimer->SetEnabled(false);
+        SetInsertBars(-1, -1, -1, -1);
+        return false;
+    }
+    ReorderOver(p.X, p.Y);
+    return DropIndexAt(p.X, p.Y) >= 0;
+}
+
+void TXButtonGroup::GroupDragDrop(TControl* Source, TPoint p) {
+    if (Source == this && FButtonOptions.Contains(gboAllowReorder)) ReorderDrop(p.X, p.Y);
+    else if (OnDragDrop) OnDragDrop(Source, p);
 }
 
 void TXButtonGroup::ReorderOver(int X, int Y) {
     FDragPoint = {X, Y};
-    if (FDragImage) FDragImage->MoveTo(ClientToScreen({X + 8, Y + 8}));
     // The scrolling runs on the timer, so the window keeps serving events.
     if (const int delay = AutoScrollDelay(X, Y); delay > 0) {
         if (!FAutoScrollTimer->Enabled()) {
@@ -716,6 +736,6 @@ void TXButtonGroup::EndReorder() {
     FAutoScrollTimer->SetEnabled(false);
     FDragging = false;
     FDragIndex = -1;
-    FDragImage.reset();
+    if (DragDrop::DragSource() == this) DragDrop::CancelDrag();
     SetInsertBars(-1, -1, -1, -1);
 }

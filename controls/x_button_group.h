@@ -11,9 +11,9 @@
 
 #include "controls/x_button_items.h"
 #include "controls/x_graph_util.h"
+#include "platform/ui/drag_drop.h"
 
 class QScrollBar;
-class TDragImage;
 class TTimer;
 
 enum class TGrpButtonOption { gboAllowReorder, gboFullSize, gboGroupStyle, gboShowCaptions, gboCaptionWordBreak };
@@ -113,6 +113,9 @@ public:
     TGrpButtonDrawEvent OnBeforeDrawButton;
     TGrpButtonDrawEvent OnAfterDrawButton;
     TGrpButtonReorderEvent OnReorderButton;
+    // Drags from other controls (the group's own reorder drags aside).
+    TDragOverHandler OnDragOver;
+    TDragDropHandler OnDragDrop;
 
     virtual TGrpButtonItem* CreateButton() { return FItems->Add(); }
     virtual void DrawButton(int Index, TCanvas& Canvas, TRect Rect, TButtonDrawState State);
@@ -154,6 +157,8 @@ private:
     void ReorderOver(int X, int Y);
     void ReorderDrop(int X, int Y);
     void EndReorder();
+    bool GroupDragOver(TControl* Source, TPoint p, TDragState State);
+    void GroupDragDrop(TControl* Source, TPoint p);
     void AutoScrollTick();
 
     int FPressedIndex = -1;
@@ -161,7 +166,6 @@ private:
     TPoint FDownPoint;
     bool FDragging = false;
     std::unique_ptr<TImageList> FDragImages;
-    std::unique_ptr<TDragImage> FDragImage;
     int FFirstRow = 0;
     int FHotIndex = -1;
     std::array<int, 4> FInsertBars{-1, -1, -1, -1};

@@ -34,6 +34,8 @@ TShiftState ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons = Qt::N
 TControl* GraphicTarget(TWinControl* parent, TPoint client) {
     TControl* capture = GetCaptureControl();
     if (capture && capture->Parent() == parent && !dynamic_cast<TWinControl*>(capture)) return capture;
+    // A windowed control that holds the mouse keeps it over its children too.
+    if (capture == parent) return nullptr;
     return parent->ControlAtPos(client, false);
 }
 }  // namespace

@@ -24,7 +24,7 @@ struct TMessageRequest {
     TMsgDlgType DlgType = mtInformation;
     TMsgDlgButtons Buttons = {mbOK};
     int DefaultButton = 1;  // 1-based number of the button that gets the focus
-    int Seconds = 0;        // > 0: a count-down that closes the dialog with mrOk
+    int Seconds = 0;        // > 0: a count-down that closes the dialog as its default button
     bool ScreenCenter = false;
 };
 
@@ -49,7 +49,7 @@ class TPrompter {
 public:
     virtual ~TPrompter() = default;
     // The modal result of the button chosen (mrYes, mrNo, mrOk, mrCancel),
-    // mrOk when a count-down ran out.
+    // or that of the default button when a count-down ran out.
     virtual int AskMessage(const TMessageRequest& Request) = 0;
     // The application's display of an error no one handled.
     virtual void ShowError(const std::string& Msg) = 0;
@@ -60,6 +60,9 @@ public:
 
 // The prompter in use: the one installed last, else the program's own.
 TPrompter& Prompter();
+// The program's own: the control library's dialog windows register theirs
+// (without them, errors go to the standard error and questions fail).
+void SetProgramPrompter(TPrompter* prompter);
 // Installs a prompter (null: the program's own again) and returns the one
 // it replaces; the caller keeps ownership.
 TPrompter* SetPrompter(TPrompter* prompter);

@@ -208,6 +208,33 @@ TEST_F(ButtonGroupTest, AutoScrollRunsOnATimer) {
     SimulateMouseRelease(group, Centre(4));
 }
 
+TEST_F(ButtonGroupTest, DragsToAnotherControl) {
+    group->SetBounds(0, 0, 40, 140);
+    group->SetButtonOptions({gboAllowReorder, gboShowCaptions});
+    AddButtons(3);
+    auto* other = new TXButtonGroup(host.get());
+    other->SetParent(host.get());
+    other->SetBounds(200, 0, 40, 140);
+    TControl* offeredBy = nullptr;
+    TControl* droppedFrom = nullptr;
+    other->OnDragOver = [&](TControl* source, TPoint, TDragState) {
+        offeredBy = source;
+        return true;
+    };
+    other->OnDragDrop = [&](TControl* source, TPoint) { droppedFrom = source; };
+    const int d = QApplication::startDragDistance();
+    SimulateMousePress(group, Centre(0));
+    SimulateMouseMove(group, {Centre(0).X, Centre(0).Y + d + 1}, true);
+    const TPoint overOther = group->ScreenToClient(other->ClientToScreen({10, 10}));
+    SimulateMouseMove(group, overOther, true);
+    EXPECT_EQ(offeredBy, group);
+    EXPECT_EQ(group->InsertBar(1), -1) << "the bars go when the drag leaves the group";
+    SimulateMouseRelease(group, overOther);
+    EXPECT_EQ(droppedFrom, group);
+    EXPECT_EQ(group->Items().Items(0)->Caption(), "B0") << "no reorder";
+    EXPECT_FALSE(group->Dragging());
+}
+
 TEST(ButtonGroupPicture, Gallery) {
     const QImage image = RenderGallerySample("XButtonGroup");
     ASSERT_FALSE(image.isNull());
