@@ -253,3 +253,44 @@ TEST_F(Dialogs, DraggedByItsBackground) {
     dialog.Form().Hide();
 }
 }  // namespace
+
+namespace {
+// The program's prompter is the library's dialogs: each button gives its
+// result, pressed here by a timer; a count-down ends as the default button.
+TEST(ProgramPrompter, TheDialogsGiveTheButtonsResults) {
+    EnsureApplication();
+    TPrompter* previous = SetPrompter(nullptr);
+    struct Row {
+        TMsgDlgButtons buttons;
+        const char* press;  // null: let the count-down run out
+        int result;
+        std::vector<std::string> captions;
+    } rows[] = {
+        {{mbYes, mbNo}, "否(&N)", mrNo, {"是(&Y)", "否(&N)"}},
+        {{mbYes, mbNo, mbCancel}, "取消(&C)", mrCancel, {"是(&Y)", "否(&N)", "取消(&C)"}},
+        {{mbOK}, "确定(&O)", mrOk, {"确定(&O)"}},
+        {{mbYes, mbNo}, nullptr, mrYes, {"是(&Y)", "否(&N)"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.press ? r.press : "count-down");
+        std::vector<std::string> captions;
+        TForm* shown = nullptr;
+        QTimer::singleShot(0, [&] {
+            shown = Screen->Forms().empty() ? nullptr : Screen->Forms().back();
+            if (!shown) return;
+            for (int i = 1;; ++i) {
+                auto* b = dynamic_cast<TXButton*>(shown->FindComponent("XButton" + std::to_string(i)));
+                if (!b) break;
+                captions.push_back(b->Caption());
+                if (r.press && b->Caption() == r.press) b->Click();
+            }
+        });
+        QTimer::singleShot(4000, [&] { if (shown && shown->Modal()) shown->SetModalResult(mrAbort); });
+        const int result = Prompter().AskMessage(
+            {.Msg = "保存吗?", .DlgType = mtConfirmation, .Buttons = r.buttons, .Seconds = r.press ? 0 : 1});
+        EXPECT_EQ(result, r.result);
+        EXPECT_EQ(captions, r.captions);
+    }
+    SetPrompter(previous);
+}
+}  // namespace

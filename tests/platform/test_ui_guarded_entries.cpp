@@ -128,41 +128,19 @@ TEST(UiPrompter, AScriptedPrompterAnswersInOrderAndRecordsTheQuestions) {
 }  // namespace
 
 namespace {
-// The program's prompter until the library's dialogs exist: the buttons of
-// the request with their results, pressed here by a timer.
-TEST(UiPrompter, TheProgramsMessageBoxesGiveTheButtonsResults) {
-    EnsureApplication();
+// Without the control library's dialog windows (the command-line tools),
+// the program's prompter writes errors to the standard error and refuses
+// to ask: a question nothing can show fails loudly instead of answering.
+TEST(UiPrompter, WithoutDialogWindowsErrorsGoToStderrAndQuestionsFail) {
     TPrompter* previous = SetPrompter(nullptr);
-    struct Row {
-        TMsgDlgButtons buttons;
-        const char* press;  // null: let the count-down run out
-        int result;
-        QStringList captions;
-    } rows[] = {
-        {{mbYes, mbNo}, "否(&N)", mrNo, {"是(&Y)", "否(&N)"}},
-        {{mbYes, mbNo, mbCancel}, "取消(&C)", mrCancel, {"是(&Y)", "否(&N)", "取消(&C)"}},
-        {{mbOK}, "确定(&O)", mrOk, {"确定(&O)"}},
-        {{mbYes, mbNo}, nullptr, mrOk, {"是(&Y)", "否(&N)"}},
-    };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.press ? r.press : "count-down");
-        QStringList captions;
-        QTimer::singleShot(0, [&] {
-            QWidget* box = QApplication::activeModalWidget();
-            if (!box) return;
-            for (auto* b : box->findChildren<QPushButton*>()) {
-                captions << b->text();
-                if (r.press && b->text() == QString::fromUtf8(r.press)) b->click();
-            }
-        });
-        const int result = Prompter().AskMessage(
-            {.Msg = "保存吗?", .DlgType = mtConfirmation, .Buttons = r.buttons, .Seconds = r.press ? 0 : 1});
-        EXPECT_EQ(result, r.result);
-        captions.sort();
-        QStringList expected = r.captions;
-        expected.sort();
-        EXPECT_EQ(captions, expected);
-    }
+    testing::internal::CaptureStderr();
+    Prompter().ShowError("灾难 disaster");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "灾难 disaster\n");
+    EXPECT_THROW(Prompter().AskMessage({.Msg = "保存吗?", .DlgType = mtConfirmation, .Buttons = {mbYes, mbNo}}),
+                 Exception);
+    TInputValue value = 3;
+    EXPECT_THROW(Prompter().AskInput({.Prompt = "请输入秤号:", .DataType = idInteger}, value), Exception);
+    EXPECT_EQ(value, TInputValue(3));
     SetPrompter(previous);
 }
 }  // namespace
