@@ -6,6 +6,7 @@
 #include "controls/x_menus.h"
 #include "controls/x_page_group.h"
 #include "controls/x_panels.h"
+#include "platform/ui/menu_bar.h"
 #include "platform/ui/menu_window.h"
 
 using gallery::Make;
@@ -32,6 +33,16 @@ void AddPageSamples(std::vector<Sample>& s) {
         auto* g = Pages(h, 400, 10);
         g->SetPageIndex(5);
         return g;
+    }});
+    s.push_back({"XMainMenu", {240, 24}, [](TWinControl* h) {
+        auto* menu = new TXMainMenu(h);
+        AddMenuItem(menu, "文件 File", nullptr, -1);
+        AddMenuItem(menu, "编辑 Edit", nullptr, -1);
+        AddMenuItem(menu, "帮助", nullptr, -1)->SetEnabled(false);
+        auto* bar = Make<TMenuBar>(h, 240, 24);
+        bar->SetMenu(menu);
+        SimulateMouseMove(bar, {bar->ItemRect(1).Left + 5, 5}, false);
+        return bar;
     }});
     s.push_back({"XPopupMenu", {150, 120}, [](TWinControl* h) {
         auto* menu = new TXPopupMenu(h);

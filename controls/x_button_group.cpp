@@ -140,16 +140,7 @@ void TXButtonGroup::InitializeWidget() {
     TCustomControl::InitializeWidget();
     FScrollBar = new QScrollBar(Qt::Vertical, Widget());
     GuardedConnect(FScrollBar, &QScrollBar::actionTriggered, FScrollBar, [this](int action) {
-        switch (action) {
-        case QAbstractSlider::SliderSingleStepSub: Scroll(SB_LINEUP); break;
-        case QAbstractSlider::SliderSingleStepAdd: Scroll(SB_LINEDOWN); break;
-        case QAbstractSlider::SliderPageStepSub: Scroll(SB_PAGEUP); break;
-        case QAbstractSlider::SliderPageStepAdd: Scroll(SB_PAGEDOWN); break;
-        case QAbstractSlider::SliderToMinimum: Scroll(SB_TOP); break;
-        case QAbstractSlider::SliderToMaximum: Scroll(SB_BOTTOM); break;
-        case QAbstractSlider::SliderMove: Scroll(SB_THUMBTRACK, FScrollBar->sliderPosition()); break;
-        default: break;
-        }
+        if (const int request = ScrollRequestOf(action); request >= 0) Scroll(request, FScrollBar->sliderPosition());
     });
     UpdateScrollRange();
 }

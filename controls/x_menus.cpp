@@ -20,6 +20,13 @@ void CentreImage(TCanvas& c, const TImageList& list, int index, const TRect& are
 void DrawCaption(TCanvas& c, TRect r, const std::string& text, TTextFormat format) {
     DrawTextFormatConst(c, r, text, format);
 }
+
+bool IsLastTopLevelItem(const TMenuItem* Item) {
+    const TMenuItem* root = Item->Parent();
+    for (int i = root->Count() - 1; i >= 0; --i)
+        if (root->Items(i)->Visible()) return root->Items(i) == Item;
+    return false;
+}
 }  // namespace
 
 bool IsTopLevelMainItem(const TMenuItem* Item) {
@@ -55,7 +62,8 @@ void XDrawMenuItem(TMenuItem* Item, TCanvas& c, const TRect& R, TOwnerDrawState 
     const TMenu* menu = Item->GetParentMenu();
     const bool top = IsTopLevelMainItem(Item);
     const bool enabled = Item->Enabled();
-    const bool selected = State.Contains(odSelected) && enabled;
+    // A top-level item lights up under the mouse as when it is dropped.
+    const bool selected = (State.Contains(odSelected) || (top && State.Contains(odHotLight))) && enabled;
     const bool hasImage = menu && menu->Images() && Item->ImageIndex() >= 0;
     const TSize image = MenuImageColumnSize(Item);
     const TRect I = top && !hasImage ? Rect(R.Left, R.Top, R.Left, R.Bottom)
@@ -63,6 +71,14 @@ void XDrawMenuItem(TMenuItem* Item, TCanvas& c, const TRect& R, TOwnerDrawState 
     TRect T = Rect(I.Right, R.Top, R.Right, R.Bottom);
 
     c.Brush().SetStyle(bsSolid);
+    if (top && IsLastTopLevelItem(Item)) {
+        // The rest of the bar takes the same look, to the form's width + 4.
+        const auto* form = dynamic_cast<const TControl*>(menu->Owner());
+        const int right = form ? form->ClientWidth() + 4 : R.Right;
+        if (right > R.Right)
+            FillGradient(c, GetHighlightColor(clBtnFace, 13), GetHighlightColor(clBtnFace, 8), gdVerticalCenter,
+                         Rect(R.Right, R.Top, right, R.Bottom));
+    }
     if (selected) {
         FillGradient(c, clWhite, kSelectedColor, gdVertical, R);
         c.Brush().SetColor(kSelectedColor);
@@ -118,6 +134,27 @@ void XDrawMenuItem(TMenuItem* Item, TCanvas& c, const TRect& R, TOwnerDrawState 
     }
 }
 
+void DrawFlatMenuFrame(TCanvas& c, const TRect& R) {
+    c.Brush().SetStyle(bsSolid);
+    c.Brush().SetColor(FlatFrameColor);
+    c.FrameRect(R);
+    TRect ring = R;
+    InflateRect(ring, -1, -1);
+    c.Brush().SetColor(clWhite);
+    c.FrameRect(ring);
+    InflateRect(ring, -1, -1);
+    c.FrameRect(ring);
+    // Over the image column (and 3 pixels beyond) the ring takes the
+    // column's gradient, so the column runs on to the frame.
+    const int column = 24 + 3 + 3;
+    const TRect band = Rect(R.Left + 1, R.Top + 1, R.Left + column, R.Top + 3);
+    FillGradient(c, GetHighlightColor(clBtnFace, 19), clBtnFace, gdHorizontal, band);
+    FillGradient(c, GetHighlightColor(clBtnFace, 19), clBtnFace, gdHorizontal,
+                 Rect(band.Left, R.Bottom - 3, band.Right, R.Bottom - 1));
+    FillGradient(c, GetHighlightColor(clBtnFace, 19), GetHighlightColor(clBtnFace, 19), gdHorizontal,
+                 Rect(R.Left + 1, R.Top + 1, R.Left + 3, R.Bottom - 1));
+}
+
 void HookMenuItems(TMenuItem& Root) {
     for (int i = 0; i < Root.Count(); ++i) {
         TMenuItem* item = Root.Items(i);
@@ -153,27 +190,6 @@ TXPopupMenu::TXPopupMenu(TComponent* AOwner) : TPopupMenu(AOwner) { SetOwnerDraw
 void TXPopupMenu::MenuChanged(TObject* Sender, TMenuItem* Source, bool Rebuild) {
     HookMenuItems(Items());
     TPopupMenu::MenuChanged(Sender, Source, Rebuild);
-}
-
-void TXPopupMenu::DrawFrame(TCanvas& c, const TRect& R) {
-    c.Brush().SetStyle(bsSolid);
-    c.Brush().SetColor(FlatFrameColor);
-    c.FrameRect(R);
-    TRect ring = R;
-    InflateRect(ring, -1, -1);
-    c.Brush().SetColor(clWhite);
-    c.FrameRect(ring);
-    InflateRect(ring, -1, -1);
-    c.FrameRect(ring);
-    // Over the image column (and 3 pixels beyond) the ring takes the
-    // column's gradient, so the column runs on to the frame.
-    const int column = 24 + 3 + 3;
-    const TRect band = Rect(R.Left + 1, R.Top + 1, R.Left + column, R.Top + 3);
-    FillGradient(c, GetHighlightColor(clBtnFace, 19), clBtnFace, gdHorizontal, band);
-    FillGradient(c, GetHighlightColor(clBtnFace, 19), clBtnFace, gdHorizontal,
-                 Rect(band.Left, R.Bottom - 3, band.Right, R.Bottom - 1));
-    FillGradient(c, GetHighlightColor(clBtnFace, 19), GetHighlightColor(clBtnFace, 19), gdHorizontal,
-                 Rect(R.Left + 1, R.Top + 1, R.Left + 3, R.Bottom - 1));
 }
 
 TMenuItem* AddMenuItem(TMenu* Menu, const std::string& Caption, TMenuItem* Parent, int ImageIndex) {

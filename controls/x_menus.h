@@ -13,6 +13,11 @@ TSize MenuImageColumnSize(const TMenuItem* Item);
 bool IsTopLevelMainItem(const TMenuItem* Item);
 void XMeasureMenuItem(TMenuItem* Item, TCanvas& Canvas, int& Width, int& Height);
 void XDrawMenuItem(TMenuItem* Item, TCanvas& Canvas, const TRect& Rect, TOwnerDrawState State);
+// The frame of a dropped menu's window: one pixel of the frame colour and
+// a two-pixel ring, white, with the image column's gradient at its top and
+// bottom.
+constexpr int FlatMenuFrameWidth = 3;
+void DrawFlatMenuFrame(TCanvas& Canvas, const TRect& Rect);
 // Gives every item of the menu, at any depth, the library's handlers.
 void HookMenuItems(TMenuItem& Root);
 
@@ -20,6 +25,8 @@ class TXMainMenu : public TMainMenu {
     PUBLISHED_CLASS(TXMainMenu, TMainMenu)
 public:
     explicit TXMainMenu(TComponent* AOwner);
+    int FrameWidth() const override { return FlatMenuFrameWidth; }
+    void DrawFrame(TCanvas& ACanvas, const TRect& ARect) override { DrawFlatMenuFrame(ACanvas, ARect); }
 
 protected:
     void MenuChanged(TObject* Sender, TMenuItem* Source, bool Rebuild) override;
@@ -29,10 +36,8 @@ class TXPopupMenu : public TPopupMenu {
     PUBLISHED_CLASS(TXPopupMenu, TPopupMenu)
 public:
     explicit TXPopupMenu(TComponent* AOwner);
-    // The flat frame: one pixel of the frame colour and a two-pixel ring,
-    // white, with the image column's gradient at its top and bottom.
-    int FrameWidth() const override { return 3; }
-    void DrawFrame(TCanvas& ACanvas, const TRect& ARect) override;
+    int FrameWidth() const override { return FlatMenuFrameWidth; }
+    void DrawFrame(TCanvas& ACanvas, const TRect& ARect) override { DrawFlatMenuFrame(ACanvas, ARect); }
 
 protected:
     void MenuChanged(TObject* Sender, TMenuItem* Source, bool Rebuild) override;

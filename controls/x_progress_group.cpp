@@ -208,18 +208,8 @@ void TXProgressBarGroup::InitializeWidget() {
     TCustomControl::InitializeWidget();
     FScrollBar = new QScrollBar(Qt::Vertical, Widget());
     GuardedConnect(FScrollBar, &QScrollBar::actionTriggered, FScrollBar, [this](int action) {
-        int request = SB_ENDSCROLL;
-        switch (action) {
-        case QAbstractSlider::SliderSingleStepSub: request = SB_LINEUP; break;
-        case QAbstractSlider::SliderSingleStepAdd: request = SB_LINEDOWN; break;
-        case QAbstractSlider::SliderPageStepSub: request = SB_PAGEUP; break;
-        case QAbstractSlider::SliderPageStepAdd: request = SB_PAGEDOWN; break;
-        case QAbstractSlider::SliderToMinimum: request = SB_TOP; break;
-        case QAbstractSlider::SliderToMaximum: request = SB_BOTTOM; break;
-        case QAbstractSlider::SliderMove: request = SB_THUMBTRACK; break;
-        default: return;
-        }
-        Perform(ScrollMessage(WM_VSCROLL, request, FScrollBar->sliderPosition()));
+        if (const int request = ScrollRequestOf(action); request >= 0)
+            Perform(ScrollMessage(WM_VSCROLL, request, FScrollBar->sliderPosition()));
     });
     PlaceScrollBar();
 }

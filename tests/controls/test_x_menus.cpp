@@ -7,8 +7,10 @@
 
 #include <memory>
 
+#include "controls/control_gallery.h"
 #include "controls/x_menus.h"
 #include "platform/ui/bitmap.h"
+#include "platform/ui/menu_bar.h"
 #include "platform/ui/menu_window.h"
 #include "tests/support/ui_test_support.h"
 
@@ -133,5 +135,41 @@ TEST_F(MenuTest, WindowChoosesEnabledItems) {
     }();
     EXPECT_EQ(At(frame, 40, 0), ColorToRGB(FlatFrameColor));
     EXPECT_EQ(At(frame, 60, 1), ColorToRGB(clWhite));
+}
+
+TEST(MainMenuBar, TopLevelItems) {
+    auto host = NewHostPanel(300, 120);
+    auto* menu = new TXMainMenu(host.get());
+    TMenuItem* file = AddMenuItem(menu, "文件", nullptr, -1);
+    AddMenuItem(menu, "Open", file, -1);
+    AddMenuItem(menu, "Save", file, -1);
+    TMenuItem* help = AddMenuItem(menu, "Help", nullptr, -1);
+    int helped = 0;
+    help->OnClick = [&](TObject*) { ++helped; };
+    EXPECT_TRUE(IsTopLevelMainItem(file));
+    EXPECT_FALSE(IsTopLevelMainItem(file->Items(0)));
+    EXPECT_EQ(MenuImageColumnSize(file), (TSize{4, 18})) << "a top-level item has a 4-pixel image column";
+    auto* bar = new TMenuBar(host.get());
+    bar->SetParent(host.get());
+    bar->SetMenu(menu);
+    ASSERT_EQ(bar->ItemCount(), 2);
+    TBitmap b(1, 1);
+    b.Canvas().SetFont(bar->Font());
+    EXPECT_EQ(bar->ItemRect(1).Width(), 4 + b.Canvas().TextWidth("Help") + 20) << "no 80-pixel minimum on the bar";
+    EXPECT_EQ(bar->Height(), 24);
+    EXPECT_EQ(bar->Width(), 300) << "along the top of its form";
+    const QImage image = RenderControl(bar);
+    const TColor barColour = GradientColorAt(GetHighlightColor(clBtnFace, 13), GetHighlightColor(clBtnFace, 8),
+                                             gdVerticalCenter, bar->ItemRect(1), 0, 0);
+    EXPECT_EQ(At(image, 290, 0), ColorToRGB(barColour)) << "the last item paints the rest of the bar";
+    bar->DropItem(1);
+    EXPECT_EQ(helped, 1) << "an item without items is clicked";
+    bar->DropItem(0);
+    ASSERT_NE(bar->DropWindow(), nullptr);
+    EXPECT_EQ(bar->DroppedItem(), 0);
+    EXPECT_EQ(bar->DropWindow()->ShownItems().size(), 2u);
+    EXPECT_EQ(bar->DropWindow()->ItemRect(0).Left, FlatMenuFrameWidth) << "the flat frame on the dropped menu";
+    bar->DropWindow()->Close();
+    EXPECT_EQ(bar->DroppedItem(), -1);
 }
 }  // namespace
