@@ -264,10 +264,10 @@ void TADODataSet::MasterChanged()
     RefreshView(false);
 }
 
-bool TADODataSet::RowPassesMaster(const TRowData& row) const
+bool TADODataSet::RowPassesMaster(const TRowReader& row) const
 {
     for (const auto& [col, value] : FMasterValues) {
-        const TFieldValue& have = row.Values[static_cast<std::size_t>(col)];
+        const TFieldValue& have = row[static_cast<std::size_t>(col)];
         if (value.IsNull() || have.IsNull() || CompareFieldValues(have, value) != 0)
             return false;
     }
@@ -364,21 +364,89 @@ std::shared_ptr<TRecordStore> TADODataSet::InternalFetch()
         store->KeyColumn = keyCols[0];
 
     std::int64_t position = 0;
-    int n = defs->Count();
+    const int n = defs->Count();
+    // Values go straight into the packed rows: the engine's usual types as
+    // FromQVariant would convert them, without an intermediate value; any
+    // other through FromQVariant.
+    enum class ReadAs : std::uint8_t { Text, Integer, Float, Money, Boolean, Other };
+    std::vector<TFieldType> types;
+    std::vector<ReadAs> readAs;
+    for (int i = 0; i < n; ++i) {
+        const TFieldType t = (*defs)[i].DataType;
+        types.push_back(t);
+        readAs.push_back(IsTextType(t)      ? ReadAs::Text
+                         : IsIntegerType(t) ? ReadAs::Integer
+                         : IsMoneyType(t)   ? ReadAs::Money
+                         : t == TFieldType::ftFloat   ? ReadAs::Float
+                         : t == TFieldType::ftBoolean ? ReadAs::Boolean
+                                                      : ReadAs::Other);
+    }
+    TRowPacker packer(true);
     while (q.next()) {
         if (FMaxRecords > 0 && position >= FMaxRecords)
             break;
-        auto row = std::make_shared<TRowData>();
-        row->Values.reserve(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i)
-            row->Values.push_back(FromQVariant(q.value(i), (*defs)[i].DataType));
         ++position;
-        if (store->KeyColumn >= 0 && !row->Values[static_cast<std::size_t>(store->KeyColumn)].IsNull())
-            row->Key = row->Values[static_cast<std::size_t>(store->KeyColumn)].AsInt64();
-        else
-            row->Key = position;
-        store->Rows.push_back(std::move(row));
+        std::int64_t key = position;
+        for (int i = 0; i < n; ++i) {
+            const QVariant v = q.value(i);
+            if (v.isNull() || !v.isValid()) {
+                packer.AddNull();
+                continue;
+            }
+            // The engine's own number types read in place, as FromQVariant converts them.
+            const int id = v.typeId();
+            const bool whole = id == QMetaType::LongLong;
+            const auto wholeValue = [&] { return *static_cast<const qlonglong*>(v.constData()); };
+            const auto realValue = [&] { return *static_cast<const double*>(v.constData()); };
+            switch (readAs[static_cast<std::size_t>(i)]) {
+            case ReadAs::Text:
+                if (id == QMetaType::QString) {
+                    const QString& text = *static_cast<const QString*>(v.constData());
+                    packer.AddText(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                                       static_cast<std::size_t>(text.size())));
+                    continue;
+                }
+                break;
+            case ReadAs::Integer:
+                if (whole) {
+                    packer.AddInteger(wholeValue());
+                    if (i == store->KeyColumn)
+                        key = wholeValue();
+                    continue;
+                }
+                break;
+            case ReadAs::Float:
+                if (id == QMetaType::Double) {
+                    packer.AddFloat(realValue());
+                    continue;
+                }
+                break;
+            case ReadAs::Money:
+                if (whole) {
+                    packer.AddMoney(Currency::FromInt(wholeValue()));
+                    continue;
+                }
+                if (id == QMetaType::Double) {
+                    packer.AddMoney(Currency::FromDouble(realValue()));
+                    continue;
+                }
+                break;
+            case ReadAs::Boolean:
+                if (whole) {
+                    packer.AddBoolean(wholeValue() != 0);
+                    continue;
+                }
+                break;
+            case ReadAs::Other: break;
+            }
+            TFieldValue value = FromQVariant(v, types[static_cast<std::size_t>(i)]);
+            if (i == store->KeyColumn && !value.IsNull())
+                key = value.AsInt64();
+            packer.Add(value);
+        }
+        store->Rows.push_back(packer.Finish(key));
     }
+    store->Rows.shrink_to_fit();
     if (q.lastError().isValid() && q.lastError().type() != QSqlError::NoError)
         RaiseQueryError(q);
     store->NextKey = store->KeyColumn >= 0 ? 1 : position + 1;

@@ -81,7 +81,7 @@ protected:
     void CommitWriteBatch() override;
     void RollbackWriteBatch() override;
     bool CanWrite() const override;
-    bool RowPassesMaster(const TRowData& row) const override;
+    bool RowPassesMaster(const TRowReader& row) const override;
     void DetachFromSource() override;
 
 private:

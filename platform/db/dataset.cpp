@@ -114,6 +114,8 @@ void TDataSet::ReleaseStore()
     FModified = false;
     FFilterExpr.reset();
     FSortSpec.reset();
+    FActiveReader.Reset(nullptr);
+    FActiveRow = nullptr;
     {
         std::lock_guard lock(FSharedLock);
         FStore.reset();
@@ -163,12 +165,12 @@ void TDataSet::CompileSort()
         FSortSpec = std::make_unique<TSortSpec>(TSortSpec::Parse(FSortText, *FStore->Defs));
 }
 
-bool TDataSet::RowVisible(const TRowData& row) const
+bool TDataSet::RowVisible(const TRowReader& row) const
 {
     if (FBookmarkFiltered) {
-        if (!std::binary_search(FBookmarkFilter.begin(), FBookmarkFilter.end(), row.Key))
+        if (!std::binary_search(FBookmarkFilter.begin(), FBookmarkFilter.end(), row.Key()))
             return false;
-    } else if (FFilterExpr && !FFilterExpr->Matches(row.Values)) {
+    } else if (FFilterExpr && !FFilterExpr->Matches(row)) {
         return false;
     }
     return RowPassesMaster(row);
@@ -180,38 +182,55 @@ void TDataSet::SortView()
         return;
     const auto& rows = FStore->Rows;
     const auto& keys = FSortSpec->Keys;
-    // Text keys are compared by precomputed GBK keys: one conversion per row.
-    std::vector<std::vector<std::string>> textKeys(keys.size());
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        if (!IsTextType((*FStore->Defs)[keys[k].Column].DataType))
+    const std::size_t keyCount = keys.size();
+    // Each key of each row is read once: texts stay where they are stored
+    // (the rows are immutable and the store holds them), other values are
+    // decoded.
+    struct Cell {
+        TValueKind Kind = TValueKind::Null;
+        std::string_view Text;
+        TFieldValue Value;
+    };
+    std::vector<Cell> cells(FView.size() * keyCount);
+    TRowReader reader;
+    for (std::size_t v = 0; v < FView.size(); ++v) {
+        if (FView[v] < 0)
             continue;
-        textKeys[k].resize(rows.size());
-        for (int idx : FView)
-            if (idx >= 0)
-                textKeys[k][static_cast<std::size_t>(idx)] =
-                    GbkSortKey(rows[static_cast<std::size_t>(idx)]->Values[static_cast<std::size_t>(keys[k].Column)].AsString());
+        reader.Reset(rows[static_cast<std::size_t>(FView[v])].get());
+        for (std::size_t k = 0; k < keyCount; ++k) {
+            Cell& cell = cells[v * keyCount + k];
+            cell.Kind = reader.KindAt(keys[k].Column);
+            if (cell.Kind == TValueKind::Text)
+                cell.Text = reader.BytesAt(keys[k].Column);
+            else
+                cell.Value = reader[static_cast<std::size_t>(keys[k].Column)];
+        }
     }
-    std::stable_sort(FView.begin(), FView.end(), [&](int a, int b) {
-        if (a < 0 || b < 0)
-            return false;
-        const TRowData& ra = *rows[static_cast<std::size_t>(a)];
-        const TRowData& rb = *rows[static_cast<std::size_t>(b)];
-        for (std::size_t k = 0; k < keys.size(); ++k) {
-            const TFieldValue& va = ra.Values[static_cast<std::size_t>(keys[k].Column)];
-            const TFieldValue& vb = rb.Values[static_cast<std::size_t>(keys[k].Column)];
-            int c;
-            if (!textKeys[k].empty() && !va.IsNull() && !vb.IsNull()) {
-                c = textKeys[k][static_cast<std::size_t>(a)].compare(textKeys[k][static_cast<std::size_t>(b)]);
-                if (c == 0)
-                    c = CompareFieldValues(va, vb);
-            } else {
-                c = CompareFieldValues(va, vb);
-            }
+    auto compare = [](const Cell& a, const Cell& b) {
+        const bool textA = a.Kind == TValueKind::Text, textB = b.Kind == TValueKind::Text;
+        if (textA && textB)
+            return CompareTextValues(a.Text, b.Text);
+        if (!textA && !textB)
+            return CompareFieldValues(a.Value, b.Value);
+        // A text against another kind of value (seldom): as whole values.
+        return CompareFieldValues(textA ? TFieldValue::Text(std::string(a.Text)) : a.Value,
+                                  textB ? TFieldValue::Text(std::string(b.Text)) : b.Value);
+    };
+    std::vector<std::size_t> order(FView.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        for (std::size_t k = 0; k < keyCount; ++k) {
+            int c = compare(cells[a * keyCount + k], cells[b * keyCount + k]);
             if (c != 0)
                 return keys[k].Descending ? c > 0 : c < 0;
         }
         return false;
     });
+    std::vector<int> sorted(FView.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        sorted[i] = FView[order[i]];
+    FView = std::move(sorted);
 }
 
 void TDataSet::RefreshView(bool keepCurrent)
@@ -219,17 +238,22 @@ void TDataSet::RefreshView(bool keepCurrent)
     std::int64_t currentKey = 0;
     bool haveCurrent = false;
     if (keepCurrent && FState == TDataSetState::dsBrowse) {
-        if (const TRowData* r = CurrentRow()) {
-            currentKey = r->Key;
+        if (const TPackedRow* r = CurrentRow()) {
+            currentKey = r->Key();
             haveCurrent = true;
         }
     }
     FView.clear();
     const auto& rows = FStore->Rows;
     FView.reserve(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i] && RowVisible(*rows[i]))
+    TRowReader reader;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i])
+            continue;
+        reader.Reset(rows[i].get());
+        if (RowVisible(reader))
             FView.push_back(static_cast<int>(i));
+    }
     SortView();
     FViewPosValid = false;
     FDisplayRow = -1;
@@ -253,7 +277,7 @@ const std::unordered_map<std::int64_t, int>& TDataSet::ViewPositions() const
         FViewPos.reserve(FView.size());
         for (std::size_t i = 0; i < FView.size(); ++i)
             if (FView[i] >= 0)
-                FViewPos.emplace(FStore->Rows[static_cast<std::size_t>(FView[i])]->Key, static_cast<int>(i));
+                FViewPos.emplace(FStore->Rows[static_cast<std::size_t>(FView[i])]->Key(), static_cast<int>(i));
         FViewPosValid = true;
     }
     return FViewPos;
@@ -267,7 +291,7 @@ const std::unordered_map<std::int64_t, int>& TDataSet::RowIndexByKey() const
         FRowByKey.reserve(rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (rows[i])
-                FRowByKey.emplace(rows[i]->Key, static_cast<int>(i));
+                FRowByKey.emplace(rows[i]->Key(), static_cast<int>(i));
         FRowByKeyValid = true;
     }
     return FRowByKey;
@@ -283,7 +307,7 @@ int TDataSet::ViewIndexOfBookmark(std::string_view bookmark) const
     return it == pos.end() ? -1 : it->second;
 }
 
-const TRowData* TDataSet::ViewRow(int viewIndex) const
+const TPackedRow* TDataSet::ViewRow(int viewIndex) const
 {
     if (viewIndex < 0 || viewIndex >= static_cast<int>(FView.size()))
         return nullptr;
@@ -291,21 +315,26 @@ const TRowData* TDataSet::ViewRow(int viewIndex) const
     return idx < 0 ? nullptr : FStore->Rows[static_cast<std::size_t>(idx)].get();
 }
 
-const TRowData* TDataSet::CurrentRow() const { return ViewRow(FCursor); }
+const TPackedRow* TDataSet::CurrentRow() const { return ViewRow(FCursor); }
 
 const TFieldValue& TDataSet::ActiveValue(int fieldIndex) const
 {
     if (!Active())
         return NullValue;
     int row = FDisplayRow >= 0 ? FDisplayRow : FCursor;
-    const TRowData* r;
-    if ((FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert) && row == FCursor)
-        r = &FEditBuffer;
-    else
-        r = ViewRow(row);
-    if (!r || fieldIndex < 0 || fieldIndex >= static_cast<int>(r->Values.size()))
+    if ((FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert) && row == FCursor) {
+        if (fieldIndex < 0 || fieldIndex >= static_cast<int>(FEditBuffer.Values.size()))
+            return NullValue;
+        return FEditBuffer.Values[static_cast<std::size_t>(fieldIndex)];
+    }
+    const TPackedRow* r = ViewRow(row);
+    if (!r || fieldIndex < 0 || fieldIndex >= r->ColumnCount())
         return NullValue;
-    return r->Values[static_cast<std::size_t>(fieldIndex)];
+    if (FActiveReader.Row() != r) {
+        FActiveRow = TRowPtr(r);
+        FActiveReader.Reset(r);
+    }
+    return FActiveReader[static_cast<std::size_t>(fieldIndex)];
 }
 
 // ---- navigation ----
@@ -414,8 +443,8 @@ std::string TDataSet::GetBookmarkStr() const
 {
     if (!Active() || FState == TDataSetState::dsInsert)
         return std::string();
-    const TRowData* r = CurrentRow();
-    return r ? std::to_string(r->Key) : std::string();
+    const TPackedRow* r = CurrentRow();
+    return r ? std::to_string(r->Key()) : std::string();
 }
 
 void TDataSet::SetBookmarkStr(std::string_view bookmark)
@@ -470,13 +499,15 @@ bool TDataSet::Locate(std::string_view keyFields, const std::vector<TFieldValue>
     }
     bool caseless = options.Contains(TLocateOption::loCaseInsensitive);
     bool partial = options.Contains(TLocateOption::loPartialKey);
+    TRowReader reader;
     for (std::size_t v = 0; v < FView.size(); ++v) {
-        const TRowData* r = ViewRow(static_cast<int>(v));
+        const TPackedRow* r = ViewRow(static_cast<int>(v));
         if (!r)
             continue;
+        reader.Reset(r);
         bool all = true;
         for (std::size_t i = 0; i < cols.size() && all; ++i) {
-            const TFieldValue& have = r->Values[static_cast<std::size_t>(cols[i])];
+            const TFieldValue& have = reader[static_cast<std::size_t>(cols[i])];
             const TFieldValue& want = wanted[i];
             if (have.IsNull() || want.IsNull()) {
                 all = have.IsNull() && want.IsNull();

@@ -193,7 +193,7 @@ protected:
     // memory, or a snapshot): posts stay in memory.
     virtual void DetachFromSource() {}
     // Hook of master-detail datasets: an extra predicate on rows.
-    virtual bool RowPassesMaster(const TRowData& /*row*/) const { return true; }
+    virtual bool RowPassesMaster(const TRowReader& /*row*/) const { return true; }
     void RefreshView(bool keepCurrent);
     // Guards the store, the filter state and anything a clone reads.
     std::recursive_mutex& SharedLock() const { return FSharedLock; }
@@ -213,20 +213,20 @@ private:
     TRecordStore& MutableStore();  // copy on write
     void CompileFilter();
     void CompileSort();
-    bool RowVisible(const TRowData& row) const;
+    bool RowVisible(const TRowReader& row) const;
     void SortView();
     const std::unordered_map<std::int64_t, int>& ViewPositions() const;
     const std::unordered_map<std::int64_t, int>& RowIndexByKey() const;
     int ViewIndexOfBookmark(std::string_view bookmark) const;
     void SetCursor(int viewIndex, bool scrollEvents);
-    void BeginEditBuffer(const TRowData* source);
+    void BeginEditBuffer(const TPackedRow* source);
     // A new row before the current one, or at the end.
     void BeginInsert(bool atEnd);
     void ValidateEditBuffer();
     void ApplyPost(const std::vector<bool>& changed);
     void SetState(TDataSetState state);
-    const TRowData* CurrentRow() const;
-    const TRowData* ViewRow(int viewIndex) const;
+    const TPackedRow* CurrentRow() const;
+    const TPackedRow* ViewRow(int viewIndex) const;
 
     std::string FName;
     TDataSetState FState = TDataSetState::dsInactive;
@@ -245,6 +245,8 @@ private:
     mutable std::unordered_map<std::int64_t, int> FRowByKey;
     mutable bool FRowByKeyValid = false;
 
+    mutable TRowReader FActiveReader;  // the values of the active row, decoded as asked for
+    mutable TRowPtr FActiveRow;        // held, so that no other row can take its place in memory
     TRowData FEditBuffer;
     std::vector<bool> FChanged;
     bool FModified = false;

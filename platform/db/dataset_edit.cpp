@@ -9,10 +9,10 @@ bool TDataSet::CanModify() const
     return Active() && !FReadOnly && FLockType != TLockType::ltReadOnly && CanWrite();
 }
 
-void TDataSet::BeginEditBuffer(const TRowData* source)
+void TDataSet::BeginEditBuffer(const TPackedRow* source)
 {
     if (source) {
-        FEditBuffer = *source;
+        FEditBuffer = source->Unpack();
     } else {
         FEditBuffer = TRowData();
         FEditBuffer.Values.assign(static_cast<std::size_t>(FStore->Defs->Count()), TFieldValue());
@@ -118,12 +118,16 @@ void TDataSet::ApplyPost(const std::vector<bool>& changed)
     bool anyChange = std::find(changed.begin(), changed.end(), true) != changed.end();
     bool batch = FLockType == TLockType::ltBatchOptimistic;
     TRowData row = FEditBuffer;
-    const TRowData* old = inserting ? nullptr : CurrentRow();
     int rowIndex = inserting ? -1 : FView[static_cast<std::size_t>(FCursor)];
 
     if (inserting || anyChange) {
-        if (!batch)
-            WriteRow(inserting ? TUpdateStatus::usInserted : TUpdateStatus::usModified, old, &row, changed);
+        if (!batch) {
+            TRowData old;
+            if (!inserting)
+                old = CurrentRow()->Unpack();
+            WriteRow(inserting ? TUpdateStatus::usInserted : TUpdateStatus::usModified, inserting ? nullptr : &old, &row,
+                     changed);
+        }
         std::lock_guard lock(SharedLock());  // held from the copy-on-write check to the change
         TRecordStore& store = MutableStore();
         if (inserting) {
@@ -135,14 +139,14 @@ void TDataSet::ApplyPost(const std::vector<bool>& changed)
                 row.Key = store.NextKey++;
             if (row.Key >= store.NextKey && store.KeyColumn < 0)
                 store.NextKey = row.Key + 1;
-            store.Rows.push_back(std::make_shared<const TRowData>(row));
+            store.Rows.push_back(TRowPacker::Pack(row.Key, row.Values));
             rowIndex = static_cast<int>(store.Rows.size()) - 1;
             FView[static_cast<std::size_t>(FCursor)] = rowIndex;
             if (FRowByKeyValid)
                 FRowByKey[row.Key] = rowIndex;
         } else {
             TRowPtr previous = store.Rows[static_cast<std::size_t>(rowIndex)];
-            store.Rows[static_cast<std::size_t>(rowIndex)] = std::make_shared<const TRowData>(row);
+            store.Rows[static_cast<std::size_t>(rowIndex)] = TRowPacker::Pack(row.Key, row.Values);
             if (batch && FPending.find(row.Key) == FPending.end()) {
                 FPending.emplace(row.Key, TPending{TUpdateStatus::usModified, previous, rowIndex});
                 FPendingOrder.push_back(row.Key);
@@ -194,18 +198,21 @@ void TDataSet::Delete()
     int rowIndex = FView[static_cast<std::size_t>(FCursor)];
     TRowPtr row = FStore->Rows[static_cast<std::size_t>(rowIndex)];
     bool batch = FLockType == TLockType::ltBatchOptimistic;
+    const std::int64_t key = row->Key();
     if (!batch) {
-        auto it = FPending.find(row->Key);
-        if (it == FPending.end() || it->second.Kind != TUpdateStatus::usInserted)
-            WriteRow(TUpdateStatus::usDeleted, row.get(), nullptr, {});
+        auto it = FPending.find(key);
+        if (it == FPending.end() || it->second.Kind != TUpdateStatus::usInserted) {
+            TRowData old = row->Unpack();
+            WriteRow(TUpdateStatus::usDeleted, &old, nullptr, {});
+        }
     } else {
-        auto it = FPending.find(row->Key);
+        auto it = FPending.find(key);
         if (it == FPending.end()) {
-            FPending.emplace(row->Key, TPending{TUpdateStatus::usDeleted, row, rowIndex});
-            FPendingOrder.push_back(row->Key);
+            FPending.emplace(key, TPending{TUpdateStatus::usDeleted, row, rowIndex});
+            FPendingOrder.push_back(key);
         } else if (it->second.Kind == TUpdateStatus::usInserted) {
             FPending.erase(it);  // never written: nothing to delete
-            FPendingOrder.erase(std::remove(FPendingOrder.begin(), FPendingOrder.end(), row->Key), FPendingOrder.end());
+            FPendingOrder.erase(std::remove(FPendingOrder.begin(), FPendingOrder.end(), key), FPendingOrder.end());
         } else {
             it->second.Kind = TUpdateStatus::usDeleted;
         }
@@ -216,7 +223,7 @@ void TDataSet::Delete()
         store.Rows[static_cast<std::size_t>(rowIndex)] = nullptr;
     }
     if (FRowByKeyValid)
-        FRowByKey.erase(row->Key);
+        FRowByKey.erase(key);
     FView.erase(FView.begin() + FCursor);
     FViewPosValid = false;
     if (FCursor >= static_cast<int>(FView.size()))
@@ -252,17 +259,19 @@ void TDataSet::UpdateBatch()
     try {
         for (std::int64_t key : FPendingOrder) {
             const TPending& p = FPending.at(key);
-            const TRowPtr& current = FStore->Rows[static_cast<std::size_t>(p.RowIndex)];
+            TRowData original;
+            if (p.Original)
+                original = p.Original->Unpack();
             if (p.Kind == TUpdateStatus::usDeleted) {
-                WriteRow(TUpdateStatus::usDeleted, p.Original.get(), nullptr, {});
+                WriteRow(TUpdateStatus::usDeleted, &original, nullptr, {});
                 continue;
             }
-            TRowData row = *current;
+            TRowData row = FStore->Rows[static_cast<std::size_t>(p.RowIndex)]->Unpack();
             std::vector<bool> changed(row.Values.size(), p.Kind == TUpdateStatus::usInserted);
             if (p.Original)
                 for (std::size_t i = 0; i < row.Values.size(); ++i)
-                    changed[i] = !(row.Values[i] == p.Original->Values[i]);
-            WriteRow(p.Kind, p.Original.get(), &row, changed);
+                    changed[i] = !(row.Values[i] == original.Values[i]);
+            WriteRow(p.Kind, p.Original ? &original : nullptr, &row, changed);
             written.emplace_back(p.RowIndex, std::move(row));
         }
         CommitWriteBatch();
@@ -274,7 +283,7 @@ void TDataSet::UpdateBatch()
         std::lock_guard lock(SharedLock());  // held from the copy-on-write check to the change
         TRecordStore& store = MutableStore();
         for (auto& [index, row] : written)
-            store.Rows[static_cast<std::size_t>(index)] = std::make_shared<const TRowData>(std::move(row));
+            store.Rows[static_cast<std::size_t>(index)] = TRowPacker::Pack(row.Key, row.Values);
     }
     FPending.clear();
     FPendingOrder.clear();

@@ -89,13 +89,14 @@ void TDataSet::SaveToFile(const std::string& fileName) const
         if (idx >= 0)
             ++count;
     Put<std::uint32_t>(s, count);
+    TRowReader reader;
     for (int idx : FView) {
         if (idx < 0)
             continue;
-        const TRowData& r = *FStore->Rows[static_cast<std::size_t>(idx)];
-        Put<std::int64_t>(s, r.Key);
-        for (const TFieldValue& v : r.Values)
-            PutValue(s, v);
+        reader.Reset(FStore->Rows[static_cast<std::size_t>(idx)].get());
+        Put<std::int64_t>(s, reader.Key());
+        for (std::size_t c = 0; c < static_cast<std::size_t>(reader.ColumnCount()); ++c)
+            PutValue(s, reader[c]);
     }
     s.SaveToFile(fileName);
 }
@@ -127,13 +128,12 @@ void TDataSet::LoadFromFile(const std::string& fileName)
         store->NextKey = Get<std::int64_t>(s);
         auto rows = Get<std::uint32_t>(s);
         store->Rows.reserve(rows);
+        TRowPacker packer(true);
         for (std::uint32_t r = 0; r < rows; ++r) {
-            auto row = std::make_shared<TRowData>();
-            row->Key = Get<std::int64_t>(s);
-            row->Values.reserve(n);
+            auto key = Get<std::int64_t>(s);
             for (std::uint32_t i = 0; i < n; ++i)
-                row->Values.push_back(GetValue(s));
-            store->Rows.push_back(std::move(row));
+                packer.Add(GetValue(s));
+            store->Rows.push_back(packer.Finish(key));
         }
     } catch (const EReadError&) {
         throw EDatabaseError(Format("'%s' is no dataset file or is cut short", fileName));

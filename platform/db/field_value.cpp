@@ -56,14 +56,6 @@ std::string DateTimeText(TDateTime dt)
     return FormatDateTime("yyyy-mm-dd hh:nn:ss", dt);
 }
 
-bool IsAscii(std::string_view s)
-{
-    for (unsigned char c : s)
-        if (c >= 0x80)
-            return false;
-    return true;
-}
-
 int CompareFolded(std::string_view a, std::string_view b)
 {
     std::size_t n = std::min(a.size(), b.size());
@@ -245,19 +237,12 @@ const std::string& TFieldValue::BlobBytes() const
     throw EConvertError("The value is no blob");
 }
 
-std::string GbkSortKey(std::string_view utf8)
+int CompareTextValues(std::string_view a, std::string_view b)
 {
-    std::string g = IsAscii(utf8) ? std::string(utf8) : Utf8ToGbk(utf8);
-    for (std::size_t i = 0; i < g.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(g[i]);
-        if (IsGbkLeadByte(c) && i + 1 < g.size()) {
-            ++i;
-            continue;
-        }
-        if (c >= 'a' && c <= 'z')
-            g[i] = static_cast<char>(c - 32);
-    }
-    return g;
+    int c = CompareGbkFolded(a, b);
+    if (c == 0)
+        c = CompareFolded(a, b);  // characters GBK cannot hold
+    return c;
 }
 
 int CompareFieldValues(const TFieldValue& a, const TFieldValue& b)
@@ -266,14 +251,7 @@ int CompareFieldValues(const TFieldValue& a, const TFieldValue& b)
     if (ka == TValueKind::Null || kb == TValueKind::Null)
         return ka == kb ? 0 : (ka == TValueKind::Null ? -1 : 1);
     if (ka == TValueKind::Text && kb == TValueKind::Text) {
-        const std::string& x = a.BlobBytes();
-        const std::string& y = b.BlobBytes();
-        if (IsAscii(x) && IsAscii(y))
-            return CompareFolded(x, y);
-        int c = GbkSortKey(x).compare(GbkSortKey(y));
-        if (c == 0)
-            c = CompareFolded(x, y);  // characters GBK cannot hold
-        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+        return CompareTextValues(a.BlobBytes(), b.BlobBytes());
     }
     if (IsNumberKind(ka) && IsNumberKind(kb)) {
         if (ka == TValueKind::Integer && kb == TValueKind::Integer) {

@@ -64,13 +64,12 @@ private:
     std::variant<std::monostate, std::int64_t, Currency, double, std::string, bool, DateTimeBox, BlobBox> FValue;
 };
 
-// Sort key of a text: its GBK bytes with single-byte ASCII letters upper-cased.
-std::string GbkSortKey(std::string_view utf8);
-
 // Ordering used by sort and filter: null first, numbers by value (exact for
 // money against integers), texts by GBK bytes with ASCII letters folded
 // (so Chinese texts follow the GBK pinyin order), Booleans false < true.
 int CompareFieldValues(const TFieldValue& a, const TFieldValue& b);
+// The text part of that ordering, on texts as they are stored (UTF-8).
+int CompareTextValues(std::string_view a, std::string_view b);
 
 // Converts value to the storage form of a column of the given type and size
 // (text length in characters, 0 = unlimited). Raises EDatabaseError with the

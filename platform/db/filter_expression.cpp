@@ -264,7 +264,7 @@ private:
     int FDepth = 0;
 };
 
-bool Eval(const Node& n, const std::vector<TFieldValue>& row)
+bool Eval(const Node& n, const TRowReader& row)
 {
     switch (n.NodeKind) {
     case Node::Kind::Or:
@@ -329,7 +329,7 @@ std::unique_ptr<TFilterExpression> TFilterExpression::Parse(std::string_view tex
     return e;
 }
 
-bool TFilterExpression::Matches(const std::vector<TFieldValue>& row) const { return Eval(*FRoot, row); }
+bool TFilterExpression::Matches(const TRowReader& row) const { return Eval(*FRoot, row); }
 
 bool LikeMatch(std::string_view text, std::string_view pattern)
 {

@@ -16,6 +16,7 @@
 
 #include "platform/db/field.h"
 #include "platform/db/field_value.h"
+#include "platform/db/record_store.h"
 
 class TFilterExpression {
 public:
@@ -24,7 +25,7 @@ public:
     static std::unique_ptr<TFilterExpression> Parse(std::string_view text, const TFieldDefs& defs);
     ~TFilterExpression();
 
-    bool Matches(const std::vector<TFieldValue>& row) const;
+    bool Matches(const TRowReader& row) const;
 
     struct Node;
 

@@ -1,7 +1,10 @@
 #include "platform/rtl/gbk_codec.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <iconv.h>
+#include <vector>
 
 #include "platform/rtl/exception.h"
 
@@ -96,3 +99,135 @@ std::string GbkTruncate(std::string_view gbk, std::size_t maxBytes)
 }
 
 std::size_t GbkLength(std::string_view utf8) { return Utf8ToGbk(utf8).size(); }
+
+namespace {
+
+// The GBK code of every character of the basic plane, as Utf8ToGbk encodes
+// it: one byte below 0x100, else lead byte and trail byte; '?' for the
+// characters GBK cannot hold. Made once, on the first comparison.
+const std::vector<std::uint16_t>& GbkCodes()
+{
+    static const std::vector<std::uint16_t> codes = [] {
+        std::vector<std::uint16_t> table(0x10000, '?');
+        table[0] = 0;
+        std::string utf8;
+        for (char32_t cp = 1; cp < 0x10000; ++cp) {
+            if (cp >= 0xD800 && cp <= 0xDFFF)
+                continue;
+            utf8.clear();
+            if (cp < 0x80) {
+                utf8 += static_cast<char>(cp);
+            } else if (cp < 0x800) {
+                utf8 += static_cast<char>(0xC0 | (cp >> 6));
+                utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+            } else {
+                utf8 += static_cast<char>(0xE0 | (cp >> 12));
+                utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+                utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+            }
+            std::string gbk = Utf8ToGbk(utf8);
+            auto byte = [&](std::size_t i) { return static_cast<unsigned char>(gbk[i]); };
+            if (gbk.size() == 1)
+                table[cp] = byte(0);
+            else if (gbk.size() == 2)
+                table[cp] = static_cast<std::uint16_t>(byte(0) << 8 | byte(1));
+        }
+        return table;
+    }();
+    return codes;
+}
+
+// The GBK bytes of a UTF-8 text, one at a time, with single-byte ASCII
+// letters upper-cased; a sequence that is no character gives '?' and is
+// skipped as Utf8ToGbk skips it.
+class GbkByteWalk {
+public:
+    GbkByteWalk(std::string_view utf8, std::size_t from, const std::vector<std::uint16_t>& codes)
+        : FText(utf8), FPos(from), FCodes(codes)
+    {
+    }
+
+    bool Next(unsigned char& out)
+    {
+        if (FAt == FCount) {
+            if (FPos >= FText.size())
+                return false;
+            std::uint16_t code = NextCode();
+            if (code >= 0x100) {
+                FBytes[0] = static_cast<unsigned char>(code >> 8);
+                FBytes[1] = static_cast<unsigned char>(code & 0xFF);
+                FCount = 2;
+            } else {
+                FBytes[0] = static_cast<unsigned char>(code >= 'a' && code <= 'z' ? code - 32 : code);
+                FCount = 1;
+            }
+            FAt = 0;
+        }
+        out = FBytes[FAt++];
+        return true;
+    }
+
+private:
+    std::uint16_t NextCode()
+    {
+        const std::size_t length = Utf8SequenceLength(FText.substr(FPos));
+        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(FText[FPos + i]); };
+        const unsigned char lead = byte(0);
+        char32_t cp = 0;
+        bool valid = true;
+        if (length == 1) {
+            cp = lead;
+            valid = lead < 0x80;
+        } else {
+            static constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+            const std::size_t expected = (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : 4;
+            cp = lead & (0x7F >> expected);
+            valid = length == expected;
+            for (std::size_t i = 1; i < length && valid; ++i) {
+                valid = (byte(i) & 0xC0) == 0x80;
+                cp = (cp << 6) | (byte(i) & 0x3F);
+            }
+            valid = valid && cp >= Smallest[expected] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+        }
+        FPos += length;
+        if (!valid || cp >= 0x10000)
+            return '?';
+        return FCodes[cp];
+    }
+
+    std::string_view FText;
+    std::size_t FPos;
+    const std::vector<std::uint16_t>& FCodes;
+    unsigned char FBytes[2] = {0, 0};
+    int FCount = 0;
+    int FAt = 0;
+};
+
+bool IsContinuation(std::string_view s, std::size_t i)
+{
+    return i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80;
+}
+
+} // namespace
+
+int CompareGbkFolded(std::string_view utf8a, std::string_view utf8b)
+{
+    // Equal leading bytes are equal characters: the walk starts at the
+    // character where the texts first differ.
+    std::size_t same = 0;
+    const std::size_t shorter = std::min(utf8a.size(), utf8b.size());
+    while (same < shorter && utf8a[same] == utf8b[same])
+        ++same;
+    while (same > 0 && (IsContinuation(utf8a, same) || IsContinuation(utf8b, same)))
+        --same;
+    const auto& codes = GbkCodes();
+    GbkByteWalk a(utf8a, same, codes), b(utf8b, same, codes);
+    for (;;) {
+        unsigned char x = 0, y = 0;
+        const bool moreA = a.Next(x), moreB = b.Next(y);
+        if (!moreA || !moreB)
+            return moreA == moreB ? 0 : (moreA ? 1 : -1);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+}

@@ -17,3 +17,7 @@ std::size_t GbkCutLength(std::string_view gbk, std::size_t maxBytes);
 std::string GbkTruncate(std::string_view gbk, std::size_t maxBytes);
 // Byte length of a UTF-8 text once encoded in GBK.
 std::size_t GbkLength(std::string_view utf8);
+// Orders two UTF-8 texts as their GBK bytes order (what Utf8ToGbk makes of
+// them), with single-byte ASCII letters upper-cased, without converting
+// either text: characters are looked up one by one as the walk reaches them.
+int CompareGbkFolded(std::string_view utf8a, std::string_view utf8b);

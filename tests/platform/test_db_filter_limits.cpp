@@ -25,6 +25,13 @@ TFieldDefs PriceColumns()
     return defs;
 }
 
+// A row of those columns as the dataset reads it: SLPRC 1.50, PLU 1.
+struct PricedRow {
+    TRowPtr Packed = TRowPacker::Pack(1, {TFieldValue::Money(Currency::FromString("1.50")), TFieldValue::Integer(1)});
+    TRowReader Reader;
+    PricedRow() { Reader.Reset(Packed.get()); }
+};
+
 std::string Repeat(const std::string& part, int times)
 {
     std::string s;
@@ -50,7 +57,8 @@ TEST(DbFilterLimits, DeepNestingIsRefusedAsMalformed)
         }
     }
     // Nesting as people write it still works.
-    const std::vector<TFieldValue> row = {TFieldValue::Money(Currency::FromString("1.50")), TFieldValue::Integer(1)};
+    const PricedRow priced;
+    const TRowReader& row = priced.Reader;
     EXPECT_TRUE(TFilterExpression::Parse(Repeat("(", 50) + "PLU = 1" + Repeat(")", 50), defs)->Matches(row));
     EXPECT_FALSE(TFilterExpression::Parse(Repeat("not ", 51) + "PLU = 1", defs)->Matches(row));
 }
@@ -58,7 +66,8 @@ TEST(DbFilterLimits, DeepNestingIsRefusedAsMalformed)
 TEST(DbFilterLimits, LongChainsAreNoDeeperThanTheirOperands)
 {
     const TFieldDefs defs = PriceColumns();
-    const std::vector<TFieldValue> row = {TFieldValue::Money(Currency::FromString("1.50")), TFieldValue::Integer(1)};
+    const PricedRow priced;
+    const TRowReader& row = priced.Reader;
     const std::string ors = Repeat("PLU = 2 or ", 100000) + "PLU = 1";
     EXPECT_TRUE(TFilterExpression::Parse(ors, defs)->Matches(row));
     const std::string ands = Repeat("PLU = 1 and ", 100000) + "PLU = 2";
@@ -78,7 +87,8 @@ TEST(DbFilterLimits, NumbersBeyondMoneyAreRefused)
             EXPECT_NE(e.Message().find("value does not fit field 'SLPRC'"), std::string::npos) << e.Message();
         }
     }
-    const std::vector<TFieldValue> row = {TFieldValue::Money(Currency::FromString("1.50")), TFieldValue::Integer(1)};
+    const PricedRow priced;
+    const TRowReader& row = priced.Reader;
     EXPECT_TRUE(TFilterExpression::Parse("SLPRC < 1e14", defs)->Matches(row));
 }
 
