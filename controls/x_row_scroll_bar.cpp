@@ -12,18 +12,8 @@
 QScrollBar* CreateRowScrollBar(TControl* Control, QWidget* Parent) {
     auto* bar = new QScrollBar(Qt::Vertical, Parent);
     GuardedConnect(bar, &QScrollBar::actionTriggered, bar, [Control, bar](int action) {
-        int request = SB_ENDSCROLL;
-        switch (action) {
-        case QAbstractSlider::SliderSingleStepSub: request = SB_LINEUP; break;
-        case QAbstractSlider::SliderSingleStepAdd: request = SB_LINEDOWN; break;
-        case QAbstractSlider::SliderPageStepSub: request = SB_PAGEUP; break;
-        case QAbstractSlider::SliderPageStepAdd: request = SB_PAGEDOWN; break;
-        case QAbstractSlider::SliderToMinimum: request = SB_TOP; break;
-        case QAbstractSlider::SliderToMaximum: request = SB_BOTTOM; break;
-        case QAbstractSlider::SliderMove: request = SB_THUMBTRACK; break;
-        default: return;
-        }
-        Control->Perform(ScrollMessage(WM_VSCROLL, request, bar->sliderPosition()));
+        if (const int request = ScrollRequestOf(action); request >= 0)
+            Control->Perform(ScrollMessage(WM_VSCROLL, request, bar->sliderPosition()));
     });
     return bar;
 }

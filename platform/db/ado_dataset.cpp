@@ -382,6 +382,7 @@ std::shared_ptr<TRecordStore> TADODataSet::InternalFetch()
                                                       : ReadAs::Other);
     }
     TRowPacker packer(true);
+    const bool sqlite = engine == TDbEngine::Sqlite;
     while (q.next()) {
         if (FMaxRecords > 0 && position >= FMaxRecords)
             break;
@@ -389,12 +390,15 @@ std::shared_ptr<TRecordStore> TADODataSet::InternalFetch()
         std::int64_t key = position;
         for (int i = 0; i < n; ++i) {
             const QVariant v = q.value(i);
-            if (v.isNull() || !v.isValid()) {
+            const int id = v.typeId();
+            // The SQLite driver hands a null over as a null text: its numbers
+            // need no null check (the filter and sort tests read nulls back).
+            const bool sqliteNumber = sqlite && (id == QMetaType::LongLong || id == QMetaType::Double);
+            if (!sqliteNumber && (v.isNull() || !v.isValid())) {
                 packer.AddNull();
                 continue;
             }
             // The engine's own number types read in place, as FromQVariant converts them.
-            const int id = v.typeId();
             const bool whole = id == QMetaType::LongLong;
             const auto wholeValue = [&] { return *static_cast<const qlonglong*>(v.constData()); };
             const auto realValue = [&] { return *static_cast<const double*>(v.constData()); };

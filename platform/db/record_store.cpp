@@ -27,12 +27,10 @@ int IntegerWidth(std::int64_t v)
 {
     if (v == 0)
         return 0;
-    for (int n = 1; n < 8; ++n) {
-        const std::int64_t limit = std::int64_t{1} << (8 * n - 1);
-        if (v >= -limit && v < limit)
-            return n;
-    }
-    return 8;
+    // Significant bits of the magnitude (of ~v for negatives), plus the sign bit.
+    const auto magnitude = static_cast<std::uint64_t>(v < 0 ? ~v : v);
+    const int bits = magnitude == 0 ? 1 : 65 - __builtin_clzll(magnitude);
+    return (bits + 7) / 8;
 }
 
 std::int64_t ReadInteger(const unsigned char* p, unsigned bytes)

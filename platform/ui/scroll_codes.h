@@ -12,3 +12,7 @@ constexpr int SB_THUMBTRACK = 5;
 constexpr int SB_TOP = 6;
 constexpr int SB_BOTTOM = 7;
 constexpr int SB_ENDSCROLL = 8;
+
+// The scroll request of an action of Qt's scroll bar (QAbstractSlider's
+// SliderAction), or -1 for one that asks nothing.
+int ScrollRequestOf(int SliderAction);

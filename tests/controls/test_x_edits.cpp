@@ -38,15 +38,7 @@ public:
         e->SetBounds(10, top, 150, 20);
         return e;
     }
-    // Shows the window and focuses the control; false when the platform
-    // gives no window the focus.
-    bool Focus(TWinControl* c) {
-        form->Show();
-        form->Handle()->activateWindow();
-        c->SetFocus();
-        QApplication::processEvents();
-        return c->Focused();
-    }
+    bool Focus(TWinControl* c) { return ShowAndFocus(*form, c); }
     // Keys as the user types them: '\r' Enter, '\b' backspace, 'v' Down,
     // '^' Up, 'n' Page Down; other characters as themselves.
     void Type(const std::string& keys) {

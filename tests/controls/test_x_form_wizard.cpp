@@ -47,13 +47,7 @@ protected:
         c->SetBounds(left, top, 120, c->Height());
         return c;
     }
-    bool Focus(TWinControl* c) {
-        form->Show();
-        form->Handle()->activateWindow();
-        c->SetFocus();
-        QApplication::processEvents();
-        return c->Focused();
-    }
+    bool Focus(TWinControl* c) { return ShowAndFocus(*form, c); }
     void Press(int key, const QString& text = {}) {
         QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
         QCoreApplication::sendEvent(QApplication::focusWidget(), &e);

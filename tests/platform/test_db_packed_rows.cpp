@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/db/ado_dataset.h"
 #include "platform/db/dataset.h"
 #include "platform/rtl/gbk_codec.h"
 #include "tests/platform/db_test_support.h"
@@ -170,6 +171,35 @@ TEST(DbPackedRows, FieldsAndTheDatasetFileKeepEveryKind)
             d->Next();
         }
     }
+}
+
+TEST(DbPackedRows, EngineValuesAndNullsOfEveryKindArePackedAsRead)
+{
+    TempFolder folder;
+    TADOConnection connection;
+    connection.SetConnectionString("Provider=SQLite;Data Source=" + folder.File("kinds.db"));
+    connection.Execute("create table K (ID INTEGER PRIMARY KEY AUTOINCREMENT, N INTEGER, M CURRENCY, F DOUBLE, "
+                       "B BIT, T TEXT(20), D DATETIME, L BLOB)");
+    connection.Execute("insert into K (N, M, F, B, T, D, L) values (:N, :M, :F, :B, :T, :D, :L)",
+                       {{"N", TFieldValue::Integer(-70000)}, {"M", TFieldValue::Money(Currency::FromString("12.34"))},
+                        {"F", TFieldValue::Float(0.25)}, {"B", TFieldValue::Boolean(true)}, {"T", TFieldValue::Text("中文")},
+                        {"D", TFieldValue::DateTime(45000.5)}, {"L", TFieldValue::Blob(std::string("\0\x7F", 2))}});
+    connection.Execute("insert into K (N) values (null)");  // every column null
+    TADODataSet ds;
+    ds.SetConnection(&connection);
+    ds.SetCommandText("select * from K order by ID");
+    ds.Open();
+    ASSERT_EQ(ds.RecordCount(), 2);
+    EXPECT_EQ(ds.FieldByName("N").Value(), TFieldValue::Integer(-70000));
+    EXPECT_EQ(ds.FieldByName("M").Value(), TFieldValue::Money(Currency::FromString("12.34")));
+    EXPECT_EQ(ds.FieldByName("F").Value(), TFieldValue::Float(0.25));
+    EXPECT_EQ(ds.FieldByName("B").Value(), TFieldValue::Boolean(true));
+    EXPECT_EQ(ds.FieldByName("T").Value(), TFieldValue::Text("中文"));
+    EXPECT_EQ(ds.FieldByName("D").Value(), TFieldValue::DateTime(45000.5));
+    EXPECT_EQ(ds.FieldByName("L").Value(), TFieldValue::Blob(std::string("\0\x7F", 2)));
+    ds.Next();
+    for (const char* column : {"N", "M", "F", "B", "T", "D", "L"})
+        EXPECT_TRUE(ds.FieldByName(column).IsNull()) << column;
 }
 
 TEST(DbPackedRows, ClonesAndBookmarksKeepToTheirRowsAcrossEdits)

@@ -2,7 +2,9 @@
 // Offscreen helpers of the UI tests: a plain host panel for the controls
 // under test, and reading the pixels of rendered images.
 #include <QCoreApplication>
+#include <QApplication>
 #include <QImage>
+#include <QWidget>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -32,6 +34,17 @@ inline void SendClientMouse(TWinControl* control, QEvent::Type type, int x, int 
     const QPointF p(x + o.X, y + o.Y);
     QMouseEvent e(type, p, w->mapToGlobal(p), Qt::LeftButton, buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
+}
+
+// Shows the form, activates it (a window system does so with a window it
+// shows; offscreen, the test does) and focuses the control; false when the
+// platform gives no window the focus.
+inline bool ShowAndFocus(TForm& form, TWinControl* control) {
+    form.Show();
+    form.Handle()->activateWindow();
+    control->SetFocus();
+    QApplication::processEvents();
+    return control->Focused();
 }
 
 using PixelSet = std::set<std::pair<int, int>>;
