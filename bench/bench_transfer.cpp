@@ -48,6 +48,7 @@ namespace {
 
 constexpr int Records = 10000;
 constexpr int LargeRecords = 100000;
+constexpr int SalesRecords = 3000;  // each stored sale waits for the disk
 constexpr int FirstScale = 181;  // 181 to 196 for sixteen scales, 180 for one
 using Clock = std::chrono::steady_clock;
 
@@ -152,6 +153,7 @@ double EncodeSeconds(TDataSet& data)
 struct RunTimes {
     double Seconds = 0;
     std::vector<double> PerScale;  // each scale's own time
+    double SetupSeconds = 0;       // workers: the longest wait for the first attempt
 };
 
 double Spread(const std::vector<double>& perScale)
@@ -183,6 +185,9 @@ RunTimes RunDownloadWorkers(const std::vector<std::pair<std::string, std::uint16
         };
         workers[i]->OnFinished = [&times, &start, i](TDownloadThread*, const std::string&, std::uint16_t) {
             times.PerScale[i] = Seconds(Clock::now() - start);
+        };
+        workers[i]->OnStart = [&times, &start](TDownloadThread*, const std::string&, std::uint16_t) {
+            times.SetupSeconds = std::max(times.SetupSeconds, Seconds(Clock::now() - start));
         };
         workers[i]->OnTerminate = [&ended](TThread*) { ++ended; };
     }
@@ -231,7 +236,7 @@ void BM_AllDownload(benchmark::State& state)
     bool failed = false;
     RunDownloadWorkers(addresses, *data, failed);  // warm-up
     RunBareDownloads(addresses, records);
-    double workerTotal = 0, bareTotal = 0, workerSpread = 0, bareSpread = 0;
+    double workerTotal = 0, bareTotal = 0, workerSpread = 0, bareSpread = 0, setupTotal = 0;
     int round = 0;
     for (auto _ : state) {
         for (auto& s : scales)
@@ -248,6 +253,7 @@ void BM_AllDownload(benchmark::State& state)
         state.SetIterationTime(worker.Seconds);
         workerTotal += worker.Seconds;
         bareTotal += bare.Seconds;
+        setupTotal += worker.SetupSeconds;
         workerSpread = std::max(workerSpread, Spread(worker.PerScale));
         bareSpread = std::max(bareSpread, Spread(bare.PerScale));
     }
@@ -258,6 +264,8 @@ void BM_AllDownload(benchmark::State& state)
     state.counters["bare_records_per_s"] = sent / bareTotal;
     state.counters["encode_only_records_per_s"] = Records / EncodeSeconds(*data);
     state.counters["download_ratio"] = bareTotal / workerTotal;
+    // Version check, copy and filters before the first record goes out.
+    state.counters["worker_setup_ms"] = setupTotal * 1000 / static_cast<double>(state.iterations());
     if (scaleCount > 1) {
         // Slowest scale's time over the fastest's, the worst iteration.
         state.counters["worker_scale_spread"] = workerSpread;
@@ -452,7 +460,7 @@ void BM_CollectSales(benchmark::State& state)
     TestConfig config(1, 0);
     SimulatedScale scale(197);
     std::vector<std::string> sales;
-    for (int i = 0; i < Records; ++i)
+    for (int i = 0; i < SalesRecords; ++i)
         sales.push_back(SaleRecord(i));
     auto collect = [&]() {
         QFile::remove(dir.path() + "/DB/DBPOS.db");
@@ -492,7 +500,7 @@ void BM_CollectSales(benchmark::State& state)
         workerTotal += workerSeconds;
         bareTotal += bareSeconds;
     }
-    const double collected = static_cast<double>(Records) * static_cast<double>(state.iterations());
+    const double collected = static_cast<double>(SalesRecords) * static_cast<double>(state.iterations());
     state.counters["worker_records_per_s"] = collected / workerTotal;
     state.counters["bare_records_per_s"] = collected / bareTotal;
     state.counters["sales_ratio"] = bareTotal / workerTotal;

@@ -1,6 +1,6 @@
 #include "core/download_plu_dataset_threads.h"
 
-#include <unordered_map>
+#include <vector>
 
 #include "core/language_texts.h"
 #include "core/plu_record.h"
@@ -9,14 +9,22 @@
 
 void CheckPLUKeyClashes(TDataSet& dataSet)
 {
-    std::unordered_map<std::int64_t, std::int64_t> pluByKey;
+    // One bit per scale code (negative numbers give negative codes): sixteen
+    // workers check their copies at once, so no map of every row.
+    std::vector<bool> seen(2 * PLUKeyModulus);
     TField& plu = dataSet.FieldByName("PLU");
     for (dataSet.First(); !dataSet.Eof(); dataSet.Next()) {
         const std::int64_t number = plu.AsLargeInt();
-        const auto [it, added] = pluByKey.emplace(number % PLUKeyModulus, number);
-        if (!added)
-            throw Exception(Format("PLU %d and PLU %d would both be sent as scale code %d", it->second, number,
-                                   it->first));
+        const std::int64_t key = number % PLUKeyModulus;
+        if (!seen[static_cast<std::size_t>(key + PLUKeyModulus)]) {
+            seen[static_cast<std::size_t>(key + PLUKeyModulus)] = true;
+            continue;
+        }
+        // The first row of this code, found again only when codes clash.
+        for (dataSet.First(); plu.AsLargeInt() % PLUKeyModulus != key; dataSet.Next()) {
+        }
+        throw Exception(Format("PLU %d and PLU %d would both be sent as scale code %d", plu.AsLargeInt(), number,
+                               key));
     }
     dataSet.First();
 }

@@ -2,6 +2,8 @@
 
 #include <sys/socket.h>
 
+#include <cerrno>
+
 #include "core/language_texts.h"
 #include "platform/net/icmp_echo.h"
 #include "platform/net/socket_api.h"
@@ -195,12 +197,16 @@ void TCustomIpClient::Open()
     if (!address || !port)
         return;
     FConnected = ErrorCheck(net::ConnectIPv4(FSocket, *address, *port)) == 0;
-    if (FConnected)
-        DoConnect();
+    if (!FConnected)
+        return;
+    FReceiveWaits = BlockMode() == TSocketBlockMode::bmBlocking &&
+                    net::SetReceiveTimeout(FSocket, SocketTryTimeoutMs) == 0;
+    DoConnect();
 }
 
 void TCustomIpClient::Close()
 {
+    FReceiveWaits = false;
     if (FConnected) {
         ErrorCheck(net::ShutdownSocket(FSocket));
         FConnected = false;
@@ -228,21 +234,28 @@ void TCustomIpClient::ReadBuffer(void* buffer, int count, int flags)
     int failures = 0;
     while (received < count) {
         bool ok = false;
-        // The wait of WaitForData without its peek: a peer that closed is
-        // readable and receives 0 bytes, a failed try all the same. One
-        // system call less per reply counts on a fast scale.
-        const net::Readiness ready =
-            FSocket >= 0 ? net::WaitReadable(FSocket, SocketTryTimeoutMs) : net::Readiness{};
-        if (ready.waited && ready.readable && !ready.exceptional) {
-            long n = ErrorCheck(net::ReceiveBytes(FSocket, bytes + received,
-                                                  static_cast<std::size_t>(count - received), flags));
-            if (n > 0) {
-                int length = static_cast<int>(n);
-                DoReceive(bytes + received, length);
-                received += static_cast<int>(n);
-                failures = 0;
-                ok = true;
-            }
+        // A try waits up to a second for data. A connected blocking socket
+        // waits in the receive itself, one system call a reply as a plain
+        // loop makes; otherwise the wait of WaitForData without its peek.
+        // Either way a peer that closed receives 0 bytes: a failed try.
+        long n = -1;
+        if (FReceiveWaits && FSocket >= 0) {
+            n = net::ReceiveBytes(FSocket, bytes + received, static_cast<std::size_t>(count - received), flags);
+            if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+                ErrorCheck(n);  // a time-out is no socket error
+        } else {
+            const net::Readiness ready =
+                FSocket >= 0 ? net::WaitReadable(FSocket, SocketTryTimeoutMs) : net::Readiness{};
+            if (ready.waited && ready.readable && !ready.exceptional)
+                n = ErrorCheck(net::ReceiveBytes(FSocket, bytes + received,
+                                                 static_cast<std::size_t>(count - received), flags));
+        }
+        if (n > 0) {
+            int length = static_cast<int>(n);
+            DoReceive(bytes + received, length);
+            received += static_cast<int>(n);
+            failures = 0;
+            ok = true;
         }
         if (!ok && ++failures >= SocketMaxFailedTries)
             throw Exception("Read Error.");

@@ -134,6 +134,12 @@ int SetNonBlocking(int fd, bool on)
     return ::fcntl(fd, F_SETFL, flags);
 }
 
+int SetReceiveTimeout(int fd, int timeoutMs)
+{
+    timeval tv{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
+    return ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+}
+
 int ConnectIPv4(int fd, IPv4Address address, std::uint16_t port)
 {
     sockaddr_in sa = MakeAddress(address, port);

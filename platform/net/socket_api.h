@@ -31,6 +31,8 @@ int CloseSocket(int fd);
 // Shuts both directions down.
 int ShutdownSocket(int fd);
 int SetNonBlocking(int fd, bool on);
+// A blocking receive waits at most timeoutMs, then fails with EAGAIN.
+int SetReceiveTimeout(int fd, int timeoutMs);
 // Blocking connect; an interrupted connect is waited for to its end.
 int ConnectIPv4(int fd, IPv4Address address, std::uint16_t port);
 

@@ -61,10 +61,22 @@ std::size_t Utf8SequenceLength(std::string_view s)
     return n > s.size() ? s.size() : n;
 }
 
+// Both encodings hold the ASCII range as it stands: most texts of a
+// transfer need no conversion at all.
+bool IsAscii(std::string_view text)
+{
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::string Utf8ToGbk(std::string_view utf8)
 {
+    if (IsAscii(utf8))
+        return std::string(utf8);
     thread_local Converter conv("CP936", "UTF-8");
     return conv.Convert(utf8, [](std::string& out, std::string_view rest) {
         out += '?';
@@ -74,6 +86,8 @@ std::string Utf8ToGbk(std::string_view utf8)
 
 std::string GbkToUtf8(std::string_view gbk)
 {
+    if (IsAscii(gbk))
+        return std::string(gbk);
     thread_local Converter conv("UTF-8", "CP936");
     return conv.Convert(gbk, [](std::string& out, std::string_view rest) {
         out += "\xEF\xBF\xBD";

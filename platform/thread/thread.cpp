@@ -10,6 +10,9 @@ struct THandOver {
     const TThreadMethod* Method = nullptr;
     std::exception_ptr Error;
     bool Done = false;
+    // Its own signal: with many threads handing over at once, one shared
+    // signal would wake them all for every hand-over served.
+    std::condition_variable Served;
 };
 
 // One queue of hand-overs for the process. Never destroyed: a thread that
@@ -48,6 +51,7 @@ bool ServeQueue(std::unique_lock<std::mutex>& lock)
         }
         lock.lock();
         handOver->Done = true;
+        handOver->Served.notify_one();
         ++s.Generation;
         s.Changed.notify_all();
         served = true;
@@ -83,7 +87,7 @@ void Synchronize(const TThreadMethod& Method)
         wakeup();
     {
         std::unique_lock<std::mutex> lock(s.Lock);
-        s.Changed.wait(lock, [&] { return handOver.Done; });
+        handOver.Served.wait(lock, [&] { return handOver.Done; });
     }
     if (handOver.Error)
         std::rethrow_exception(handOver.Error);

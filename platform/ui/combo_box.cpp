@@ -133,6 +133,8 @@ void TCustomComboBox::PushLook() {
     QPalette pal = combo->palette();
     pal.setColor(QPalette::Base, ToQColor(Color()));
     pal.setColor(QPalette::Text, ToQColor(Font().Color()));
+    // A disabled edit shows its text in the grey of disabled texts.
+    pal.setColor(QPalette::Disabled, QPalette::Text, ToQColor(clGrayText));
     combo->setPalette(pal);
     combo->setFont(ToQFont(Font()));
     FSyncing = false;

@@ -57,6 +57,8 @@ void TCustomMaskEdit::PushLook() {
     QPalette pal = e->palette();
     pal.setColor(QPalette::Base, ToQColor(Color()));
     pal.setColor(QPalette::Text, ToQColor(Font().Color()));
+    // A disabled edit shows its text in the grey of disabled texts.
+    pal.setColor(QPalette::Disabled, QPalette::Text, ToQColor(clGrayText));
     e->setPalette(pal);
     e->setFont(ToQFont(Font()));
     e->setReadOnly(FReadOnly);
