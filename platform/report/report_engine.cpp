@@ -37,6 +37,11 @@ void TfrReport::SaveToStream(TStream& Stream) const
     WriteReportStream(Stream, FTemplate, FRotated);
 }
 
+bool TfrReport::DoSaveReport()
+{
+    return OnSaveReport ? OnSaveReport(*this) : true;
+}
+
 int TfrReport::IndexOfBandDataSet(std::string_view Name) const
 {
     for (std::size_t i = 0; i < FBandDataSets.size(); ++i)

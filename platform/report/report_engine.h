@@ -72,6 +72,12 @@ public:
     // engine: true with Value filled when the name is known.
     std::function<bool(const std::string& Name, std::string& Value)> OnGetVariable;
 
+    // The designer's save hands the report to its owner through this hook;
+    // false means not saved (the designer keeps its modified flag).
+    std::function<bool(TfrReport& Sender)> OnSaveReport;
+    // The hook's answer; true when no hook is assigned.
+    bool DoSaveReport();
+
     // The pages; two passes when the template asks for them, so that the
     // total page count is known to every page.
     TfrPreparedReport PrepareReport();

@@ -5,7 +5,7 @@
 
 #include "platform/db/field.h"
 #include "platform/db/field_value.h"
-#include "platform/report/report_error.h"
+#include "platform/report/report_capital_amount.h"
 #include "platform/report/report_strings.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/sys_utils.h"
@@ -56,8 +56,11 @@ std::string FormatNumber(const TFieldValue& v, std::uint32_t w, const std::strin
     case 2: text = NumberByPattern(v, number, "#,###.##"); break;
     case 3: text = NumberByPattern(v, number, DecimalsPattern(frFormatDecimals(w), true)); break;
     case frNumberCustom: text = NumberByPattern(v, number, s); break;
-    case frNumberCapitalAmount:
-        throw EReportError("The capital-amount format is not built yet");
+    case frNumberCapitalAmount: {
+        // The call text is built with '.', whatever separator the word names.
+        const std::string amount = v.Kind() == TValueKind::Money ? v.AsCurrency().ToString() : FloatToStr(number);
+        return frExpandRMB("RMB(" + amount + ":" + s + ")");
+    }
     default: return {};
     }
     const char separator = frFormatSeparator(w);

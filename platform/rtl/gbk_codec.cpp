@@ -119,32 +119,62 @@ namespace {
 // The GBK code of every character of the basic plane, as Utf8ToGbk encodes
 // it: one byte below 0x100, else lead byte and trail byte; '?' for the
 // characters GBK cannot hold. Made once, on the first comparison.
+void AppendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Fills the codes of the characters first..last - 1 from one conversion of
+// them all; false when the output does not hold one GBK character for each.
+bool FillCodes(std::vector<std::uint16_t>& table, char32_t first, char32_t last)
+{
+    std::string utf8;
+    for (char32_t cp = first; cp < last; ++cp)
+        AppendUtf8(utf8, cp);
+    const std::string gbk = Utf8ToGbk(utf8);
+    std::size_t at = 0;
+    for (char32_t cp = first; cp < last; ++cp) {
+        if (at >= gbk.size())
+            return false;
+        const auto lead = static_cast<unsigned char>(gbk[at]);
+        if (IsGbkLeadByte(lead) && at + 1 < gbk.size()) {
+            table[cp] = static_cast<std::uint16_t>(lead << 8 | static_cast<unsigned char>(gbk[at + 1]));
+            at += 2;
+        } else {
+            table[cp] = lead;
+            at += 1;
+        }
+    }
+    return at == gbk.size();
+}
+
+// The GBK code of every character of the basic plane, as Utf8ToGbk encodes
+// it: one byte below 0x100, else lead byte and trail byte; '?' for the
+// characters GBK cannot hold. Made once, on the first comparison, a block of
+// characters at a time (one at a time where a block does not line up).
 const std::vector<std::uint16_t>& GbkCodes()
 {
     static const std::vector<std::uint16_t> codes = [] {
         std::vector<std::uint16_t> table(0x10000, '?');
         table[0] = 0;
-        std::string utf8;
-        for (char32_t cp = 1; cp < 0x10000; ++cp) {
-            if (cp >= 0xD800 && cp <= 0xDFFF)
+        for (char32_t block = 0; block < 0x10000; block += 0x100) {
+            if (block >= 0xD800 && block < 0xE000)
+                continue;  // surrogates are no characters
+            const char32_t first = block == 0 ? 1 : block;
+            if (FillCodes(table, first, block + 0x100))
                 continue;
-            utf8.clear();
-            if (cp < 0x80) {
-                utf8 += static_cast<char>(cp);
-            } else if (cp < 0x800) {
-                utf8 += static_cast<char>(0xC0 | (cp >> 6));
-                utf8 += static_cast<char>(0x80 | (cp & 0x3F));
-            } else {
-                utf8 += static_cast<char>(0xE0 | (cp >> 12));
-                utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-                utf8 += static_cast<char>(0x80 | (cp & 0x3F));
-            }
-            std::string gbk = Utf8ToGbk(utf8);
-            auto byte = [&](std::size_t i) { return static_cast<unsigned char>(gbk[i]); };
-            if (gbk.size() == 1)
-                table[cp] = byte(0);
-            else if (gbk.size() == 2)
-                table[cp] = static_cast<std::uint16_t>(byte(0) << 8 | byte(1));
+            for (char32_t cp = first; cp < block + 0x100; ++cp)
+                if (!FillCodes(table, cp, cp + 1))
+                    table[cp] = '?';
         }
         return table;
     }();

@@ -79,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         sent += static_cast<std::size_t>(n);
     }
     shutdown(fds[1], SHUT_WR);
-    static TRequestDrain drain;
+    // Never destroyed: its thread runs until the process ends.
+    static TRequestDrain& drain = *new TRequestDrain;
     drain.Watch(fds[1]);
 
     const std::uint8_t op = data[0];

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/db/field_value.h"
+#include "platform/report/report_capital_amount.h"
 #include "platform/report/report_error.h"
 #include "platform/report/report_expression.h"
 #include "platform/report/report_format.h"
@@ -59,9 +60,50 @@ TEST(ReportFormat, ValuesByFormat)
     }
 }
 
-TEST(ReportFormat, CapitalAmountsAreNotBuiltYetAndSaySo)
+TEST(ReportFormat, CapitalAmounts)
 {
-    EXPECT_THROW(frFormatValue(TFieldValue::Float(1234.5), Number(frNumberCapitalAmount), "10:2"), EReportError);
+    struct Case {
+        const char* Call;
+        const char* Expected;
+        const char* Why;
+    };
+    const Case cases[] = {
+        {"RMB(1234.5:10:2)", "壹仟贰佰叁拾肆圆伍角整", "with units, trailing zeros shortened"},
+        {"RMB(1000:8:2)", "壹仟圆整", "zero run before the yuan"},
+        {"RMB(10005:8:2)", "壹万零仟零佰零拾伍圆整", "only the listed zero runs"},
+        {"RMB(0.5:4:2)", "伍角整", "below one yuan"},
+        {"RMB(1,234.50:10:2)", "壹仟贰佰叁拾肆圆伍角整", "thousands separators ignored"},
+        {"RMB(-5:6:2)", "负伍圆整", "a negative amount keeps its sign"},
+        {"RMB(-1234.5:10:1)", "负零仟零佰零拾零万壹仟贰佰叁拾肆圆伍角零分", "the sign in front of every mode"},
+        {"RMB(1234.5:10:1)", "零仟零佰零拾零万壹仟贰佰叁拾肆圆伍角零分", "every position with its unit"},
+        {"RMB(1234.5:10:0)", "零  零  零  零  壹  贰  叁  肆  伍  零  ", "digit boxes"},
+        {"RMB(1234.5:10:3)", "壹仟贰佰叁拾肆圆伍角整", "mode 3 as mode 2"},
+        {"RMB(0.004:4:2)", "整", "rounds to nothing"},
+        {"RMB(1234.5:3:2)", "壹仟贰佰叁拾肆圆伍角整", "a number longer than the field keeps its length"},
+        {"RMB(abc:4:2)", "整", "not a number counts as 0"},
+        {"RMB(1234.5:10)", "RMB(1234.5:10)", "two pieces: unchanged"},
+        {"RMB(1234.5:0:2)", "", "digits out of range: the call goes"},
+        {"RMB(1234.5:15:2)", "", "fifteen digits are too many"},
+        {"RMB()", "RMB()", "nothing between the brackets"},
+        {"x) RMB(5:4:2)", "x) RMB(5:4:2)", "the first bracket stands before the call"},
+        {"合计:rmb(12:6:2)元", "合计:壹拾贰圆整元", "in a text, any case"},
+        {"no call", "no call", "no call"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        EXPECT_EQ(frExpandRMB(c.Call), c.Expected);
+    }
+}
+
+TEST(ReportFormat, CapitalAmountFormatOfACell)
+{
+    const std::uint32_t capital = Number(frNumberCapitalAmount);
+    EXPECT_EQ(frFormatValue(TFieldValue::Float(1234.5), capital, "10:2"), "壹仟贰佰叁拾肆圆伍角整");
+    EXPECT_EQ(frFormatValue(TFieldValue::Money(Currency::FromString("1234.5")), capital, "10:2"), "壹仟贰佰叁拾肆圆伍角整");
+    EXPECT_EQ(frFormatValue(TFieldValue::Float(1234.5), Number(frNumberCapitalAmount, 2, ','), "10:2"),
+              "壹仟贰佰叁拾肆圆伍角整")
+        << "the format's separator does not reach the amount";
+    EXPECT_EQ(frFormatValue(TFieldValue::Float(1234.5), capital, ""), "RMB(1234.5:)") << "no format text: the call shows";
 }
 
 TEST(ReportExpression, BracketsReplacedByTheirFormattedValues)

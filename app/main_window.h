@@ -1,0 +1,155 @@
+#pragma once
+// The main window: the one window that lives for the whole run. It owns the
+// configuration, the report store and the list of scale workers, sets up
+// the shared local-database connection, and keeps the tool bar, menus,
+// running log, progress area, clock and status bar.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/action_follower.h"
+#include "core/download_thread.h"
+#include "platform/ui/forms.h"
+
+class QMenuBar;
+class TAutoPluDownloadThread;
+class TDetectThread;
+class TPanel;
+class TQuendraConfig;
+class TReportData;
+class TXADODataSet;
+class TXMemo;
+class TXPanel;
+class TXProgressBarGroup;
+class TXSpeedButton;
+
+// Picks the scales of a job; true with lines "number=address" in List.
+using TScaleChooser = std::function<bool(TStrings& List)>;
+
+// The product title the application and the window carry.
+extern const char* const ProductTitle;
+
+class Tfrm_Main : public TForm {
+    PUBLISHED_CLASS(Tfrm_Main, TForm)
+public:
+    // The window's creation: configuration, database, language, timers.
+    explicit Tfrm_Main(TComponent* AOwner);
+    // Stops the timers, detaches the workers and releases what it owns.
+    ~Tfrm_Main() override;
+
+    void AddLog(const std::string& Line);
+    TStringList LogLines() const;
+
+    // The scale list lines of the table BAS_PORT_ADDR, appended to List.
+    void FillScaleList(TStrings& List);
+    // The chooser, then one worker per chosen scale; false when cancelled.
+    bool RunOnChosenScales(TDownloadThreadClass ThreadClass, const TThreadParam& Param);
+    // One worker per scale list line, at most ThreadCount running.
+    bool StartThreads(TDownloadThreadClass ThreadClass, const TStrings& Lines, const TThreadParam& Param);
+    void StopAllThreads(bool Detach);
+    void SuspendAllThreads(bool Suspend);
+    // Listed workers (running or waiting) and those started and not ended.
+    int ThreadListCount() const { return static_cast<int>(FThreads.size()); }
+    int RunningCount() const;
+    // Replaces the scale chooser (tests answer it without a window).
+    void SetScaleChooser(TScaleChooser Chooser) { FChooser = std::move(Chooser); }
+
+    TAction* ActionByName(const std::string& Name) const;
+    // As the platform writes it ("Ctrl+Alt+D"); "" for none.
+    std::string ShortCutOf(const std::string& Name) const;
+    TXProgressBarGroup* ProgressGroup() const { return bar_Group; }
+    TXPanel* ProgressPanel() const { return pan_Progress; }
+    TXPanel* ProgressHeader() const { return XPanel2; }
+    TPanel* StatusPanel(int Index) const { return FStatusPanels.at(static_cast<std::size_t>(Index)); }
+    TXADODataSet& CommodityData() { return *ads_Main; }
+    TTimer* ClearTimer() const { return tim_Clear; }
+    TTimer* ClockTimer() const { return tim_Clock; }
+    TAutoPluDownloadThread* AutoThread() const { return FAutoThread.get(); }
+    TAutoPluDownloadThread* TLDAutoThread() const { return FTLDAutoThread.get(); }
+    // The message of the step where start-up stopped ("" when it did not).
+    const std::string& StartupError() const { return FStartupError; }
+
+    void AppHint(TObject* Sender);
+    void AppException(TObject* Sender, const std::exception& E);
+    void XPanel2DblClick(TObject* Sender);
+    void act_DetectExecute(TObject* Sender);
+    void act_ZipExecute(TObject* Sender);
+    void act_NewExecute(TObject* Sender);
+
+protected:
+    void DoShow() override;
+
+private:
+    void BuildActions();
+    void BuildToolBar();
+    void BuildMenus();
+    void BuildProgressPanel();
+    void BuildStatusBar();
+    void WireCommands();
+    void FormCreate();
+    void FormShow();
+    void StartAutoTimers();
+    void ShowVersion();
+    // Aligns Control after the controls aligned the same way before it (the
+    // platform orders aligned controls by their position).
+    void PlaceNext(TControl* Control, TAlign Align);
+    int FNextPlace = 0;
+    TAction* NewAction(const char* Name, const char* Caption, const char* ShortCut);
+    // Client follows Action's caption, hint and enabled state.
+    void Follow(TAction* Action, std::function<void(const TAction&)> Client);
+
+    // Worker events (main thread, through the hand-over).
+    void ThreadStart(TDownloadThread* Sender, const std::string& Host, std::uint16_t Port);
+    void ThreadConnected(TDownloadThread* Sender, const std::string& Host, std::uint16_t Port);
+    void ThreadError(TDownloadThread* Sender, const std::string& Host, std::uint16_t Port, const std::string& ErrorMsg);
+    void ThreadFinished(TDownloadThread* Sender, const std::string& Host, std::uint16_t Port);
+    void ThreadProgress(TDownloadThread* Sender, const std::string& Host, std::uint16_t Port, std::uint8_t Percent);
+    void ThreadStatus(TDownloadThread* Sender, const std::string& Host, std::uint16_t Port);
+    void ThreadTerminated(TThread* Sender);
+    void ScaleFound(TDownloadThread* Sender, const std::string& Host, std::uint16_t Index);
+    void DetectFinished(TDownloadThread* Sender, const std::string& Host, std::uint16_t Port);
+    void tim_ClearTimer(TObject* Sender);
+    void EnableThreadActions(bool Enabled);
+    // Starts waiting workers in list order while fewer than ThreadCount run.
+    void StartWaitingThreads();
+    // The progress item of a listed worker, or null.
+    class TXBarItem* ItemOf(const TDownloadThread* Sender) const;
+    void WireWorker(TDownloadThread* Worker);
+
+    std::unique_ptr<TXADODataSet> ads_Main;
+    std::vector<TDownloadThread*> FThreads;  // main thread only
+    TDetectThread* FDetectThread = nullptr;
+    bool FPaused = false;
+    std::unique_ptr<TAutoPluDownloadThread> FAutoThread;
+    std::unique_ptr<TAutoPluDownloadThread> FTLDAutoThread;
+    std::unique_ptr<TReportData> FReportData;
+    std::map<std::string, TAction*> FActions;
+    std::map<std::string, std::string> FShortCuts;  // "Ctrl+G" by action name
+    std::vector<std::unique_ptr<TActionFollower>> FFollowers;
+    TScaleChooser FChooser;
+    std::string FStartupError;
+    bool FShown = false;
+    int FProgressWidth = 0;
+
+    QMenuBar* FMenuBar = nullptr;
+    TPanel* pan_Menu = nullptr;
+    TXPanel* tlb_Main = nullptr;
+    TXPanel* pan_BkGround = nullptr;
+    TXPanel* pan_Progress = nullptr;
+    TXPanel* XPanel2 = nullptr;
+    TXPanel* pan_AutoPluDown = nullptr;
+    TXPanel* pan_TLDAutoPluDown = nullptr;
+    TXProgressBarGroup* bar_Group = nullptr;
+    TXMemo* mem_Log = nullptr;
+    TPanel* bar_Status = nullptr;
+    std::vector<TPanel*> FStatusPanels;
+    TTimer* tim_Clock = nullptr;
+    TTimer* tim_Clear = nullptr;
+};
+
+extern Tfrm_Main* frm_Main;
+// This computer's IPv4 address, found when the main window is first shown.
+extern std::string LocalIP;
