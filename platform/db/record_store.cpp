@@ -191,6 +191,18 @@ void TRowPacker::AddBytes(std::uint8_t kind, std::string_view bytes)
 
 void TRowPacker::AddText(std::u16string_view utf16)
 {
+    // Most texts are plain ASCII: one pass, each unit one byte.
+    std::size_t ascii = 0;
+    while (ascii < utf16.size() && utf16[ascii] < 0x80)
+        ++ascii;
+    if (ascii == utf16.size()) {
+        AddLength(static_cast<std::uint8_t>(TValueKind::Text), ascii);
+        const std::size_t at = FPayload.size();
+        FPayload.resize(at + ascii);
+        for (std::size_t i = 0; i < ascii; ++i)
+            FPayload[at + i] = static_cast<char>(utf16[i]);
+        return;
+    }
     auto highSurrogate = [&](std::size_t i) {
         return utf16[i] >= 0xD800 && utf16[i] < 0xDC00 && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
                utf16[i + 1] < 0xE000;

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "app/program_paths.h"
+#include "app/scale_chooser.h"
+#include "core/language.h"
+#include "core/language_texts.h"
 #include "controls/x_panels.h"
 #include "controls/x_progress_group.h"
 #include "core/config.h"
@@ -133,4 +136,22 @@ TEST_F(StartupTest, DoubleClickingTheProgressHeaderWidensAndRestoresTheArea)
     EXPECT_EQ(window.ProgressPanel()->Width(), window.ClientWidth() / 2);
     window.XPanel2DblClick(&window);
     EXPECT_EQ(window.ProgressPanel()->Width(), first);
+}
+
+TEST_F(StartupTest, TheConfiguredLanguageTranslatesTheWindowsAndTheirCommands)
+{
+    {
+        TQuendraConfig stored;
+        stored.SetLanguage("English");
+        stored.SaveToFile(Home() + "config.dat", true);
+    }
+    Tfrm_Main& window = OpenMainWindow();
+    EXPECT_EQ(window.Caption(), "Scale Manager");
+    EXPECT_EQ(window.ActionByName("act_Test")->Caption(), "Network test");
+    EXPECT_EQ(window.ActionByName("act_Stop")->Caption(), "Stop all");
+    EXPECT_EQ(window.ProgressHeader()->Caption(), "Transfer progress (double-click to widen)");
+    EXPECT_EQ(LanguageTexts.NoSelectScaleErrorCaption.empty(), false);
+    Tfrm_QnSelect chooser(nullptr);
+    EXPECT_EQ(chooser.Caption(), "Choose scales (the last choice is offered again)");
+    LoadLanguage("Chiness");
 }

@@ -438,7 +438,17 @@ TEST_F(LanguageTable, BothFilesHoldEveryTextAsTheTableSays)
             else
                 EXPECT_FALSE(Trim(value).empty()) << resource << " " << row.Key;
         }
-        EXPECT_EQ(next, lines.size()) << resource << ": nothing after the last text";
+        // After the last text only the windows' sections follow.
+        std::string section;
+        for (; next < lines.size(); ++next) {
+            const std::string& line = lines[next];
+            if (line.rfind("[frm_", 0) == 0) {
+                section = line.substr(1, line.size() - 2);
+                continue;
+            }
+            EXPECT_FALSE(section.empty()) << resource << ": " << line << " after the last text";
+            EXPECT_NE(line.find('='), std::string::npos) << resource << ": " << line;
+        }
     }
 }
 
