@@ -6,14 +6,13 @@ namespace {
 
 bool IsEanOrUpc(TXBarType type) { return type >= btEAN_13 && type <= btUPC_E; }
 
-// Guard bars (left, centre and right) reach the full bottom.
-bool IsGuardModule(TXBarType type, int i, int count)
+} // namespace
+
+bool IsGuardBarModule(TXBarType type, int i, int count)
 {
     return i <= 4 || i >= count - 2 || (count == 95 && i >= 47 && i <= 50) ||
            (type == btUPC_E && i >= count - 3) || (count == 68 && i >= 33 && i <= 36);
 }
-
-} // namespace
 
 TBarCodeLayout LayoutBarCode(const TBarModules& modules, TXBarType type, bool drawing, int width, int height,
                              int textHeight)
@@ -30,7 +29,7 @@ TBarCodeLayout LayoutBarCode(const TBarModules& modules, TXBarType type, bool dr
     int run = 0;
     for (int i = 1; i <= count + 1; ++i) {
         int bottom = l.BarRect.Bottom;
-        if (IsEanOrUpc(type) && !IsGuardModule(type, i, count))
+        if (IsEanOrUpc(type) && !IsGuardBarModule(type, i, count))
             bottom -= GuardBarExtra;
         if (modules[i] == 1) {
             run += l.ModuleWidth;

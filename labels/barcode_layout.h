@@ -23,6 +23,10 @@ struct TBarCodeLayout {
     int SpanRight = 0;
 };
 
+// The guard bars (left, centre and right) of EAN and UPC symbols, which
+// reach lower than the data bars.
+bool IsGuardBarModule(TXBarType type, int i, int count);
+
 // Walks modules 1 to ModuleCount + 1; runs are filled only when drawing.
 // textHeight is 0 when no value line is shown.
 TBarCodeLayout LayoutBarCode(const TBarModules& modules, TXBarType type, bool drawing, int width, int height,

@@ -2,6 +2,7 @@
 
 #include "platform/db/dataset.h"
 #include "platform/rtl/sys_utils.h"
+#include "reports/barcode_report_object.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ bool AnswerReportDataSets(TReportOwnerMessage& Message, std::span<TDataSet* cons
 
 std::unique_ptr<TfrReport> CreateOwnedReport(TReportOwner* Owner)
 {
+    frRegisterBarCodeView();
     auto report = std::make_unique<TfrReport>();
     if (Owner) {
         Send(*Owner, FRM_FIELDDATASETS, Pass(report->FieldDataSetList()));

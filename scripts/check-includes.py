@@ -41,7 +41,7 @@ RULES = {
     "labels": (PLATFORM_BASE + ["core", "labels"], {"Core", "Gui"}),
     "labels/ui": (PLATFORM_BASE + ["platform/ui", "core", "controls", "labels/*"], {"Core", "Gui", "Widgets"}),
     "export": (PLATFORM_BASE + ["core", "export"], {"Core", "Gui", "Sql"}),
-    "reports": (PLATFORM_BASE + ["platform/ui", "platform/report/*", "core", "controls", "grid", "reports"],
+    "reports": (PLATFORM_BASE + ["platform/ui", "platform/report/*", "core", "controls", "grid", "labels", "reports"],
                 ALL_QT),
     "app": (ALL, ALL_QT),
     # The simulator speaks the scales' protocol by itself, without core.

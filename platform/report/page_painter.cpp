@@ -5,8 +5,10 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPen>
 #include <cmath>
+#include <map>
 
-#include "platform/report/prepared_report.h"
+#include "platform/report/report_error.h"
+#include "platform/rtl/format.h"
 
 namespace {
 
@@ -54,6 +56,18 @@ int AlignmentFlags(const TfrPreparedItem& item)
 // The text keeps a small gap from the frame on both sides.
 constexpr int TextGap = 2;
 
+void PaintFrame(QPainter& p, const TfrPreparedItem& item)
+{
+    const QRectF box(item.X, item.Y, item.DX, item.DY);
+    if (item.FrameLines == 0) return;
+    p.setPen(QPen(Qt::black, item.FrameWidth, Qt::SolidLine, Qt::FlatCap));
+    const double l = box.left(), t = box.top(), r = box.right(), b = box.bottom();
+    if (item.FrameLines & frLeft) p.drawLine(QPointF(l, t), QPointF(l, b));
+    if (item.FrameLines & frTop) p.drawLine(QPointF(l, t), QPointF(r, t));
+    if (item.FrameLines & frRight) p.drawLine(QPointF(r, t), QPointF(r, b));
+    if (item.FrameLines & frBottom) p.drawLine(QPointF(l, b), QPointF(r, b));
+}
+
 void PaintText(QPainter& p, const TfrPreparedItem& item)
 {
     const QRectF box(item.X, item.Y, item.DX, item.DY);
@@ -65,16 +79,30 @@ void PaintText(QPainter& p, const TfrPreparedItem& item)
         p.drawText(box.adjusted(TextGap, 0, -TextGap, 0), AlignmentFlags(item), QString::fromStdString(item.Text));
         p.restore();
     }
-    if (item.FrameLines == 0) return;
-    p.setPen(QPen(Qt::black, item.FrameWidth, Qt::SolidLine, Qt::FlatCap));
-    const double l = box.left(), t = box.top(), r = box.right(), b = box.bottom();
-    if (item.FrameLines & frLeft) p.drawLine(QPointF(l, t), QPointF(l, b));
-    if (item.FrameLines & frTop) p.drawLine(QPointF(l, t), QPointF(r, t));
-    if (item.FrameLines & frRight) p.drawLine(QPointF(r, t), QPointF(r, b));
-    if (item.FrameLines & frBottom) p.drawLine(QPointF(l, b), QPointF(r, b));
+    PaintFrame(p, item);
+}
+
+std::map<TfrObjectType, TfrObjectPainter>& ObjectPainters()
+{
+    static std::map<TfrObjectType, TfrObjectPainter> painters;
+    return painters;
+}
+
+void PaintRegistered(QPainter& p, const TfrPreparedItem& item)
+{
+    const auto found = ObjectPainters().find(item.Type);
+    if (found == ObjectPainters().end())
+        throw EReportError(Format("No drawing is installed for report objects of type %d", int(item.Type)));
+    p.save();
+    p.setClipRect(QRectF(item.X, item.Y, item.DX, item.DY));
+    found->second(p, item);
+    p.restore();
+    PaintFrame(p, item);
 }
 
 }  // namespace
+
+void frRegisterObjectPainter(TfrObjectType Type, TfrObjectPainter Paint) { ObjectPainters()[Type] = Paint; }
 
 void frPaintPage(QPainter& Painter, const TfrPreparedPage& Page)
 {
@@ -85,8 +113,10 @@ void frPaintPage(QPainter& Painter, const TfrPreparedPage& Page)
         if (item.Type == TfrObjectType::otLine) {
             Painter.setPen(QPen(Qt::black, item.FrameWidth, Qt::SolidLine, Qt::FlatCap));
             Painter.drawLine(QPointF(item.X, item.Y), QPointF(item.X + item.DX, item.Y + item.DY));
-        } else {
+        } else if (item.Type == TfrObjectType::otText) {
             PaintText(Painter, item);
+        } else {
+            PaintRegistered(Painter, item);
         }
     }
 }

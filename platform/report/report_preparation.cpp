@@ -161,7 +161,7 @@ private:
             item.Y = o.Y - band.Y + y;
             item.Format = 0;
             item.FormatText.clear();
-            if (o.Type == TfrObjectType::otText)
+            if (o.Type == TfrObjectType::otText || o.Type == TfrObjectType::otBarCode)
                 item.Text = frExpandText(o.Text, [this](std::string_view e) { return Value(e); }, o.Format, o.FormatText);
         }
     }

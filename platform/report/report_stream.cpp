@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::uint8_t StylesBold = 1, StylesItalic = 2, StylesUnderline = 4;
 constexpr std::uint8_t OptionPrintToDefault = 1, OptionDoublePass = 2;
+constexpr std::uint8_t BarTypeMask = 0x7F, BarRotated = 0x80;
 
 class TBodyWriter {
 public:
@@ -87,6 +88,10 @@ void WriteObject(TBodyWriter& w, const TfrObject& o)
     w.I32(o.FrameWidth);
     w.U32(o.Format);
     w.Str(o.FormatText);
+    if (o.Type == TfrObjectType::otBarCode) {
+        w.U8((o.BarType & BarTypeMask) | (o.Rotate ? BarRotated : 0));
+        w.U8(o.ShowText ? 1 : 0);
+    }
 }
 
 template <class E>
@@ -100,7 +105,8 @@ TfrObject ReadObject(TBodyReader& r)
 {
     TfrObject o;
     const std::uint8_t type = r.U8();
-    if (type != static_cast<std::uint8_t>(TfrObjectType::otText) && type != static_cast<std::uint8_t>(TfrObjectType::otLine))
+    if (type != static_cast<std::uint8_t>(TfrObjectType::otText) && type != static_cast<std::uint8_t>(TfrObjectType::otLine) &&
+        type != static_cast<std::uint8_t>(TfrObjectType::otBarCode))
         throw EReportError(Format("Report stream damaged: unknown object type %d", type));
     o.Type = static_cast<TfrObjectType>(type);
     o.X = r.I32(), o.Y = r.I32(), o.DX = r.I32(), o.DY = r.I32();
@@ -117,6 +123,12 @@ TfrObject ReadObject(TBodyReader& r)
     o.FrameWidth = r.I32();
     o.Format = r.U32();
     o.FormatText = r.Str();
+    if (o.Type == TfrObjectType::otBarCode) {
+        const std::uint8_t bar = r.U8();
+        o.BarType = bar & BarTypeMask;
+        o.Rotate = (bar & BarRotated) != 0;
+        o.ShowText = r.U8() != 0;
+    }
     return o;
 }
 

@@ -20,6 +20,7 @@ constexpr int frBandTypeCount = 6;
 // Object kinds by the engine's type codes.
 enum class TfrObjectType : std::uint8_t {
     otText = 0,
+    otBarCode = 4,  // drawn by the painter its owner registers
     otLine = 5,
 };
 
@@ -54,6 +55,11 @@ struct TfrObject {
     // The display format word and its custom text (report_format.h).
     std::uint32_t Format = 0;
     std::string FormatText;
+    // Barcode objects: the symbology (labels' TXBarType), the value line
+    // under the bars, the symbol turned by 90 degrees clockwise.
+    std::uint8_t BarType = 1;
+    bool ShowText = true;
+    bool Rotate = false;
     bool operator==(const TfrObject&) const = default;
 };
 

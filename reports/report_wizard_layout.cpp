@@ -1,0 +1,257 @@
+#include "reports/report_wizard_layout.h"
+
+#include <cmath>
+
+#include "platform/db/dataset.h"
+#include "platform/db/field.h"
+#include "platform/report/report_format.h"
+#include "platform/rtl/gbk_codec.h"
+#include "platform/rtl/sys_utils.h"
+
+namespace {
+
+constexpr int TableLeft = 40;
+
+struct TPaper {
+    int Code, Width, Height;  // tenths of a millimetre, portrait
+};
+// The printer's paper codes the wizard offers.
+constexpr TPaper Papers[] = {{1, 2159, 2794}, {5, 2159, 3556}, {8, 2970, 4200}, {9, 2100, 2970},
+                             {11, 1480, 2100}, {13, 1820, 2570}};
+
+// Round halves to the even neighbour, as the wizard's arithmetic does.
+int RoundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+bool WholeNumber(const std::string& text, int& out) { return TryStrToInt(Trim(text), out); }
+
+void SetPaper(TfrPage& page, const TWizardPageOptions& o)
+{
+    int w = 0, h = 0;
+    if (o.PaperCode == frCustomPaper) {
+        if (WholeNumber(o.CustomWidth, w) && WholeNumber(o.CustomHeight, h)) {
+            page.PaperCode = frCustomPaper, page.PaperWidth = w * 10, page.PaperHeight = h * 10;
+            return;
+        }
+    } else {
+        for (const TPaper& p : Papers)
+            if (p.Code == o.PaperCode) {
+                page.PaperCode = p.Code, page.PaperWidth = p.Width, page.PaperHeight = p.Height;
+                return;
+            }
+    }
+    page.PaperCode = 9, page.PaperWidth = 2100, page.PaperHeight = 2970;
+}
+
+struct TColumn {
+    TWizardColumn Row;
+    int X = 0, DX = 0;
+};
+
+std::vector<TColumn> PlaceColumns(const std::vector<TWizardColumn>& rows, int mode, int pw)
+{
+    std::vector<TColumn> columns;
+    int total = 0;
+    for (const TWizardColumn& r : rows) {
+        if (!r.Visible) continue;
+        TColumn c{r};
+        c.Row.Width = std::max(r.Width, static_cast<int>(GbkLength(r.Label)));
+        total += c.Row.Width;
+        columns.push_back(c);
+    }
+    const int n = static_cast<int>(columns.size());
+    int x = TableLeft;
+    for (TColumn& c : columns) {
+        switch (mode) {
+        case cmFieldWidth: c.DX = RoundEven(c.Row.Width * 6.5) / 4 * 4 + 20; break;
+        case cmEven: c.DX = RoundEven(double(pw - 80) / n) / 4 * 4; break;
+        default: c.DX = total > 0 ? RoundEven(double(c.Row.Width) * (pw - 80) / total) / 4 * 4 : 0; break;
+        }
+        c.X = x;
+        x += c.DX;
+    }
+    return columns;
+}
+
+TfrBand MakeBand(TfrBandType type, int y, int height, int pw)
+{
+    TfrBand b;
+    b.Type = type;
+    b.X = 0, b.Y = y, b.DX = pw, b.DY = height;
+    return b;
+}
+
+TfrObject Memo(std::string text, int x, int y, int dx, int dy, TfrHAlign align = TfrHAlign::haLeft)
+{
+    TfrObject o;
+    o.Text = std::move(text);
+    o.X = x, o.Y = y, o.DX = dx, o.DY = dy;
+    o.HAlign = align;
+    o.VAlign = TfrVAlign::vaCenter;
+    o.FrameWidth = 1;
+    return o;
+}
+
+TfrObject Title(std::string title, int pw)
+{
+    if (title.empty()) title = "  ";
+    const int width = RoundEven(GbkLength(title) * 14.5) / 4 * 4;
+    TfrObject o = Memo(std::move(title), (pw - width) / 2 / 4 * 4, 40, width, 32);
+    o.Font = {"宋体", 20, true};
+    return o;
+}
+
+std::string FieldReference(const std::string& dataSet, const std::string& field)
+{
+    return "[" + dataSet + ".\"" + field + "\"]";
+}
+
+void SetFormat(TfrObject& o, const TWizardColumn& r)
+{
+    if (r.Format.empty()) return;
+    if (r.Kind == TWizardFieldKind::wfNumber) {
+        o.Format = frFormatWord(TfrFormatCategory::fcNumber, frNumberCustom);
+        o.FormatText = r.Format;
+    } else if (r.Kind == TWizardFieldKind::wfDateTime) {
+        o.Format = frFormatWord(TfrFormatCategory::fcDate, frDateCustom);
+        o.FormatText = r.Format;
+    }
+}
+
+TfrHAlign TextAlign(const TWizardColumn& r)
+{
+    return r.Kind == TWizardFieldKind::wfNumber ? TfrHAlign::haRight : TfrHAlign::haLeft;
+}
+
+// The lines every cell kind shares: the table's sides with the frame, the
+// inner verticals with the grid.
+std::uint8_t SideLines(std::size_t i, std::size_t count, const TWizardPageOptions& o)
+{
+    std::uint8_t lines = 0;
+    if (o.Frame && i == 0) lines |= frLeft;
+    if (o.Frame && i + 1 == count) lines |= frRight;
+    if (o.Grid && i > 0) lines |= frLeft;
+    return lines;
+}
+
+void AddHeaderCells(TfrBand& band, const std::vector<TColumn>& columns, const TWizardPageOptions& o)
+{
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const TColumn& c = columns[i];
+        TfrObject cell = Memo(c.Row.Label, c.X, band.Y, c.DX, band.DY, TextAlign(c.Row));
+        cell.FrameLines = SideLines(i, columns.size(), o) | (o.Frame ? frTop : 0) | (o.Grid ? frBottom : 0);
+        band.Objects.push_back(cell);
+    }
+}
+
+void AddDataCells(TfrBand& band, const std::string& dataSet, const std::vector<TColumn>& columns,
+                  const TWizardPageOptions& o, int height)
+{
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const TColumn& c = columns[i];
+        TfrObject cell = Memo(FieldReference(dataSet, c.Row.FieldName), c.X, band.Y, c.DX, height, TextAlign(c.Row));
+        cell.FrameLines = SideLines(i, columns.size(), o) | (o.Grid ? (o.Frame ? frBottom : frTop) : 0);
+        SetFormat(cell, c.Row);
+        band.Objects.push_back(cell);
+    }
+}
+
+// Sum and Avg, or with Prefix "Sub" the page subtotals.
+void AddTotalCells(TfrBand& band, int y, int height, const std::string& dataSet, const std::vector<TColumn>& columns,
+                   const TWizardPageOptions& o, const std::string& prefix)
+{
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const TColumn& c = columns[i];
+        TfrObject cell = Memo("", c.X, y, c.DX, height);
+        cell.FrameLines = SideLines(i, columns.size(), o) | (o.Frame ? frBottom : 0) | (o.Grid && !o.Frame ? frTop : 0);
+        const std::string call = c.Row.Function == "合计" ? "Sum(" : c.Row.Function == "平均值" ? "Avg(" : "";
+        if (!call.empty()) {
+            cell.Text = "[" + prefix + call + dataSet + ".\"" + c.Row.FieldName + "\")]";
+            cell.HAlign = TfrHAlign::haRight;
+            if (!c.Row.Format.empty()) {
+                cell.Format = frFormatWord(TfrFormatCategory::fcNumber, frNumberCustom);
+                cell.FormatText = c.Row.Format;
+            }
+        }
+        band.Objects.push_back(cell);
+    }
+}
+
+int PageFooterHeight(int ph) { return (ph - 80) - (ph - 140) / 22 * 22 + 8; }
+
+void AddPageFooterTexts(TfrBand& band, int pw, int y, int pageNoX, int pageNoWidth, const TWizardPageOptions& o)
+{
+    if (o.PageNumbers) band.Objects.push_back(Memo("第 [PAGE#] 页  共 [TOTALPAGES] 页", pageNoX, y, pageNoWidth, 22, TfrHAlign::haRight));
+    if (o.PrintDate) {
+        TfrObject date = Memo("[DATE]", RoundEven((pw - 100) / 2.0) / 4 * 4, y, 100, 22);
+        date.Format = frFormatWord(TfrFormatCategory::fcDate, frDateCustom);
+        date.FormatText = "YYYY\"-\"MM\"-\"DD";
+        band.Objects.push_back(date);
+    }
+}
+
+}  // namespace
+
+std::vector<TWizardColumn> WizardColumns(const TDataSet& DataSet)
+{
+    std::vector<TWizardColumn> rows;
+    const TFields& fields = DataSet.Fields();
+    for (int i = 0; i < fields.Count(); ++i) {
+        const TField& f = fields[i];
+        TWizardColumn r;
+        r.Visible = f.Visible();
+        r.Label = f.DisplayLabel();
+        r.Width = f.DisplayWidth();
+        r.FieldName = f.FieldName();
+        if (IsNumericType(f.DataType())) r.Kind = TWizardFieldKind::wfNumber;
+        if (IsDateTimeType(f.DataType())) r.Kind = TWizardFieldKind::wfDateTime;
+        if (r.Kind != TWizardFieldKind::wfText) r.Format = f.DisplayFormat();
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+void BuildListReport(TfrReportTemplate& Report, const std::string& DataSetName, const std::vector<TWizardColumn>& Rows,
+                     const TWizardPageOptions& Options)
+{
+    if (Report.Pages.empty()) Report.Pages.emplace_back();
+    TfrPage& page = Report.Pages.front();
+    page.Orientation = Options.Orientation;
+    Report.DoublePass = true;
+    page.Bands.clear();
+    SetPaper(page, Options);
+    const int pw = page.PixelWidth(), ph = page.PixelHeight();
+    const std::vector<TColumn> columns = PlaceColumns(Rows, Options.ColumnMode, pw);
+
+    TfrBand header = MakeBand(TfrBandType::btPageHeader, 20, 80, pw);
+    header.Objects.push_back(Title(Options.Title, pw));
+    page.Bands.push_back(header);
+
+    TfrBand columnHeader = MakeBand(TfrBandType::btColumnHeader, 132, 22, pw);
+    AddHeaderCells(columnHeader, columns, Options);
+    page.Bands.push_back(columnHeader);
+
+    TfrBand data = MakeBand(TfrBandType::btMasterData, 176, 22, pw);
+    data.DataSetName = DataSetName;
+    AddDataCells(data, DataSetName, columns, Options, 22);
+    page.Bands.push_back(data);
+
+    bool anyFunction = false;
+    for (const TColumn& c : columns) anyFunction = anyFunction || !c.Row.Function.empty();
+    if (anyFunction) {
+        TfrBand summary = MakeBand(TfrBandType::btReportSummary, 220, 22, pw);
+        AddTotalCells(summary, 220, 22, DataSetName, columns, Options, "");
+        page.Bands.push_back(summary);
+    }
+    if (Options.Frame && !Options.Grid) {
+        TfrBand closing = MakeBand(TfrBandType::btColumnFooter, 304, 2, pw);
+        int width = 0;
+        for (const TColumn& c : columns) width += c.DX;
+        TfrObject line = Memo("", TableLeft, 304, width, 1);
+        line.FrameLines = frTop;
+        closing.Objects.push_back(line);
+        page.Bands.push_back(closing);
+    }
+    TfrBand footer = MakeBand(TfrBandType::btPageFooter, 368, PageFooterHeight(ph), pw);
+    AddPageFooterTexts(footer, pw, 372, pw - 148, 100, Options);
+    page.Bands.push_back(footer);
+}
