@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "controls/x_panels.h"
+#include "controls/x_row_scroll_bar.h"
 #include "platform/rtl/published.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/dialog_codes.h"
@@ -138,24 +139,14 @@ void TXButtonGroup::WMNCPaint(TMessage& Message) {
 
 void TXButtonGroup::InitializeWidget() {
     TCustomControl::InitializeWidget();
-    FScrollBar = new QScrollBar(Qt::Vertical, Widget());
-    GuardedConnect(FScrollBar, &QScrollBar::actionTriggered, FScrollBar, [this](int action) {
-        if (const int request = ScrollRequestOf(action); request >= 0) Scroll(request, FScrollBar->sliderPosition());
-    });
+    FScrollBar = CreateRowScrollBar(this, Widget());
     UpdateScrollRange();
 }
 
 void TXButtonGroup::PlaceScrollBar() {
     if (!FScrollBar) return;
     UpdateClientRect();
-    const TPoint o = ClientOffset();
-    const TRect c = ClientRect();
-    FScrollBar->setVisible(FScrollBarShown);
-    if (!FScrollBarShown) return;
-    FScrollBar->setGeometry(o.X + c.Width(), o.Y, ScrollBarSize(), c.Height());
-    FScrollBar->setRange(0, FHiddenRows);
-    FScrollBar->setPageStep(std::max(1, FPageRows));
-    FScrollBar->setValue(FFirstRow);
+    PlaceRowScrollBar(FScrollBar, this, FScrollBarShown, FHiddenRows, FPageRows, FFirstRow);
 }
 
 void TXButtonGroup::UpdateScrollRange() {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "controls/x_panels.h"
+#include "controls/x_row_scroll_bar.h"
 #include "platform/rtl/published.h"
 #include "platform/rtl/sys_utils.h"
 #include "platform/ui/forms.h"
@@ -206,26 +207,14 @@ void TXProgressBarGroup::WMNCPaint(TMessage& Message) {
 
 void TXProgressBarGroup::InitializeWidget() {
     TCustomControl::InitializeWidget();
-    FScrollBar = new QScrollBar(Qt::Vertical, Widget());
-    GuardedConnect(FScrollBar, &QScrollBar::actionTriggered, FScrollBar, [this](int action) {
-        if (const int request = ScrollRequestOf(action); request >= 0)
-            Perform(ScrollMessage(WM_VSCROLL, request, FScrollBar->sliderPosition()));
-    });
+    FScrollBar = CreateRowScrollBar(this, Widget());
     PlaceScrollBar();
 }
 
 void TXProgressBarGroup::PlaceScrollBar() {
     if (!FScrollBar) return;
     UpdateClientRect();
-    const TPoint o = ClientOffset();
-    const TRect c = ClientRect();
-    FScrollBar->setVisible(FScrollBarShown);
-    if (!FScrollBarShown) return;
-    FScrollBar->setGeometry(o.X + c.Width(), o.Y, ScrollBarSize(), c.Height());
-    // The range counts first rows, so the thumb stands for PageRows rows.
-    FScrollBar->setRange(0, FMaxFirstRow);
-    FScrollBar->setPageStep(std::max(1, FPageRows));
-    FScrollBar->setValue(FFirstRow);
+    PlaceRowScrollBar(FScrollBar, this, FScrollBarShown, FMaxFirstRow, FPageRows, FFirstRow);
 }
 
 void TXProgressBarGroup::UpdateScrollRange() {
