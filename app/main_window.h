@@ -18,6 +18,7 @@ class QMenuBar;
 class TAutoPluDownloadThread;
 class TDetectThread;
 class TPanel;
+class TQnPrintLabelComponent;
 class TQuendraConfig;
 class TReportData;
 class TXADODataSet;
@@ -49,6 +50,11 @@ public:
     bool RunOnChosenScales(TDownloadThreadClass ThreadClass, const TThreadParam& Param);
     // One worker per scale list line, at most ThreadCount running.
     bool StartThreads(TDownloadThreadClass ThreadClass, const TStrings& Lines, const TThreadParam& Param);
+    // The jobs other windows ask for: a label format (the workers take its
+    // block when they are created), font data from a file, sales collection.
+    bool DownloadLabel(TQnPrintLabelComponent* Label, bool WithShopTexts);
+    bool DownloadFont(const std::string& FileName);
+    bool UploadTranData();
     void StopAllThreads(bool Detach);
     void SuspendAllThreads(bool Suspend);
     // Listed workers (running or waiting) and those started and not ended.

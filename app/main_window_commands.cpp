@@ -2,6 +2,9 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMenuBar>
 
+#include <map>
+#include <string_view>
+
 #include "app/local_database.h"
 #include "app/main_window.h"
 #include "app/program_paths.h"
@@ -48,6 +51,11 @@ const std::vector<TMenuRow>& MenuRows()
     };
     return rows;
 }
+
+const std::map<std::string_view, std::string> MenuCaptions = {
+    {"act_FetchBackAsFile", "回收商品资料文件另存"},
+    {"act_FetchBackToDataBase", "回收商品资料文件写入数据库"},
+};
 
 // Commands whose window comes with a later issue: shown, disabled, and
 // failing plainly should they be reached.
@@ -117,17 +125,15 @@ void Tfrm_Main::BuildMenus()
             entry->setObjectName(name);
             entry->setShortcut(KeyOf(ShortCutOf(name)));
             entry->setShortcutContext(Qt::ApplicationShortcut);
-            Follow(action, [entry](const TAction& a) {
-                entry->setText(ToQString(a.Caption()));
+            // The fetch-back entries read differently in the menu than on the bar.
+            const auto own = MenuCaptions.find(name);
+            const std::string menuCaption = own == MenuCaptions.end() ? "" : own->second;
+            Follow(action, [entry, menuCaption](const TAction& a) {
+                entry->setText(ToQString(menuCaption.empty() ? a.Caption() : menuCaption));
                 entry->setEnabled(a.Enabled());
             });
             GuardedConnect(entry, &QAction::triggered, FMenuBar, [action] { action->Execute(); });
         }
-    }
-    // The fetch-back entries read differently in the menu than on the bar.
-    for (QAction* entry : FMenuBar->findChildren<QAction*>()) {
-        if (entry->objectName() == "act_FetchBackAsFile") entry->setText("回收商品资料文件另存");
-        if (entry->objectName() == "act_FetchBackToDataBase") entry->setText("回收商品资料文件写入数据库");
     }
 }
 

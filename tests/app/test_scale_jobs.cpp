@@ -11,6 +11,7 @@
 #include "core/scale_protocol.h"
 #include "core/language_texts.h"
 #include "tests/app/app_fixture.h"
+#include "platform/rtl/file_utils.h"
 #include "tests/support/simulated_scale.h"
 
 namespace {
@@ -186,4 +187,26 @@ TEST_F(ScaleJobsTest, ClosingTheWindowWhileWorkersAndTimersRunReturnsAtOnce)
     // The detached workers end by themselves and fire nothing more.
     PumpUntil([] { return false; }, 2500);
     EXPECT_EQ(RequestCount(FScales[2]->Sim(), ScaleCmdClearFile), 0);
+}
+
+TEST_F(ScaleJobsTest, SalesAreCollectedIntoTheSalesDatabaseAndLeaveTheScale)
+{
+    StartScales({196}, 0);
+    for (std::uint16_t duid : {1, 2}) {
+        SalesRecordFields sale;
+        sale.duid = duid;
+        sale.plu = 42;
+        sale.amount = 1250;
+        FScales[0]->Sim().PutRecord(0x51, MakeSalesRecord(sale));
+    }
+    FWindow->SetScaleChooser([](TStrings& list) {
+        list.Add("196=127.0.0.196");
+        return true;
+    });
+    ASSERT_TRUE(FWindow->UploadTranData());
+    int maxRunning = 0;
+    ASSERT_TRUE(WaitForEnd(maxRunning));
+    EXPECT_EQ(Item("196")->CaptionColor(), Green) << FWindow->LogLines().Text();
+    EXPECT_EQ(FScales[0]->Sim().RecordCount(0x51), 0u);
+    EXPECT_TRUE(FileExists(AppDir + "DB/DBPOS.db"));
 }
