@@ -12,6 +12,26 @@ void AddCompositeSamples(std::vector<Sample>& s) {
         c->SetItemIndex(0);
         return c;
     }});
+    s.push_back({"XComboBox-owner-drawn", {121, 20}, [](TWinControl* h) {
+        auto* c = Make<TXComboBox>(h, 121, 20);
+        c->SetStyle(csOwnerDrawFixed);
+        for (const char* t : {"Red", "Green", "Blue"}) c->Items().Add(t);
+        c->SetItemIndex(2);
+        // A colour swatch before each name.
+        c->OnDrawItem = [c](TWinControl*, int index, TRect rect, TOwnerDrawState) {
+            static const TColor swatches[] = {clRed, clGreen, clBlue};
+            TCanvas& canvas = c->Canvas();
+            canvas.FillRect(rect);
+            if (index < 0) return;
+            const TColor back = canvas.Brush().Color();
+            canvas.Brush().SetColor(swatches[index]);
+            canvas.FillRect(Rect(rect.Left + 2, rect.Top + 3, rect.Left + 14, rect.Bottom - 3));
+            canvas.Brush().SetColor(back);
+            canvas.Brush().SetStyle(bsClear);
+            canvas.TextOut(rect.Left + 18, rect.Top + 1, c->Items()[index]);
+        };
+        return c;
+    }});
     struct Composite {
         const char* name;
         TXLabelAlign align;

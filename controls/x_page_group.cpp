@@ -69,6 +69,11 @@ void TXGrpPage::SetTabVisible(bool value) {
     }
 }
 
+void TXGrpPage::CMVisibleChanged(TMessage& Message) {
+    TCustomControl::CMVisibleChanged(Message);
+    if (Visible() && FPageGroup && FPageGroup->PageIndex() != PageIndex()) FPageGroup->SetPageIndex(PageIndex());
+}
+
 void TXGrpPage::Paint() {
     Canvas().Brush().SetColor(Color());
     Canvas().FillRect(ClientRect());
@@ -578,11 +583,11 @@ void TXPageGroup::KeyDown(unsigned short& Key, TShiftState Shift) {
     case VK_UP: break;
     case VK_DOWN:
         if (TXGrpPage* page = ActivePage()) {
+            TWinControl* first = nullptr;
             for (TControl* c : page->ControlList())
-                if (auto* w = dynamic_cast<TWinControl*>(c); w && w->TabStop() && w->CanFocus()) {
-                    w->SetFocus();
-                    break;
-                }
+                if (auto* w = dynamic_cast<TWinControl*>(c); w && w->TabStop() && w->CanFocus())
+                    if (!first || w->TabOrder() < first->TabOrder()) first = w;
+            if (first) first->SetFocus();
         }
         break;
     default: TCustomControl::KeyDown(Key, Shift); return;

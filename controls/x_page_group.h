@@ -33,6 +33,8 @@ public:
 
 protected:
     void Paint() override;
+    // Showing a page makes it its group's active page.
+    void CMVisibleChanged(TMessage& Message) override;
 
 private:
     TXPageGroup* FPageGroup = nullptr;

@@ -157,13 +157,15 @@ void AddDataCells(TfrBand& band, const std::string& dataSet, const std::vector<T
 
 // Sum and Avg, or with Prefix "Sub" the page subtotals.
 void AddTotalCells(TfrBand& band, int y, int height, const std::string& dataSet, const std::vector<TColumn>& columns,
-                   const TWizardPageOptions& o, const std::string& prefix)
+                   const TWizardPageOptions& o, const std::string& prefix,
+                   std::string TWizardColumn::*function = &TWizardColumn::Function)
 {
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const TColumn& c = columns[i];
         TfrObject cell = Memo("", c.X, y, c.DX, height);
         cell.FrameLines = SideLines(i, columns.size(), o) | (o.Frame ? frBottom : 0) | (o.Grid && !o.Frame ? frTop : 0);
-        const std::string call = c.Row.Function == "合计" ? "Sum(" : c.Row.Function == "平均值" ? "Avg(" : "";
+        const std::string& f = c.Row.*function;
+        const std::string call = f == "合计" ? "Sum(" : f == "平均值" ? "Avg(" : "";
         if (!call.empty()) {
             cell.Text = "[" + prefix + call + dataSet + ".\"" + c.Row.FieldName + "\")]";
             cell.HAlign = TfrHAlign::haRight;
@@ -174,6 +176,25 @@ void AddTotalCells(TfrBand& band, int y, int height, const std::string& dataSet,
         }
         band.Objects.push_back(cell);
     }
+}
+
+bool AnyFunction(const std::vector<TColumn>& columns, std::string TWizardColumn::*function)
+{
+    for (const TColumn& c : columns)
+        if (!(c.Row.*function).empty()) return true;
+    return false;
+}
+
+// The first page emptied, with its orientation and paper; PW and PH back.
+TfrPage& PreparePage(TfrReportTemplate& report, const TWizardPageOptions& o)
+{
+    if (report.Pages.empty()) report.Pages.emplace_back();
+    TfrPage& page = report.Pages.front();
+    page.Orientation = o.Orientation;
+    report.DoublePass = true;
+    page.Bands.clear();
+    SetPaper(page, o);
+    return page;
 }
 
 int PageFooterHeight(int ph) { return (ph - 80) - (ph - 140) / 22 * 22 + 8; }
@@ -213,12 +234,7 @@ std::vector<TWizardColumn> WizardColumns(const TDataSet& DataSet)
 void BuildListReport(TfrReportTemplate& Report, const std::string& DataSetName, const std::vector<TWizardColumn>& Rows,
                      const TWizardPageOptions& Options)
 {
-    if (Report.Pages.empty()) Report.Pages.emplace_back();
-    TfrPage& page = Report.Pages.front();
-    page.Orientation = Options.Orientation;
-    Report.DoublePass = true;
-    page.Bands.clear();
-    SetPaper(page, Options);
+    TfrPage& page = PreparePage(Report, Options);
     const int pw = page.PixelWidth(), ph = page.PixelHeight();
     const std::vector<TColumn> columns = PlaceColumns(Rows, Options.ColumnMode, pw);
 
@@ -235,9 +251,7 @@ void BuildListReport(TfrReportTemplate& Report, const std::string& DataSetName, 
     AddDataCells(data, DataSetName, columns, Options, 22);
     page.Bands.push_back(data);
 
-    bool anyFunction = false;
-    for (const TColumn& c : columns) anyFunction = anyFunction || !c.Row.Function.empty();
-    if (anyFunction) {
+    if (AnyFunction(columns, &TWizardColumn::Function)) {
         TfrBand summary = MakeBand(TfrBandType::btReportSummary, 220, 22, pw);
         AddTotalCells(summary, 220, 22, DataSetName, columns, Options, "");
         page.Bands.push_back(summary);
@@ -253,5 +267,64 @@ void BuildListReport(TfrReportTemplate& Report, const std::string& DataSetName, 
     }
     TfrBand footer = MakeBand(TfrBandType::btPageFooter, 368, PageFooterHeight(ph), pw);
     AddPageFooterTexts(footer, pw, 372, pw - 148, 100, Options);
+    page.Bands.push_back(footer);
+}
+
+void BuildMasterDetailReport(TfrReportTemplate& Report, const std::string& MasterName,
+                             const std::vector<TWizardColumn>& MasterRows, const std::string& DetailName,
+                             const std::vector<TWizardColumn>& DetailRows, const TWizardPageOptions& Options,
+                             const TWizardDetailOptions& Detail)
+{
+    TfrPage& page = PreparePage(Report, Options);
+    const int pw = page.PixelWidth(), ph = page.PixelHeight();
+    const std::vector<TColumn> master = PlaceColumns(MasterRows, Options.ColumnMode, pw);
+    const std::vector<TColumn> detail = PlaceColumns(DetailRows, Options.ColumnMode, pw);
+    const int m = static_cast<int>(master.size());
+    const int rh = Detail.RowHeight;
+
+    TfrBand header = MakeBand(TfrBandType::btPageHeader, 20, (m + 1 + 2) / 3 * 25 + 32, pw);
+    header.Objects.push_back(Title(Options.Title, pw));
+    int y = 77, x = TableLeft;
+    for (int i = 0; i < m; ++i) {
+        if (i > 0 && i % 3 == 0) y += 25, x = TableLeft;
+        const TColumn& c = master[std::size_t(i)];
+        header.Objects.push_back(Memo(c.Row.Label, x, y, c.DX, 22, TextAlign(c.Row)));
+        TfrObject value = Memo(FieldReference(MasterName, c.Row.FieldName), x + c.DX, y, c.DX, 22, TextAlign(c.Row));
+        SetFormat(value, c.Row);
+        header.Objects.push_back(value);
+        x += 2 * c.DX + 40;
+    }
+    y += 25;
+    page.Bands.push_back(header);
+
+    TfrBand masterData = MakeBand(TfrBandType::btMasterData, y + 5, 2, pw);
+    masterData.DataSetName = MasterName;
+    page.Bands.push_back(masterData);
+    y += 6;
+
+    TfrBand detailHeader = MakeBand(TfrBandType::btColumnHeader, y, rh, pw);
+    AddHeaderCells(detailHeader, detail, Options);
+    page.Bands.push_back(detailHeader);
+    y += rh + 4;
+
+    const bool subtotals = AnyFunction(detail, &TWizardColumn::Function);
+    TfrBand detailData = MakeBand(TfrBandType::btDetailData, y, Detail.Rows * rh + (subtotals ? rh : 0), pw);
+    detailData.DataSetName = DetailName;
+    detailData.RowHeight = rh;
+    detailData.RowCount = Detail.Rows;
+    detailData.NewPageAfter = Detail.NewPage;
+    AddDataCells(detailData, DetailName, detail, Options, rh);
+    if (subtotals) AddTotalCells(detailData, y + Detail.Rows * rh, rh, DetailName, detail, Options, "Sub");
+    page.Bands.push_back(detailData);
+    y = detailData.Y + detailData.DY + 4;
+
+    if (AnyFunction(detail, &TWizardColumn::TableFunction)) {
+        TfrBand footer = MakeBand(TfrBandType::btDetailFooter, y, rh, pw);
+        AddTotalCells(footer, y, rh, DetailName, detail, Options, "", &TWizardColumn::TableFunction);
+        page.Bands.push_back(footer);
+        y += rh + 4;
+    }
+    TfrBand footer = MakeBand(TfrBandType::btPageFooter, y, PageFooterHeight(ph), pw);
+    AddPageFooterTexts(footer, pw, y + 2, pw - 200, 150, Options);
     page.Bands.push_back(footer);
 }

@@ -17,7 +17,8 @@ struct TWizardColumn {
     std::string Label;
     int Width = 0;           // characters
     std::string Format;      // a number or date-time pattern, "" for none
-    std::string Function;    // "", "合计" or "平均值"
+    std::string Function;    // "", "合计" or "平均值"; page subtotals of a detail list
+    std::string TableFunction;  // the table total of a detail list, as Function
     std::string FieldName;
     TWizardFieldKind Kind = TWizardFieldKind::wfText;
 };
@@ -38,6 +39,14 @@ struct TWizardPageOptions {
 
 constexpr int frCustomPaper = 256;
 
+// The master-detail wizard's detail rows: how many a master record gets,
+// their height, and a new page after each master record.
+struct TWizardDetailOptions {
+    int Rows = 10;
+    int RowHeight = 22;
+    bool NewPage = true;
+};
+
 // The rows of a data set's fields, in field order.
 std::vector<TWizardColumn> WizardColumns(const TDataSet& DataSet);
 
@@ -45,3 +54,11 @@ std::vector<TWizardColumn> WizardColumns(const TDataSet& DataSet);
 // everything on the report's first page (created when missing).
 void BuildListReport(TfrReportTemplate& Report, const std::string& DataSetName, const std::vector<TWizardColumn>& Rows,
                      const TWizardPageOptions& Options);
+
+// The master-detail report: the master's fields in rows of three pairs in
+// the page header, the detail list below, with page subtotals inside the
+// detail band and table totals in a detail footer.
+void BuildMasterDetailReport(TfrReportTemplate& Report, const std::string& MasterName,
+                             const std::vector<TWizardColumn>& MasterRows, const std::string& DetailName,
+                             const std::vector<TWizardColumn>& DetailRows, const TWizardPageOptions& Options,
+                             const TWizardDetailOptions& Detail);

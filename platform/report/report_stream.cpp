@@ -133,7 +133,7 @@ TfrObject ReadObject(TBodyReader& r)
 }
 
 constexpr std::uint32_t MinObjectSize = 1 + 16 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4;
-constexpr std::uint32_t MinBandSize = 1 + 16 + 4 + 1 + 4;
+constexpr std::uint32_t MinBandSize = 1 + 16 + 4 + 1 + 8 + 4;
 constexpr std::uint32_t MinPageSize = 12 + 1 + 4;
 
 }  // namespace
@@ -177,6 +177,7 @@ void WriteReportStream(TStream& Stream, const TfrReportTemplate& Template, bool 
             w.I32(band.X), w.I32(band.Y), w.I32(band.DX), w.I32(band.DY);
             w.Str(band.DataSetName);
             w.U8(band.NewPageAfter ? 1 : 0);
+            w.I32(band.RowHeight), w.I32(band.RowCount);
             w.U32(static_cast<std::uint32_t>(band.Objects.size()));
             for (const TfrObject& o : band.Objects) WriteObject(w, o);
         }
@@ -204,6 +205,7 @@ TfrStreamHeader ReadReportStream(TStream& Stream, TfrReportTemplate& Template)
             band.X = r.I32(), band.Y = r.I32(), band.DX = r.I32(), band.DY = r.I32();
             band.DataSetName = r.Str();
             band.NewPageAfter = r.U8() != 0;
+            band.RowHeight = r.I32(), band.RowCount = r.I32();
             const std::uint32_t objects = r.Count(MinObjectSize);
             for (std::uint32_t i = 0; i < objects; ++i) band.Objects.push_back(ReadObject(r));
         }

@@ -14,8 +14,10 @@ enum class TfrBandType : std::uint8_t {
     btReportSummary = 3,
     btColumnFooter = 4,
     btPageFooter = 5,
+    btDetailData = 6,
+    btDetailFooter = 7,
 };
-constexpr int frBandTypeCount = 6;
+constexpr int frBandTypeCount = 8;
 
 // Object kinds by the engine's type codes.
 enum class TfrObjectType : std::uint8_t {
@@ -69,6 +71,10 @@ struct TfrBand {
     // The data set that drives the band (master data), "" when none.
     std::string DataSetName;
     bool NewPageAfter = false;
+    // A fixed number of rows of this height per master record; 0 when the
+    // band grows with its data instead.
+    int RowHeight = 0;
+    int RowCount = 0;
     std::vector<TfrObject> Objects;
     bool operator==(const TfrBand&) const = default;
 };

@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
 
 #include <algorithm>
 
@@ -15,6 +17,65 @@
 
 namespace {
 EListError IndexError(int index) { return EListError("List index out of bounds (" + IntToStr(index) + ")"); }
+
+// The closed box of an owner-drawn style: the frame and button as the
+// style paints them, the field by the owner.
+class TComboWidget : public QComboBox {
+public:
+    TComboWidget(TCustomComboBox& owner, QWidget* parent) : QComboBox(parent), FOwner(owner) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!FOwner.OwnerDraw()) {
+            QComboBox::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        option.currentText.clear();
+        option.currentIcon = QIcon();
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        TOwnerDrawState state{odComboBoxEdit};
+        if (hasFocus()) state += {odSelected, odFocused};
+        if (!isEnabled()) state += {odDisabled};
+        GuardedCall([&] { FOwner.PaintItem(&painter, currentIndex(), FromQRect(field), state); });
+    }
+
+private:
+    TCustomComboBox& FOwner;
+};
+
+// The items of the open list: painted and measured by the owner in the
+// owner-drawn styles, by the widget's own delegate in the others.
+class TOwnerDrawDelegate : public QStyledItemDelegate {
+public:
+    TOwnerDrawDelegate(TCustomComboBox& owner, QAbstractItemDelegate* standard, QObject* parent)
+        : QStyledItemDelegate(parent), FOwner(owner), FStandard(standard) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!FOwner.OwnerDraw()) {
+            FStandard->paint(painter, option, index);
+            return;
+        }
+        TOwnerDrawState state;
+        if (option.state & QStyle::State_Selected) state += {odSelected, odFocused};
+        if (!(option.state & QStyle::State_Enabled)) state += {odDisabled};
+        GuardedCall([&] { FOwner.PaintItem(painter, index.row(), FromQRect(option.rect), state); });
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!FOwner.OwnerDraw()) return FStandard->sizeHint(option, index);
+        int height = 0;
+        GuardedCall([&] { height = FOwner.ItemHeightOf(index.row()); });
+        return QSize(option.rect.width(), std::max(1, height));
+    }
+
+private:
+    TCustomComboBox& FOwner;
+    QAbstractItemDelegate* FStandard;
+};
 }  // namespace
 
 // ---- TComboBoxStrings
@@ -86,17 +147,20 @@ const TClassInfo& TComboBox::StaticClassInfo() {
     return info;
 }
 
-TCustomComboBox::TCustomComboBox(TComponent* AOwner) : TWinControl(AOwner) {
+TCustomComboBox::TCustomComboBox(TComponent* AOwner) : TWinControl(AOwner), FCanvas(std::make_unique<TCanvas>()) {
     SetBounds(0, 0, 145, 21);
     SetTabStop(true);
     SetColor(clWindow);
 }
 
+TCustomComboBox::~TCustomComboBox() = default;
+
 QComboBox* TCustomComboBox::ComboWidget() const { return static_cast<QComboBox*>(Widget()); }
 
 QWidget* TCustomComboBox::CreateWidget(QWidget* ParentWidget) {
-    auto* combo = new QComboBox(ParentWidget);
+    auto* combo = new TComboWidget(*this, ParentWidget);
     combo->setFrame(false);
+    combo->setItemDelegate(new TOwnerDrawDelegate(*this, combo->itemDelegate(), combo));
     combo->setInsertPolicy(QComboBox::NoInsert);
     GuardedConnect(combo, &QComboBox::currentIndexChanged, combo, [this](int index) {
         if (FSyncing || index == FItemIndex) return;
@@ -127,7 +191,7 @@ void TCustomComboBox::PushLook() {
     if (!HandleAllocated()) return;
     QComboBox* combo = ComboWidget();
     FSyncing = true;
-    combo->setEditable(FStyle != csDropDownList);
+    combo->setEditable(FStyle == csDropDown || FStyle == csSimple);
     if (QLineEdit* edit = combo->lineEdit()) edit->setMaxLength(FMaxLength > 0 ? FMaxLength : 32767);
     combo->setMaxVisibleItems(std::max(1, FDropDownCount));
     QPalette pal = combo->palette();
@@ -153,6 +217,47 @@ void TCustomComboBox::PushItems() {
 
 void TCustomComboBox::ItemsChanged() { PushItems(); }
 
+void TCustomComboBox::ItemsResized() {
+    if (!HandleAllocated()) return;
+    ComboWidget()->view()->doItemsLayout();
+    ComboWidget()->update();
+}
+
+void TCustomComboBox::SetItemHeight(int value) {
+    if (value == FItemHeight) return;
+    FItemHeight = value;
+    ItemsResized();
+}
+
+int TCustomComboBox::ItemHeightOf(int Index) {
+    int height = FItemHeight;
+    if (FStyle == csOwnerDrawVariable) MeasureItem(Index, height);
+    return height;
+}
+
+void TCustomComboBox::PaintItem(QPainter* Painter, int Index, const TRect& Rect, TOwnerDrawState State) {
+    const TCanvasPainterScope lent(*FCanvas, Painter);
+    FCanvas->SetFont(Font());
+    FCanvas->Brush().SetStyle(bsSolid);
+    if (State.Contains(odSelected)) {
+        FCanvas->Brush().SetColor(clHighlight);
+        FCanvas->Font().SetColor(clHighlightText);
+    } else {
+        FCanvas->Brush().SetColor(Color());
+    }
+    DrawItem(Index, Rect, State);
+}
+
+void TCustomComboBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State) {
+    if (OnDrawItem) {
+        OnDrawItem(this, Index, Rect, State);
+        return;
+    }
+    FCanvas->FillRect(Rect);
+    if (Index >= 0 && Index < static_cast<int>(FItems.size()))
+        FCanvas->TextOut(Rect.Left + 2, Rect.Top, FItems[static_cast<std::size_t>(Index)]);
+}
+
 void TCustomComboBox::SetItemIndex(int value) {
     if (value < -1 || value >= static_cast<int>(FItems.size())) value = -1;
     if (value == FItemIndex) return;
@@ -163,7 +268,13 @@ void TCustomComboBox::SetItemIndex(int value) {
     PushItems();
 }
 
-void TCustomComboBox::SetStyle(TComboBoxStyle value) { if (value != FStyle) { FStyle = value; PushLook(); PushItems(); } }
+void TCustomComboBox::SetStyle(TComboBoxStyle value) {
+    if (value == FStyle) return;
+    FStyle = value;
+    PushLook();
+    PushItems();
+    ItemsResized();
+}
 void TCustomComboBox::SetDropDownCount(int value) { if (value != FDropDownCount) { FDropDownCount = value; PushLook(); } }
 void TCustomComboBox::SetMaxLength(int value) { if (value != FMaxLength) { FMaxLength = value; PushLook(); } }
 

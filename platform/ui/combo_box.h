@@ -1,19 +1,30 @@
 #pragma once
 // The platform's combo box on Qt's combo box: a list of items with an
 // edit field (csDropDown), without one (csDropDownList) or always open
-// (csSimple).
+// (csSimple); the owner-draw styles show a list without an edit field whose
+// items the owner paints (of one height, or each of its own).
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/rtl/string_list.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/owner_draw.h"
 
 class QComboBox;
 
-enum class TComboBoxStyle { csDropDown, csSimple, csDropDownList };
+enum class TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 using enum TComboBoxStyle;
 
 class TCustomComboBox;
+
+// Paints item Index (-1: none, in the closed box) into Rect on the combo
+// box's Canvas; odComboBoxEdit marks the closed box's field.
+using TDrawItemEvent = std::function<void(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State)>;
+// Gives item Index its height (csOwnerDrawVariable); Height comes in as ItemHeight.
+using TMeasureItemEvent = std::function<void(TWinControl* Control, int Index, int& Height)>;
 
 // The items of a combo box; every change reaches the widget.
 class TComboBoxStrings {
@@ -36,6 +47,7 @@ class TCustomComboBox : public TWinControl {
     PUBLISHED_CLASS(TCustomComboBox, TWinControl)
 public:
     explicit TCustomComboBox(TComponent* AOwner);
+    ~TCustomComboBox() override;
 
     TComboBoxStrings& Items() { return FStrings; }
     const std::vector<std::string>& ItemList() const { return FItems; }
@@ -50,12 +62,23 @@ public:
     int MaxLength() const { return FMaxLength; }
     void SetMaxLength(int value);
     int ItemHeight() const { return FItemHeight; }
-    void SetItemHeight(int value) { FItemHeight = value; }
+    void SetItemHeight(int value);
     bool DroppedDown() const;
     void SetDroppedDown(bool value);
 
     TNotifyEvent OnChange;
     TNotifyEvent OnDropDown;
+    TDrawItemEvent OnDrawItem;
+    TMeasureItemEvent OnMeasureItem;
+
+    // The surface of the owner-drawn item being painted.
+    TCanvas& Canvas() { return *FCanvas; }
+    bool OwnerDraw() const { return FStyle == csOwnerDrawFixed || FStyle == csOwnerDrawVariable; }
+    // Lends the painter to Canvas, prepares it as the platform does (font,
+    // selection colours) and draws the item through DrawItem.
+    void PaintItem(QPainter* Painter, int Index, const TRect& Rect, TOwnerDrawState State);
+    // The height of an item of the owner-drawn list.
+    int ItemHeightOf(int Index);
 
 protected:
     QWidget* CreateWidget(QWidget* ParentWidget) override;
@@ -67,6 +90,9 @@ protected:
     void Dispatch(TMessage& Message) override;
     virtual void Change() { if (OnChange) OnChange(this); }
     virtual void DropDown() { if (OnDropDown) OnDropDown(this); }
+    // Without OnDrawItem: the rectangle filled and the item's text.
+    virtual void DrawItem(int Index, const TRect& Rect, TOwnerDrawState State);
+    virtual void MeasureItem(int Index, int& Height) { if (OnMeasureItem) OnMeasureItem(this, Index, Height); }
     QComboBox* ComboWidget() const;
 
 private:
@@ -74,7 +100,9 @@ private:
     void ItemsChanged();
     void PushItems();
     void PushLook();
+    void ItemsResized();
     TComboBoxStrings FStrings{*this};
+    std::unique_ptr<TCanvas> FCanvas;
     std::vector<std::string> FItems;
     int FItemIndex = -1;
     TComboBoxStyle FStyle = csDropDown;

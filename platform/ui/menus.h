@@ -12,9 +12,9 @@
 
 #include "platform/rtl/component.h"
 #include "platform/rtl/notify_event.h"
-#include "platform/rtl/set_of.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/owner_draw.h"
 
 class TImageList;
 class TMenu;
@@ -28,11 +28,6 @@ constexpr TShortCut scAlt = 0x8000;
 TShortCut ShortCut(unsigned short Key, TShiftState Shift);
 // "Ctrl+S", "Shift+F2", "Alt+Del"; empty for 0.
 std::string ShortCutToText(TShortCut ShortCut);
-
-enum class TOwnerDrawStateItem { odSelected, odGrayed, odDisabled, odChecked, odFocused, odDefault, odHotLight,
-                                 odInactive, odNoAccel, odNoFocusRect };
-using enum TOwnerDrawStateItem;
-using TOwnerDrawState = TSet<TOwnerDrawStateItem>;
 
 using TMenuMeasureItemEvent = std::function<void(TObject* Sender, TCanvas& ACanvas, int& Width, int& Height)>;
 using TAdvancedMenuDrawItemEvent =

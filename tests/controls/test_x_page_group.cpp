@@ -87,6 +87,14 @@ TEST_F(PageGroupTest, PageIndexIgnoresCurrentAndInvalid) {
     EXPECT_FALSE(group->Pages(1)->Visible());
 }
 
+TEST_F(PageGroupTest, ShowingAPageMakesItActive) {
+    AddPages(3);
+    group->Pages(2)->Show();
+    EXPECT_EQ(group->PageIndex(), 2);
+    EXPECT_FALSE(group->Pages(0)->Visible());
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{0, 2}}));
+}
+
 TEST_F(PageGroupTest, HidingEveryTab) {
     AddPages(2);
     for (int i = 0; i < 2; ++i) group->Pages(i)->SetTabVisible(false);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/report/report_format.h"
+#include "platform/report/report_stream.h"
+#include "platform/rtl/streams.h"
 #include "reports/report_wizard_layout.h"
 #include "tests/report/report_fixture.h"
 
@@ -248,4 +250,119 @@ TEST(ReportWizardLayout, ColumnsFromADataSetPrepareIntoRows)
     for (const TfrPreparedItem& i : pages.Pages[0].Items) texts.push_back(i.Text);
     for (const char* expected : {"清单", "品名", "商品1", "商品2"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
+}
+
+TEST(ReportWizardLayout, MasterDetailBands)
+{
+    struct Case {
+        bool Subtotal, TableTotal;
+        std::vector<std::tuple<TfrBandType, int, int>> Bands;  // type, y, height
+    };
+    const int footer = (PH - 80) - (PH - 140) / 22 * 22 + 8;
+    using B = TfrBandType;
+    const Case cases[] = {
+        {false, false,
+         {{B::btPageHeader, 20, 82}, {B::btMasterData, 132, 2}, {B::btColumnHeader, 133, 22}, {B::btDetailData, 159, 220},
+          {B::btPageFooter, 383, footer}}},
+        {true, false,  // the subtotal row fits inside the detail band
+         {{B::btPageHeader, 20, 82}, {B::btMasterData, 132, 2}, {B::btColumnHeader, 133, 22}, {B::btDetailData, 159, 242},
+          {B::btPageFooter, 405, footer}}},
+        {true, true,
+         {{B::btPageHeader, 20, 82}, {B::btMasterData, 132, 2}, {B::btColumnHeader, 133, 22}, {B::btDetailData, 159, 242},
+          {B::btDetailFooter, 405, 22}, {B::btPageFooter, 431, footer}}},
+    };
+    const std::vector<TWizardColumn> master = {Column("A", 3, "A"), Column("B", 3, "B", TWizardFieldKind::wfNumber, "0.00"),
+                                               Column("C", 3, "C"), Column("D", 3, "D")};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Subtotal << c.TableTotal);
+        std::vector<TWizardColumn> detail = {Column("品名", 20, "PLUNAME"), Column("数量", 10, "QTY", TWizardFieldKind::wfNumber, "#.00")};
+        if (c.Subtotal) detail[1].Function = "合计";
+        if (c.TableTotal) detail[1].TableFunction = "平均值";
+        TWizardPageOptions o;
+        o.ColumnMode = cmFieldWidth;
+        o.Frame = o.Grid = o.PageNumbers = o.PrintDate = true;
+        TfrReportTemplate t;
+        BuildMasterDetailReport(t, "ads_Main", master, "ads_Detail", detail, o, TWizardDetailOptions{});
+        const TfrPage& page = t.Pages.at(0);
+        ASSERT_EQ(page.Bands.size(), c.Bands.size());
+        for (std::size_t i = 0; i < c.Bands.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(page.Bands[i].Type, std::get<0>(c.Bands[i]));
+            EXPECT_EQ(page.Bands[i].Y, std::get<1>(c.Bands[i]));
+            EXPECT_EQ(page.Bands[i].DY, std::get<2>(c.Bands[i]));
+        }
+        const TfrBand& detailBand = BandOf(page, B::btDetailData);
+        EXPECT_EQ(detailBand.DataSetName, "ads_Detail");
+        EXPECT_EQ(std::tuple(detailBand.RowHeight, detailBand.RowCount, detailBand.NewPageAfter), std::tuple(22, 10, true));
+        EXPECT_EQ(BandOf(page, B::btMasterData).DataSetName, "ads_Main");
+        if (c.Subtotal) {
+            const TfrObject& sub = detailBand.Objects.back();
+            EXPECT_EQ(sub.Text, "[SubSum(ads_Detail.\"QTY\")]");
+            EXPECT_EQ(sub.Y, 159 + 220);
+        }
+        if (c.TableTotal) {
+            EXPECT_EQ(BandOf(page, B::btDetailFooter).Objects.back().Text, "[Avg(ads_Detail.\"QTY\")]");
+        }
+        const TfrBand& pageFooter = BandOf(page, B::btPageFooter);
+        EXPECT_EQ(std::tuple(pageFooter.Objects[0].X, pageFooter.Objects[0].Y, pageFooter.Objects[0].DX),
+                  std::tuple(PW - 200, pageFooter.Y + 2, 150));
+        EXPECT_EQ(pageFooter.Objects[1].Y, pageFooter.Y + 2);
+        // The layout, row settings included, survives the stream.
+        EXPECT_EQ(report_fixture::StreamedBack(t), t);
+    }
+}
+
+TEST(ReportWizardLayout, MasterFieldsInRowsOfThreePairs)
+{
+    const std::vector<TWizardColumn> master = {Column("A", 3, "A"), Column("B", 3, "B", TWizardFieldKind::wfNumber, "0.00"),
+                                               Column("C", 3, "C"), Column("D", 3, "D")};
+    TWizardPageOptions o;
+    o.ColumnMode = cmFieldWidth;
+    TfrReportTemplate t;
+    BuildMasterDetailReport(t, "ads_Main", master, "ads_Detail", {Column("X", 3, "X")}, o, TWizardDetailOptions{});
+    const TfrBand& header = BandOf(t.Pages.at(0), TfrBandType::btPageHeader);
+    ASSERT_EQ(header.Objects.size(), 1u + 2 * 4);
+    struct Pair {
+        int X, Y;
+        const char* Label;
+        const char* Value;
+    };
+    const Pair pairs[] = {{40, 77, "A", "[ads_Main.\"A\"]"},
+                          {160, 77, "B", "[ads_Main.\"B\"]"},
+                          {280, 77, "C", "[ads_Main.\"C\"]"},
+                          {40, 102, "D", "[ads_Main.\"D\"]"}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const TfrObject& label = header.Objects[1 + 2 * i];
+        const TfrObject& value = header.Objects[2 + 2 * i];
+        EXPECT_EQ(std::tuple(label.X, label.Y, label.DX, label.DY), std::tuple(pairs[i].X, pairs[i].Y, 40, 22));
+        EXPECT_EQ(label.Text, pairs[i].Label);
+        EXPECT_EQ(std::tuple(value.X, value.Y, value.DX), std::tuple(pairs[i].X + 40, pairs[i].Y, 40));
+        EXPECT_EQ(value.Text, pairs[i].Value);
+        EXPECT_EQ(value.FrameLines, 0);
+    }
+    EXPECT_EQ(header.Objects[3].HAlign, TfrHAlign::haRight) << "numeric label right-aligned";
+    EXPECT_EQ(header.Objects[4].FormatText, "0.00");
+}
+
+TEST(ReportWizardLayout, TotalsOfAGeneratedListArePrinted)
+{
+    report_fixture::TTestData data(3, "ads_PLU");  // SLPRC 1.5, 2.5, 3.5
+    std::vector<TWizardColumn> rows = WizardColumns(data.DataSet);
+    rows[0].Function = "合计";
+    rows[2].Function = "平均值";
+    rows[2].Format = "0.00";
+    TfrReport report;
+    BuildListReport(report.Template(), "ads_PLU", rows, TWizardPageOptions{});
+    data.BindTo(report);
+    const TfrPreparedReport pages = report.PrepareReport();
+    ASSERT_EQ(pages.Pages.size(), 1u);
+    // The summary row: the items below the last data row, above the footer.
+    int lastRow = 0;
+    for (const TfrPreparedItem& i : pages.Pages[0].Items)
+        if (i.Text == "商品3") lastRow = i.Y;
+    std::vector<std::string> totals;
+    for (const TfrPreparedItem& i : pages.Pages[0].Items)
+        if (i.Y == lastRow + 22) totals.push_back(i.Text);
+    EXPECT_EQ(totals, (std::vector<std::string>{"6", "", "2.50"})) << "the summary follows the last row";
 }
