@@ -1,5 +1,7 @@
 // Page preparation: the band loop of TfrReport::PrepareReport.
 #include <algorithm>
+#include <map>
+#include <vector>
 #include <string>
 
 #include "platform/db/dataset.h"
@@ -44,6 +46,7 @@ public:
     TfrPreparedReport Run()
     {
         FOut.Rotated = FReport.Rotated();
+        CollectAggregates();
         for (const TfrPage& page : FReport.Template().Pages) RunPage(page);
         return std::move(FOut);
     }
@@ -100,6 +103,7 @@ private:
         p.Height = FPage->PixelHeight();
         p.Orientation = FPage->Orientation;
         ++FPageNo;
+        FPageTotals.clear();
         FCurY = TopMargin();
         FBodyPrinted = false;
         if (const TfrBand* b = Band(TfrBandType::btPageHeader)) Print(*b);
@@ -131,6 +135,7 @@ private:
             ++FLine;
             ++FLineThrough;
             if (!Fits(*band)) NewPage();
+            Accumulate();
             Print(*band);
             FBodyPrinted = true;
             rows->Next();
@@ -166,9 +171,70 @@ private:
         }
     }
 
+    // Sum, Avg and their page forms SubSum, SubAvg take one field reference
+    // each; every printed data row adds its value to them.
+    struct TTotal {
+        double Sum = 0;
+        int Count = 0;
+    };
+    static constexpr std::string_view AggregateCalls[] = {"SUBSUM(", "SUBAVG(", "SUM(", "AVG("};
+
+    void CollectAggregates()
+    {
+        for (const TfrPage& page : FReport.Template().Pages)
+            for (const TfrBand& band : page.Bands)
+                for (const TfrObject& o : band.Objects) {
+                    const std::string text = UpperCase(o.Text);
+                    for (std::string_view call : AggregateCalls)
+                        for (std::size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+                            const std::size_t end = text.find(')', at);
+                            if (end == std::string::npos) continue;
+                            const std::size_t from = at + call.size();
+                            FAggregated.push_back(Trim(std::string_view(o.Text).substr(from, end - from)));
+                        }
+                }
+        std::sort(FAggregated.begin(), FAggregated.end());
+        FAggregated.erase(std::unique(FAggregated.begin(), FAggregated.end()), FAggregated.end());
+    }
+
+    void Accumulate()
+    {
+        for (const std::string& reference : FAggregated) {
+            const TFieldValue v = Value(reference);
+            if (v.IsNull()) continue;
+            double number = 0;
+            if (v.Kind() != TValueKind::Text)
+                number = v.AsFloat();
+            else if (!TryStrToFloat(Trim(v.AsString()), number))
+                continue;
+            for (auto* totals : {&FTotals, &FPageTotals}) {
+                TTotal& t = (*totals)[UpperCase(reference)];
+                t.Sum += number;
+                ++t.Count;
+            }
+        }
+    }
+
+    // The aggregate an expression names, or false when it names none.
+    bool Aggregate(const std::string& name, TFieldValue& out) const
+    {
+        for (std::string_view call : AggregateCalls) {
+            if (name.size() <= call.size() || name.compare(0, call.size(), call) != 0 || name.back() != ')') continue;
+            const bool page = call.front() == 'S' && call[1] == 'U' && call[2] == 'B';
+            const bool average = call.find("AVG") != std::string_view::npos;
+            const auto& totals = page ? FPageTotals : FTotals;
+            const auto found = totals.find(Trim(std::string_view(name).substr(call.size(), name.size() - call.size() - 1)));
+            const TTotal t = found == totals.end() ? TTotal{} : found->second;
+            out = TFieldValue::Float(average ? (t.Count ? t.Sum / t.Count : 0) : t.Sum);
+            return true;
+        }
+        return false;
+    }
+
     TFieldValue Value(std::string_view expression) const
     {
         const std::string name = UpperCase(expression);
+        if (TFieldValue total; Aggregate(name, total)) return total;
         if (name == "PAGE#") return TFieldValue::Integer(FPageNo);
         if (name == "TOTALPAGES") return TFieldValue::Integer(FTotalPages);
         if (name == "DATE") return TFieldValue::DateTime(Date());
@@ -200,6 +266,8 @@ private:
     bool FBodyPrinted = false;
     int FLine = 0;
     int FLineThrough = 0;
+    std::vector<std::string> FAggregated;
+    std::map<std::string, TTotal> FTotals, FPageTotals;
 };
 
 }  // namespace

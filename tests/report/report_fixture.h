@@ -10,6 +10,8 @@
 #include "platform/db/dataset.h"
 #include "platform/report/report_engine.h"
 #include "platform/report/report_format.h"
+#include "platform/report/report_stream.h"
+#include "platform/rtl/streams.h"
 #include "platform/rtl/format.h"
 #include "platform/ui/forms.h"
 
@@ -67,6 +69,17 @@ inline TfrReportTemplate ListTemplate(const std::string& dataSet = "ads_Test")
     TfrReportTemplate t;
     t.Pages.push_back(page);
     return t;
+}
+
+// The template written to a report stream and read back.
+inline TfrReportTemplate StreamedBack(const TfrReportTemplate& Template)
+{
+    TMemoryStream s;
+    WriteReportStream(s, Template, false);
+    s.SetPosition(0);
+    TfrReportTemplate back;
+    ReadReportStream(s, back);
+    return back;
 }
 
 // Rows PLU = 1..count, PLUNAME "商品n", SLPRC n + 0.5.

@@ -180,10 +180,5 @@ TEST(BarCodeReportObject, StreamKeepsTypeRotationAndValueLine)
     o.ShowText = false;
     t.Pages[0].Bands[2].Objects.push_back(o);
     t.Pages[0].Bands[2].Objects.push_back(BarCode(btCode39, "x", 1, 2, 3, 4));
-    TMemoryStream s;
-    WriteReportStream(s, t, false);
-    s.SetPosition(0);
-    TfrReportTemplate back;
-    ReadReportStream(s, back);
-    EXPECT_EQ(back, t);
+    EXPECT_EQ(StreamedBack(t), t);
 }

@@ -308,12 +308,7 @@ TEST(ReportWizardLayout, MasterDetailBands)
                   std::tuple(PW - 200, pageFooter.Y + 2, 150));
         EXPECT_EQ(pageFooter.Objects[1].Y, pageFooter.Y + 2);
         // The layout, row settings included, survives the stream.
-        TMemoryStream s;
-        WriteReportStream(s, t, false);
-        s.SetPosition(0);
-        TfrReportTemplate back;
-        ReadReportStream(s, back);
-        EXPECT_EQ(back, t);
+        EXPECT_EQ(report_fixture::StreamedBack(t), t);
     }
 }
 
@@ -348,4 +343,26 @@ TEST(ReportWizardLayout, MasterFieldsInRowsOfThreePairs)
     }
     EXPECT_EQ(header.Objects[3].HAlign, TfrHAlign::haRight) << "numeric label right-aligned";
     EXPECT_EQ(header.Objects[4].FormatText, "0.00");
+}
+
+TEST(ReportWizardLayout, TotalsOfAGeneratedListArePrinted)
+{
+    report_fixture::TTestData data(3, "ads_PLU");  // SLPRC 1.5, 2.5, 3.5
+    std::vector<TWizardColumn> rows = WizardColumns(data.DataSet);
+    rows[0].Function = "合计";
+    rows[2].Function = "平均值";
+    rows[2].Format = "0.00";
+    TfrReport report;
+    BuildListReport(report.Template(), "ads_PLU", rows, TWizardPageOptions{});
+    data.BindTo(report);
+    const TfrPreparedReport pages = report.PrepareReport();
+    ASSERT_EQ(pages.Pages.size(), 1u);
+    // The summary row: the items below the last data row, above the footer.
+    int lastRow = 0;
+    for (const TfrPreparedItem& i : pages.Pages[0].Items)
+        if (i.Text == "商品3") lastRow = i.Y;
+    std::vector<std::string> totals;
+    for (const TfrPreparedItem& i : pages.Pages[0].Items)
+        if (i.Y == lastRow + 22) totals.push_back(i.Text);
+    EXPECT_EQ(totals, (std::vector<std::string>{"6", "", "2.50"})) << "the summary follows the last row";
 }
