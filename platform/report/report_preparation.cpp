@@ -135,12 +135,51 @@ private:
             ++FLine;
             ++FLineThrough;
             if (!Fits(*band)) NewPage();
-            Accumulate();
+            Accumulate(*band);
             Print(*band);
             FBodyPrinted = true;
+            const bool detailNewPage = PrintDetailData();
             rows->Next();
-            if (band->NewPageAfter && !rows->Eof()) NewPage();
+            if ((band->NewPageAfter || detailNewPage) && !rows->Eof()) NewPage();
         }
+    }
+
+    // The detail rows under one master record, then the detail footer with
+    // the totals of that record's rows. True when a new page should follow.
+    bool PrintDetailData()
+    {
+        const TfrBand* band = Band(TfrBandType::btDetailData);
+        if (!band) return false;
+        TDataSet* rows = RowsOf(*band);
+        if (!rows || !rows->Active()) return band->NewPageAfter;
+        TCursorGuard guard(*rows);
+        FGroupTotals.clear();
+        rows->First();
+        const bool fixedRows = band->RowCount > 0 && band->RowHeight > 0;
+        while (!rows->Eof()) {
+            if (!Fits(*band)) NewPage();
+            if (!fixedRows) {
+                Accumulate(*band);
+                Print(*band);
+                rows->Next();
+            } else {
+                // The band keeps its height: RowCount rows, then what lies below them.
+                for (int k = 0; k < band->RowCount && !rows->Eof(); ++k, rows->Next()) {
+                    Accumulate(*band);
+                    PrintAt(*band, FCurY + k * band->RowHeight, TPart::FirstRow);
+                }
+                PrintAt(*band, FCurY, TPart::BelowFirstRow);
+                FCurY += band->DY;
+            }
+            FBodyPrinted = true;
+        }
+        if (const TfrBand* footer = Band(TfrBandType::btDetailFooter)) {
+            if (!Fits(*footer)) NewPage();
+            FInGroupFooter = true;
+            Print(*footer);
+            FInGroupFooter = false;
+        }
+        return band->NewPageAfter;
     }
 
     // The rows a band reads: the report data source at the position of its
@@ -158,10 +197,15 @@ private:
         FCurY += band.DY;
     }
 
-    void PrintAt(const TfrBand& band, int y)
+    // Objects of a band with fixed rows: the first row's cells, or the rest.
+    enum class TPart { All, FirstRow, BelowFirstRow };
+
+    void PrintAt(const TfrBand& band, int y, TPart part = TPart::All)
     {
         TfrPreparedPage& page = FOut.Pages.back();
         for (const TfrObject& o : band.Objects) {
+            const bool firstRow = o.Y - band.Y < band.RowHeight;
+            if ((part == TPart::FirstRow && !firstRow) || (part == TPart::BelowFirstRow && firstRow)) continue;
             TfrPreparedItem& item = page.Items.emplace_back(o);
             item.Y = o.Y - band.Y + y;
             item.Format = 0;
@@ -197,9 +241,12 @@ private:
         FAggregated.erase(std::unique(FAggregated.begin(), FAggregated.end()), FAggregated.end());
     }
 
-    void Accumulate()
+    // The aggregated fields of the band's data set take the current row.
+    void Accumulate(const TfrBand& band)
     {
         for (const std::string& reference : FAggregated) {
+            std::string set, field;
+            if (!frSplitFieldReference(reference, set, field) || !SameText(set, band.DataSetName)) continue;
             const TFieldValue v = Value(reference);
             if (v.IsNull()) continue;
             double number = 0;
@@ -207,7 +254,7 @@ private:
                 number = v.AsFloat();
             else if (!TryStrToFloat(Trim(v.AsString()), number))
                 continue;
-            for (auto* totals : {&FTotals, &FPageTotals}) {
+            for (auto* totals : {&FTotals, &FPageTotals, &FGroupTotals}) {
                 TTotal& t = (*totals)[UpperCase(reference)];
                 t.Sum += number;
                 ++t.Count;
@@ -222,7 +269,7 @@ private:
             if (name.size() <= call.size() || name.compare(0, call.size(), call) != 0 || name.back() != ')') continue;
             const bool page = call.front() == 'S' && call[1] == 'U' && call[2] == 'B';
             const bool average = call.find("AVG") != std::string_view::npos;
-            const auto& totals = page ? FPageTotals : FTotals;
+            const auto& totals = page ? FPageTotals : FInGroupFooter ? FGroupTotals : FTotals;
             const auto found = totals.find(Trim(std::string_view(name).substr(call.size(), name.size() - call.size() - 1)));
             const TTotal t = found == totals.end() ? TTotal{} : found->second;
             out = TFieldValue::Float(average ? (t.Count ? t.Sum / t.Count : 0) : t.Sum);
@@ -267,7 +314,9 @@ private:
     int FLine = 0;
     int FLineThrough = 0;
     std::vector<std::string> FAggregated;
-    std::map<std::string, TTotal> FTotals, FPageTotals;
+    // Report, page, and one master record's detail rows.
+    std::map<std::string, TTotal> FTotals, FPageTotals, FGroupTotals;
+    bool FInGroupFooter = false;
 };
 
 }  // namespace

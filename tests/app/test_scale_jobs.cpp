@@ -210,3 +210,11 @@ TEST_F(ScaleJobsTest, SalesAreCollectedIntoTheSalesDatabaseAndLeaveTheScale)
     EXPECT_EQ(FScales[0]->Sim().RecordCount(0x51), 0u);
     EXPECT_TRUE(FileExists(AppDir + "DB/DBPOS.db"));
 }
+
+TEST_F(ScaleJobsTest, TheLanScanNeedsAnAddressPrefix)
+{
+    Config->SetLocalIPBase("");
+    EXPECT_THROW(FWindow->act_DetectExecute(FWindow), Exception);
+    EXPECT_EQ(FWindow->ThreadListCount(), 0);
+    EXPECT_EQ(Items().Count(), 0);
+}

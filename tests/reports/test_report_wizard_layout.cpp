@@ -366,3 +366,35 @@ TEST(ReportWizardLayout, TotalsOfAGeneratedListArePrinted)
         if (i.Y == lastRow + 22) totals.push_back(i.Text);
     EXPECT_EQ(totals, (std::vector<std::string>{"6", "", "2.50"})) << "the summary follows the last row";
 }
+
+TEST(ReportWizardLayout, AGeneratedMasterDetailReportPrintsEachRecordWithItsRows)
+{
+    report_fixture::TTestData master(2, "ads_Main");
+    report_fixture::TTestData detail(3, "ads_Detail");  // SLPRC 1.5, 2.5, 3.5
+    std::vector<TWizardColumn> detailRows = WizardColumns(detail.DataSet);
+    detailRows[2].Format = "0.00";
+    detailRows[2].Function = "合计";       // page subtotal
+    detailRows[2].TableFunction = "合计";  // the record's total
+    TfrReport report;
+    TWizardDetailOptions rows;
+    rows.Rows = 5;
+    BuildMasterDetailReport(report.Template(), "ads_Main", WizardColumns(master.DataSet), "ads_Detail", detailRows,
+                            TWizardPageOptions{}, rows);
+    master.BindTo(report);
+    detail.BindTo(report);
+    const TfrPreparedReport pages = report.PrepareReport();
+    ASSERT_EQ(pages.Pages.size(), 2u) << "a new page after each master record";
+    for (int p = 0; p < 2; ++p) {
+        SCOPED_TRACE(p);
+        std::map<std::string, std::vector<int>> ys;
+        for (const TfrPreparedItem& i : pages.Pages[std::size_t(p)].Items) ys[i.Text].push_back(i.Y);
+        EXPECT_EQ(ys.count(Format("商品%d", p + 1)), 1u) << "the master's value in the page header";
+        EXPECT_EQ(ys["商品3"].size(), 1u) << "a detail row";
+        const int first = ys["1.50"].at(0);
+        EXPECT_EQ(ys["2.50"].at(0), first + 22) << "rows of the row height";
+        EXPECT_EQ(ys["3.50"].at(0), first + 44);
+        ASSERT_EQ(ys["7.50"].size(), 2u) << "subtotal and the record's total, not the report's";
+        EXPECT_EQ(ys["7.50"][0], first + 5 * 22) << "the subtotal row below the fixed rows";
+        EXPECT_EQ(ys["7.50"][1], first + 6 * 22) << "the detail footer right below the band";
+    }
+}
