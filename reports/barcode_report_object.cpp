@@ -4,6 +4,7 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtGui/QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -86,7 +87,9 @@ void TfrBarCodeView::Draw(QPainter& Painter)
     }
     // Drawn upright at the device's resolution into a picture as high as
     // the object is wide, then turned clockwise onto the object.
-    const double scale = std::max(1.0, std::ceil(Painter.deviceTransform().m11()));
+    // The device's pixels per report unit, whatever turn the painter has.
+    const QTransform t = Painter.deviceTransform();
+    const double scale = std::max(1.0, std::ceil(std::hypot(t.m11(), t.m12())));
     QImage bitmap(std::max(1, int(FObject.DY * scale)), std::max(1, int(FObject.DX * scale)), QImage::Format_RGB888);
     {
         QPainter p(&bitmap);

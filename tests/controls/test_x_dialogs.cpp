@@ -84,14 +84,16 @@ protected:
     // Runs check once the modal loop of the dialog is running; a second
     // timer ends a dialog that stayed, so that the test never blocks.
     static void WhenShown(TForm& form, std::function<void()> check) {
-        QTimer::singleShot(0, [&form, check] {
+        // The form's window is the timers' context, so they die with it and
+        // never fire on a freed form in a later test of the same process.
+        QTimer::singleShot(0, form.Handle(), [&form, check] {
             // A window system activates a window it shows; offscreen, the
             // test does.
             form.Handle()->activateWindow();
             QApplication::processEvents();
             check();
         });
-        QTimer::singleShot(3000, [&form] { if (form.Modal()) form.SetModalResult(mrAbort); });
+        QTimer::singleShot(3000, form.Handle(), [&form] { if (form.Modal()) form.SetModalResult(mrAbort); });
     }
     static void PressKey(int key, const QString& text, QWidget* fallback) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : fallback;
@@ -152,7 +154,7 @@ TEST_F(Dialogs, ARealDialogClosesWithASyntheticKey) {
 TEST_F(Dialogs, ATimedDialogClosesByItself) {
     TXMessageDialog dialog(nullptr);
     dialog.Assign({"Done", mtInformation, {mbYes, mbNo}, 1, 1, false});
-    QTimer::singleShot(5000, [&] { if (dialog.Form().Modal()) dialog.Form().SetModalResult(mrAbort); });
+    QTimer::singleShot(5000, dialog.Form().Handle(), [&] { if (dialog.Form().Modal()) dialog.Form().SetModalResult(mrAbort); });
     EXPECT_EQ(dialog.Execute(), mrYes);
 }
 
@@ -275,7 +277,8 @@ TEST(ProgramPrompter, TheDialogsGiveTheButtonsResults) {
         SCOPED_TRACE(r.press ? r.press : "count-down");
         std::vector<std::string> captions;
         TForm* shown = nullptr;
-        QTimer::singleShot(0, [&] {
+        QObject timersOfThisRow;  // ends the row's timers with the row
+        QTimer::singleShot(0, &timersOfThisRow, [&] {
             shown = Screen->Forms().empty() ? nullptr : Screen->Forms().back();
             if (!shown) return;
             for (int i = 1;; ++i) {
@@ -285,7 +288,7 @@ TEST(ProgramPrompter, TheDialogsGiveTheButtonsResults) {
                 if (r.press && b->Caption() == r.press) b->Click();
             }
         });
-        QTimer::singleShot(4000, [&] { if (shown && shown->Modal()) shown->SetModalResult(mrAbort); });
+        QTimer::singleShot(4000, &timersOfThisRow, [&] { if (shown && shown->Modal()) shown->SetModalResult(mrAbort); });
         const int result = Prompter().AskMessage(
             {.Msg = "保存吗?", .DlgType = mtConfirmation, .Buttons = r.buttons, .Seconds = r.press ? 0 : 1});
         EXPECT_EQ(result, r.result);

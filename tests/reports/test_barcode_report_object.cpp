@@ -5,9 +5,11 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QTransform>
+#include <QtPrintSupport/QPrinter>
 
 #include "platform/report/page_painter.h"
 #include "platform/report/report_stream.h"
+#include "platform/report/ui/report_printing.h"
 #include "platform/rtl/streams.h"
 #include "reports/barcode_report_object.h"
 #include "tests/report/report_fixture.h"
@@ -181,4 +183,29 @@ TEST(BarCodeReportObject, StreamKeepsTypeRotationAndValueLine)
     t.Pages[0].Bands[2].Objects.push_back(o);
     t.Pages[0].Bands[2].Objects.push_back(BarCode(btCode39, "x", 1, 2, 3, 4));
     EXPECT_EQ(StreamedBack(t), t);
+}
+
+TEST(BarCodeReportObject, ReadableOnARotatedPrintedPage)
+{
+    frRegisterBarCodeView();
+    TTestData data(1, "ads_Main");
+    TfrReport report;
+    report.Template() = ListTemplate("ads_Main");
+    TfrObject symbol = BarCode(btEAN_13, "6901234567892", 300, 176, 80, 200);
+    symbol.Rotate = true;
+    TfrBand& rows = report.Template().Pages[0].Bands[2];
+    rows.DY = 200;
+    rows.Objects = {symbol};
+    report.SetRotated(true);
+    data.BindTo(report);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("turned.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    frPrintPages(printer, report.PrepareReport());
+    report_tools::Run("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, dir.filePath("page")});
+    const QImage page(dir.filePath("page.png"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(Decode(page, "barcode-printed-turned"), "EAN-13:6901234567892\n");
 }
