@@ -29,6 +29,8 @@ RULES = {
     "platform/thread": (["platform/rtl", "platform/thread"], {"Core"}),
     "platform/db": (["platform/rtl", "platform/db"], {"Core", "Sql"}),
     "platform/ui": (["platform/rtl", "platform/thread", "platform/ui"], {"Core", "Gui", "Widgets"}),
+    # The platform's data-aware controls.
+    "platform/ui/db": (["platform/rtl", "platform/thread", "platform/db", "platform/ui/*"], {"Core", "Gui", "Widgets"}),
     # The report engine: templates, preparation, pages, PDF; no windows.
     "platform/report": (PLATFORM_BASE + ["platform/report"], {"Core", "Gui", "Sql"}),
     # Its preview and printing.
@@ -36,6 +38,9 @@ RULES = {
                            {"Core", "Gui", "Sql", "Widgets", "PrintSupport"}),
     "core": (PLATFORM_BASE + ["core"], {"Core", "Gui", "Sql", "Network"}),
     "controls": (["platform/rtl", "platform/thread", "platform/ui", "controls"], {"Core", "Gui", "Widgets"}),
+    # The library's data-aware controls.
+    "controls/db": (["platform/rtl", "platform/thread", "platform/db", "platform/ui/*", "controls/*"],
+                    {"Core", "Gui", "Widgets"}),
     "grid": (PLATFORM_BASE + ["platform/ui", "core", "controls", "grid"], {"Core", "Gui", "Sql", "Widgets"}),
     # The labels model: encoders, bar layout, label block, label geometry.
     "labels": (PLATFORM_BASE + ["core", "labels"], {"Core", "Gui"}),

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "controls/control_gallery.h"
+#include "controls/db/db_gallery_samples.h"
 #include "grid/grid_gallery.h"
 #include "platform/ui/forms.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     EnsureApplication();
     RegisterGridGallerySamples();
+    RegisterDBControlGallerySamples();
     try {
         if (argc == 3 && std::strcmp(argv[1], "--png") == 0) {
             for (const std::string& file : WriteGalleryPngs(argv[2])) std::printf("%s\n", file.c_str());
