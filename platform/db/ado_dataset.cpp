@@ -86,36 +86,59 @@ TFieldDef DefFromOdbc(const QSqlField& f)
     int length = f.length();
     int scale = f.precision();
     switch (sqlType) {
-    case -6: d.DataType = TFieldType::ftByte; break;          // SQL_TINYINT
-    case 5: d.DataType = TFieldType::ftSmallint; break;       // SQL_SMALLINT
-    case 4: d.DataType = TFieldType::ftInteger; break;        // SQL_INTEGER
-    case -5: d.DataType = TFieldType::ftLargeint; break;      // SQL_BIGINT
-    case -7: d.DataType = TFieldType::ftBoolean; break;       // SQL_BIT
-    case 2:                                                   // SQL_NUMERIC
-    case 3:                                                   // SQL_DECIMAL
+    case -6: d.DataType = TFieldType::ftByte; break;     // SQL_TINYINT
+    case 5: d.DataType = TFieldType::ftSmallint; break;  // SQL_SMALLINT
+    case 4: d.DataType = TFieldType::ftInteger; break;   // SQL_INTEGER
+    case -5: d.DataType = TFieldType::ftLargeint; break; // SQL_BIGINT
+    case -7: d.DataType = TFieldType::ftBoolean; break;  // SQL_BIT
+    case 2:                                              // SQL_NUMERIC
+    case 3:                                              // SQL_DECIMAL
         d.DataType = scale >= 0 && scale <= 4 ? TFieldType::ftBCD : TFieldType::ftFloat;
         d.Precision = scale;
         break;
-    case 6: case 7: case 8: d.DataType = TFieldType::ftFloat; break;  // FLOAT, REAL, DOUBLE
-    case 9: case 91: d.DataType = TFieldType::ftDate; break;
-    case 10: case 92: d.DataType = TFieldType::ftTime; break;
-    case 11: case 93: d.DataType = TFieldType::ftDateTime; break;
-    case 1: d.DataType = TFieldType::ftFixedChar; d.Size = length; break;
-    case 12: d.DataType = TFieldType::ftString; d.Size = length; break;
-    case -8: case -9: d.DataType = TFieldType::ftWideString; d.Size = length; break;
-    case -1: case -10: d.DataType = TFieldType::ftMemo; break;
-    case -2: case -3: case -4: d.DataType = TFieldType::ftBlob; break;
+    case 6:
+    case 7:
+    case 8: d.DataType = TFieldType::ftFloat; break; // FLOAT, REAL, DOUBLE
+    case 9:
+    case 91: d.DataType = TFieldType::ftDate; break;
+    case 10:
+    case 92: d.DataType = TFieldType::ftTime; break;
+    case 11:
+    case 93: d.DataType = TFieldType::ftDateTime; break;
+    case 1:
+        d.DataType = TFieldType::ftFixedChar;
+        d.Size = length;
+        break;
+    case 12:
+        d.DataType = TFieldType::ftString;
+        d.Size = length;
+        break;
+    case -8:
+    case -9:
+        d.DataType = TFieldType::ftWideString;
+        d.Size = length;
+        break;
+    case -1:
+    case -10: d.DataType = TFieldType::ftMemo; break;
+    case -2:
+    case -3:
+    case -4: d.DataType = TFieldType::ftBlob; break;
     default:
         switch (f.metaType().id()) {
-        case QMetaType::Int: case QMetaType::UInt: d.DataType = TFieldType::ftInteger; break;
-        case QMetaType::LongLong: case QMetaType::ULongLong: d.DataType = TFieldType::ftLargeint; break;
+        case QMetaType::Int:
+        case QMetaType::UInt: d.DataType = TFieldType::ftInteger; break;
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong: d.DataType = TFieldType::ftLargeint; break;
         case QMetaType::Double: d.DataType = TFieldType::ftFloat; break;
         case QMetaType::Bool: d.DataType = TFieldType::ftBoolean; break;
         case QMetaType::QDateTime: d.DataType = TFieldType::ftDateTime; break;
         case QMetaType::QDate: d.DataType = TFieldType::ftDate; break;
         case QMetaType::QTime: d.DataType = TFieldType::ftTime; break;
         case QMetaType::QByteArray: d.DataType = TFieldType::ftBlob; break;
-        default: d.DataType = TFieldType::ftString; d.Size = length > 0 && length < 8000 ? length : 0; break;
+        default:
+            d.DataType = TFieldType::ftString;
+            d.Size = length > 0 && length < 8000 ? length : 0;
+            break;
         }
     }
     if (f.isAutoValue()) {
@@ -131,9 +154,10 @@ TFieldDef DefFromValueType(const QSqlField& f)
     TFieldDef d;
     d.Name = f.name().toStdString();
     switch (f.metaType().id()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-        d.DataType = TFieldType::ftLargeint;
-        break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: d.DataType = TFieldType::ftLargeint; break;
     case QMetaType::Double: d.DataType = TFieldType::ftFloat; break;
     case QMetaType::Bool: d.DataType = TFieldType::ftBoolean; break;
     case QMetaType::QDateTime: d.DataType = TFieldType::ftDateTime; break;
@@ -247,7 +271,7 @@ void TADODataSet::SetMasterFields(std::string fields)
 
 void TADODataSet::MasterChanged()
 {
-    CheckBrowseMode();  // a pending detail row is settled before the rows change
+    CheckBrowseMode(); // a pending detail row is settled before the rows change
     FMasterValues.clear();
     if (HasMasterFields()) {
         TDataSet* master = FMasterSource->DataSet();
@@ -255,7 +279,7 @@ void TADODataSet::MasterChanged()
         std::vector<std::string> detailNames =
             FIndexFieldNames.empty() ? masterNames : SplitString(FIndexFieldNames, ';');
         for (std::size_t i = 0; i < masterNames.size() && i < detailNames.size(); ++i) {
-            TFieldValue v;  // no master record: matches no detail row
+            TFieldValue v; // no master record: matches no detail row
             if (master && master->Active() && !master->IsEmpty())
                 v = master->FieldByName(Trim(masterNames[i])).Value();
             FMasterValues.emplace_back(FieldByName(Trim(detailNames[i])).Index(), v);
@@ -281,10 +305,12 @@ std::shared_ptr<TRecordStore> TADODataSet::InternalFetch()
     FConnection->Open();
     QSqlDatabase db = SessionDatabase(*FConnection);
     TDbEngine engine = db.driverName() == "QSQLITE" ? TDbEngine::Sqlite : TDbEngine::Odbc;
-    std::string sql = FCommandType == TCommandType::cmdTable
-                          ? "select * from " + db.driver()->escapeIdentifier(QString::fromStdString(Trim(FCommandText)),
-                                                                             QSqlDriver::TableName).toStdString()
-                          : FCommandText;
+    std::string sql =
+        FCommandType == TCommandType::cmdTable ?
+            "select * from " + db.driver()
+                                   ->escapeIdentifier(QString::fromStdString(Trim(FCommandText)), QSqlDriver::TableName)
+                                   .toStdString() :
+            FCommandText;
     std::vector<std::pair<std::string, TFieldValue>> params;
     for (int i = 0; i < FParameters.Count(); ++i)
         params.emplace_back(FParameters[i].Name(), FParameters[i].Value());
@@ -306,14 +332,16 @@ std::shared_ptr<TRecordStore> TADODataSet::InternalFetch()
             QSqlQuery info(db);
             if (info.exec("PRAGMA table_info(" + db.driver()->escapeIdentifier(qtable, QSqlDriver::TableName) + ")"))
                 while (info.next()) {
-                    TFieldDef d = DefFromDeclared(info.value(1).toString().toStdString(), info.value(2).toString().toStdString());
-                    d.Required = info.value(3).toInt() != 0 && info.value(4).isNull();  // NOT NULL without a default
+                    TFieldDef d =
+                        DefFromDeclared(info.value(1).toString().toStdString(), info.value(2).toString().toStdString());
+                    d.Required = info.value(3).toInt() != 0 && info.value(4).isNull(); // NOT NULL without a default
                     d.InPrimaryKey = info.value(5).toInt() != 0;
                     tableDefs.push_back(d);
                 }
             // An INTEGER column that is the whole primary key is the row id: autoincrement.
             int pkCount = 0;
-            for (const auto& d : tableDefs) pkCount += d.InPrimaryKey ? 1 : 0;
+            for (const auto& d : tableDefs)
+                pkCount += d.InPrimaryKey ? 1 : 0;
             for (auto& d : tableDefs)
                 if (pkCount == 1 && d.InPrimaryKey && d.DataType == TFieldType::ftInteger) {
                     d.DataType = TFieldType::ftAutoInc;
@@ -336,12 +364,13 @@ std::shared_ptr<TRecordStore> TADODataSet::InternalFetch()
     for (int i = 0; i < rec.count(); ++i) {
         std::string name = rec.fieldName(i).toStdString();
         TFieldDef d;
-        auto it = std::find_if(tableDefs.begin(), tableDefs.end(), [&](const TFieldDef& t) { return SameText(t.Name, name); });
+        auto it = std::find_if(tableDefs.begin(), tableDefs.end(),
+                               [&](const TFieldDef& t) { return SameText(t.Name, name); });
         if (it != tableDefs.end()) {
             d = *it;
             d.Name = name;
             if (engine == TDbEngine::Odbc && rec.field(i).isAutoValue()) {
-                d.DataType = TFieldType::ftAutoInc;  // the result's column attributes know the identity
+                d.DataType = TFieldType::ftAutoInc; // the result's column attributes know the identity
                 d.ReadOnly = true;
             }
         } else if (engine == TDbEngine::Odbc && rec.field(i).typeID() != 0) {
@@ -349,16 +378,17 @@ std::shared_ptr<TRecordStore> TADODataSet::InternalFetch()
             d.ReadOnly = !table.empty();
         } else {
             d = DefFromValueType(rec.field(i));
-            d.ReadOnly = !table.empty();  // a computed column of a table query
+            d.ReadOnly = !table.empty(); // a computed column of a table query
         }
         if (d.InPrimaryKey)
             keyCols.push_back(i);
         defs->Add(std::move(d));
     }
     int pkTotal = 0;
-    for (const auto& d : tableDefs) pkTotal += d.InPrimaryKey ? 1 : 0;
+    for (const auto& d : tableDefs)
+        pkTotal += d.InPrimaryKey ? 1 : 0;
     if (pkTotal == 0 || static_cast<int>(keyCols.size()) != pkTotal)
-        keyCols.clear();  // without its whole key in the result no row can be written back
+        keyCols.clear(); // without its whole key in the result no row can be written back
     store->KeyColumn = -1;
     if (keyCols.size() == 1 && (*defs)[keyCols[0]].DataType == TFieldType::ftAutoInc)
         store->KeyColumn = keyCols[0];
@@ -374,12 +404,12 @@ std::shared_ptr<TRecordStore> TADODataSet::InternalFetch()
     for (int i = 0; i < n; ++i) {
         const TFieldType t = (*defs)[i].DataType;
         types.push_back(t);
-        readAs.push_back(IsTextType(t)      ? ReadAs::Text
-                         : IsIntegerType(t) ? ReadAs::Integer
-                         : IsMoneyType(t)   ? ReadAs::Money
-                         : t == TFieldType::ftFloat   ? ReadAs::Float
-                         : t == TFieldType::ftBoolean ? ReadAs::Boolean
-                                                      : ReadAs::Other);
+        readAs.push_back(IsTextType(t)              ? ReadAs::Text :
+                         IsIntegerType(t)           ? ReadAs::Integer :
+                         IsMoneyType(t)             ? ReadAs::Money :
+                         t == TFieldType::ftFloat   ? ReadAs::Float :
+                         t == TFieldType::ftBoolean ? ReadAs::Boolean :
+                                                      ReadAs::Other);
     }
     TRowPacker packer(true);
     const bool sqlite = engine == TDbEngine::Sqlite;
@@ -465,7 +495,7 @@ std::shared_ptr<TRecordStore> TADODataSet::InternalFetch()
 bool TADODataSet::CanWrite() const
 {
     if (!FWriteConnection)
-        return true;  // rows held in memory only
+        return true; // rows held in memory only
     return !FFetchedTable.empty();
 }
 
@@ -481,7 +511,8 @@ const TADODataSet::TWriteText& TADODataSet::WriteText(TUpdateStatus kind, const 
     auto ident = [&](const std::string& name) {
         return driver->escapeIdentifier(QString::fromStdString(name), QSqlDriver::FieldName).toStdString();
     };
-    std::string table = driver->escapeIdentifier(QString::fromStdString(FFetchedTable), QSqlDriver::TableName).toStdString();
+    std::string table =
+        driver->escapeIdentifier(QString::fromStdString(FFetchedTable), QSqlDriver::TableName).toStdString();
     TWriteText text;
     auto where = [&] {
         std::string w;
@@ -500,8 +531,8 @@ const TADODataSet::TWriteText& TADODataSet::WriteText(TUpdateStatus kind, const 
             vals += (vals.empty() ? "" : ", ") + Format(":v%d", i);
             text.ValueColumns.push_back(i);
         }
-        text.Sql = cols.empty() ? "insert into " + table + " default values"
-                                : "insert into " + table + " (" + cols + ") values (" + vals + ")";
+        text.Sql = cols.empty() ? "insert into " + table + " default values" :
+                                  "insert into " + table + " (" + cols + ") values (" + vals + ")";
     } else if (kind == TUpdateStatus::usModified) {
         std::string sets;
         for (int i = 0; i < defs.Count(); ++i) {
@@ -517,7 +548,8 @@ const TADODataSet::TWriteText& TADODataSet::WriteText(TUpdateStatus kind, const 
     return FWriteTexts.emplace(std::move(key), std::move(text)).first->second;
 }
 
-void TADODataSet::WriteRow(TUpdateStatus kind, const TRowData* oldRow, TRowData* newRow, const std::vector<bool>& changed)
+void TADODataSet::WriteRow(TUpdateStatus kind, const TRowData* oldRow, TRowData* newRow,
+                           const std::vector<bool>& changed)
 {
     if (!FWriteConnection)
         return;
@@ -547,7 +579,8 @@ void TADODataSet::WriteRow(TUpdateStatus kind, const TRowData* oldRow, TRowData*
     statement.Execute();
     QSqlQuery& q = statement.Query();
     if (kind != TUpdateStatus::usInserted && q.numRowsAffected() == 0)
-        throw EADOError("Row cannot be located for updating. Some values may have been changed since it was last read.");
+        throw EADOError(
+            "Row cannot be located for updating. Some values may have been changed since it was last read.");
     if (kind == TUpdateStatus::usInserted) {
         for (int col : FKeyColumns) {
             // A generated key: the identity column, or an integer key the insert left to the engine.
@@ -559,7 +592,8 @@ void TADODataSet::WriteRow(TUpdateStatus kind, const TRowData* oldRow, TRowData*
             QVariant id = q.lastInsertId();
             if (!id.isValid() || id.isNull()) {
                 QSqlQuery ident2(SessionDatabase(*FWriteConnection));
-                if (ident2.exec(statement.Engine() == TDbEngine::Odbc ? "SELECT @@IDENTITY" : "SELECT last_insert_rowid()") &&
+                if (ident2.exec(statement.Engine() == TDbEngine::Odbc ? "SELECT @@IDENTITY" :
+                                                                        "SELECT last_insert_rowid()") &&
                     ident2.next())
                     id = ident2.value(0);
                 if ((!id.isValid() || id.isNull()) && ident2.exec("SELECT last_insert_rowid()") && ident2.next())
@@ -593,7 +627,8 @@ void TADODataSet::Requery()
 {
     TDataSet::Requery();
     TEventStatus status = TEventStatus::esOK;
-    if (OnFetchComplete) OnFetchComplete(*this, nullptr, status);
+    if (OnFetchComplete)
+        OnFetchComplete(*this, nullptr, status);
 }
 
 void TADODataSet::Clone(TADODataSet& source, TLockType lockType)
@@ -628,6 +663,7 @@ void TADODataSet::SetActive(bool value)
     TDataSet::SetActive(value);
     if (value && !wasActive && Active()) {
         TEventStatus status = TEventStatus::esOK;
-        if (OnFetchComplete) OnFetchComplete(*this, nullptr, status);
+        if (OnFetchComplete)
+            OnFetchComplete(*this, nullptr, status);
     }
 }

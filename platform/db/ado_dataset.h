@@ -76,7 +76,8 @@ protected:
     virtual void MasterChanged();
 
     std::shared_ptr<TRecordStore> InternalFetch() override;
-    void WriteRow(TUpdateStatus kind, const TRowData* oldRow, TRowData* newRow, const std::vector<bool>& changed) override;
+    void WriteRow(TUpdateStatus kind, const TRowData* oldRow, TRowData* newRow,
+                  const std::vector<bool>& changed) override;
     void BeginWriteBatch() override;
     void CommitWriteBatch() override;
     void RollbackWriteBatch() override;
@@ -95,8 +96,8 @@ private:
     // columns it binds in marker order: made once, then prepared once.
     struct TWriteText {
         std::string Sql;
-        std::vector<int> ValueColumns;  // from the new row
-        std::vector<int> KeyColumns;    // from the row as last written
+        std::vector<int> ValueColumns; // from the new row
+        std::vector<int> KeyColumns;   // from the row as last written
     };
     const TWriteText& WriteText(TUpdateStatus kind, const std::vector<bool>& columns);
 
@@ -110,7 +111,7 @@ private:
     std::string FFetchedTable;    // the table of the last fetch, "" when none
     std::vector<int> FKeyColumns; // primary key columns of that table
     TADOConnection* FWriteConnection = nullptr;
-    std::map<std::pair<int, std::vector<bool>>, TWriteText> FWriteTexts;  // by kind and columns
+    std::map<std::pair<int, std::vector<bool>>, TWriteText> FWriteTexts; // by kind and columns
     TDataSource* FMasterSource = nullptr;
     std::string FMasterFields;
     std::string FIndexFieldNames;

@@ -35,13 +35,13 @@ struct ThreadSessions {
         std::string Name;
         std::uint64_t Generation = 0;
         bool InTransaction = false;
-        std::unordered_map<std::string, std::shared_ptr<TPreparedStatement>> Statements;  // by SQL text
+        std::unordered_map<std::string, std::shared_ptr<TPreparedStatement>> Statements; // by SQL text
     };
     std::unordered_map<std::uint64_t, Entry> ByConnection;
 
     static void Remove(Entry& entry)
     {
-        entry.Statements.clear();  // the queries go before their connection
+        entry.Statements.clear(); // the queries go before their connection
         {
             QSqlDatabase db = QSqlDatabase::database(QString::fromStdString(entry.Name), false);
             if (db.isValid())
@@ -134,10 +134,7 @@ std::string TADOConnection::EffectiveConnectionString() const
     return "Provider=" + FProvider + ";" + cs;
 }
 
-TDbEngine TADOConnection::Engine() const
-{
-    return TranslateConnectionString(EffectiveConnectionString()).Engine;
-}
+TDbEngine TADOConnection::Engine() const { return TranslateConnectionString(EffectiveConnectionString()).Engine; }
 
 std::string TADOConnection::SessionName()
 {
@@ -177,16 +174,16 @@ std::string TADOConnection::SessionName()
         }
         if (!db.isValid()) {
             QSqlDatabase::removeDatabase(qname);
-            throw EADOError(target.Engine == TDbEngine::Sqlite ? "The SQLite driver is not available"
-                                                               : "The ODBC driver is not available");
+            throw EADOError(target.Engine == TDbEngine::Sqlite ? "The SQLite driver is not available" :
+                                                                 "The ODBC driver is not available");
         }
         if (!db.open()) {
             QSqlError error = db.lastError();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(qname);
             std::string text = error.text().toStdString();
-            throw EADOError(Format("%s (%s)", Trim(text).empty() ? std::string("Cannot connect") : text,
-                                   MaskConnectionString(cs)));
+            throw EADOError(
+                Format("%s (%s)", Trim(text).empty() ? std::string("Cannot connect") : text, MaskConnectionString(cs)));
         }
     }
     sessions.ByConnection[FImpl->Id] = ThreadSessions::Entry{name, generation, false, {}};
@@ -203,7 +200,8 @@ void TADOConnection::Open()
     SessionName();
     if (!FConnected) {
         FConnected = true;
-        if (AfterConnect) AfterConnect(*this);
+        if (AfterConnect)
+            AfterConnect(*this);
     }
 }
 
@@ -218,7 +216,7 @@ void TADOConnection::Close()
         for (const Impl::Bound& bound : FImpl->DataSets)
             if (bound.Thread == std::this_thread::get_id())
                 dataSets.push_back(bound.DataSet);
-        ++FImpl->Generation;  // other threads reopen on their next use
+        ++FImpl->Generation; // other threads reopen on their next use
     }
     for (TDataSet* ds : dataSets)
         ds->Close();
@@ -230,7 +228,8 @@ void TADOConnection::Close()
     }
     if (FConnected) {
         FConnected = false;
-        if (AfterDisconnect) AfterDisconnect(*this);
+        if (AfterDisconnect)
+            AfterDisconnect(*this);
     }
 }
 
@@ -307,8 +306,9 @@ void TADOConnection::UnregisterDataSet(TDataSet* dataSet)
 {
     std::lock_guard lock(FImpl->Mutex);
     auto& list = FImpl->DataSets;
-    list.erase(std::remove_if(list.begin(), list.end(), [dataSet](const Impl::Bound& b) { return b.DataSet == dataSet; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [dataSet](const Impl::Bound& b) { return b.DataSet == dataSet; }),
+        list.end());
 }
 
 // ---- values ----
@@ -376,9 +376,9 @@ TFieldValue FromQVariant(const QVariant& v, TFieldType type)
     case TFieldType::ftTime:
     case TFieldType::ftDateTime: {
         if (id == QMetaType::QDateTime || id == QMetaType::QDate || id == QMetaType::QTime) {
-            QDateTime q = id == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0))
-                          : id == QMetaType::QTime ? QDateTime(QDate(1899, 12, 30), v.toTime())
-                                                   : v.toDateTime();
+            QDateTime q = id == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) :
+                          id == QMetaType::QTime ? QDateTime(QDate(1899, 12, 30), v.toTime()) :
+                                                   v.toDateTime();
             TDateTime dt = EncodeDate(q.date().year(), q.date().month(), q.date().day());
             dt += EncodeTime(q.time().hour(), q.time().minute(), q.time().second(), q.time().msec());
             return TFieldValue::DateTime(dt);
@@ -388,7 +388,7 @@ TFieldValue FromQVariant(const QVariant& v, TFieldType type)
         TDateTime dt = 0;
         std::string t = Trim(v.toString().toStdString());
         if (t.size() > 19 && t[19] == '.')
-            t.resize(19);  // milliseconds of an engine's text form
+            t.resize(19); // milliseconds of an engine's text form
         if (t.size() > 10 && t[10] == 'T')
             t[10] = ' ';
         if (TryStrToDateTime(t, dt))

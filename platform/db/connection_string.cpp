@@ -27,7 +27,11 @@ TConnectionStringItems TConnectionStringItems::Parse(std::string_view text)
             ++j;
             while (j < text.size()) {
                 if (text[j] == close) {
-                    if (j + 1 < text.size() && text[j + 1] == close) { value += close; j += 2; continue; }
+                    if (j + 1 < text.size() && text[j + 1] == close) {
+                        value += close;
+                        j += 2;
+                        continue;
+                    }
                     ++j;
                     break;
                 }
@@ -112,7 +116,8 @@ TConnectionTarget TranslateConnectionString(std::string_view connectionString)
         for (const auto& [k, v] : items.Items()) {
             if (SameText(k, "Provider"))
                 continue;
-            if (!out.empty()) out += ';';
+            if (!out.empty())
+                out += ';';
             out += k + "=" + OdbcValue(v);
         }
         t.DatabaseName = out;
@@ -177,7 +182,8 @@ std::string MaskConnectionString(std::string_view connectionString)
     TConnectionStringItems items = TConnectionStringItems::Parse(connectionString);
     std::string out;
     for (const auto& [k, v] : items.Items()) {
-        if (!out.empty()) out += ';';
+        if (!out.empty())
+            out += ';';
         bool secret = SameText(k, "Password") || SameText(k, "PWD") || SameText(k, "Jet OLEDB:Database Password");
         out += k + "=" + (secret ? std::string("***") : v);
     }

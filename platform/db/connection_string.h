@@ -12,7 +12,7 @@
 class TConnectionStringItems {
 public:
     static TConnectionStringItems Parse(std::string_view text);
-    std::string Value(std::string_view key) const;  // "" when absent
+    std::string Value(std::string_view key) const; // "" when absent
     bool Has(std::string_view key) const;
     const std::vector<std::pair<std::string, std::string>>& Items() const { return FItems; }
 

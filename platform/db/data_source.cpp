@@ -49,7 +49,8 @@ void TDataSource::DataEvent(TDataEvent event, long info)
     if (event == TDataEvent::deUpdateState) {
         for (TDataLink* l : std::vector<TDataLink*>(FLinks))
             l->DataEvent(event, info);
-        if (OnStateChange) OnStateChange(*this);
+        if (OnStateChange)
+            OnStateChange(*this);
         return;
     }
     if (!FEnabled)
@@ -70,7 +71,8 @@ void TDataSource::DataEvent(TDataEvent event, long info)
         }
         break;
     case TDataEvent::deUpdateRecord:
-        if (OnUpdateData) OnUpdateData(*this);
+        if (OnUpdateData)
+            OnUpdateData(*this);
         break;
     default: break;
     }
@@ -204,8 +206,8 @@ void TDataLink::UpdateState()
     TDataSet* ds = DataSet();
     bool active = FDataSource && FDataSource->Enabled() && ds && ds->Active();
     SetActive(active);
-    bool editing = active && !FReadOnly &&
-                   (ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert);
+    bool editing =
+        active && !FReadOnly && (ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert);
     if (editing != FEditing) {
         FEditing = editing;
         EditingChanged();
@@ -238,7 +240,8 @@ void TDataLink::DataEvent(TDataEvent event, long info)
         LayoutChanged();
         break;
     case TDataEvent::deUpdateRecord:
-        if (!FUpdating) UpdateRecord();
+        if (!FUpdating)
+            UpdateRecord();
         break;
     case TDataEvent::deCheckBrowseMode: CheckBrowseMode(); break;
     case TDataEvent::deFocusControl: {

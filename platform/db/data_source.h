@@ -10,8 +10,15 @@ class TField;
 class TDataLink;
 
 enum class TDataEvent {
-    deFieldChange, deRecordChange, deDataSetChange, deDataSetScroll, deLayoutChange,
-    deUpdateRecord, deUpdateState, deCheckBrowseMode, deFocusControl
+    deFieldChange,
+    deRecordChange,
+    deDataSetChange,
+    deDataSetScroll,
+    deLayoutChange,
+    deUpdateRecord,
+    deUpdateState,
+    deCheckBrowseMode,
+    deFocusControl
 };
 
 class TDataSource {
@@ -72,10 +79,10 @@ public:
     void SetBufferCount(int count);
     int ActiveRecord() const;
     void SetActiveRecord(int value);
-    int RecordCount() const;  // records in the window (≤ BufferCount)
-    int FirstRecord() const { return FFirstRecord; }  // view index of the window's first row
+    int RecordCount() const;                         // records in the window (≤ BufferCount)
+    int FirstRecord() const { return FFirstRecord; } // view index of the window's first row
 
-    bool Edit();  // puts the dataset into edit mode when allowed; true when editing
+    bool Edit(); // puts the dataset into edit mode when allowed; true when editing
     void UpdateRecord();
 
     // Called by TDataSource.

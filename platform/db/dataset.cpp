@@ -37,7 +37,8 @@ const TFieldDefs& TDataSet::FieldDefs() const { return FStore && FStore->Defs ? 
 void TDataSet::CheckActive() const
 {
     if (!Active())
-        throw EDatabaseError(Format("%s: Cannot perform this operation on a closed dataset", FName.empty() ? "DataSet" : FName));
+        throw EDatabaseError(
+            Format("%s: Cannot perform this operation on a closed dataset", FName.empty() ? "DataSet" : FName));
 }
 
 void TDataSet::CheckBrowse() const
@@ -59,13 +60,17 @@ void TDataSet::SetActive(bool value)
     if (value == Active())
         return;
     if (value) {
-        if (BeforeOpen) BeforeOpen(*this);
+        if (BeforeOpen)
+            BeforeOpen(*this);
         OpenStore(InternalFetch());
-        if (AfterOpen) AfterOpen(*this);
+        if (AfterOpen)
+            AfterOpen(*this);
     } else {
-        if (BeforeClose) BeforeClose(*this);
+        if (BeforeClose)
+            BeforeClose(*this);
         ReleaseStore();
-        if (AfterClose) AfterClose(*this);
+        if (AfterClose)
+            AfterClose(*this);
     }
 }
 
@@ -128,8 +133,9 @@ void TDataSet::BuildFields()
     auto old = FFields.TakeAll();
     const TFieldDefs& defs = *FStore->Defs;
     for (int i = 0; i < defs.Count(); ++i) {
-        auto it = std::find_if(old.begin(), old.end(),
-                               [&](const std::unique_ptr<TField>& f) { return f && SameText(f->FieldName(), defs[i].Name); });
+        auto it = std::find_if(old.begin(), old.end(), [&](const std::unique_ptr<TField>& f) {
+            return f && SameText(f->FieldName(), defs[i].Name);
+        });
         if (it != old.end()) {
             (*it)->Rebind(i, defs[i]);
             FFields.Add(std::move(*it));
@@ -342,12 +348,14 @@ const TFieldValue& TDataSet::ActiveValue(int fieldIndex) const
 void TDataSet::SetCursor(int viewIndex, bool scrollEvents)
 {
     int old = FCursor;
-    if (scrollEvents && BeforeScroll) BeforeScroll(*this);
+    if (scrollEvents && BeforeScroll)
+        BeforeScroll(*this);
     FCursor = viewIndex;
     FDisplayRow = -1;
     if (scrollEvents) {
         DataEvent(TDataEvent::deDataSetScroll, FCursor - old);
-        if (AfterScroll) AfterScroll(*this);
+        if (AfterScroll)
+            AfterScroll(*this);
     }
 }
 
@@ -355,26 +363,30 @@ void TDataSet::First()
 {
     CheckActive();
     CheckBrowseMode();
-    if (BeforeScroll) BeforeScroll(*this);
+    if (BeforeScroll)
+        BeforeScroll(*this);
     FCursor = FView.empty() ? -1 : 0;
     FDisplayRow = -1;
     FBof = true;
     FEof = FView.empty();
     DataEvent(TDataEvent::deDataSetChange, 0);
-    if (AfterScroll) AfterScroll(*this);
+    if (AfterScroll)
+        AfterScroll(*this);
 }
 
 void TDataSet::Last()
 {
     CheckActive();
     CheckBrowseMode();
-    if (BeforeScroll) BeforeScroll(*this);
+    if (BeforeScroll)
+        BeforeScroll(*this);
     FCursor = static_cast<int>(FView.size()) - 1;
     FDisplayRow = -1;
     FEof = true;
     FBof = FView.empty();
     DataEvent(TDataEvent::deDataSetChange, 0);
-    if (AfterScroll) AfterScroll(*this);
+    if (AfterScroll)
+        AfterScroll(*this);
 }
 
 int TDataSet::MoveBy(int distance)
@@ -388,8 +400,14 @@ int TDataSet::MoveBy(int distance)
         return 0;
     }
     int target = FCursor + distance;
-    if (target >= n) { target = n - 1; FEof = true; }
-    if (target < 0) { target = 0; FBof = true; }
+    if (target >= n) {
+        target = n - 1;
+        FEof = true;
+    }
+    if (target < 0) {
+        target = 0;
+        FBof = true;
+    }
     int moved = target - FCursor;
     if (moved != 0)
         SetCursor(target, true);
@@ -422,11 +440,13 @@ void TDataSet::SetRecNo(int value)
     if (value < 1 || value > n)
         return;
     FBof = FEof = false;
-    if (BeforeScroll) BeforeScroll(*this);
+    if (BeforeScroll)
+        BeforeScroll(*this);
     FCursor = value - 1;
     FDisplayRow = -1;
     DataEvent(TDataEvent::deDataSetChange, 0);
-    if (AfterScroll) AfterScroll(*this);
+    if (AfterScroll)
+        AfterScroll(*this);
 }
 
 int TDataSet::RecordCount() const
@@ -455,11 +475,13 @@ void TDataSet::SetBookmarkStr(std::string_view bookmark)
     if (pos < 0)
         throw EDatabaseError("Record not found");
     FBof = FEof = false;
-    if (BeforeScroll) BeforeScroll(*this);
+    if (BeforeScroll)
+        BeforeScroll(*this);
     FCursor = pos;
     FDisplayRow = -1;
     DataEvent(TDataEvent::deDataSetChange, 0);
-    if (AfterScroll) AfterScroll(*this);
+    if (AfterScroll)
+        AfterScroll(*this);
 }
 
 bool TDataSet::BookmarkValid(std::string_view bookmark) const { return ViewIndexOfBookmark(bookmark) >= 0; }
@@ -494,7 +516,7 @@ bool TDataSet::Locate(std::string_view keyFields, const std::vector<TFieldValue>
         try {
             wanted.push_back(CoerceFieldValue(values[i], def.DataType, 0, def.Name));
         } catch (const Exception&) {
-            return false;  // a value the column cannot hold matches no row
+            return false; // a value the column cannot hold matches no row
         }
     }
     bool caseless = options.Contains(TLocateOption::loCaseInsensitive);
@@ -513,7 +535,10 @@ bool TDataSet::Locate(std::string_view keyFields, const std::vector<TFieldValue>
                 all = have.IsNull() && want.IsNull();
             } else if (have.Kind() == TValueKind::Text) {
                 std::string h = have.AsString(), w = want.AsString();
-                if (caseless) { h = UpperCase(h); w = UpperCase(w); }
+                if (caseless) {
+                    h = UpperCase(h);
+                    w = UpperCase(w);
+                }
                 all = partial ? h.compare(0, w.size(), w) == 0 : h == w;
             } else {
                 all = CompareFieldValues(have, want) == 0;
@@ -521,11 +546,13 @@ bool TDataSet::Locate(std::string_view keyFields, const std::vector<TFieldValue>
         }
         if (all) {
             FBof = FEof = false;
-            if (BeforeScroll) BeforeScroll(*this);
+            if (BeforeScroll)
+                BeforeScroll(*this);
             FCursor = static_cast<int>(v);
             FDisplayRow = -1;
             DataEvent(TDataEvent::deDataSetChange, 0);
-            if (AfterScroll) AfterScroll(*this);
+            if (AfterScroll)
+                AfterScroll(*this);
             return true;
         }
     }
@@ -537,7 +564,7 @@ bool TDataSet::Locate(std::string_view keyFields, const std::vector<TFieldValue>
 void TDataSet::SetFilterText(const std::string& value)
 {
     if (Active() && !Trim(value).empty())
-        TFilterExpression::Parse(value, *FStore->Defs);  // refuse a bad text before anything changes
+        TFilterExpression::Parse(value, *FStore->Defs); // refuse a bad text before anything changes
     if (Active())
         CheckBrowseMode();
     {
@@ -683,7 +710,8 @@ TDataSetSnapshot TDataSet::TakeSnapshot() const
 {
     std::lock_guard lock(FSharedLock);
     if (!FStore)
-        throw EDatabaseError(Format("%s: Cannot perform this operation on a closed dataset", FName.empty() ? "DataSet" : FName));
+        throw EDatabaseError(
+            Format("%s: Cannot perform this operation on a closed dataset", FName.empty() ? "DataSet" : FName));
     TDataSetSnapshot s;
     s.Store = FStore;
     FStoreShared = true;
@@ -711,5 +739,5 @@ void TDataSet::OpenSnapshot(const TDataSetSnapshot& snapshot, bool readOnly)
     FRowByKeyValid = false;
     OpenStore(std::const_pointer_cast<TRecordStore>(snapshot.Store));
     std::lock_guard lock(FSharedLock);
-    FStoreShared = true;  // the source's rows: copied before the first change
+    FStoreShared = true; // the source's rows: copied before the first change
 }

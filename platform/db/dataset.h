@@ -72,21 +72,21 @@ public:
     void Last();
     void Next();
     void Prior();
-    int MoveBy(int distance);  // returns the distance moved
+    int MoveBy(int distance); // returns the distance moved
     bool Bof() const { return FBof; }
     bool Eof() const { return FEof; }
     bool IsEmpty() const { return RecordCount() == 0 && FState != TDataSetState::dsInsert; }
-    int RecNo() const;  // 1-based; 0 when empty or inserting
+    int RecNo() const; // 1-based; 0 when empty or inserting
     void SetRecNo(int value);
     int RecordCount() const;
 
     // Bookmarks.
-    std::string GetBookmarkStr() const;  // "" when there is no current row
+    std::string GetBookmarkStr() const; // "" when there is no current row
     // Raises EDatabaseError "Record not found" when the row is not in the view.
     void SetBookmarkStr(std::string_view bookmark);
     std::string Bookmark() const { return GetBookmarkStr(); }
     void SetBookmark(std::string_view bookmark) { SetBookmarkStr(bookmark); }
-    bool BookmarkValid(std::string_view bookmark) const;  // in the view
+    bool BookmarkValid(std::string_view bookmark) const; // in the view
     // Order of two bookmarks in the view; 0 when either is not valid.
     int CompareBookmarks(std::string_view a, std::string_view b) const;
 
@@ -98,8 +98,8 @@ public:
 
     // Editing.
     void Edit();
-    void Insert();  // a new row before the current one
-    void Append();  // a new row at the end
+    void Insert(); // a new row before the current one
+    void Append(); // a new row at the end
     void Post();
     void Cancel();
     void Delete();
@@ -127,7 +127,7 @@ public:
     // UpdateBatch writes them all in one transaction (CancelBatch drops
     // them); other lock types write each post at once. ltReadOnly refuses edits.
     TLockType LockType() const { return FLockType; }
-    void SetLockType(TLockType value);  // raises while changes are pending
+    void SetLockType(TLockType value); // raises while changes are pending
     void UpdateBatch();
     void CancelBatch();
     int PendingChangeCount() const { return static_cast<int>(FPending.size()); }
@@ -184,7 +184,8 @@ protected:
     // Writes one change where the rows come from (nothing for in-memory
     // rows). oldRow is the row as last written (none for an insert); a
     // write may fill generated values (the autoincrement key) into newRow.
-    virtual void WriteRow(TUpdateStatus kind, const TRowData* oldRow, TRowData* newRow, const std::vector<bool>& changed);
+    virtual void WriteRow(TUpdateStatus kind, const TRowData* oldRow, TRowData* newRow,
+                          const std::vector<bool>& changed);
     virtual void BeginWriteBatch() {}
     virtual void CommitWriteBatch() {}
     virtual void RollbackWriteBatch() {}
@@ -203,14 +204,14 @@ protected:
 private:
     struct TPending {
         TUpdateStatus Kind;
-        TRowPtr Original;  // as last written; nullptr for inserts
-        int RowIndex;      // in the store
+        TRowPtr Original; // as last written; nullptr for inserts
+        int RowIndex;     // in the store
     };
 
     void OpenStore(std::shared_ptr<TRecordStore> store);
     void BuildFields();
     void ReleaseStore();
-    TRecordStore& MutableStore();  // copy on write
+    TRecordStore& MutableStore(); // copy on write
     void CompileFilter();
     void CompileSort();
     bool RowVisible(const TRowReader& row) const;
@@ -232,10 +233,10 @@ private:
     TDataSetState FState = TDataSetState::dsInactive;
     TFields FFields;
     std::shared_ptr<TRecordStore> FStore;
-    mutable bool FStoreShared = false;  // handed to a snapshot: never changed in place again
+    mutable bool FStoreShared = false; // handed to a snapshot: never changed in place again
     mutable std::recursive_mutex FSharedLock;
 
-    std::vector<int> FView;  // indexes into FStore->Rows
+    std::vector<int> FView; // indexes into FStore->Rows
     int FCursor = -1;
     int FDisplayRow = -1;
     bool FBof = true;
@@ -245,12 +246,12 @@ private:
     mutable std::unordered_map<std::int64_t, int> FRowByKey;
     mutable bool FRowByKeyValid = false;
 
-    mutable TRowReader FActiveReader;  // the values of the active row, decoded as asked for
-    mutable TRowPtr FActiveRow;        // held, so that no other row can take its place in memory
+    mutable TRowReader FActiveReader; // the values of the active row, decoded as asked for
+    mutable TRowPtr FActiveRow;       // held, so that no other row can take its place in memory
     TRowData FEditBuffer;
     std::vector<bool> FChanged;
     bool FModified = false;
-    int FInsertAt = -1;  // view index the new row takes
+    int FInsertAt = -1; // view index the new row takes
 
     std::string FFilterText;
     bool FFiltered = false;

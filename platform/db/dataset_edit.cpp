@@ -4,10 +4,7 @@
 #include "platform/db/dataset.h"
 #include "platform/rtl/format.h"
 
-bool TDataSet::CanModify() const
-{
-    return Active() && !FReadOnly && FLockType != TLockType::ltReadOnly && CanWrite();
-}
+bool TDataSet::CanModify() const { return Active() && !FReadOnly && FLockType != TLockType::ltReadOnly && CanWrite(); }
 
 void TDataSet::BeginEditBuffer(const TPackedRow* source)
 {
@@ -31,11 +28,13 @@ void TDataSet::Edit()
     }
     if (!CanModify())
         throw EDatabaseError("Cannot modify a read-only dataset");
-    if (BeforeEdit) BeforeEdit(*this);
+    if (BeforeEdit)
+        BeforeEdit(*this);
     BeginEditBuffer(CurrentRow());
     SetState(TDataSetState::dsEdit);
     DataEvent(TDataEvent::deRecordChange, 0);
-    if (AfterEdit) AfterEdit(*this);
+    if (AfterEdit)
+        AfterEdit(*this);
 }
 
 void TDataSet::Insert() { BeginInsert(false); }
@@ -48,7 +47,8 @@ void TDataSet::BeginInsert(bool atEnd)
     CheckBrowseMode();
     if (!CanModify())
         throw EDatabaseError("Cannot modify a read-only dataset");
-    if (BeforeInsert) BeforeInsert(*this);
+    if (BeforeInsert)
+        BeforeInsert(*this);
     int at = atEnd ? static_cast<int>(FView.size()) : (FCursor < 0 ? 0 : FCursor);
     BeginEditBuffer(nullptr);
     FView.insert(FView.begin() + at, -1);
@@ -58,8 +58,10 @@ void TDataSet::BeginInsert(bool atEnd)
     FBof = FEof = false;
     SetState(TDataSetState::dsInsert);
     DataEvent(TDataEvent::deDataSetChange, 0);
-    if (OnNewRecord) OnNewRecord(*this);
-    if (AfterInsert) AfterInsert(*this);
+    if (OnNewRecord)
+        OnNewRecord(*this);
+    if (AfterInsert)
+        AfterInsert(*this);
 }
 
 void TDataSet::SetFieldValueFromField(TField& field, TFieldValue value)
@@ -75,7 +77,8 @@ void TDataSet::SetFieldValueFromField(TField& field, TFieldValue value)
     FEditBuffer.Values[i] = std::move(stored);
     FChanged[i] = true;
     FModified = true;
-    if (field.OnChange) field.OnChange(field);
+    if (field.OnChange)
+        field.OnChange(field);
     DataEvent(TDataEvent::deFieldChange, field.Index());
 }
 
@@ -106,10 +109,12 @@ void TDataSet::Post()
     if (FState != TDataSetState::dsEdit && FState != TDataSetState::dsInsert)
         return;
     DataEvent(TDataEvent::deUpdateRecord, 0);
-    if (BeforePost) BeforePost(*this);
+    if (BeforePost)
+        BeforePost(*this);
     ValidateEditBuffer();
     ApplyPost(FChanged);
-    if (AfterPost) AfterPost(*this);
+    if (AfterPost)
+        AfterPost(*this);
 }
 
 void TDataSet::ApplyPost(const std::vector<bool>& changed)
@@ -125,16 +130,16 @@ void TDataSet::ApplyPost(const std::vector<bool>& changed)
             TRowData old;
             if (!inserting)
                 old = CurrentRow()->Unpack();
-            WriteRow(inserting ? TUpdateStatus::usInserted : TUpdateStatus::usModified, inserting ? nullptr : &old, &row,
-                     changed);
+            WriteRow(inserting ? TUpdateStatus::usInserted : TUpdateStatus::usModified, inserting ? nullptr : &old,
+                     &row, changed);
         }
-        std::lock_guard lock(SharedLock());  // held from the copy-on-write check to the change
+        std::lock_guard lock(SharedLock()); // held from the copy-on-write check to the change
         TRecordStore& store = MutableStore();
         if (inserting) {
             if (store.KeyColumn >= 0 && !row.Values[static_cast<std::size_t>(store.KeyColumn)].IsNull())
                 row.Key = row.Values[static_cast<std::size_t>(store.KeyColumn)].AsInt64();
             else if (store.KeyColumn >= 0)
-                row.Key = -(store.NextKey++);  // not yet written: a key no generated value takes
+                row.Key = -(store.NextKey++); // not yet written: a key no generated value takes
             else
                 row.Key = store.NextKey++;
             if (row.Key >= store.NextKey && store.KeyColumn < 0)
@@ -168,7 +173,8 @@ void TDataSet::Cancel()
 {
     if (FState != TDataSetState::dsEdit && FState != TDataSetState::dsInsert)
         return;
-    if (BeforeCancel) BeforeCancel(*this);
+    if (BeforeCancel)
+        BeforeCancel(*this);
     if (FState == TDataSetState::dsInsert) {
         FView.erase(FView.begin() + FCursor);
         FViewPosValid = false;
@@ -178,7 +184,8 @@ void TDataSet::Cancel()
     FDisplayRow = -1;
     SetState(TDataSetState::dsBrowse);
     DataEvent(TDataEvent::deDataSetChange, 0);
-    if (AfterCancel) AfterCancel(*this);
+    if (AfterCancel)
+        AfterCancel(*this);
 }
 
 void TDataSet::Delete()
@@ -193,8 +200,10 @@ void TDataSet::Delete()
     if (!CanModify())
         throw EDatabaseError("Cannot modify a read-only dataset");
     DataEvent(TDataEvent::deCheckBrowseMode, 0);
-    if (BeforeDelete) BeforeDelete(*this);
-    if (BeforeScroll) BeforeScroll(*this);
+    if (BeforeDelete)
+        BeforeDelete(*this);
+    if (BeforeScroll)
+        BeforeScroll(*this);
     int rowIndex = FView[static_cast<std::size_t>(FCursor)];
     TRowPtr row = FStore->Rows[static_cast<std::size_t>(rowIndex)];
     bool batch = FLockType == TLockType::ltBatchOptimistic;
@@ -211,14 +220,14 @@ void TDataSet::Delete()
             FPending.emplace(key, TPending{TUpdateStatus::usDeleted, row, rowIndex});
             FPendingOrder.push_back(key);
         } else if (it->second.Kind == TUpdateStatus::usInserted) {
-            FPending.erase(it);  // never written: nothing to delete
+            FPending.erase(it); // never written: nothing to delete
             FPendingOrder.erase(std::remove(FPendingOrder.begin(), FPendingOrder.end(), key), FPendingOrder.end());
         } else {
             it->second.Kind = TUpdateStatus::usDeleted;
         }
     }
     {
-        std::lock_guard lock(SharedLock());  // held from the copy-on-write check to the change
+        std::lock_guard lock(SharedLock()); // held from the copy-on-write check to the change
         TRecordStore& store = MutableStore();
         store.Rows[static_cast<std::size_t>(rowIndex)] = nullptr;
     }
@@ -235,8 +244,10 @@ void TDataSet::Delete()
     FModified = false;
     DataEvent(TDataEvent::deUpdateState, 0);
     DataEvent(TDataEvent::deDataSetChange, 0);
-    if (AfterDelete) AfterDelete(*this);
-    if (AfterScroll) AfterScroll(*this);
+    if (AfterDelete)
+        AfterDelete(*this);
+    if (AfterScroll)
+        AfterScroll(*this);
 }
 
 void TDataSet::SetLockType(TLockType value)
@@ -280,7 +291,7 @@ void TDataSet::UpdateBatch()
         throw;
     }
     {
-        std::lock_guard lock(SharedLock());  // held from the copy-on-write check to the change
+        std::lock_guard lock(SharedLock()); // held from the copy-on-write check to the change
         TRecordStore& store = MutableStore();
         for (auto& [index, row] : written)
             store.Rows[static_cast<std::size_t>(index)] = TRowPacker::Pack(row.Key, row.Values);
@@ -297,7 +308,7 @@ void TDataSet::CancelBatch()
     if (FPending.empty())
         return;
     {
-        std::lock_guard lock(SharedLock());  // held from the copy-on-write check to the change
+        std::lock_guard lock(SharedLock()); // held from the copy-on-write check to the change
         TRecordStore& store = MutableStore();
         for (auto& [key, p] : FPending)
             store.Rows[static_cast<std::size_t>(p.RowIndex)] = p.Original;

@@ -12,7 +12,10 @@ namespace {
 constexpr char Magic[8] = {'S', 'M', 'D', 'S', 'E', 'T', '0', '1'};
 
 template <typename T>
-void Put(TStream& s, T v) { s.WriteBuffer(&v, sizeof v); }
+void Put(TStream& s, T v)
+{
+    s.WriteBuffer(&v, sizeof v);
+}
 
 template <typename T>
 T Get(TStream& s)
@@ -80,7 +83,8 @@ void TDataSet::SaveToFile(const std::string& fileName) const
         Put<std::uint8_t>(s, static_cast<std::uint8_t>(d.DataType));
         Put<std::int32_t>(s, d.Size);
         Put<std::int32_t>(s, d.Precision);
-        Put<std::uint8_t>(s, static_cast<std::uint8_t>((d.Required ? 1 : 0) | (d.ReadOnly ? 2 : 0) | (d.InPrimaryKey ? 4 : 0)));
+        Put<std::uint8_t>(
+            s, static_cast<std::uint8_t>((d.Required ? 1 : 0) | (d.ReadOnly ? 2 : 0) | (d.InPrimaryKey ? 4 : 0)));
     }
     Put<std::int32_t>(s, FStore->KeyColumn);
     Put<std::int64_t>(s, FStore->NextKey);
@@ -106,7 +110,8 @@ void TDataSet::LoadFromFile(const std::string& fileName)
     TMemoryStream s;
     s.LoadFromFile(fileName);
     char magic[sizeof Magic];
-    if (s.Size() < static_cast<std::int64_t>(sizeof Magic) || (s.ReadBuffer(magic, sizeof magic), std::memcmp(magic, Magic, sizeof Magic) != 0))
+    if (s.Size() < static_cast<std::int64_t>(sizeof Magic) ||
+        (s.ReadBuffer(magic, sizeof magic), std::memcmp(magic, Magic, sizeof Magic) != 0))
         throw EDatabaseError(Format("'%s' is no dataset file", fileName));
     auto store = std::make_shared<TRecordStore>();
     auto defs = std::make_shared<TFieldDefs>();

@@ -103,8 +103,8 @@ std::string TField::Text() const
 {
     const TFieldValue& v = Value();
     if (!v.IsNull() && !FEditFormat.empty() && IsNumericType(FDef.DataType))
-        return FDef.DataType == TFieldType::ftFloat ? FormatFloatPattern(FEditFormat, v.AsFloat())
-                                          : FormatCurrencyPattern(FEditFormat, v.AsCurrency());
+        return FDef.DataType == TFieldType::ftFloat ? FormatFloatPattern(FEditFormat, v.AsFloat()) :
+                                                      FormatCurrencyPattern(FEditFormat, v.AsCurrency());
     return v.AsString();
 }
 
@@ -141,9 +141,9 @@ namespace {
 
 struct Section {
     std::string Prefix, Suffix;
-    int IntZeros = 0;     // '0' placeholders before the decimal point
-    int DecRequired = 0;  // '0' after it
-    int DecOptional = 0;  // '#' after it
+    int IntZeros = 0;    // '0' placeholders before the decimal point
+    int DecRequired = 0; // '0' after it
+    int DecOptional = 0; // '#' after it
     bool Thousands = false;
     bool HasDigits = false;
 };
@@ -154,7 +154,8 @@ std::vector<std::string> SplitSections(std::string_view pattern)
     char quote = 0;
     for (char c : pattern) {
         if (quote) {
-            if (c == quote) quote = 0;
+            if (c == quote)
+                quote = 0;
             out.back() += c;
         } else if (c == '"' || c == '\'') {
             quote = c;
@@ -175,23 +176,39 @@ Section ParseSection(std::string_view s)
     char quote = 0;
     for (char c : s) {
         if (quote) {
-            if (c == quote) { quote = 0; continue; }
+            if (c == quote) {
+                quote = 0;
+                continue;
+            }
             (inNumber || afterNumber ? r.Suffix : r.Prefix) += c;
-            if (inNumber) { inNumber = false; afterNumber = true; }
+            if (inNumber) {
+                inNumber = false;
+                afterNumber = true;
+            }
             continue;
         }
         bool placeholder = c == '0' || c == '#' || ((c == '.' || c == ',') && (inNumber || c == '.'));
         if (placeholder && !afterNumber) {
             inNumber = true;
             r.HasDigits = r.HasDigits || c == '0' || c == '#';
-            if (c == '.') afterPoint = true;
-            else if (c == ',') r.Thousands = true;
-            else if (afterPoint) (c == '0' ? r.DecRequired : r.DecOptional)++;
-            else if (c == '0') r.IntZeros++;
+            if (c == '.')
+                afterPoint = true;
+            else if (c == ',')
+                r.Thousands = true;
+            else if (afterPoint)
+                (c == '0' ? r.DecRequired : r.DecOptional)++;
+            else if (c == '0')
+                r.IntZeros++;
             continue;
         }
-        if (c == '"' || c == '\'') { quote = c; continue; }
-        if (inNumber) { inNumber = false; afterNumber = true; }
+        if (c == '"' || c == '\'') {
+            quote = c;
+            continue;
+        }
+        if (inNumber) {
+            inNumber = false;
+            afterNumber = true;
+        }
         (afterNumber ? r.Suffix : r.Prefix) += c;
     }
     return r;
@@ -202,15 +219,24 @@ void SplitDecimal(std::string digits, int pointPos, int decimals, std::string& i
 {
     // digits: significant digits; value = 0.digits * 10^pointPos
     int keep = pointPos + decimals;
-    if (keep < 0) { intPart = "0"; fracPart.assign(static_cast<std::size_t>(decimals), '0'); return; }
+    if (keep < 0) {
+        intPart = "0";
+        fracPart.assign(static_cast<std::size_t>(decimals), '0');
+        return;
+    }
     if (static_cast<int>(digits.size()) > keep) {
         bool up = digits[static_cast<std::size_t>(keep)] >= '5';
         digits.resize(static_cast<std::size_t>(keep));
         if (up) {
             int i = keep - 1;
-            while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
-            if (i >= 0) digits[static_cast<std::size_t>(i)]++;
-            else { digits.insert(digits.begin(), '1'); ++pointPos; }
+            while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9')
+                digits[static_cast<std::size_t>(i--)] = '0';
+            if (i >= 0)
+                digits[static_cast<std::size_t>(i)]++;
+            else {
+                digits.insert(digits.begin(), '1');
+                ++pointPos;
+            }
         }
     }
     digits.resize(static_cast<std::size_t>(std::max(pointPos + decimals, 0)), '0');
@@ -238,16 +264,20 @@ std::string Render(const Section& sec, bool negative, const std::string& digits,
         std::string t;
         int n = static_cast<int>(intPart.size());
         for (int i = 0; i < n; ++i) {
-            if (i > 0 && (n - i) % 3 == 0) t += ',';
+            if (i > 0 && (n - i) % 3 == 0)
+                t += ',';
             t += intPart[static_cast<std::size_t>(i)];
         }
         intPart = t;
     }
-    bool allZero = intPart.find_first_not_of("0,") == std::string::npos && fracPart.find_first_not_of('0') == std::string::npos;
+    bool allZero =
+        intPart.find_first_not_of("0,") == std::string::npos && fracPart.find_first_not_of('0') == std::string::npos;
     std::string number = intPart;
-    if (!fracPart.empty()) number += "." + fracPart;
+    if (!fracPart.empty())
+        number += "." + fracPart;
     std::string out;
-    if (negative && !allZero) out += '-';
+    if (negative && !allZero)
+        out += '-';
     return out + sec.Prefix + number + sec.Suffix;
 }
 
@@ -256,8 +286,14 @@ std::string FormatWith(std::string_view pattern, bool negative, bool zero, const
     std::vector<std::string> sections = SplitSections(pattern);
     std::size_t pick = 0;
     bool showSign = negative;
-    if (negative && sections.size() >= 2 && !sections[1].empty()) { pick = 1; showSign = false; }
-    if (zero && sections.size() >= 3 && !sections[2].empty()) { pick = 2; showSign = false; }
+    if (negative && sections.size() >= 2 && !sections[1].empty()) {
+        pick = 1;
+        showSign = false;
+    }
+    if (zero && sections.size() >= 3 && !sections[2].empty()) {
+        pick = 2;
+        showSign = false;
+    }
     Section sec = ParseSection(sections[pick]);
     if (!sec.HasDigits)
         return sec.Prefix + sec.Suffix;
@@ -271,12 +307,15 @@ std::string FormatFloatPattern(std::string_view pattern, double value)
     if (pattern.empty())
         return FloatToStr(value);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));  // 15 significant digits, as the platform
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value)); // 15 significant digits, as the platform
     std::string s(buf);
     std::size_t e = s.find('e');
     std::string digits = s.substr(0, 1) + s.substr(2, e - 2);
     int pointPos = std::atoi(s.c_str() + e + 1) + 1;
-    if (value == 0) { digits = "0"; pointPos = 1; }
+    if (value == 0) {
+        digits = "0";
+        pointPos = 1;
+    }
     return FormatWith(pattern, value < 0, value == 0, digits, pointPos);
 }
 
@@ -287,7 +326,8 @@ std::string FormatCurrencyPattern(std::string_view pattern, Currency value)
     std::int64_t raw = value.Raw();
     std::uint64_t mag = raw < 0 ? static_cast<std::uint64_t>(-(raw + 1)) + 1 : static_cast<std::uint64_t>(raw);
     std::string digits = std::to_string(mag);
-    if (digits.size() < 5) digits.insert(0, 5 - digits.size(), '0');
+    if (digits.size() < 5)
+        digits.insert(0, 5 - digits.size(), '0');
     int pointPos = static_cast<int>(digits.size()) - 4;
     return FormatWith(pattern, raw < 0, raw == 0, digits, pointPos);
 }

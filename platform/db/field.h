@@ -16,10 +16,10 @@ class TDataSet;
 struct TFieldDef {
     std::string Name;
     TFieldType DataType = TFieldType::ftUnknown;
-    int Size = 0;            // text length in characters; 0 = unlimited
-    int Precision = 0;       // decimals of a fixed-point column
+    int Size = 0;      // text length in characters; 0 = unlimited
+    int Precision = 0; // decimals of a fixed-point column
     bool Required = false;
-    bool ReadOnly = false;   // autoincrement and computed columns
+    bool ReadOnly = false; // autoincrement and computed columns
     bool InPrimaryKey = false;
 };
 
@@ -60,11 +60,11 @@ public:
     void SetDisplayFormat(std::string format);
     const std::string& EditFormat() const { return FEditFormat; }
     void SetEditFormat(std::string format) { FEditFormat = std::move(format); }
-    int DisplayWidth() const;  // characters; default from the type and size
+    int DisplayWidth() const; // characters; default from the type and size
     void SetDisplayWidth(int width);
     bool Visible() const { return FVisible; }
     void SetVisible(bool visible);
-    TAlignment Alignment() const;  // numbers right, others left unless set
+    TAlignment Alignment() const; // numbers right, others left unless set
     void SetAlignment(TAlignment alignment);
     bool ReadOnly() const { return FReadOnly || FDef.ReadOnly; }
     void SetReadOnly(bool readOnly) { FReadOnly = readOnly; }
@@ -89,7 +89,7 @@ public:
     // converted and range-checked, then OnChange and the dataset's
     // field-change notice fire.
     void SetValue(const TFieldValue& value);
-    void SetAsString(std::string_view text);  // "" sets null for non-text fields
+    void SetAsString(std::string_view text); // "" sets null for non-text fields
     void SetAsInteger(std::int64_t value) { SetValue(TFieldValue::Integer(value)); }
     void SetAsFloat(double value) { SetValue(TFieldValue::Float(value)); }
     void SetAsCurrency(Currency value) { SetValue(TFieldValue::Money(value)); }
@@ -105,7 +105,11 @@ public:
 
     const TFieldDef& Def() const { return FDef; }
     // The dataset re-binds a kept field to the column of a new opening.
-    void Rebind(int index, const TFieldDef& def) { FIndex = index; FDef = def; }
+    void Rebind(int index, const TFieldDef& def)
+    {
+        FIndex = index;
+        FDef = def;
+    }
 
 private:
     TDataSet& FDataSet;
@@ -129,7 +133,12 @@ public:
     TField& FieldByName(std::string_view name) const;
     void Clear() { FItems.clear(); }
     void Add(std::unique_ptr<TField> field) { FItems.push_back(std::move(field)); }
-    std::vector<std::unique_ptr<TField>> TakeAll() { auto r = std::move(FItems); FItems.clear(); return r; }
+    std::vector<std::unique_ptr<TField>> TakeAll()
+    {
+        auto r = std::move(FItems);
+        FItems.clear();
+        return r;
+    }
     auto begin() const { return FItems.begin(); }
     auto end() const { return FItems.end(); }
 

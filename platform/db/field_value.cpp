@@ -16,12 +16,24 @@ struct TypeInfo {
 };
 
 constexpr TypeInfo TypeNames[] = {
-    {TFieldType::ftUnknown, "Unknown"},   {TFieldType::ftString, "String"},     {TFieldType::ftSmallint, "Smallint"},
-    {TFieldType::ftInteger, "Integer"},   {TFieldType::ftWord, "Word"},         {TFieldType::ftByte, "Byte"},
-    {TFieldType::ftBoolean, "Boolean"},   {TFieldType::ftFloat, "Float"},       {TFieldType::ftCurrency, "Currency"},
-    {TFieldType::ftBCD, "BCD"},           {TFieldType::ftDate, "Date"},         {TFieldType::ftTime, "Time"},
-    {TFieldType::ftDateTime, "DateTime"}, {TFieldType::ftAutoInc, "AutoInc"},   {TFieldType::ftLargeint, "Largeint"},
-    {TFieldType::ftFixedChar, "FixedChar"}, {TFieldType::ftWideString, "WideString"}, {TFieldType::ftMemo, "Memo"},
+    {TFieldType::ftUnknown, "Unknown"},
+    {TFieldType::ftString, "String"},
+    {TFieldType::ftSmallint, "Smallint"},
+    {TFieldType::ftInteger, "Integer"},
+    {TFieldType::ftWord, "Word"},
+    {TFieldType::ftByte, "Byte"},
+    {TFieldType::ftBoolean, "Boolean"},
+    {TFieldType::ftFloat, "Float"},
+    {TFieldType::ftCurrency, "Currency"},
+    {TFieldType::ftBCD, "BCD"},
+    {TFieldType::ftDate, "Date"},
+    {TFieldType::ftTime, "Time"},
+    {TFieldType::ftDateTime, "DateTime"},
+    {TFieldType::ftAutoInc, "AutoInc"},
+    {TFieldType::ftLargeint, "Largeint"},
+    {TFieldType::ftFixedChar, "FixedChar"},
+    {TFieldType::ftWideString, "WideString"},
+    {TFieldType::ftMemo, "Memo"},
     {TFieldType::ftBlob, "Blob"},
 };
 
@@ -62,8 +74,10 @@ int CompareFolded(std::string_view a, std::string_view b)
     for (std::size_t i = 0; i < n; ++i) {
         unsigned char x = static_cast<unsigned char>(a[i]);
         unsigned char y = static_cast<unsigned char>(b[i]);
-        if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
-        if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
+        if (x >= 'a' && x <= 'z')
+            x = static_cast<unsigned char>(x - 32);
+        if (y >= 'a' && y <= 'z')
+            y = static_cast<unsigned char>(y - 32);
         if (x != y)
             return x < y ? -1 : 1;
     }
@@ -74,8 +88,8 @@ int Sign(double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
 
 bool IsNumberKind(TValueKind k)
 {
-    return k == TValueKind::Integer || k == TValueKind::Money || k == TValueKind::Float ||
-           k == TValueKind::Boolean || k == TValueKind::DateTime;
+    return k == TValueKind::Integer || k == TValueKind::Money || k == TValueKind::Float || k == TValueKind::Boolean ||
+           k == TValueKind::DateTime;
 }
 
 } // namespace
@@ -113,8 +127,10 @@ std::int64_t TFieldValue::AsInt64() const
     case TValueKind::Money: {
         std::int64_t raw = std::get<Currency>(FValue).Raw();
         std::int64_t q = raw / Currency::Scale, r = raw % Currency::Scale;
-        if (r >= Currency::Scale / 2) ++q;
-        if (r <= -Currency::Scale / 2) --q;
+        if (r >= Currency::Scale / 2)
+            ++q;
+        if (r <= -Currency::Scale / 2)
+            --q;
         return q;
     }
     case TValueKind::Float: return static_cast<std::int64_t>(std::llround(std::get<double>(FValue)));
@@ -241,7 +257,7 @@ int CompareTextValues(std::string_view a, std::string_view b)
 {
     int c = CompareGbkFolded(a, b);
     if (c == 0)
-        c = CompareFolded(a, b);  // characters GBK cannot hold
+        c = CompareFolded(a, b); // characters GBK cannot hold
     return c;
 }
 
@@ -294,8 +310,8 @@ TFieldValue CoerceFieldValue(const TFieldValue& value, TFieldType type, int size
         std::int64_t v = value.AsInt64();
         for (const auto& r : IntRanges)
             if (r.Type == type && (v < r.Low || v > r.High))
-                throw EDatabaseError(Format("%d is not a valid value for field '%s'. The allowed range is %d to %d",
-                                            v, fieldName, r.Low, r.High));
+                throw EDatabaseError(Format("%d is not a valid value for field '%s'. The allowed range is %d to %d", v,
+                                            fieldName, r.Low, r.High));
         return TFieldValue::Integer(v);
     }
     if (IsMoneyType(type)) {
@@ -306,8 +322,8 @@ TFieldValue CoerceFieldValue(const TFieldValue& value, TFieldType type, int size
     if (IsTextType(type)) {
         std::string s = value.AsString();
         if (size > 0 && Utf8Length(s) > static_cast<std::size_t>(size))
-            throw EDatabaseError(Format("Value '%s' is too long for field '%s'. The allowed length is %d characters",
-                                        s, fieldName, size));
+            throw EDatabaseError(Format("Value '%s' is too long for field '%s'. The allowed length is %d characters", s,
+                                        fieldName, size));
         return TFieldValue::Text(std::move(s));
     }
     switch (type) {
@@ -322,8 +338,7 @@ TFieldValue CoerceFieldValue(const TFieldValue& value, TFieldType type, int size
         if (value.Kind() == TValueKind::Text && Trim(value.BlobBytes()).empty())
             return TFieldValue::Null();
         return TFieldValue::DateTime(value.AsDateTime());
-    case TFieldType::ftBlob:
-        return value.Kind() == TValueKind::Blob ? value : TFieldValue::Blob(value.AsString());
+    case TFieldType::ftBlob: return value.Kind() == TValueKind::Blob ? value : TFieldValue::Blob(value.AsString());
     default: return value;
     }
 }

@@ -13,34 +13,91 @@
 // Field data types as the platform names them; ftByte is the Jet "Byte"
 // (0..255), ftBCD a fixed-point column held exactly as Currency.
 enum class TFieldType : std::uint8_t {
-    ftUnknown, ftString, ftSmallint, ftInteger, ftWord, ftByte, ftBoolean, ftFloat,
-    ftCurrency, ftBCD, ftDate, ftTime, ftDateTime, ftAutoInc, ftLargeint, ftFixedChar,
-    ftWideString, ftMemo, ftBlob
+    ftUnknown,
+    ftString,
+    ftSmallint,
+    ftInteger,
+    ftWord,
+    ftByte,
+    ftBoolean,
+    ftFloat,
+    ftCurrency,
+    ftBCD,
+    ftDate,
+    ftTime,
+    ftDateTime,
+    ftAutoInc,
+    ftLargeint,
+    ftFixedChar,
+    ftWideString,
+    ftMemo,
+    ftBlob
 };
 
 const char* FieldTypeName(TFieldType type);
-bool IsIntegerType(TFieldType type);   // smallint, integer, word, byte, autoinc, largeint
-bool IsMoneyType(TFieldType type);     // currency, BCD
-bool IsNumericType(TFieldType type);   // the two above and float
-bool IsTextType(TFieldType type);      // string, fixed char, wide string, memo
-bool IsDateTimeType(TFieldType type);  // date, time, date-time
+bool IsIntegerType(TFieldType type);  // smallint, integer, word, byte, autoinc, largeint
+bool IsMoneyType(TFieldType type);    // currency, BCD
+bool IsNumericType(TFieldType type);  // the two above and float
+bool IsTextType(TFieldType type);     // string, fixed char, wide string, memo
+bool IsDateTimeType(TFieldType type); // date, time, date-time
 
 enum class TValueKind : std::uint8_t { Null, Integer, Money, Float, Text, Boolean, DateTime, Blob };
 
 class TFieldValue {
 public:
-    struct DateTimeBox { TDateTime Days = 0; bool operator==(const DateTimeBox&) const = default; };
-    struct BlobBox { std::string Bytes; bool operator==(const BlobBox&) const = default; };
+    struct DateTimeBox {
+        TDateTime Days = 0;
+        bool operator==(const DateTimeBox&) const = default;
+    };
+    struct BlobBox {
+        std::string Bytes;
+        bool operator==(const BlobBox&) const = default;
+    };
 
     TFieldValue() = default;
     static TFieldValue Null() { return TFieldValue(); }
-    static TFieldValue Integer(std::int64_t v) { TFieldValue r; r.FValue = v; return r; }
-    static TFieldValue Money(Currency v) { TFieldValue r; r.FValue = v; return r; }
-    static TFieldValue Float(double v) { TFieldValue r; r.FValue = v; return r; }
-    static TFieldValue Text(std::string v) { TFieldValue r; r.FValue = std::move(v); return r; }
-    static TFieldValue Boolean(bool v) { TFieldValue r; r.FValue = v; return r; }
-    static TFieldValue DateTime(TDateTime v) { TFieldValue r; r.FValue = DateTimeBox{v}; return r; }
-    static TFieldValue Blob(std::string bytes) { TFieldValue r; r.FValue = BlobBox{std::move(bytes)}; return r; }
+    static TFieldValue Integer(std::int64_t v)
+    {
+        TFieldValue r;
+        r.FValue = v;
+        return r;
+    }
+    static TFieldValue Money(Currency v)
+    {
+        TFieldValue r;
+        r.FValue = v;
+        return r;
+    }
+    static TFieldValue Float(double v)
+    {
+        TFieldValue r;
+        r.FValue = v;
+        return r;
+    }
+    static TFieldValue Text(std::string v)
+    {
+        TFieldValue r;
+        r.FValue = std::move(v);
+        return r;
+    }
+    static TFieldValue Boolean(bool v)
+    {
+        TFieldValue r;
+        r.FValue = v;
+        return r;
+    }
+    static TFieldValue DateTime(TDateTime v)
+    {
+        TFieldValue r;
+        r.FValue = DateTimeBox{v};
+        return r;
+    }
+    static TFieldValue Blob(std::string bytes)
+    {
+        TFieldValue r;
+        r.FValue = BlobBox{std::move(bytes)};
+        return r;
+    }
 
     TValueKind Kind() const { return static_cast<TValueKind>(FValue.index()); }
     bool IsNull() const { return FValue.index() == 0; }

@@ -23,11 +23,11 @@ enum class CmpOp { Eq, Ne, Lt, Gt, Le, Ge, Like };
 struct TFilterExpression::Node {
     enum class Kind { Or, And, Not, Compare } NodeKind = Kind::Compare;
     std::unique_ptr<Node> Left;                  // not
-    std::vector<std::unique_ptr<Node>> Operands;  // or, and: kept flat so a long chain stays shallow
+    std::vector<std::unique_ptr<Node>> Operands; // or, and: kept flat so a long chain stays shallow
     int Column = -1;
     CmpOp Op = CmpOp::Eq;
-    TFieldValue Literal;  // coerced to the column's type; null for "null"
-    std::string Pattern;  // like
+    TFieldValue Literal; // coerced to the column's type; null for "null"
+    std::string Pattern; // like
 };
 
 namespace {
@@ -36,15 +36,20 @@ using Node = TFilterExpression::Node;
 
 [[noreturn]] void Fail(std::string_view text, std::size_t pos, std::string_view what)
 {
-    throw EDatabaseError(Format("Filter expression incorrectly formed at position %d (%s): %s",
-                                static_cast<int>(pos) + 1, what, text));
+    throw EDatabaseError(
+        Format("Filter expression incorrectly formed at position %d (%s): %s", static_cast<int>(pos) + 1, what, text));
 }
 
 class Lexer {
 public:
     explicit Lexer(std::string_view text) : FText(text) { Advance(); }
     const Token& Peek() const { return FTok; }
-    Token Take() { Token t = FTok; Advance(); return t; }
+    Token Take()
+    {
+        Token t = FTok;
+        Advance();
+        return t;
+    }
     std::string_view Text() const { return FText; }
 
 private:
@@ -57,8 +62,16 @@ private:
         if (FPos >= FText.size())
             return;
         char c = FText[FPos];
-        if (c == '(') { FTok.Kind = TokKind::LParen; ++FPos; return; }
-        if (c == ')') { FTok.Kind = TokKind::RParen; ++FPos; return; }
+        if (c == '(') {
+            FTok.Kind = TokKind::LParen;
+            ++FPos;
+            return;
+        }
+        if (c == ')') {
+            FTok.Kind = TokKind::RParen;
+            ++FPos;
+            return;
+        }
         if (c == '\'' || c == '"') {
             char q = c;
             std::string s;
@@ -67,7 +80,11 @@ private:
                 if (FPos >= FText.size())
                     Fail(FText, FTok.Pos, "unterminated text");
                 if (FText[FPos] == q) {
-                    if (FPos + 1 < FText.size() && FText[FPos + 1] == q) { s += q; FPos += 2; continue; }
+                    if (FPos + 1 < FText.size() && FText[FPos + 1] == q) {
+                        s += q;
+                        FPos += 2;
+                        continue;
+                    }
                     ++FPos;
                     break;
                 }
@@ -95,7 +112,12 @@ private:
             FPos = end + 1;
             return;
         }
-        if (c == '=' ) { FTok.Kind = TokKind::Op; FTok.Text = std::string(1, c); ++FPos; return; }
+        if (c == '=') {
+            FTok.Kind = TokKind::Op;
+            FTok.Text = std::string(1, c);
+            ++FPos;
+            return;
+        }
         if (c == '<' || c == '>') {
             std::string op(1, c);
             if (FPos + 1 < FText.size() && (FText[FPos + 1] == '=' || (c == '<' && FText[FPos + 1] == '>')))
@@ -109,10 +131,10 @@ private:
                     (std::isdigit(static_cast<unsigned char>(FText[FPos + 1])) || FText[FPos + 1] == '.');
         if (std::isdigit(static_cast<unsigned char>(c)) || sign || c == '.') {
             std::size_t start = FPos++;
-            while (FPos < FText.size() && (std::isdigit(static_cast<unsigned char>(FText[FPos])) || FText[FPos] == '.' ||
-                                           FText[FPos] == 'e' || FText[FPos] == 'E' ||
-                                           ((FText[FPos] == '-' || FText[FPos] == '+') &&
-                                            (FText[FPos - 1] == 'e' || FText[FPos - 1] == 'E'))))
+            while (FPos < FText.size() &&
+                   (std::isdigit(static_cast<unsigned char>(FText[FPos])) || FText[FPos] == '.' || FText[FPos] == 'e' ||
+                    FText[FPos] == 'E' ||
+                    ((FText[FPos] == '-' || FText[FPos] == '+') && (FText[FPos - 1] == 'e' || FText[FPos - 1] == 'E'))))
                 ++FPos;
             FTok.Kind = TokKind::Number;
             FTok.Text = std::string(FText.substr(start, FPos - start));
@@ -218,14 +240,22 @@ private:
         auto n = std::make_unique<Node>();
         n->Column = col;
         Token op = FLex.Take();
-        if (IsKeyword(op, "like")) n->Op = CmpOp::Like;
-        else if (op.Kind != TokKind::Op) Fail(FLex.Text(), op.Pos, "comparison operator expected");
-        else if (op.Text == "=") n->Op = CmpOp::Eq;
-        else if (op.Text == "<>") n->Op = CmpOp::Ne;
-        else if (op.Text == "<") n->Op = CmpOp::Lt;
-        else if (op.Text == ">") n->Op = CmpOp::Gt;
-        else if (op.Text == "<=") n->Op = CmpOp::Le;
-        else n->Op = CmpOp::Ge;
+        if (IsKeyword(op, "like"))
+            n->Op = CmpOp::Like;
+        else if (op.Kind != TokKind::Op)
+            Fail(FLex.Text(), op.Pos, "comparison operator expected");
+        else if (op.Text == "=")
+            n->Op = CmpOp::Eq;
+        else if (op.Text == "<>")
+            n->Op = CmpOp::Ne;
+        else if (op.Text == "<")
+            n->Op = CmpOp::Lt;
+        else if (op.Text == ">")
+            n->Op = CmpOp::Gt;
+        else if (op.Text == "<=")
+            n->Op = CmpOp::Le;
+        else
+            n->Op = CmpOp::Ge;
 
         Token lit = FLex.Take();
         const TFieldDef& def = FDefs[col];
@@ -241,7 +271,8 @@ private:
         case TokKind::Number: value = TFieldValue::Text(lit.Text); break;
         case TokKind::Date: value = TFieldValue::Text(lit.Text); break;
         case TokKind::Ident:
-            if (SameText(lit.Text, "null")) break;
+            if (SameText(lit.Text, "null"))
+                break;
             if (SameText(lit.Text, "true") || SameText(lit.Text, "false")) {
                 value = TFieldValue::Boolean(SameText(lit.Text, "true"));
                 break;

@@ -71,24 +71,28 @@ TParameter& TParameters::ParamByName(std::string_view name)
 void TParameters::ParseSql(std::string_view sql)
 {
     std::vector<TParameter> items;
-    Walk(sql, [](std::string_view) {}, [&](std::string_view name) {
-        for (const auto& p : items)
-            if (SameText(p.Name(), name))
-                return;
-        TParameter p{std::string(name)};
-        if (TParameter* old = FindParam(name))
-            p.SetValue(old->Value());
-        items.push_back(std::move(p));
-    });
+    Walk(
+        sql, [](std::string_view) {},
+        [&](std::string_view name) {
+            for (const auto& p : items)
+                if (SameText(p.Name(), name))
+                    return;
+            TParameter p{std::string(name)};
+            if (TParameter* old = FindParam(name))
+                p.SetValue(old->Value());
+            items.push_back(std::move(p));
+        });
     FItems = std::move(items);
 }
 
 TPositionalSql ToPositionalSql(std::string_view sql)
 {
     TPositionalSql r;
-    Walk(sql, [&](std::string_view t) { r.Sql += t; }, [&](std::string_view name) {
-        r.Sql += '?';
-        r.Names.emplace_back(name);
-    });
+    Walk(
+        sql, [&](std::string_view t) { r.Sql += t; },
+        [&](std::string_view name) {
+            r.Sql += '?';
+            r.Names.emplace_back(name);
+        });
     return r;
 }

@@ -31,7 +31,7 @@ public:
     int Count() const { return static_cast<int>(FItems.size()); }
     TParameter& operator[](int i) { return FItems.at(static_cast<std::size_t>(i)); }
     const TParameter& operator[](int i) const { return FItems.at(static_cast<std::size_t>(i)); }
-    TParameter* FindParam(std::string_view name);  // ASCII case ignored
+    TParameter* FindParam(std::string_view name); // ASCII case ignored
     // Raises EDatabaseError "Parameter 'NAME' not found".
     TParameter& ParamByName(std::string_view name);
     // Rebuilds the list from the ":name" markers of sql (first occurrence
@@ -44,8 +44,8 @@ private:
 };
 
 struct TPositionalSql {
-    std::string Sql;                 // ":name" markers replaced by "?"
-    std::vector<std::string> Names;  // one per "?", in order
+    std::string Sql;                // ":name" markers replaced by "?"
+    std::vector<std::string> Names; // one per "?", in order
 };
 
 // Markers inside quoted literals ('..', "..", [..]) and comments stay as

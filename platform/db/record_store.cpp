@@ -14,7 +14,7 @@ namespace {
 //   text, blob       the length 0..14, 15: a variable-length length follows
 //   Boolean          the value; null none
 constexpr std::uint8_t LongCode = 15;
-constexpr int WholeRealBytes = 6;  // whole numbers below 2^47 keep a shorter form
+constexpr int WholeRealBytes = 6; // whole numbers below 2^47 keep a shorter form
 
 constexpr std::uint8_t Tag(TValueKind kind, unsigned code)
 {
@@ -40,7 +40,7 @@ std::int64_t ReadInteger(const unsigned char* p, unsigned bytes)
     std::uint64_t u = 0;
     for (unsigned i = 0; i < bytes; ++i)
         u |= std::uint64_t{p[i]} << (8 * i);
-    const unsigned shift = 64 - 8 * bytes;  // sign-extends the top byte
+    const unsigned shift = 64 - 8 * bytes; // sign-extends the top byte
     return static_cast<std::int64_t>(u << shift) >> shift;
 }
 
@@ -101,9 +101,9 @@ std::size_t ValueSize(std::uint8_t tag, const unsigned char* p)
 // packer still filling it).
 constexpr std::size_t BlockBytes = 64 * 1024;
 constexpr std::size_t LargestRowInBlock = BlockBytes / 8;
-constexpr std::size_t BlockHeaderBytes = alignof(TPackedRow) > sizeof(std::atomic<std::uint32_t>)
-                                             ? alignof(TPackedRow)
-                                             : sizeof(std::atomic<std::uint32_t>);
+constexpr std::size_t BlockHeaderBytes = alignof(TPackedRow) > sizeof(std::atomic<std::uint32_t>) ?
+                                             alignof(TPackedRow) :
+                                             sizeof(std::atomic<std::uint32_t>);
 
 std::atomic<std::uint32_t>& BlockCount(unsigned char* block)
 {
@@ -347,7 +347,7 @@ void TRowReader::Reset(const TPackedRow* row)
         FValues.resize(n);
         FDecodedIn.resize(n, 0);
     }
-    if (++FReading == 0) {  // after four billion rows: forget every stamp
+    if (++FReading == 0) { // after four billion rows: forget every stamp
         std::fill(FDecodedIn.begin(), FDecodedIn.end(), 0);
         FReading = 1;
     }

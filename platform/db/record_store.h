@@ -20,7 +20,7 @@
 
 // A row decoded: the edit buffer, and what a write reads.
 struct TRowData {
-    std::int64_t Key = 0;  // stable identity; its decimal text is the bookmark
+    std::int64_t Key = 0; // stable identity; its decimal text is the bookmark
     std::vector<TFieldValue> Values;
 };
 
@@ -68,14 +68,14 @@ private:
     friend class TRowPtr;
     friend class TRowPacker;
     friend class TRowReader;
-    static constexpr std::uint32_t InBlockFlag = 0x80000000u;  // shares a block of many rows
+    static constexpr std::uint32_t InBlockFlag = 0x80000000u; // shares a block of many rows
     TPackedRow(std::uint32_t columns, std::int64_t key) : FColumns(columns), FKey(key) {}
     // The tags follow the header in the same block, then the values' bytes.
     const unsigned char* Tags() const { return reinterpret_cast<const unsigned char*>(this + 1); }
     const unsigned char* Payload() const { return Tags() + ColumnCount(); }
 
     mutable std::atomic<std::uint32_t> FRefs{1};
-    std::uint32_t FColumns;  // and InBlockFlag
+    std::uint32_t FColumns; // and InBlockFlag
     std::int64_t FKey;
 };
 
@@ -116,7 +116,7 @@ private:
     std::string FTags;
     std::string FPayload;
     bool FManyRows;
-    unsigned char* FBlock = nullptr;  // the block being filled, held by the packer too
+    unsigned char* FBlock = nullptr; // the block being filled, held by the packer too
     std::size_t FBlockUsed = 0;
 };
 
@@ -143,17 +143,17 @@ private:
     std::uint32_t Offset(std::size_t column) const;
 
     const TPackedRow* FRow = nullptr;
-    mutable std::vector<std::uint32_t> FOffsets;  // where each column's bytes begin
-    mutable std::size_t FOffsetsKnown = 0;        // columns whose offset is in FOffsets
+    mutable std::vector<std::uint32_t> FOffsets; // where each column's bytes begin
+    mutable std::size_t FOffsetsKnown = 0;       // columns whose offset is in FOffsets
     mutable std::vector<TFieldValue> FValues;
-    mutable std::vector<std::uint32_t> FDecodedIn;  // the reading in which each value was decoded
+    mutable std::vector<std::uint32_t> FDecodedIn; // the reading in which each value was decoded
     std::uint32_t FReading = 0;
 };
 
 struct TRecordStore {
     std::shared_ptr<const TFieldDefs> Defs;
-    std::vector<TRowPtr> Rows;  // null: deleted, kept so row indexes stay put
-    std::int64_t NextKey = 1;   // key of the next row added in memory
+    std::vector<TRowPtr> Rows; // null: deleted, kept so row indexes stay put
+    std::int64_t NextKey = 1;  // key of the next row added in memory
     // Column whose value is the key (the single integer primary key), -1
     // when keys are positions in the result.
     int KeyColumn = -1;

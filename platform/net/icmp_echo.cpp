@@ -35,10 +35,7 @@ private:
 
 std::atomic<std::uint32_t> EchoCallCounter{0};
 
-std::uint16_t Read16(const std::uint8_t* p)
-{
-    return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
-}
+std::uint16_t Read16(const std::uint8_t* p) { return static_cast<std::uint16_t>((p[0] << 8) | p[1]); }
 
 } // namespace
 
@@ -55,8 +52,8 @@ std::uint16_t InternetChecksum(const std::uint8_t* bytes, std::size_t length)
     return static_cast<std::uint16_t>(~sum);
 }
 
-bool IsExpectedEchoReply(const std::uint8_t* packet, std::size_t length, bool withIpHeader,
-                         IPv4Address packetSource, const EchoExpectation& expected)
+bool IsExpectedEchoReply(const std::uint8_t* packet, std::size_t length, bool withIpHeader, IPv4Address packetSource,
+                         const EchoExpectation& expected)
 {
     if (packetSource != expected.source)
         return false;

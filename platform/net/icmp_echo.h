@@ -27,8 +27,8 @@ struct EchoExpectation {
 
 // True when packet (received from packetSource; with its IPv4 header first
 // when withIpHeader) is the echo reply expected.
-bool IsExpectedEchoReply(const std::uint8_t* packet, std::size_t length, bool withIpHeader,
-                         IPv4Address packetSource, const EchoExpectation& expected);
+bool IsExpectedEchoReply(const std::uint8_t* packet, std::size_t length, bool withIpHeader, IPv4Address packetSource,
+                         const EchoExpectation& expected);
 
 // The Internet checksum (RFC 1071) of the bytes.
 std::uint16_t InternetChecksum(const std::uint8_t* bytes, std::size_t length);

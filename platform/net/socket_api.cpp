@@ -109,10 +109,7 @@ std::optional<IPv4Address> FirstNonLoopbackIPv4()
     return found;
 }
 
-int CreateTcpSocket()
-{
-    return ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-}
+int CreateTcpSocket() { return ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0); }
 
 int CloseSocket(int fd)
 {
@@ -120,10 +117,7 @@ int CloseSocket(int fd)
     return ::close(fd);
 }
 
-int ShutdownSocket(int fd)
-{
-    return ::shutdown(fd, SHUT_RDWR);
-}
+int ShutdownSocket(int fd) { return ::shutdown(fd, SHUT_RDWR); }
 
 int SetNonBlocking(int fd, bool on)
 {
@@ -223,9 +217,6 @@ int AcceptConnection(int listenFd)
     }
 }
 
-int LastSocketError()
-{
-    return errno;
-}
+int LastSocketError() { return errno; }
 
 } // namespace net

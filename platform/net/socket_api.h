@@ -41,8 +41,8 @@ long SendBytes(int fd, const void* buffer, std::size_t count, int flags);
 long ReceiveBytes(int fd, void* buffer, std::size_t count, int flags);
 
 struct Readiness {
-    bool waited = false;     // the wait itself succeeded and did not time out
-    bool readable = false;   // data, end of stream or an error is pending
+    bool waited = false;      // the wait itself succeeded and did not time out
+    bool readable = false;    // data, end of stream or an error is pending
     bool exceptional = false; // urgent data is pending
 };
 // Waits at most timeoutMs (negative: without limit) for the socket to become

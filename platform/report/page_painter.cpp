@@ -16,7 +16,8 @@ namespace {
 void InstallFontSubstitutes()
 {
     static const bool done = [] {
-        QFont::insertSubstitutions(QStringLiteral("宋体"), {QStringLiteral("AR PL UMing CN"), QStringLiteral("WenQuanYi Zen Hei")});
+        QFont::insertSubstitutions(QStringLiteral("宋体"),
+                                   {QStringLiteral("AR PL UMing CN"), QStringLiteral("WenQuanYi Zen Hei")});
         QFont::insertSubstitutions(QStringLiteral("黑体"), {QStringLiteral("WenQuanYi Zen Hei")});
         QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
         QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("Liberation Sans")});
@@ -59,13 +60,18 @@ constexpr int TextGap = 2;
 void PaintFrame(QPainter& p, const TfrPreparedItem& item)
 {
     const QRectF box(item.X, item.Y, item.DX, item.DY);
-    if (item.FrameLines == 0) return;
+    if (item.FrameLines == 0)
+        return;
     p.setPen(QPen(Qt::black, item.FrameWidth, Qt::SolidLine, Qt::FlatCap));
     const double l = box.left(), t = box.top(), r = box.right(), b = box.bottom();
-    if (item.FrameLines & frLeft) p.drawLine(QPointF(l, t), QPointF(l, b));
-    if (item.FrameLines & frTop) p.drawLine(QPointF(l, t), QPointF(r, t));
-    if (item.FrameLines & frRight) p.drawLine(QPointF(r, t), QPointF(r, b));
-    if (item.FrameLines & frBottom) p.drawLine(QPointF(l, b), QPointF(r, b));
+    if (item.FrameLines & frLeft)
+        p.drawLine(QPointF(l, t), QPointF(l, b));
+    if (item.FrameLines & frTop)
+        p.drawLine(QPointF(l, t), QPointF(r, t));
+    if (item.FrameLines & frRight)
+        p.drawLine(QPointF(r, t), QPointF(r, b));
+    if (item.FrameLines & frBottom)
+        p.drawLine(QPointF(l, b), QPointF(r, b));
 }
 
 void PaintText(QPainter& p, const TfrPreparedItem& item)
@@ -100,7 +106,7 @@ void PaintRegistered(QPainter& p, const TfrPreparedItem& item)
     PaintFrame(p, item);
 }
 
-}  // namespace
+} // namespace
 
 void frRegisterObjectPainter(TfrObjectType Type, TfrObjectPainter Paint) { ObjectPainters()[Type] = Paint; }
 

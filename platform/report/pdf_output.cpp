@@ -21,7 +21,7 @@ QPageLayout LayoutOf(const TfrPreparedPage& page)
     return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
-}  // namespace
+} // namespace
 
 void frExportPdf(const TfrPreparedReport& Pages, const std::string& FileName, const std::string& Title)
 {
@@ -36,9 +36,11 @@ void frExportPdf(const TfrPreparedReport& Pages, const std::string& FileName, co
     writer.setResolution(PdfDpi);
     writer.setTitle(QString::fromStdString(Title));
     writer.setCreator(QStringLiteral("scalemgr"));
-    if (!Pages.Pages.empty()) writer.setPageLayout(LayoutOf(Pages.Pages.front()));
+    if (!Pages.Pages.empty())
+        writer.setPageLayout(LayoutOf(Pages.Pages.front()));
     QPainter painter;
-    if (!painter.begin(&writer)) throw EReportError(Format(frLoadStr("SCannotWrite"), FileName));
+    if (!painter.begin(&writer))
+        throw EReportError(Format(frLoadStr("SCannotWrite"), FileName));
     for (std::size_t i = 0; i < Pages.Pages.size(); ++i) {
         const TfrPreparedPage& page = Pages.Pages[i];
         if (i > 0) {

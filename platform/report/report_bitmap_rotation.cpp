@@ -18,10 +18,12 @@ void frRotateBitmap90(QImage& Bitmap)
     } else if (Bitmap.colorCount() > 0) {
         turned.setColorTable(Bitmap.colorTable());
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) turned.setPixel(h - 1 - y, x, uint(Bitmap.pixelIndex(x, y)));
+            for (int x = 0; x < w; ++x)
+                turned.setPixel(h - 1 - y, x, uint(Bitmap.pixelIndex(x, y)));
     } else {
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) turned.setPixel(h - 1 - y, x, Bitmap.pixel(x, y));
+            for (int x = 0; x < w; ++x)
+                turned.setPixel(h - 1 - y, x, Bitmap.pixel(x, y));
     }
     Bitmap = std::move(turned);
 }

@@ -29,9 +29,11 @@ double AmountOf(std::string_view piece)
 {
     std::string cleaned;
     for (char c : piece)
-        if (c != ',' && c != ' ') cleaned += c;
+        if (c != ',' && c != ' ')
+            cleaned += c;
     double amount = 0;
-    if (!TryStrToFloat(cleaned, amount) || !std::isfinite(amount)) return 0;
+    if (!TryStrToFloat(cleaned, amount) || !std::isfinite(amount))
+        return 0;
     return amount;
 }
 
@@ -58,30 +60,36 @@ std::string CapitalText(const std::string& field, int mode)
         r.insert(0, piece);
     }
     if (mode > 1)
-        for (const auto& [from, to] : ZeroRuns) r = StringReplaceAll(r, from, to);
+        for (const auto& [from, to] : ZeroRuns)
+            r = StringReplaceAll(r, from, to);
     return r;
 }
 
-}  // namespace
+} // namespace
 
 std::string frExpandRMB(std::string_view Text)
 {
     std::string t(Text);
     const std::size_t p = UpperCase(t).find("RMB(");
-    if (p == std::string::npos) return t;
+    if (p == std::string::npos)
+        return t;
     const std::size_t q = t.find(')');
-    if (q == std::string::npos || q <= p + 4) return t;
+    if (q == std::string::npos || q <= p + 4)
+        return t;
     const std::vector<std::string> pieces = SplitString(std::string_view(t).substr(p + 4, q - p - 4), ':');
-    if (pieces.size() != 3) return t;
+    if (pieces.size() != 3)
+        return t;
     const int digits = StrToIntDef(Trim(pieces[1]), 0);
     const int mode = StrToIntDef(Trim(pieces[2]), 0);
     t.erase(p, q - p + 1);
-    if (digits < 1 || digits > 14) return t;
+    if (digits < 1 || digits > 14)
+        return t;
     const double hundredths = std::round(AmountOf(pieces[0]) * 100 + 0.005);
     // The sign is written in front as a word, never as a padding position.
     const bool negative = hundredths < 0;
     std::string r = CapitalText(HundredthsField(std::fabs(hundredths), digits), mode);
-    if (negative) r.insert(0, "负");
+    if (negative)
+        r.insert(0, "负");
     t.insert(p, r);
     return t;
 }

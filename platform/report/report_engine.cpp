@@ -15,37 +15,27 @@ const TClassInfo& TfrDBDataSet::StaticClassInfo()
     return info;
 }
 
-TDataSet* TfrDBDataSet::DataSet() const
-{
-    return FDataSource ? FDataSource->DataSet() : nullptr;
-}
+TDataSet* TfrDBDataSet::DataSet() const { return FDataSource ? FDataSource->DataSet() : nullptr; }
 
 TfrReport::TfrReport() = default;
 
 TfrReport::~TfrReport()
 {
-    for (TfrDBDataSet* d : FReportDataSets) delete d;
+    for (TfrDBDataSet* d : FReportDataSets)
+        delete d;
 }
 
-void TfrReport::LoadFromStream(TStream& Stream)
-{
-    FRotated = ReadReportStream(Stream, FTemplate).Rotated;
-}
+void TfrReport::LoadFromStream(TStream& Stream) { FRotated = ReadReportStream(Stream, FTemplate).Rotated; }
 
-void TfrReport::SaveToStream(TStream& Stream) const
-{
-    WriteReportStream(Stream, FTemplate, FRotated);
-}
+void TfrReport::SaveToStream(TStream& Stream) const { WriteReportStream(Stream, FTemplate, FRotated); }
 
-bool TfrReport::DoSaveReport()
-{
-    return OnSaveReport ? OnSaveReport(*this) : true;
-}
+bool TfrReport::DoSaveReport() { return OnSaveReport ? OnSaveReport(*this) : true; }
 
 int TfrReport::IndexOfBandDataSet(std::string_view Name) const
 {
     for (std::size_t i = 0; i < FBandDataSets.size(); ++i)
-        if (FBandDataSets[i] && SameText(FBandDataSets[i]->Name(), Name)) return static_cast<int>(i);
+        if (FBandDataSets[i] && SameText(FBandDataSets[i]->Name(), Name))
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -59,11 +49,12 @@ TfrReportViewer*& InstalledViewer()
 
 TfrReportViewer& RequireViewer()
 {
-    if (!InstalledViewer()) throw EReportError(frLoadStr("SNoPreviewWindow"));
+    if (!InstalledViewer())
+        throw EReportError(frLoadStr("SNoPreviewWindow"));
     return *InstalledViewer();
 }
 
-}  // namespace
+} // namespace
 
 TfrReportViewer* frReportViewer() { return InstalledViewer(); }
 void frSetReportViewer(TfrReportViewer* Viewer) { InstalledViewer() = Viewer; }
@@ -82,8 +73,8 @@ void TfrReport::PrintReport()
 
 std::vector<std::string>& frSpecialVariableNames()
 {
-    static std::vector<std::string> names = {"PAGE#", "", "DATE", "TIME", "LINE#", "LINETHROUGH#", "COLUMN#",
-                                             "CURRENT#", "TOTALPAGES", "MPAGE#", "MTOTALPAGES", "SUBPAGENO#",
-                                             "SUBPAGECOUNT#"};
+    static std::vector<std::string> names = {"PAGE#",        "",           "DATE",         "TIME",       "LINE#",
+                                             "LINETHROUGH#", "COLUMN#",    "CURRENT#",     "TOTALPAGES", "MPAGE#",
+                                             "MTOTALPAGES",  "SUBPAGENO#", "SUBPAGECOUNT#"};
     return names;
 }

@@ -14,15 +14,19 @@ std::size_t ClosingBracket(std::string_view text, std::size_t open)
     bool quoted = false;
     for (std::size_t i = open; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '"') quoted = !quoted;
-        if (quoted) continue;
-        if (c == '[') ++depth;
-        if (c == ']' && --depth == 0) return i;
+        if (c == '"')
+            quoted = !quoted;
+        if (quoted)
+            continue;
+        if (c == '[')
+            ++depth;
+        if (c == ']' && --depth == 0)
+            return i;
     }
     return std::string_view::npos;
 }
 
-}  // namespace
+} // namespace
 
 std::string frExpandText(std::string_view Text, const TfrExpressionValue& Evaluate, std::uint32_t Format,
                          const std::string& FormatText)
@@ -47,11 +51,14 @@ std::string frExpandText(std::string_view Text, const TfrExpressionValue& Evalua
 bool frSplitFieldReference(std::string_view Expression, std::string& DataSet, std::string& Field)
 {
     const std::size_t dot = Expression.find('.');
-    if (dot == std::string_view::npos || dot == 0) return false;
+    if (dot == std::string_view::npos || dot == 0)
+        return false;
     const std::string_view set = Expression.substr(0, dot);
     std::string_view field = Expression.substr(dot + 1);
-    if (field.size() >= 2 && field.front() == '"' && field.back() == '"') field = field.substr(1, field.size() - 2);
-    if (!IsValidIdent(set) || field.empty() || field.find('"') != std::string_view::npos) return false;
+    if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
+        field = field.substr(1, field.size() - 2);
+    if (!IsValidIdent(set) || field.empty() || field.find('"') != std::string_view::npos)
+        return false;
     DataSet = std::string(set);
     Field = std::string(field);
     return true;

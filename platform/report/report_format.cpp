@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 4> BuiltInDatePatterns = {"dd.mm.yy", "dd.mm.yyyy", "yyyy-mm-dd", "yyyy-mm-dd hh:nn"};
+constexpr std::array<std::string_view, 4> BuiltInDatePatterns = {"dd.mm.yy", "dd.mm.yyyy", "yyyy-mm-dd",
+                                                                 "yyyy-mm-dd hh:nn"};
 constexpr std::array<std::string_view, 4> BuiltInTimePatterns = {"hh:nn:ss", "h:nn:ss", "hh:nn", "h:nn"};
 
 bool AsNumber(const TFieldValue& v, double& out)
@@ -21,34 +22,33 @@ bool AsNumber(const TFieldValue& v, double& out)
     case TValueKind::Integer:
     case TValueKind::Money:
     case TValueKind::Float:
-    case TValueKind::Boolean:
-        out = v.AsFloat();
-        return true;
-    case TValueKind::Text:
-        return TryStrToFloat(Trim(v.AsString()), out);
-    default:
-        return false;
+    case TValueKind::Boolean: out = v.AsFloat(); return true;
+    case TValueKind::Text: return TryStrToFloat(Trim(v.AsString()), out);
+    default: return false;
     }
 }
 
 // Money keeps its exact digits; everything else goes through double.
 std::string NumberByPattern(const TFieldValue& v, double number, std::string_view pattern)
 {
-    if (v.Kind() == TValueKind::Money) return FormatCurrencyPattern(pattern, v.AsCurrency());
+    if (v.Kind() == TValueKind::Money)
+        return FormatCurrencyPattern(pattern, v.AsCurrency());
     return FormatFloatPattern(pattern, number);
 }
 
 std::string DecimalsPattern(int decimals, bool thousands)
 {
     std::string p = thousands ? "#,##0" : "0";
-    if (decimals > 0) p += "." + std::string(static_cast<std::size_t>(decimals), '0');
+    if (decimals > 0)
+        p += "." + std::string(static_cast<std::size_t>(decimals), '0');
     return p;
 }
 
 std::string FormatNumber(const TFieldValue& v, std::uint32_t w, const std::string& s)
 {
     double number = 0;
-    if (!AsNumber(v, number)) return v.AsString();
+    if (!AsNumber(v, number))
+        return v.AsString();
     std::string text;
     switch (frFormatIndex(w)) {
     case 0: text = NumberByPattern(v, number, "###.##"); break;
@@ -66,7 +66,8 @@ std::string FormatNumber(const TFieldValue& v, std::uint32_t w, const std::strin
     const char separator = frFormatSeparator(w);
     if (separator != '.' && separator != 0)
         for (char& c : text)
-            if (c == '.') c = separator;
+            if (c == '.')
+                c = separator;
     return text;
 }
 
@@ -74,7 +75,8 @@ std::string FormatDate(const TFieldValue& v, std::string_view pattern)
 {
     TDateTime dt = 0;
     if (v.Kind() == TValueKind::Text) {
-        if (!TryStrToDateTime(Trim(v.AsString()), dt)) return v.AsString();
+        if (!TryStrToDateTime(Trim(v.AsString()), dt))
+            return v.AsString();
     } else if (v.Kind() == TValueKind::DateTime || v.Kind() == TValueKind::Float || v.Kind() == TValueKind::Integer) {
         dt = v.AsDateTime();
     } else {
@@ -86,7 +88,8 @@ std::string FormatDate(const TFieldValue& v, std::string_view pattern)
 std::string FormatBoolean(const TFieldValue& v, int index)
 {
     double number = 0;
-    if (!AsNumber(v, number)) return v.AsString();
+    if (!AsNumber(v, number))
+        return v.AsString();
     const bool value = static_cast<long long>(number) != 0;
     switch (index) {
     case 0: return value ? "1" : "0";
@@ -97,25 +100,27 @@ std::string FormatBoolean(const TFieldValue& v, int index)
     }
 }
 
-}  // namespace
+} // namespace
 
 std::string frFormatValue(const TFieldValue& Value, std::uint32_t Format, const std::string& FormatText)
 {
-    if (Value.IsNull() || Trim(Value.AsString()).empty()) return {};
+    if (Value.IsNull() || Trim(Value.AsString()).empty())
+        return {};
     const int index = frFormatIndex(Format);
     switch (frFormatCategory(Format)) {
-    case TfrFormatCategory::fcText:
-        return Value.AsString();
-    case TfrFormatCategory::fcNumber:
-        return FormatNumber(Value, Format, FormatText);
+    case TfrFormatCategory::fcText: return Value.AsString();
+    case TfrFormatCategory::fcNumber: return FormatNumber(Value, Format, FormatText);
     case TfrFormatCategory::fcDate:
-        if (index == frDateCustom) return FormatDate(Value, FormatText);
-        return index < int(BuiltInDatePatterns.size()) ? FormatDate(Value, BuiltInDatePatterns[std::size_t(index)]) : std::string();
+        if (index == frDateCustom)
+            return FormatDate(Value, FormatText);
+        return index < int(BuiltInDatePatterns.size()) ? FormatDate(Value, BuiltInDatePatterns[std::size_t(index)]) :
+                                                         std::string();
     case TfrFormatCategory::fcTime:
-        if (index == frTimeCustom) return FormatDate(Value, FormatText);
-        return index < int(BuiltInTimePatterns.size()) ? FormatDate(Value, BuiltInTimePatterns[std::size_t(index)]) : std::string();
-    case TfrFormatCategory::fcBoolean:
-        return FormatBoolean(Value, index);
+        if (index == frTimeCustom)
+            return FormatDate(Value, FormatText);
+        return index < int(BuiltInTimePatterns.size()) ? FormatDate(Value, BuiltInTimePatterns[std::size_t(index)]) :
+                                                         std::string();
+    case TfrFormatCategory::fcBoolean: return FormatBoolean(Value, index);
     }
     return {};
 }

@@ -1,8 +1,8 @@
 // Page preparation: the band loop of TfrReport::PrepareReport.
 #include <algorithm>
 #include <map>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "platform/db/dataset.h"
 #include "platform/report/report_engine.h"
@@ -26,7 +26,8 @@ public:
     ~TCursorGuard()
     {
         try {
-            if (!FBookmark.empty() && FDataSet.BookmarkValid(FBookmark)) FDataSet.SetBookmarkStr(FBookmark);
+            if (!FBookmark.empty() && FDataSet.BookmarkValid(FBookmark))
+                FDataSet.SetBookmarkStr(FBookmark);
         } catch (...) {
         }
         FDataSet.EnableControls();
@@ -47,7 +48,8 @@ public:
     {
         FOut.Rotated = FReport.Rotated();
         CollectAggregates();
-        for (const TfrPage& page : FReport.Template().Pages) RunPage(page);
+        for (const TfrPage& page : FReport.Template().Pages)
+            RunPage(page);
         return std::move(FOut);
     }
 
@@ -58,7 +60,8 @@ private:
         StartPage();
         PrintMasterData();
         if (const TfrBand* summary = Band(TfrBandType::btReportSummary)) {
-            if (!Fits(*summary)) NewPage();
+            if (!Fits(*summary))
+                NewPage();
             Print(*summary);
         }
         EndPage();
@@ -69,7 +72,8 @@ private:
     int TopMargin() const
     {
         int top = FPage->PixelHeight();
-        for (const TfrBand& b : FPage->Bands) top = std::min(top, b.Y);
+        for (const TfrBand& b : FPage->Bands)
+            top = std::min(top, b.Y);
         return std::max(0, top);
     }
     int FooterTop() const
@@ -89,7 +93,8 @@ private:
     const TfrBand* Band(TfrBandType type) const
     {
         for (const TfrBand& b : FPage->Bands)
-            if (b.Type == type) return &b;
+            if (b.Type == type)
+                return &b;
         return nullptr;
     }
 
@@ -106,14 +111,18 @@ private:
         FPageTotals.clear();
         FCurY = TopMargin();
         FBodyPrinted = false;
-        if (const TfrBand* b = Band(TfrBandType::btPageHeader)) Print(*b);
-        if (const TfrBand* b = Band(TfrBandType::btColumnHeader)) Print(*b);
+        if (const TfrBand* b = Band(TfrBandType::btPageHeader))
+            Print(*b);
+        if (const TfrBand* b = Band(TfrBandType::btColumnHeader))
+            Print(*b);
     }
 
     void EndPage()
     {
-        if (const TfrBand* b = Band(TfrBandType::btColumnFooter)) Print(*b);
-        if (const TfrBand* b = Band(TfrBandType::btPageFooter)) PrintAt(*b, FooterTop());
+        if (const TfrBand* b = Band(TfrBandType::btColumnFooter))
+            Print(*b);
+        if (const TfrBand* b = Band(TfrBandType::btPageFooter))
+            PrintAt(*b, FooterTop());
     }
 
     void NewPage()
@@ -125,22 +134,26 @@ private:
     void PrintMasterData()
     {
         const TfrBand* band = Band(TfrBandType::btMasterData);
-        if (!band) return;
+        if (!band)
+            return;
         TDataSet* rows = RowsOf(*band);
-        if (!rows || !rows->Active()) return;
+        if (!rows || !rows->Active())
+            return;
         TCursorGuard guard(*rows);
         FLine = 0;
         rows->First();
         while (!rows->Eof()) {
             ++FLine;
             ++FLineThrough;
-            if (!Fits(*band)) NewPage();
+            if (!Fits(*band))
+                NewPage();
             Accumulate(*band);
             Print(*band);
             FBodyPrinted = true;
             const bool detailNewPage = PrintDetailData();
             rows->Next();
-            if ((band->NewPageAfter || detailNewPage) && !rows->Eof()) NewPage();
+            if ((band->NewPageAfter || detailNewPage) && !rows->Eof())
+                NewPage();
         }
     }
 
@@ -149,15 +162,18 @@ private:
     bool PrintDetailData()
     {
         const TfrBand* band = Band(TfrBandType::btDetailData);
-        if (!band) return false;
+        if (!band)
+            return false;
         TDataSet* rows = RowsOf(*band);
-        if (!rows || !rows->Active()) return band->NewPageAfter;
+        if (!rows || !rows->Active())
+            return band->NewPageAfter;
         TCursorGuard guard(*rows);
         FGroupTotals.clear();
         rows->First();
         const bool fixedRows = band->RowCount > 0 && band->RowHeight > 0;
         while (!rows->Eof()) {
-            if (!Fits(*band)) NewPage();
+            if (!Fits(*band))
+                NewPage();
             if (!fixedRows) {
                 Accumulate(*band);
                 Print(*band);
@@ -174,7 +190,8 @@ private:
             FBodyPrinted = true;
         }
         if (const TfrBand* footer = Band(TfrBandType::btDetailFooter)) {
-            if (!Fits(*footer)) NewPage();
+            if (!Fits(*footer))
+                NewPage();
             FInGroupFooter = true;
             Print(*footer);
             FInGroupFooter = false;
@@ -187,7 +204,8 @@ private:
     TDataSet* RowsOf(const TfrBand& band) const
     {
         const int i = FReport.IndexOfBandDataSet(band.DataSetName);
-        if (i < 0 || i >= FReport.ReportDataSetCount()) return nullptr;
+        if (i < 0 || i >= FReport.ReportDataSetCount())
+            return nullptr;
         return FReport.ReportDataSets(i)->DataSet();
     }
 
@@ -205,13 +223,15 @@ private:
         TfrPreparedPage& page = FOut.Pages.back();
         for (const TfrObject& o : band.Objects) {
             const bool firstRow = o.Y - band.Y < band.RowHeight;
-            if ((part == TPart::FirstRow && !firstRow) || (part == TPart::BelowFirstRow && firstRow)) continue;
+            if ((part == TPart::FirstRow && !firstRow) || (part == TPart::BelowFirstRow && firstRow))
+                continue;
             TfrPreparedItem& item = page.Items.emplace_back(o);
             item.Y = o.Y - band.Y + y;
             item.Format = 0;
             item.FormatText.clear();
             if (o.Type == TfrObjectType::otText || o.Type == TfrObjectType::otBarCode)
-                item.Text = frExpandText(o.Text, [this](std::string_view e) { return Value(e); }, o.Format, o.FormatText);
+                item.Text = frExpandText(
+                    o.Text, [this](std::string_view e) { return Value(e); }, o.Format, o.FormatText);
         }
     }
 
@@ -232,7 +252,8 @@ private:
                     for (std::string_view call : AggregateCalls)
                         for (std::size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
                             const std::size_t end = text.find(')', at);
-                            if (end == std::string::npos) continue;
+                            if (end == std::string::npos)
+                                continue;
                             const std::size_t from = at + call.size();
                             FAggregated.push_back(Trim(std::string_view(o.Text).substr(from, end - from)));
                         }
@@ -246,9 +267,11 @@ private:
     {
         for (const std::string& reference : FAggregated) {
             std::string set, field;
-            if (!frSplitFieldReference(reference, set, field) || !SameText(set, band.DataSetName)) continue;
+            if (!frSplitFieldReference(reference, set, field) || !SameText(set, band.DataSetName))
+                continue;
             const TFieldValue v = Value(reference);
-            if (v.IsNull()) continue;
+            if (v.IsNull())
+                continue;
             double number = 0;
             if (v.Kind() != TValueKind::Text)
                 number = v.AsFloat();
@@ -266,11 +289,13 @@ private:
     bool Aggregate(const std::string& name, TFieldValue& out) const
     {
         for (std::string_view call : AggregateCalls) {
-            if (name.size() <= call.size() || name.compare(0, call.size(), call) != 0 || name.back() != ')') continue;
+            if (name.size() <= call.size() || name.compare(0, call.size(), call) != 0 || name.back() != ')')
+                continue;
             const bool page = call.front() == 'S' && call[1] == 'U' && call[2] == 'B';
             const bool average = call.find("AVG") != std::string_view::npos;
             const auto& totals = page ? FPageTotals : FInGroupFooter ? FGroupTotals : FTotals;
-            const auto found = totals.find(Trim(std::string_view(name).substr(call.size(), name.size() - call.size() - 1)));
+            const auto found =
+                totals.find(Trim(std::string_view(name).substr(call.size(), name.size() - call.size() - 1)));
             const TTotal t = found == totals.end() ? TTotal{} : found->second;
             out = TFieldValue::Float(average ? (t.Count ? t.Sum / t.Count : 0) : t.Sum);
             return true;
@@ -281,20 +306,29 @@ private:
     TFieldValue Value(std::string_view expression) const
     {
         const std::string name = UpperCase(expression);
-        if (TFieldValue total; Aggregate(name, total)) return total;
-        if (name == "PAGE#") return TFieldValue::Integer(FPageNo);
-        if (name == "TOTALPAGES") return TFieldValue::Integer(FTotalPages);
-        if (name == "DATE") return TFieldValue::DateTime(Date());
-        if (name == "TIME") return TFieldValue::Text(FormatDateTime("hh:nn:ss", Now()));
-        if (name == "LINE#" || name == "CURRENT#") return TFieldValue::Integer(FLine);
-        if (name == "LINETHROUGH#") return TFieldValue::Integer(FLineThrough);
-        if (name == "COLUMN#") return TFieldValue::Integer(1);
+        if (TFieldValue total; Aggregate(name, total))
+            return total;
+        if (name == "PAGE#")
+            return TFieldValue::Integer(FPageNo);
+        if (name == "TOTALPAGES")
+            return TFieldValue::Integer(FTotalPages);
+        if (name == "DATE")
+            return TFieldValue::DateTime(Date());
+        if (name == "TIME")
+            return TFieldValue::Text(FormatDateTime("hh:nn:ss", Now()));
+        if (name == "LINE#" || name == "CURRENT#")
+            return TFieldValue::Integer(FLine);
+        if (name == "LINETHROUGH#")
+            return TFieldValue::Integer(FLineThrough);
+        if (name == "COLUMN#")
+            return TFieldValue::Integer(1);
         std::string set, field;
         if (frSplitFieldReference(expression, set, field)) {
             const int i = FReport.IndexOfBandDataSet(set);
             if (i >= 0 && i < FReport.FieldDataSetCount()) {
                 TField* f = FReport.FieldDataSets(i)->FindField(field);
-                if (!f) throw EReportError(Format(frLoadStr("SNoDataSetField"), set, field));
+                if (!f)
+                    throw EReportError(Format(frLoadStr("SNoDataSetField"), set, field));
                 return f->Value();
             }
         }
@@ -319,11 +353,12 @@ private:
     bool FInGroupFooter = false;
 };
 
-}  // namespace
+} // namespace
 
 TfrPreparedReport TfrReport::PrepareReport()
 {
     int totalPages = 0;
-    if (FTemplate.DoublePass) totalPages = static_cast<int>(TPreparer(*this, 0).Run().Pages.size());
+    if (FTemplate.DoublePass)
+        totalPages = static_cast<int>(TPreparer(*this, 0).Run().Pages.size());
     return TPreparer(*this, totalPages).Run();
 }

@@ -69,7 +69,8 @@ public:
 private:
     void Need(std::int64_t n)
     {
-        if (FStream.Size() - FStream.Position() < n) throw EReportError("Report stream damaged: it ends too early");
+        if (FStream.Size() - FStream.Position() < n)
+            throw EReportError("Report stream damaged: it ends too early");
     }
     TStream& FStream;
 };
@@ -81,7 +82,8 @@ void WriteObject(TBodyWriter& w, const TfrObject& o)
     w.Str(o.Text);
     w.Str(o.Font.Name);
     w.I32(o.Font.Size);
-    w.U8((o.Font.Bold ? StylesBold : 0) | (o.Font.Italic ? StylesItalic : 0) | (o.Font.Underline ? StylesUnderline : 0));
+    w.U8((o.Font.Bold ? StylesBold : 0) | (o.Font.Italic ? StylesItalic : 0) |
+         (o.Font.Underline ? StylesUnderline : 0));
     w.U8(static_cast<std::uint8_t>(o.HAlign));
     w.U8(static_cast<std::uint8_t>(o.VAlign));
     w.U8(o.FrameLines);
@@ -97,7 +99,8 @@ void WriteObject(TBodyWriter& w, const TfrObject& o)
 template <class E>
 E CheckedEnum(std::uint8_t v, int count, const char* what)
 {
-    if (v >= count) throw EReportError(Format("Report stream damaged: unknown %s %d", what, v));
+    if (v >= count)
+        throw EReportError(Format("Report stream damaged: unknown %s %d", what, v));
     return static_cast<E>(v);
 }
 
@@ -105,7 +108,8 @@ TfrObject ReadObject(TBodyReader& r)
 {
     TfrObject o;
     const std::uint8_t type = r.U8();
-    if (type != static_cast<std::uint8_t>(TfrObjectType::otText) && type != static_cast<std::uint8_t>(TfrObjectType::otLine) &&
+    if (type != static_cast<std::uint8_t>(TfrObjectType::otText) &&
+        type != static_cast<std::uint8_t>(TfrObjectType::otLine) &&
         type != static_cast<std::uint8_t>(TfrObjectType::otBarCode))
         throw EReportError(Format("Report stream damaged: unknown object type %d", type));
     o.Type = static_cast<TfrObjectType>(type);
@@ -136,7 +140,7 @@ constexpr std::uint32_t MinObjectSize = 1 + 16 + 4 + 4 + 4 + 4 + 4 + 4 + 4 + 4;
 constexpr std::uint32_t MinBandSize = 1 + 16 + 4 + 1 + 8 + 4;
 constexpr std::uint32_t MinPageSize = 12 + 1 + 4;
 
-}  // namespace
+} // namespace
 
 TfrStreamHeader ReadReportHeader(TStream& Stream)
 {
@@ -179,7 +183,8 @@ void WriteReportStream(TStream& Stream, const TfrReportTemplate& Template, bool 
             w.U8(band.NewPageAfter ? 1 : 0);
             w.I32(band.RowHeight), w.I32(band.RowCount);
             w.U32(static_cast<std::uint32_t>(band.Objects.size()));
-            for (const TfrObject& o : band.Objects) WriteObject(w, o);
+            for (const TfrObject& o : band.Objects)
+                WriteObject(w, o);
         }
     }
 }
@@ -207,7 +212,8 @@ TfrStreamHeader ReadReportStream(TStream& Stream, TfrReportTemplate& Template)
             band.NewPageAfter = r.U8() != 0;
             band.RowHeight = r.I32(), band.RowCount = r.I32();
             const std::uint32_t objects = r.Count(MinObjectSize);
-            for (std::uint32_t i = 0; i < objects; ++i) band.Objects.push_back(ReadObject(r));
+            for (std::uint32_t i = 0; i < objects; ++i)
+                band.Objects.push_back(ReadObject(r));
         }
     }
     Template = std::move(t);

@@ -75,13 +75,14 @@ const TMemIniFile& LanguageFile()
     return *ini;
 }
 
-}  // namespace
+} // namespace
 
 std::string frLoadStr(std::string_view Key)
 {
     std::string_view builtIn;
     for (const TBuiltInString& s : BuiltInStrings)
-        if (SameText(s.Key, Key)) builtIn = s.Text;
+        if (SameText(s.Key, Key))
+            builtIn = s.Text;
     std::lock_guard lock(Lock());
     return LanguageFile().ReadString("Strings", Key, builtIn);
 }

@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-int TenthsMmToPixels(int tenths)
-{
-    return static_cast<int>(std::lround(tenths * 96.0 / 254.0));
-}
+int TenthsMmToPixels(int tenths) { return static_cast<int>(std::lround(tenths * 96.0 / 254.0)); }
 
 int TfrPage::PixelWidth() const
 {

@@ -22,7 +22,7 @@ constexpr int frBandTypeCount = 8;
 // Object kinds by the engine's type codes.
 enum class TfrObjectType : std::uint8_t {
     otText = 0,
-    otBarCode = 4,  // drawn by the painter its owner registers
+    otBarCode = 4, // drawn by the painter its owner registers
     otLine = 5,
 };
 
@@ -36,7 +36,7 @@ enum class TfrOrientation : std::uint8_t { poPortrait, poLandscape };
 
 struct TfrFont {
     std::string Name = "宋体";
-    int Size = 9;  // points
+    int Size = 9; // points
     bool Bold = false;
     bool Italic = false;
     bool Underline = false;
@@ -52,8 +52,8 @@ struct TfrObject {
     TfrFont Font;
     TfrHAlign HAlign = TfrHAlign::haLeft;
     TfrVAlign VAlign = TfrVAlign::vaTop;
-    std::uint8_t FrameLines = 0;  // TfrFrameLine bits
-    int FrameWidth = 1;           // also a line object's width
+    std::uint8_t FrameLines = 0; // TfrFrameLine bits
+    int FrameWidth = 1;          // also a line object's width
     // The display format word and its custom text (report_format.h).
     std::uint32_t Format = 0;
     std::string FormatText;
@@ -80,8 +80,8 @@ struct TfrBand {
 };
 
 struct TfrPage {
-    int PaperCode = 9;  // the printer's paper code; 9 is A4, 256 custom
-    int PaperWidth = 2100;   // tenths of a millimetre, portrait
+    int PaperCode = 9;     // the printer's paper code; 9 is A4, 256 custom
+    int PaperWidth = 2100; // tenths of a millimetre, portrait
     int PaperHeight = 2970;
     TfrOrientation Orientation = TfrOrientation::poPortrait;
     std::vector<TfrBand> Bands;

@@ -15,26 +15,22 @@ const TClassInfo& TCollection::StaticClassInfo()
     return info;
 }
 
-TPersistent* TCollectionItem::GetOwner() const
-{
-    return FCollection;
-}
+TPersistent* TCollectionItem::GetOwner() const { return FCollection; }
 
-int TCollectionItem::Index() const
-{
-    return FCollection ? FCollection->IndexOfItem(this) : -1;
-}
+int TCollectionItem::Index() const { return FCollection ? FCollection->IndexOfItem(this) : -1; }
 
 void TCollectionItem::SetIndex(int Value)
 {
     const int current = Index();
-    if (current < 0 || Value == current) return;
+    if (current < 0 || Value == current)
+        return;
     FCollection->MoveItem(current, Value);
 }
 
 void TCollectionItem::Changed(bool AllItems)
 {
-    if (FCollection) FCollection->Changed(AllItems ? nullptr : this);
+    if (FCollection)
+        FCollection->Changed(AllItems ? nullptr : this);
 }
 
 TCollection::TCollection(const TClassInfo& ItemClass, TPersistent* AOwner) : FItemClass(&ItemClass), FOwner(AOwner)
@@ -47,18 +43,17 @@ TCollection::~TCollection() = default;
 
 TCollectionItem* TCollection::Items(int Index) const
 {
-    if (Index < 0 || Index >= Count()) throw EListError(Format("List index out of bounds (%d)", Index));
+    if (Index < 0 || Index >= Count())
+        throw EListError(Format("List index out of bounds (%d)", Index));
     return FItems[static_cast<std::size_t>(Index)].get();
 }
 
-TCollectionItem* TCollection::Add()
-{
-    return Insert(Count());
-}
+TCollectionItem* TCollection::Add() { return Insert(Count()); }
 
 TCollectionItem* TCollection::Insert(int Index)
 {
-    if (Index < 0 || Index > Count()) throw EListError(Format("List index out of bounds (%d)", Index));
+    if (Index < 0 || Index > Count())
+        throw EListError(Format("List index out of bounds (%d)", Index));
     std::unique_ptr<TPersistent> made = FItemClass->Create();
     std::unique_ptr<TCollectionItem> item(static_cast<TCollectionItem*>(made.release()));
     item->FCollection = this;
@@ -70,21 +65,24 @@ TCollectionItem* TCollection::Insert(int Index)
 
 void TCollection::Delete(int Index)
 {
-    if (Index < 0 || Index >= Count()) throw EListError(Format("List index out of bounds (%d)", Index));
+    if (Index < 0 || Index >= Count())
+        throw EListError(Format("List index out of bounds (%d)", Index));
     FItems.erase(FItems.begin() + Index);
     Changed(nullptr);
 }
 
 void TCollection::Clear()
 {
-    if (FItems.empty()) return;
+    if (FItems.empty())
+        return;
     FItems.clear();
     Changed(nullptr);
 }
 
 void TCollection::EndUpdate()
 {
-    if (FUpdateCount > 0 && --FUpdateCount == 0) Changed(nullptr);
+    if (FUpdateCount > 0 && --FUpdateCount == 0)
+        Changed(nullptr);
 }
 
 void TCollection::Assign(const TPersistent& Source)
@@ -94,11 +92,13 @@ void TCollection::Assign(const TPersistent& Source)
         TPersistent::Assign(Source);
         return;
     }
-    if (other == this) return;
+    if (other == this)
+        return;
     BeginUpdate();
     try {
         Clear();
-        for (const auto& item : other->FItems) Add()->Assign(*item);
+        for (const auto& item : other->FItems)
+            Add()->Assign(*item);
     } catch (...) {
         EndUpdate();
         throw;
@@ -110,20 +110,24 @@ void TCollection::Update(TCollectionItem*) {}
 
 void TCollection::Changed(TCollectionItem* Item)
 {
-    if (FUpdateCount == 0) Update(Item);
+    if (FUpdateCount == 0)
+        Update(Item);
 }
 
 int TCollection::IndexOfItem(const TCollectionItem* Item) const
 {
     for (std::size_t i = 0; i < FItems.size(); ++i)
-        if (FItems[i].get() == Item) return static_cast<int>(i);
+        if (FItems[i].get() == Item)
+            return static_cast<int>(i);
     return -1;
 }
 
 void TCollection::MoveItem(int From, int To)
 {
-    if (To < 0) To = 0;
-    if (To >= Count()) To = Count() - 1;
+    if (To < 0)
+        To = 0;
+    if (To >= Count())
+        To = Count() - 1;
     std::unique_ptr<TCollectionItem> item = std::move(FItems[static_cast<std::size_t>(From)]);
     FItems.erase(FItems.begin() + From);
     FItems.insert(FItems.begin() + To, std::move(item));

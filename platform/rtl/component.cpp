@@ -14,40 +14,43 @@ const TClassInfo& TComponent::StaticClassInfo()
 
 bool IsValidIdent(std::string_view Ident)
 {
-    if (Ident.empty()) return false;
+    if (Ident.empty())
+        return false;
     auto alpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
-    if (!alpha(Ident[0])) return false;
+    if (!alpha(Ident[0]))
+        return false;
     return std::all_of(Ident.begin() + 1, Ident.end(), [&](char c) { return alpha(c) || (c >= '0' && c <= '9'); });
 }
 
 TComponent::TComponent(TComponent* AOwner)
 {
-    if (AOwner) AOwner->InsertComponent(this);
+    if (AOwner)
+        AOwner->InsertComponent(this);
 }
 
 TComponent::~TComponent()
 {
     FComponentState.Include(TComponentStateItem::csDestroying);
     DestroyComponents();
-    if (FOwner) FOwner->RemoveComponent(this);
+    if (FOwner)
+        FOwner->RemoveComponent(this);
 }
 
 void TComponent::SetName(const std::string& NewName)
 {
-    if (NewName == FName) return;
+    if (NewName == FName)
+        return;
     if (!NewName.empty() && !IsValidIdent(NewName))
         throw EComponentError(Format("'%s' is not a valid component name", NewName));
     if (!NewName.empty() && FOwner) {
         TComponent* other = FOwner->FindComponent(NewName);
-        if (other && other != this) throw EComponentError(Format("A component named %s already exists", NewName));
+        if (other && other != this)
+            throw EComponentError(Format("A component named %s already exists", NewName));
     }
     FName = NewName;
 }
 
-TPersistent* TComponent::GetOwner() const
-{
-    return FOwner;
-}
+TPersistent* TComponent::GetOwner() const { return FOwner; }
 
 TComponent* TComponent::Components(int Index) const
 {
@@ -58,7 +61,8 @@ TComponent* TComponent::Components(int Index) const
 
 int TComponent::ComponentIndex() const
 {
-    if (!FOwner) return -1;
+    if (!FOwner)
+        return -1;
     const auto& list = FOwner->FComponents;
     auto it = std::find(list.begin(), list.end(), this);
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
@@ -66,18 +70,22 @@ int TComponent::ComponentIndex() const
 
 TComponent* TComponent::FindComponent(std::string_view AName) const
 {
-    if (AName.empty()) return nullptr;
+    if (AName.empty())
+        return nullptr;
     for (TComponent* c : FComponents)
-        if (SameText(c->FName, AName)) return c;
+        if (SameText(c->FName, AName))
+            return c;
     return nullptr;
 }
 
 void TComponent::InsertComponent(TComponent* AComponent)
 {
-    if (!AComponent || AComponent->FOwner == this) return;
+    if (!AComponent || AComponent->FOwner == this)
+        return;
     if (!AComponent->FName.empty() && FindComponent(AComponent->FName))
         throw EComponentError(Format("A component named %s already exists", AComponent->FName));
-    if (AComponent->FOwner) AComponent->FOwner->RemoveComponent(AComponent);
+    if (AComponent->FOwner)
+        AComponent->FOwner->RemoveComponent(AComponent);
     FComponents.push_back(AComponent);
     AComponent->FOwner = this;
 }
@@ -85,7 +93,8 @@ void TComponent::InsertComponent(TComponent* AComponent)
 void TComponent::RemoveComponent(TComponent* AComponent)
 {
     auto it = std::find(FComponents.begin(), FComponents.end(), AComponent);
-    if (it == FComponents.end()) return;
+    if (it == FComponents.end())
+        return;
     FComponents.erase(it);
     AComponent->FOwner = nullptr;
 }
@@ -116,5 +125,6 @@ void TComponent::BeginLoading()
 void TComponent::EndLoading(bool CallLoaded)
 {
     FComponentState.Exclude(TComponentStateItem::csReading).Exclude(TComponentStateItem::csLoading);
-    if (CallLoaded) Loaded();
+    if (CallLoaded)
+        Loaded();
 }

@@ -39,8 +39,16 @@ public:
     constexpr Currency operator*(std::int64_t n) const { return Currency(FRaw * n); }
     // Product rounded to the nearest ten-thousandth (half away from zero).
     Currency operator*(Currency o) const;
-    Currency& operator+=(Currency o) { FRaw += o.FRaw; return *this; }
-    Currency& operator-=(Currency o) { FRaw -= o.FRaw; return *this; }
+    Currency& operator+=(Currency o)
+    {
+        FRaw += o.FRaw;
+        return *this;
+    }
+    Currency& operator-=(Currency o)
+    {
+        FRaw -= o.FRaw;
+        return *this;
+    }
     constexpr auto operator<=>(const Currency&) const = default;
 
 private:

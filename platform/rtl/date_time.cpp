@@ -1,7 +1,7 @@
 #include "platform/rtl/date_time.h"
 
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -55,7 +55,8 @@ bool TryEncodeDate(int year, int month, int day, TDateTime& out)
 {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
         return false;
-    out = static_cast<double>(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + DeltaUnix);
+    out =
+        static_cast<double>(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + DeltaUnix);
     return true;
 }
 
@@ -102,11 +103,12 @@ void DecodeTime(TDateTime dt, int& hour, int& minute, int& second, int& msec)
 TDateTime UnixToDateTimeLocal(double unixSeconds)
 {
     std::time_t t = static_cast<std::time_t>(std::floor(unixSeconds));
-    std::tm local {};
+    std::tm local{};
     ::localtime_r(&t, &local);
     double frac = unixSeconds - std::floor(unixSeconds);
     return static_cast<double>(DaysFromCivil(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
-                                             static_cast<unsigned>(local.tm_mday)) + DeltaUnix) +
+                                             static_cast<unsigned>(local.tm_mday)) +
+                               DeltaUnix) +
            ((local.tm_hour * 60.0 + local.tm_min) * 60.0 + local.tm_sec + frac) / 86400.0;
 }
 
@@ -136,7 +138,8 @@ std::string FormatDateTime(std::string_view pattern, TDateTime dt)
         char c = pattern[i];
         char lc = static_cast<char>(c | 0x20);
         std::size_t run = 1;
-        while (i + run < pattern.size() && (pattern[i + run] | 0x20) == lc && std::isalpha(static_cast<unsigned char>(c)))
+        while (i + run < pattern.size() && (pattern[i + run] | 0x20) == lc &&
+               std::isalpha(static_cast<unsigned char>(c)))
             ++run;
         if (c == '"' || c == '\'') {
             std::size_t close = pattern.find(c, i + 1);
@@ -147,36 +150,24 @@ std::string FormatDateTime(std::string_view pattern, TDateTime dt)
             continue;
         }
         switch (lc) {
-        case 'y':
-            out += run >= 3 ? std::to_string(y) : two(y % 100);
-            break;
+        case 'y': out += run >= 3 ? std::to_string(y) : two(y % 100); break;
         case 'm':
             if (lastWasHour)
                 out += run >= 2 ? two(mi) : std::to_string(mi);
             else
                 out += run >= 2 ? two(mo) : std::to_string(mo);
             break;
-        case 'd':
-            out += run >= 2 ? two(d) : std::to_string(d);
-            break;
-        case 'h':
-            out += run >= 2 ? two(h) : std::to_string(h);
-            break;
-        case 'n':
-            out += run >= 2 ? two(mi) : std::to_string(mi);
-            break;
-        case 's':
-            out += run >= 2 ? two(s) : std::to_string(s);
-            break;
+        case 'd': out += run >= 2 ? two(d) : std::to_string(d); break;
+        case 'h': out += run >= 2 ? two(h) : std::to_string(h); break;
+        case 'n': out += run >= 2 ? two(mi) : std::to_string(mi); break;
+        case 's': out += run >= 2 ? two(s) : std::to_string(s); break;
         case 'z': {
             char b[8];
             std::snprintf(b, sizeof b, run >= 3 ? "%03d" : "%d", ms);
             out += b;
             break;
         }
-        case 'c':
-            out += FormatDateTime("yyyy-mm-dd hh:nn:ss", dt);
-            break;
+        case 'c': out += FormatDateTime("yyyy-mm-dd hh:nn:ss", dt); break;
         default:
             out += c == '/' ? '-' : c;
             run = 1;

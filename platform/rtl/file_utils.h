@@ -17,9 +17,9 @@ std::int64_t FileSize(const std::string& path); // -1 when missing
 // Modification time, or -1 when the file is missing.
 TDateTime FileDateTime(const std::string& path);
 
-std::string ExtractFilePath(std::string_view path);  // with its trailing '/'
+std::string ExtractFilePath(std::string_view path); // with its trailing '/'
 std::string ExtractFileName(std::string_view path);
-std::string ExtractFileExt(std::string_view path);   // with its dot
+std::string ExtractFileExt(std::string_view path); // with its dot
 std::string ChangeFileExt(std::string_view path, std::string_view ext);
 std::string IncludeTrailingPathDelimiter(std::string_view path);
 std::string ExcludeTrailingPathDelimiter(std::string_view path);

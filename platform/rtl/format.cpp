@@ -190,7 +190,8 @@ std::string FormatV(std::string_view format, const std::vector<FormatArg>& args)
             bool negative = false;
             if (const auto* n = std::get_if<std::int64_t>(&v)) {
                 negative = *n < 0;
-                std::uint64_t mag = negative ? static_cast<std::uint64_t>(-(*n + 1)) + 1 : static_cast<std::uint64_t>(*n);
+                std::uint64_t mag =
+                    negative ? static_cast<std::uint64_t>(-(*n + 1)) + 1 : static_cast<std::uint64_t>(*n);
                 digits = std::to_string(mag);
             } else if (const auto* u = std::get_if<std::uint64_t>(&v)) {
                 digits = std::to_string(*u);
@@ -229,7 +230,8 @@ std::string FormatV(std::string_view format, const std::vector<FormatArg>& args)
             if (!p)
                 Invalid(format);
             char buf[32];
-            std::snprintf(buf, sizeof buf, "%016llX", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(*p)));
+            std::snprintf(buf, sizeof buf, "%016llX",
+                          static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(*p)));
             text = buf;
             break;
         }
@@ -237,24 +239,17 @@ std::string FormatV(std::string_view format, const std::vector<FormatArg>& args)
             const auto* s = std::get_if<std::string>(&v);
             if (!s)
                 Invalid(format);
-            text = precision >= 0 && static_cast<std::size_t>(precision) < s->size() ? s->substr(0, static_cast<std::size_t>(precision)) : *s;
+            text = precision >= 0 && static_cast<std::size_t>(precision) < s->size() ?
+                       s->substr(0, static_cast<std::size_t>(precision)) :
+                       *s;
             break;
         }
-        case 'f':
-            text = FixedText(v, precision < 0 ? 2 : precision, format);
-            break;
+        case 'f': text = FixedText(v, precision < 0 ? 2 : precision, format); break;
         case 'n':
-        case 'm':
-            text = GroupThousands(FixedText(v, precision < 0 ? 2 : precision, format));
-            break;
-        case 'e':
-            text = ScientificText(FloatOf(v, format), precision);
-            break;
-        case 'g':
-            text = GeneralText(FloatOf(v, format), precision);
-            break;
-        default:
-            Invalid(format);
+        case 'm': text = GroupThousands(FixedText(v, precision < 0 ? 2 : precision, format)); break;
+        case 'e': text = ScientificText(FloatOf(v, format), precision); break;
+        case 'g': text = GeneralText(FloatOf(v, format), precision); break;
+        default: Invalid(format);
         }
         out += Pad(std::move(text), width, left);
     }

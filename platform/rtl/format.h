@@ -16,9 +16,14 @@ public:
     using Value = std::variant<std::int64_t, std::uint64_t, double, std::string, Currency, const void*>;
 
     template <typename T, std::enable_if_t<std::is_integral_v<T> && std::is_signed_v<T>, int> = 0>
-    FormatArg(T v) : FValue(static_cast<std::int64_t>(v)) {}
-    template <typename T, std::enable_if_t<std::is_integral_v<T> && std::is_unsigned_v<T> && !std::is_same_v<T, bool>, int> = 0>
-    FormatArg(T v) : FValue(static_cast<std::uint64_t>(v)) {}
+    FormatArg(T v) : FValue(static_cast<std::int64_t>(v))
+    {
+    }
+    template <typename T,
+              std::enable_if_t<std::is_integral_v<T> && std::is_unsigned_v<T> && !std::is_same_v<T, bool>, int> = 0>
+    FormatArg(T v) : FValue(static_cast<std::uint64_t>(v))
+    {
+    }
     FormatArg(bool v) : FValue(static_cast<std::int64_t>(v)) {}
     FormatArg(double v) : FValue(v) {}
     FormatArg(float v) : FValue(static_cast<double>(v)) {}

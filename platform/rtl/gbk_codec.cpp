@@ -168,7 +168,7 @@ const std::vector<std::uint16_t>& GbkCodes()
         table[0] = 0;
         for (char32_t block = 0; block < 0x10000; block += 0x100) {
             if (block >= 0xD800 && block < 0xE000)
-                continue;  // surrogates are no characters
+                continue; // surrogates are no characters
             const char32_t first = block == 0 ? 1 : block;
             if (FillCodes(table, first, block + 0x100))
                 continue;

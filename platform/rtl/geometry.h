@@ -32,18 +32,31 @@ constexpr TPoint Point(int x, int y) { return {x, y}; }
 constexpr TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
 constexpr TRect Bounds(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
 
-constexpr bool PtInRect(const TRect& r, TPoint p) {
+constexpr bool PtInRect(const TRect& r, TPoint p)
+{
     return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
 }
-constexpr void InflateRect(TRect& r, int dx, int dy) {
-    r.Left -= dx; r.Top -= dy; r.Right += dx; r.Bottom += dy;
+constexpr void InflateRect(TRect& r, int dx, int dy)
+{
+    r.Left -= dx;
+    r.Top -= dy;
+    r.Right += dx;
+    r.Bottom += dy;
 }
-constexpr void OffsetRect(TRect& r, int dx, int dy) {
-    r.Left += dx; r.Top += dy; r.Right += dx; r.Bottom += dy;
+constexpr void OffsetRect(TRect& r, int dx, int dy)
+{
+    r.Left += dx;
+    r.Top += dy;
+    r.Right += dx;
+    r.Bottom += dy;
 }
 // False (and an empty result) when the two do not overlap.
-constexpr bool IntersectRect(TRect& out, const TRect& a, const TRect& b) {
+constexpr bool IntersectRect(TRect& out, const TRect& a, const TRect& b)
+{
     out = {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
-    if (out.IsEmpty()) { out = {}; return false; }
+    if (out.IsEmpty()) {
+        out = {};
+        return false;
+    }
     return true;
 }

@@ -32,7 +32,7 @@ private:
     struct TEntry {
         std::string Key;
         std::string Value;
-        bool HasValue;  // a line without '=' is kept as a key without value
+        bool HasValue; // a line without '=' is kept as a key without value
     };
     struct TSection {
         std::string Name;

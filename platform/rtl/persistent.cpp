@@ -9,15 +9,9 @@ const TClassInfo& TPersistent::StaticClassInfo()
     return info;
 }
 
-std::string TPersistent::ClassName() const
-{
-    return ClassInfo().Name();
-}
+std::string TPersistent::ClassName() const { return ClassInfo().Name(); }
 
-void TPersistent::Assign(const TPersistent& Source)
-{
-    Source.AssignTo(*this);
-}
+void TPersistent::Assign(const TPersistent& Source) { Source.AssignTo(*this); }
 
 void TPersistent::AssignTo(TPersistent& Dest) const
 {

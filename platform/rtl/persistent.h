@@ -12,11 +12,11 @@ class TClassInfo;
 // Declares the class's property table; put it in the public part of every
 // class that publishes properties (or only needs its own class name), and
 // define StaticClassInfo() in the .cpp with TPublished<T>.
-#define PUBLISHED_CLASS(ClassType, ParentType)                            \
-public:                                                                   \
-    using inherited = ParentType;                                         \
-    static constexpr const char* StaticClassName = #ClassType;            \
-    static const TClassInfo& StaticClassInfo();                           \
+#define PUBLISHED_CLASS(ClassType, ParentType)                 \
+public:                                                        \
+    using inherited = ParentType;                              \
+    static constexpr const char* StaticClassName = #ClassType; \
+    static const TClassInfo& StaticClassInfo();                \
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
 // Raised by property access with a name the class does not publish.

@@ -16,15 +16,13 @@ namespace {
 
 constexpr char Signature[4] = {'T', 'P', 'F', '0'};
 
-[[noreturn]] void InvalidValue()
-{
-    throw EReadError("Invalid property value");
-}
+[[noreturn]] void InvalidValue() { throw EReadError("Invalid property value"); }
 
 void PutLE(TStream& s, std::uint64_t v, int bytes)
 {
     std::uint8_t b[8];
-    for (int i = 0; i < bytes; ++i) b[i] = static_cast<std::uint8_t>(v >> (8 * i));
+    for (int i = 0; i < bytes; ++i)
+        b[i] = static_cast<std::uint8_t>(v >> (8 * i));
     s.WriteBuffer(b, bytes);
 }
 
@@ -33,22 +31,21 @@ std::uint64_t GetLE(TStream& s, int bytes)
     std::uint8_t b[8];
     s.ReadBuffer(b, bytes);
     std::uint64_t v = 0;
-    for (int i = 0; i < bytes; ++i) v |= std::uint64_t(b[i]) << (8 * i);
+    for (int i = 0; i < bytes; ++i)
+        v |= std::uint64_t(b[i]) << (8 * i);
     return v;
 }
 
-}  // namespace
+} // namespace
 
 // ---- writing --------------------------------------------------------------
 
-void TWriter::WriteSignature()
-{
-    FStream.WriteBuffer(Signature, 4);
-}
+void TWriter::WriteSignature() { FStream.WriteBuffer(Signature, 4); }
 
 void TWriter::WriteStr(std::string_view Bytes)
 {
-    if (Bytes.size() > 255) throw EWriteError(Format("Name too long for the stream: %s", Bytes));
+    if (Bytes.size() > 255)
+        throw EWriteError(Format("Name too long for the stream: %s", Bytes));
     const std::uint8_t len = static_cast<std::uint8_t>(Bytes.size());
     FStream.WriteBuffer(&len, 1);
     FStream.WriteBytes(Bytes);
@@ -101,10 +98,7 @@ void TWriter::WriteIdent(std::string_view Ident)
     }
 }
 
-void TWriter::WriteBoolean(bool Value)
-{
-    WriteValue(Value ? TValueType::vaTrue : TValueType::vaFalse);
-}
+void TWriter::WriteBoolean(bool Value) { WriteValue(Value ? TValueType::vaTrue : TValueType::vaFalse); }
 
 void TWriter::WriteFloat(double Value)
 {
@@ -146,13 +140,15 @@ void TWriter::WriteProperties(const TPersistent& Instance, const std::string& Pr
 
 void TWriter::WritePropertiesFrom(const TPersistent& Instance, const TPersistent* Initial, const std::string& Prefix)
 {
-    for (const TPropInfo* p : Instance.ClassInfo().Properties()) WriteProperty(Instance, Initial, *p, Prefix);
+    for (const TPropInfo* p : Instance.ClassInfo().Properties())
+        WriteProperty(Instance, Initial, *p, Prefix);
 }
 
 void TWriter::WriteProperty(const TPersistent& Instance, const TPersistent* Initial, const TPropInfo& Prop,
                             const std::string& Prefix)
 {
-    if (Prop.IsStoredAsDefault(Instance, Initial)) return;
+    if (Prop.IsStoredAsDefault(Instance, Initial))
+        return;
     const std::string path = Prefix + Prop.Name;
     switch (Prop.Kind) {
     case TPropKind::Integer:
@@ -170,7 +166,8 @@ void TWriter::WriteProperty(const TPersistent& Instance, const TPersistent* Init
         break;
     case TPropKind::Enumeration: {
         const std::string_view name = Prop.EnumType->NameOf(Prop.GetOrd(Instance));
-        if (name.empty()) throw EWriteError(Format("Invalid property value: %s", path));
+        if (name.empty())
+            throw EWriteError(Format("Invalid property value: %s", path));
         WriteStr(path);
         WriteIdent(name);
         break;
@@ -180,7 +177,8 @@ void TWriter::WriteProperty(const TPersistent& Instance, const TPersistent* Init
         WriteValue(TValueType::vaSet);
         const auto bits = static_cast<std::uint64_t>(Prop.GetOrd(Instance));
         for (std::size_t i = 0; i < Prop.EnumType->Names.size() && i < 32; ++i)
-            if (bits & (std::uint64_t(1) << i)) WriteStr(Prop.EnumType->Names[i]);
+            if (bits & (std::uint64_t(1) << i))
+                WriteStr(Prop.EnumType->Names[i]);
         WriteStr("");
         break;
     }
@@ -204,13 +202,15 @@ void TWriter::WriteProperty(const TPersistent& Instance, const TPersistent* Init
         const TStrings* list = Prop.GetStrings(Instance);
         WriteStr(path + ".Strings");
         WriteListBegin();
-        for (const std::string& line : *list) WriteString(line);
+        for (const std::string& line : *list)
+            WriteString(line);
         WriteListEnd();
         break;
     }
     case TPropKind::Object: {
         const TPersistent* object = Prop.GetObject(Instance);
-        if (!object) break;
+        if (!object)
+            break;
         if (const auto* collection = dynamic_cast<const TCollection*>(object)) {
             WriteStr(path);
             WriteCollection(*collection);
@@ -218,7 +218,8 @@ void TWriter::WriteProperty(const TPersistent& Instance, const TPersistent* Init
             // The nested object as the initial owner holds it (the owner's
             // constructor may give it values of its own).
             const TPersistent* initial = Initial ? Prop.GetObject(*Initial) : nullptr;
-            if (initial && &initial->ClassInfo() != &object->ClassInfo()) initial = nullptr;
+            if (initial && &initial->ClassInfo() != &object->ClassInfo())
+                initial = nullptr;
             WritePropertiesFrom(*object, initial, path + ".");
         }
         break;
@@ -232,8 +233,8 @@ void TWriter::WriteRootComponent(const TComponent& Root)
     WriteStr(Root.ClassName());
     WriteStr(Utf8ToGbk(Root.Name()));
     WriteProperties(Root);
-    WriteListEnd();  // end of properties
-    WriteListEnd();  // end of child objects
+    WriteListEnd(); // end of properties
+    WriteListEnd(); // end of child objects
 }
 
 // ---- reading --------------------------------------------------------------
@@ -252,10 +253,7 @@ void TReader::ReadSignature()
         throw EReadError("Invalid stream format");
 }
 
-TValueType TReader::ReadValue()
-{
-    return static_cast<TValueType>(ReadByte());
-}
+TValueType TReader::ReadValue() { return static_cast<TValueType>(ReadByte()); }
 
 TValueType TReader::NextValue()
 {
@@ -264,19 +262,18 @@ TValueType TReader::NextValue()
     return v;
 }
 
-bool TReader::EndOfList()
-{
-    return NextValue() == TValueType::vaNull;
-}
+bool TReader::EndOfList() { return NextValue() == TValueType::vaNull; }
 
 void TReader::ReadListBegin()
 {
-    if (ReadValue() != TValueType::vaList) InvalidValue();
+    if (ReadValue() != TValueType::vaList)
+        InvalidValue();
 }
 
 void TReader::ReadListEnd()
 {
-    if (ReadValue() != TValueType::vaNull) InvalidValue();
+    if (ReadValue() != TValueType::vaNull)
+        InvalidValue();
 }
 
 std::string TReader::ReadStr()
@@ -288,58 +285,48 @@ std::string TReader::ReadStr()
 std::int64_t TReader::ReadInteger()
 {
     switch (ReadValue()) {
-    case TValueType::vaInt8:
-        return static_cast<std::int8_t>(GetLE(FStream, 1));
-    case TValueType::vaInt16:
-        return static_cast<std::int16_t>(GetLE(FStream, 2));
-    case TValueType::vaInt32:
-        return static_cast<std::int32_t>(GetLE(FStream, 4));
-    default:
-        InvalidValue();
+    case TValueType::vaInt8: return static_cast<std::int8_t>(GetLE(FStream, 1));
+    case TValueType::vaInt16: return static_cast<std::int16_t>(GetLE(FStream, 2));
+    case TValueType::vaInt32: return static_cast<std::int32_t>(GetLE(FStream, 4));
+    default: InvalidValue();
     }
 }
 
 std::string TReader::ReadString()
 {
     switch (ReadValue()) {
-    case TValueType::vaString:
-        return GbkToUtf8(ReadStr());
-    case TValueType::vaLString:
-        return GbkToUtf8(FStream.ReadBytes(ReadLength()));
-    default:
-        InvalidValue();
+    case TValueType::vaString: return GbkToUtf8(ReadStr());
+    case TValueType::vaLString: return GbkToUtf8(FStream.ReadBytes(ReadLength()));
+    default: InvalidValue();
     }
 }
 
 std::string TReader::ReadIdent()
 {
     switch (ReadValue()) {
-    case TValueType::vaIdent:
-        return ReadStr();
-    case TValueType::vaFalse:
-        return "False";
-    case TValueType::vaTrue:
-        return "True";
-    case TValueType::vaNil:
-        return "nil";
-    case TValueType::vaNull:
-        return "Null";
-    default:
-        InvalidValue();
+    case TValueType::vaIdent: return ReadStr();
+    case TValueType::vaFalse: return "False";
+    case TValueType::vaTrue: return "True";
+    case TValueType::vaNil: return "nil";
+    case TValueType::vaNull: return "Null";
+    default: InvalidValue();
     }
 }
 
 bool TReader::ReadBoolean()
 {
     const std::string ident = ReadIdent();
-    if (SameText(ident, "True")) return true;
-    if (SameText(ident, "False")) return false;
+    if (SameText(ident, "True"))
+        return true;
+    if (SameText(ident, "False"))
+        return false;
     InvalidValue();
 }
 
 double TReader::ReadFloat()
 {
-    if (NextValue() != TValueType::vaExtended) return static_cast<double>(ReadInteger());
+    if (NextValue() != TValueType::vaExtended)
+        return static_cast<double>(ReadInteger());
     ReadValue();
     TExtendedBytes bytes;
     FStream.ReadBuffer(bytes.data(), 10);
@@ -362,7 +349,8 @@ Currency TReader::ReadCurrency()
 
 std::string TReader::ReadBinary()
 {
-    if (ReadValue() != TValueType::vaBinary) InvalidValue();
+    if (ReadValue() != TValueType::vaBinary)
+        InvalidValue();
     return FStream.ReadBytes(ReadLength());
 }
 
@@ -372,37 +360,23 @@ void TReader::SkipValue()
     case TValueType::vaNull:
     case TValueType::vaFalse:
     case TValueType::vaTrue:
-    case TValueType::vaNil:
-        break;
+    case TValueType::vaNil: break;
     case TValueType::vaList:
-        while (!EndOfList()) SkipValue();
+        while (!EndOfList())
+            SkipValue();
         ReadListEnd();
         break;
-    case TValueType::vaInt8:
-        FStream.Seek(1, TSeekOrigin::soCurrent);
-        break;
-    case TValueType::vaInt16:
-        FStream.Seek(2, TSeekOrigin::soCurrent);
-        break;
+    case TValueType::vaInt8: FStream.Seek(1, TSeekOrigin::soCurrent); break;
+    case TValueType::vaInt16: FStream.Seek(2, TSeekOrigin::soCurrent); break;
     case TValueType::vaInt32:
-    case TValueType::vaSingle:
-        FStream.Seek(4, TSeekOrigin::soCurrent);
-        break;
-    case TValueType::vaExtended:
-        FStream.Seek(10, TSeekOrigin::soCurrent);
-        break;
+    case TValueType::vaSingle: FStream.Seek(4, TSeekOrigin::soCurrent); break;
+    case TValueType::vaExtended: FStream.Seek(10, TSeekOrigin::soCurrent); break;
     case TValueType::vaCurrency:
-    case TValueType::vaDate:
-        FStream.Seek(8, TSeekOrigin::soCurrent);
-        break;
+    case TValueType::vaDate: FStream.Seek(8, TSeekOrigin::soCurrent); break;
     case TValueType::vaString:
-    case TValueType::vaIdent:
-        ReadStr();
-        break;
+    case TValueType::vaIdent: ReadStr(); break;
     case TValueType::vaLString:
-    case TValueType::vaBinary:
-        FStream.Seek(ReadLength(), TSeekOrigin::soCurrent);
-        break;
+    case TValueType::vaBinary: FStream.Seek(ReadLength(), TSeekOrigin::soCurrent); break;
     case TValueType::vaSet:
         while (!ReadStr().empty()) {
         }
@@ -419,29 +393,31 @@ void TReader::SkipValue()
         }
         ReadListEnd();
         break;
-    default:
-        InvalidValue();
+    default: InvalidValue();
     }
 }
 
 std::int64_t TReader::ReadLength()
 {
     const std::int64_t len = static_cast<std::int64_t>(GetLE(FStream, 4));
-    if (len > FStream.Size() - FStream.Position()) throw EReadError("Stream read error");
+    if (len > FStream.Size() - FStream.Position())
+        throw EReadError("Stream read error");
     return len;
 }
 
 void TReader::SkipItemIndex()
 {
     const TValueType v = NextValue();
-    if (v == TValueType::vaInt8 || v == TValueType::vaInt16 || v == TValueType::vaInt32) ReadInteger();
+    if (v == TValueType::vaInt8 || v == TValueType::vaInt16 || v == TValueType::vaInt32)
+        ReadInteger();
 }
 
 void TReader::ReadStringList(TStrings& Strings)
 {
     ReadListBegin();
     Strings.Clear();
-    while (!EndOfList()) Strings.Add(ReadString());
+    while (!EndOfList())
+        Strings.Add(ReadString());
     ReadListEnd();
 }
 
@@ -450,12 +426,14 @@ void TReader::ReadCollection(TCollection& Collection)
     Collection.BeginUpdate();
     ++FDepth;
     try {
-        if (!EndOfList()) Collection.Clear();
+        if (!EndOfList())
+            Collection.Clear();
         while (!EndOfList()) {
             SkipItemIndex();
             TCollectionItem* item = Collection.Add();
             ReadListBegin();
-            while (!EndOfList()) ReadProperty(*item);
+            while (!EndOfList())
+                ReadProperty(*item);
             ReadListEnd();
         }
         ReadListEnd();
@@ -471,56 +449,49 @@ void TReader::ReadCollection(TCollection& Collection)
 void TReader::ReadPropValue(TPersistent& Instance, const TPropInfo& Prop)
 {
     switch (Prop.Kind) {
-    case TPropKind::Integer:
-        Prop.SetOrd(Instance, ReadInteger());
-        break;
+    case TPropKind::Integer: Prop.SetOrd(Instance, ReadInteger()); break;
     case TPropKind::Char: {
-        if (ReadValue() != TValueType::vaString) InvalidValue();
+        if (ReadValue() != TValueType::vaString)
+            InvalidValue();
         const std::string s = ReadStr();
-        if (s.size() != 1) InvalidValue();
+        if (s.size() != 1)
+            InvalidValue();
         Prop.SetOrd(Instance, static_cast<unsigned char>(s[0]));
         break;
     }
-    case TPropKind::Boolean:
-        Prop.SetOrd(Instance, ReadBoolean() ? 1 : 0);
-        break;
+    case TPropKind::Boolean: Prop.SetOrd(Instance, ReadBoolean() ? 1 : 0); break;
     case TPropKind::Enumeration: {
         const int index = Prop.EnumType->IndexOf(ReadIdent());
-        if (index < 0) InvalidValue();
+        if (index < 0)
+            InvalidValue();
         Prop.SetOrd(Instance, index);
         break;
     }
     case TPropKind::Set: {
-        if (ReadValue() != TValueType::vaSet) InvalidValue();
+        if (ReadValue() != TValueType::vaSet)
+            InvalidValue();
         std::uint64_t bits = 0;
         for (std::string name = ReadStr(); !name.empty(); name = ReadStr()) {
             const int index = Prop.EnumType->IndexOf(name);
-            if (index < 0 || index >= 32) InvalidValue();
+            if (index < 0 || index >= 32)
+                InvalidValue();
             bits |= std::uint64_t(1) << index;
         }
         Prop.SetOrd(Instance, static_cast<std::int64_t>(bits));
         break;
     }
-    case TPropKind::Float:
-        Prop.SetFloat(Instance, ReadFloat());
-        break;
-    case TPropKind::Currency:
-        Prop.SetCurrency(Instance, ReadCurrency());
-        break;
-    case TPropKind::String:
-        Prop.SetString(Instance, ReadString());
-        break;
-    case TPropKind::Binary:
-        Prop.SetString(Instance, ReadBinary());
-        break;
+    case TPropKind::Float: Prop.SetFloat(Instance, ReadFloat()); break;
+    case TPropKind::Currency: Prop.SetCurrency(Instance, ReadCurrency()); break;
+    case TPropKind::String: Prop.SetString(Instance, ReadString()); break;
+    case TPropKind::Binary: Prop.SetString(Instance, ReadBinary()); break;
     case TPropKind::Object: {
         auto* collection = dynamic_cast<TCollection*>(Prop.GetObject(Instance));
-        if (!collection || ReadValue() != TValueType::vaCollection) InvalidValue();
+        if (!collection || ReadValue() != TValueType::vaCollection)
+            InvalidValue();
         ReadCollection(*collection);
         break;
     }
-    case TPropKind::StringList:
-        InvalidValue();  // only through "<name>.Strings"
+    case TPropKind::StringList: InvalidValue(); // only through "<name>.Strings"
     }
 }
 
@@ -532,11 +503,13 @@ void TReader::ReadProperty(TPersistent& Instance)
         TPersistent* object = &Instance;
         for (std::size_t i = 0; i < parts.size(); ++i) {
             const TPropInfo* prop = object->ClassInfo().FindProperty(parts[i]);
-            if (!prop || parts[i].empty()) throw EReadError(Format("Property %s does not exist", path));
+            if (!prop || parts[i].empty())
+                throw EReadError(Format("Property %s does not exist", path));
             const bool last = i + 1 == parts.size();
             if (prop->Kind == TPropKind::StringList && i + 2 == parts.size() && SameText(parts[i + 1], "Strings")) {
                 TStrings* list = prop->GetStrings(*object);
-                if (!list) InvalidValue();
+                if (!list)
+                    InvalidValue();
                 ReadStringList(*list);
                 return;
             }
@@ -544,12 +517,15 @@ void TReader::ReadProperty(TPersistent& Instance)
                 ReadPropValue(*object, *prop);
                 return;
             }
-            if (prop->Kind != TPropKind::Object) throw EReadError(Format("Property %s does not exist", path));
+            if (prop->Kind != TPropKind::Object)
+                throw EReadError(Format("Property %s does not exist", path));
             object = prop->GetObject(*object);
-            if (!object) InvalidValue();
+            if (!object)
+                InvalidValue();
         }
     } catch (const EReadError& e) {
-        if (FDepth > 0) throw;
+        if (FDepth > 0)
+            throw;
         const auto* component = dynamic_cast<const TComponent*>(&Instance);
         const std::string owner = component && !component->Name().empty() ? component->Name() : Instance.ClassName();
         throw EReadError(Format("Error reading %s.%s: %s", owner, path, e.Message()));
@@ -559,11 +535,12 @@ void TReader::ReadProperty(TPersistent& Instance)
 void TReader::ReadRootComponent(TComponent& Root)
 {
     ReadSignature();
-    ReadStr();  // class name: the object is given
+    ReadStr(); // class name: the object is given
     Root.BeginLoading();
     try {
         Root.SetName(GbkToUtf8(ReadStr()));
-        while (!EndOfList()) ReadProperty(Root);
+        while (!EndOfList())
+            ReadProperty(Root);
         ReadListEnd();
         ReadListEnd();
     } catch (...) {

@@ -50,11 +50,11 @@ public:
     void WriteCollection(const TCollection& Collection);
 
     void WriteSignature();
-    void WriteStr(std::string_view Bytes);  // short string: length byte + raw bytes (at most 255)
+    void WriteStr(std::string_view Bytes); // short string: length byte + raw bytes (at most 255)
     void WriteValue(TValueType Value);
-    void WriteInteger(std::int64_t Value);  // smallest of vaInt8, vaInt16, vaInt32
-    void WriteString(std::string_view Utf8);  // GBK; vaString up to 255 bytes, else vaLString
-    void WriteIdent(std::string_view Ident);  // vaIdent (False/True as vaFalse/vaTrue)
+    void WriteInteger(std::int64_t Value);   // smallest of vaInt8, vaInt16, vaInt32
+    void WriteString(std::string_view Utf8); // GBK; vaString up to 255 bytes, else vaLString
+    void WriteIdent(std::string_view Ident); // vaIdent (False/True as vaFalse/vaTrue)
     void WriteBoolean(bool Value);
     void WriteFloat(double Value);
     void WriteCurrency(Currency Value);
@@ -92,12 +92,12 @@ public:
     void ReadSignature();
     TValueType ReadValue();
     TValueType NextValue();
-    bool EndOfList();  // the next byte is the end marker (not consumed)
+    bool EndOfList(); // the next byte is the end marker (not consumed)
     void ReadListBegin();
     void ReadListEnd();
-    std::string ReadStr();  // short string, raw bytes
+    std::string ReadStr(); // short string, raw bytes
     std::int64_t ReadInteger();
-    std::string ReadString();  // UTF-8
+    std::string ReadString(); // UTF-8
     std::string ReadIdent();
     bool ReadBoolean();
     double ReadFloat();
@@ -115,5 +115,5 @@ private:
     void SkipItemIndex();
     std::uint8_t ReadByte();
     TStream& FStream;
-    int FDepth = 0;  // collections being read: errors get their prefix at the top only
+    int FDepth = 0; // collections being read: errors get their prefix at the top only
 };

@@ -39,17 +39,17 @@ class TComponent;
 class TStrings;
 
 enum class TPropKind {
-    Integer,      // any integral type, written in the smallest integer tag
-    Char,         // one character, written as a one-character string
-    Enumeration,  // written as the value's name
+    Integer,     // any integral type, written in the smallest integer tag
+    Char,        // one character, written as a one-character string
+    Enumeration, // written as the value's name
     Boolean,
-    Set,          // a TSet of an enumeration, written as its value names
-    Float,        // written as an 80-bit extended
+    Set,   // a TSet of an enumeration, written as its value names
+    Float, // written as an 80-bit extended
     Currency,
-    String,       // UTF-8 inside, GBK in the stream
-    Object,       // nested persistent object (or collection) read in place
-    StringList,   // a TStrings, streamed as "<name>.Strings"
-    Binary,       // raw bytes an object writes as data
+    String,     // UTF-8 inside, GBK in the stream
+    Object,     // nested persistent object (or collection) read in place
+    StringList, // a TStrings, streamed as "<name>.Strings"
+    Binary,     // raw bytes an object writes as data
 };
 
 // An enumeration's value names in value order.
@@ -59,7 +59,7 @@ struct TEnumTypeInfo {
 
     // Ignoring ASCII case; -1 when the name is not a value.
     int IndexOf(std::string_view name) const;
-    std::string_view NameOf(std::int64_t value) const;  // "" when out of range
+    std::string_view NameOf(std::int64_t value) const; // "" when out of range
 };
 
 struct TPropInfo {
@@ -67,18 +67,18 @@ struct TPropInfo {
     TPropKind Kind = TPropKind::Integer;
     // Ordinal kinds: the declared default; none means always written.
     std::optional<std::int64_t> Default;
-    const TEnumTypeInfo* EnumType = nullptr;  // Enumeration and Set
+    const TEnumTypeInfo* EnumType = nullptr; // Enumeration and Set
 
-    std::function<std::int64_t(const TPersistent&)> GetOrd;  // Integer, Char, Enumeration, Boolean, Set
+    std::function<std::int64_t(const TPersistent&)> GetOrd; // Integer, Char, Enumeration, Boolean, Set
     std::function<void(TPersistent&, std::int64_t)> SetOrd;
     std::function<double(const TPersistent&)> GetFloat;
     std::function<void(TPersistent&, double)> SetFloat;
     std::function<Currency(const TPersistent&)> GetCurrency;
     std::function<void(TPersistent&, Currency)> SetCurrency;
-    std::function<std::string(const TPersistent&)> GetString;  // String, Binary
+    std::function<std::string(const TPersistent&)> GetString; // String, Binary
     std::function<void(TPersistent&, std::string)> SetString;
-    std::function<TPersistent*(const TPersistent&)> GetObject;  // Object
-    std::function<TStrings*(const TPersistent&)> GetStrings;    // StringList
+    std::function<TPersistent*(const TPersistent&)> GetObject; // Object
+    std::function<TStrings*(const TPersistent&)> GetStrings;   // StringList
     // When given, decides alone whether the stream writes the property
     // (a value that follows something else is written only when assigned).
     std::function<bool(const TPersistent&)> Stored;
@@ -129,11 +129,17 @@ namespace published_detail {
 template <class S>
 struct SetterArg;
 template <class C, class P>
-struct SetterArg<void (C::*)(P)> { using type = std::remove_cvref_t<P>; };
+struct SetterArg<void (C::*)(P)> {
+    using type = std::remove_cvref_t<P>;
+};
 template <class C, class P>
-struct SetterArg<void (C::*)(P) noexcept> { using type = std::remove_cvref_t<P>; };
+struct SetterArg<void (C::*)(P) noexcept> {
+    using type = std::remove_cvref_t<P>;
+};
 template <class C, class M>
-struct SetterArg<M C::*> { using type = M; };
+struct SetterArg<M C::*> {
+    using type = M;
+};
 
 template <class T, class S, class V>
 void Apply(T& obj, S set, V&& value)
@@ -152,7 +158,7 @@ std::int64_t ToOrd(const V& v)
     else if constexpr (std::is_integral_v<V>)
         return static_cast<std::int64_t>(v);
     else
-        return static_cast<std::int64_t>(v.Bits());  // TSet
+        return static_cast<std::int64_t>(v.Bits()); // TSet
 }
 
 template <class A>
@@ -163,7 +169,7 @@ A FromOrd(std::int64_t v)
     else if constexpr (std::is_enum_v<A> || std::is_integral_v<A>)
         return static_cast<A>(v);
     else
-        return A::FromBits(static_cast<std::uint32_t>(v));  // TSet
+        return A::FromBits(static_cast<std::uint32_t>(v)); // TSet
 }
 
 template <class P>
@@ -172,7 +178,7 @@ auto* RawPointer(const P& p)
     if constexpr (std::is_pointer_v<P>)
         return p;
     else
-        return p.get();  // a unique_ptr member
+        return p.get(); // a unique_ptr member
 }
 
 template <class T>
@@ -181,10 +187,10 @@ std::unique_ptr<TPersistent> Make()
     if constexpr (std::is_default_constructible_v<T>)
         return std::make_unique<T>();
     else
-        return std::make_unique<T>(static_cast<TComponent*>(nullptr));  // a component without owner
+        return std::make_unique<T>(static_cast<TComponent*>(nullptr)); // a component without owner
 }
 
-}  // namespace published_detail
+} // namespace published_detail
 
 // Builds one class's table; the class's ancestors come from T::inherited.
 template <class T>
@@ -208,14 +214,16 @@ public:
     TPublished& Char(std::string name, G get, S set, std::optional<char> def = std::nullopt)
     {
         std::optional<std::int64_t> d;
-        if (def) d = static_cast<unsigned char>(*def);
+        if (def)
+            d = static_cast<unsigned char>(*def);
         return Ordinal(TPropKind::Char, std::move(name), get, set, d, nullptr);
     }
     template <class G, class S>
     TPublished& Boolean(std::string name, G get, S set, std::optional<bool> def = std::nullopt)
     {
         std::optional<std::int64_t> d;
-        if (def) d = *def ? 1 : 0;
+        if (def)
+            d = *def ? 1 : 0;
         return Ordinal(TPropKind::Boolean, std::move(name), get, set, d, nullptr);
     }
     // An enumeration with a declared default, and one without (always written).
@@ -238,9 +246,12 @@ public:
     TPublished& Float(std::string name, G get, S set)
     {
         TPropInfo& p = NewProp(TPropKind::Float, std::move(name));
-        p.GetFloat = [get](const TPersistent& o) { return static_cast<double>(std::invoke(get, static_cast<const T&>(o))); };
+        p.GetFloat = [get](const TPersistent& o) {
+            return static_cast<double>(std::invoke(get, static_cast<const T&>(o)));
+        };
         p.SetFloat = [set](TPersistent& o, double v) {
-            published_detail::Apply(static_cast<T&>(o), set, static_cast<typename published_detail::SetterArg<S>::type>(v));
+            published_detail::Apply(static_cast<T&>(o), set,
+                                    static_cast<typename published_detail::SetterArg<S>::type>(v));
         };
         return *this;
     }
@@ -285,7 +296,9 @@ public:
     template <class P>
     TPublished& StoredWhen(P predicate)
     {
-        Props.back().Stored = [predicate](const TPersistent& o) { return std::invoke(predicate, static_cast<const T&>(o)); };
+        Props.back().Stored = [predicate](const TPersistent& o) {
+            return std::invoke(predicate, static_cast<const T&>(o));
+        };
         return *this;
     }
 
@@ -304,7 +317,9 @@ private:
         TPropInfo& p = NewProp(kind, std::move(name));
         p.Default = def;
         p.EnumType = type;
-        p.GetOrd = [get](const TPersistent& o) { return published_detail::ToOrd(std::invoke(get, static_cast<const T&>(o))); };
+        p.GetOrd = [get](const TPersistent& o) {
+            return published_detail::ToOrd(std::invoke(get, static_cast<const T&>(o)));
+        };
         p.SetOrd = [set](TPersistent& o, std::int64_t v) {
             using A = typename published_detail::SetterArg<S>::type;
             published_detail::Apply(static_cast<T&>(o), set, published_detail::FromOrd<A>(v));
@@ -316,7 +331,9 @@ private:
     {
         TPropInfo& p = NewProp(kind, std::move(name));
         p.GetString = [get](const TPersistent& o) { return std::string(std::invoke(get, static_cast<const T&>(o))); };
-        p.SetString = [set](TPersistent& o, std::string v) { published_detail::Apply(static_cast<T&>(o), set, std::move(v)); };
+        p.SetString = [set](TPersistent& o, std::string v) {
+            published_detail::Apply(static_cast<T&>(o), set, std::move(v));
+        };
         return *this;
     }
 };

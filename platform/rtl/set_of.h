@@ -8,22 +8,45 @@ template <class E>
 class TSet {
 public:
     constexpr TSet() = default;
-    constexpr TSet(std::initializer_list<E> values) {
-        for (E v : values) FBits |= Bit(v);
+    constexpr TSet(std::initializer_list<E> values)
+    {
+        for (E v : values)
+            FBits |= Bit(v);
     }
-    static constexpr TSet FromBits(std::uint32_t bits) { TSet s; s.FBits = bits; return s; }
+    static constexpr TSet FromBits(std::uint32_t bits)
+    {
+        TSet s;
+        s.FBits = bits;
+        return s;
+    }
     constexpr std::uint32_t Bits() const { return FBits; }
 
     constexpr bool Contains(E v) const { return (FBits & Bit(v)) != 0; }
     constexpr bool Empty() const { return FBits == 0; }
-    constexpr TSet& Include(E v) { FBits |= Bit(v); return *this; }
-    constexpr TSet& Exclude(E v) { FBits &= ~Bit(v); return *this; }
+    constexpr TSet& Include(E v)
+    {
+        FBits |= Bit(v);
+        return *this;
+    }
+    constexpr TSet& Exclude(E v)
+    {
+        FBits &= ~Bit(v);
+        return *this;
+    }
 
     constexpr TSet operator+(TSet o) const { return FromBits(FBits | o.FBits); }
     constexpr TSet operator-(TSet o) const { return FromBits(FBits & ~o.FBits); }
     constexpr TSet operator*(TSet o) const { return FromBits(FBits & o.FBits); }
-    constexpr TSet& operator+=(TSet o) { FBits |= o.FBits; return *this; }
-    constexpr TSet& operator-=(TSet o) { FBits &= ~o.FBits; return *this; }
+    constexpr TSet& operator+=(TSet o)
+    {
+        FBits |= o.FBits;
+        return *this;
+    }
+    constexpr TSet& operator-=(TSet o)
+    {
+        FBits &= ~o.FBits;
+        return *this;
+    }
     constexpr bool operator==(const TSet&) const = default;
 
 private:

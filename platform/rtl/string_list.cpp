@@ -25,7 +25,10 @@ void TStrings::Insert(int index, std::string value)
 
 void TStrings::Delete(int index) { FItems.erase(FItems.begin() + index); }
 
-void TStrings::Exchange(int a, int b) { std::swap(FItems.at(static_cast<std::size_t>(a)), FItems.at(static_cast<std::size_t>(b))); }
+void TStrings::Exchange(int a, int b)
+{
+    std::swap(FItems.at(static_cast<std::size_t>(a)), FItems.at(static_cast<std::size_t>(b)));
+}
 
 int TStrings::IndexOf(std::string_view value) const
 {
@@ -184,7 +187,8 @@ void TStringList::SetSorted(bool sorted)
 
 void TStringList::Sort()
 {
-    std::stable_sort(FItems.begin(), FItems.end(), [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
+    std::stable_sort(FItems.begin(), FItems.end(),
+                     [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
 }
 
 int TStringList::Add(std::string value)

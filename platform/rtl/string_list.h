@@ -21,7 +21,7 @@ public:
     void Delete(int index);
     void Clear() { FItems.clear(); }
     void Exchange(int a, int b);
-    int IndexOf(std::string_view value) const;       // ignoring ASCII case, as the platform
+    int IndexOf(std::string_view value) const; // ignoring ASCII case, as the platform
     int IndexOfName(std::string_view name) const;
 
     // "name=value" lines.
@@ -51,7 +51,11 @@ protected:
 class TStringList : public TStrings {
 public:
     TStringList() = default;
-    TStringList(std::initializer_list<std::string> items) { for (const auto& s : items) Add(s); }
+    TStringList(std::initializer_list<std::string> items)
+    {
+        for (const auto& s : items)
+            Add(s);
+    }
 
     // A sorted list keeps its order on Add (ASCII case ignored) and drops duplicates.
     bool Sorted() const { return FSorted; }

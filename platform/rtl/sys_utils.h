@@ -32,6 +32,7 @@ std::string LowerCase(std::string_view text);
 bool SameText(std::string_view a, std::string_view b);
 int CompareText(std::string_view a, std::string_view b);
 // Replaces every occurrence (ignoreCase: ASCII letters compared without case).
-std::string StringReplaceAll(std::string_view text, std::string_view from, std::string_view to, bool ignoreCase = false);
+std::string StringReplaceAll(std::string_view text, std::string_view from, std::string_view to,
+                             bool ignoreCase = false);
 std::vector<std::string> SplitString(std::string_view text, char separator);
 bool StartsText(std::string_view prefix, std::string_view text);

@@ -35,7 +35,8 @@ bool TEvent::TakeSignal()
 TWaitResult TEvent::WaitFor(std::uint32_t TimeoutMs)
 {
     if (IsMainThread()) {
-        const int timeout = TimeoutMs == INFINITE ? -1 : static_cast<int>(std::min<std::uint32_t>(TimeoutMs, 0x7FFFFFFF));
+        const int timeout =
+            TimeoutMs == INFINITE ? -1 : static_cast<int>(std::min<std::uint32_t>(TimeoutMs, 0x7FFFFFFF));
         return WaitUntil([this] { return TakeSignal(); }, timeout) ? TWaitResult::wrSignaled : TWaitResult::wrTimeout;
     }
     std::unique_lock<std::mutex> lock(FLock);

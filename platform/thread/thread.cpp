@@ -115,7 +115,8 @@ bool WaitUntil(const std::function<bool()>& Done, int TimeoutMs)
 {
     using Clock = std::chrono::steady_clock;
     const bool main = IsMainThread();
-    const auto deadline = TimeoutMs < 0 ? Clock::time_point::max() : Clock::now() + std::chrono::milliseconds(TimeoutMs);
+    const auto deadline =
+        TimeoutMs < 0 ? Clock::time_point::max() : Clock::now() + std::chrono::milliseconds(TimeoutMs);
     TSyncState& s = State();
     std::unique_lock<std::mutex> lock(s.Lock);
     for (;;) {

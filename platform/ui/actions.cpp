@@ -4,18 +4,20 @@
 
 #include "platform/rtl/published.h"
 
-const TClassInfo& TAction::StaticClassInfo() {
+const TClassInfo& TAction::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TAction>()
-        .String("Caption", &TAction::Caption, &TAction::SetCaption)
-        .Boolean("Enabled", &TAction::Enabled, &TAction::SetEnabled, true)
-        .String("Hint", &TAction::Hint, &TAction::SetHint)
-        .Integer("ImageIndex", &TAction::ImageIndex, &TAction::SetImageIndex, -1)};
+                                     .String("Caption", &TAction::Caption, &TAction::SetCaption)
+                                     .Boolean("Enabled", &TAction::Enabled, &TAction::SetEnabled, true)
+                                     .String("Hint", &TAction::Hint, &TAction::SetHint)
+                                     .Integer("ImageIndex", &TAction::ImageIndex, &TAction::SetImageIndex, -1)};
     return info;
 }
 
 TAction::TAction(TComponent* AOwner) : TComponent(AOwner) {}
 
-TAction::~TAction() {
+TAction::~TAction()
+{
     while (!FLinks.empty()) {
         TActionLink* link = FLinks.back();
         link->ActionDestroying();
@@ -23,33 +25,66 @@ TAction::~TAction() {
     }
 }
 
-void TAction::SetCaption(const std::string& value) { if (value != FCaption) { FCaption = value; Change(); } }
-void TAction::SetEnabled(bool value) { if (value != FEnabled) { FEnabled = value; Change(); } }
-void TAction::SetHint(const std::string& value) { if (value != FHint) { FHint = value; Change(); } }
-void TAction::SetImageIndex(int value) { if (value != FImageIndex) { FImageIndex = value; Change(); } }
-
-void TAction::Change() {
-    const std::vector<TActionLink*> links = FLinks;
-    for (TActionLink* link : links) link->ActionChanged();
+void TAction::SetCaption(const std::string& value)
+{
+    if (value != FCaption) {
+        FCaption = value;
+        Change();
+    }
+}
+void TAction::SetEnabled(bool value)
+{
+    if (value != FEnabled) {
+        FEnabled = value;
+        Change();
+    }
+}
+void TAction::SetHint(const std::string& value)
+{
+    if (value != FHint) {
+        FHint = value;
+        Change();
+    }
+}
+void TAction::SetImageIndex(int value)
+{
+    if (value != FImageIndex) {
+        FImageIndex = value;
+        Change();
+    }
 }
 
-bool TAction::Execute() {
-    if (!FEnabled || !OnExecute) return false;
+void TAction::Change()
+{
+    const std::vector<TActionLink*> links = FLinks;
+    for (TActionLink* link : links)
+        link->ActionChanged();
+}
+
+bool TAction::Execute()
+{
+    if (!FEnabled || !OnExecute)
+        return false;
     OnExecute(this);
     return true;
 }
 
-bool TAction::DoHint(std::string& HintStr) {
+bool TAction::DoHint(std::string& HintStr)
+{
     bool canShow = true;
-    if (OnHint) OnHint(HintStr, canShow);
+    if (OnHint)
+        OnHint(HintStr, canShow);
     return canShow;
 }
 
 TActionLink::~TActionLink() { SetAction(nullptr); }
 
-void TActionLink::SetAction(TAction* value) {
-    if (value == FAction) return;
-    if (FAction) std::erase(FAction->FLinks, this);
+void TActionLink::SetAction(TAction* value)
+{
+    if (value == FAction)
+        return;
+    if (FAction)
+        std::erase(FAction->FLinks, this);
     FAction = value;
     if (FAction) {
         FAction->FLinks.push_back(this);
@@ -59,8 +94,10 @@ void TActionLink::SetAction(TAction* value) {
 
 bool TActionLink::Execute() { return FAction && FAction->Execute(); }
 
-void TActionLink::ActionChanged() {
-    if (!FAction) return;
+void TActionLink::ActionChanged()
+{
+    if (!FAction)
+        return;
     SetCaption(FAction->Caption());
     SetEnabled(FAction->Enabled());
     SetHint(FAction->Hint());

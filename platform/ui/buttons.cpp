@@ -13,7 +13,8 @@
 #include "platform/ui/qt_bridge.h"
 
 TButtonLayoutResult CalcButtonLayout(const TRect& client, TPoint offset, TSize glyphSize, TSize textSize,
-                                     TButtonLayout layout, int margin, int spacing) {
+                                     TButtonLayout layout, int margin, int spacing)
+{
     const TSize clientSize{client.Width(), client.Height()};
     TButtonLayoutResult out;
     const bool horizontal = layout == blGlyphLeft || layout == blGlyphRight;
@@ -24,7 +25,8 @@ TButtonLayoutResult CalcButtonLayout(const TRect& client, TPoint offset, TSize g
         out.GlyphPos.X = (clientSize.cx - glyphSize.cx + 1) / 2;
         out.TextBounds.Left = (clientSize.cx - textSize.cx + 1) / 2;
     }
-    if (textSize.cx == 0 || glyphSize.cx == 0) spacing = 0;
+    if (textSize.cx == 0 || glyphSize.cx == 0)
+        spacing = 0;
     const int avail = horizontal ? clientSize.cx : clientSize.cy;
     const int glyphLen = horizontal ? glyphSize.cx : glyphSize.cy;
     const int textLen = horizontal ? textSize.cx : textSize.cy;
@@ -40,17 +42,24 @@ TButtonLayoutResult CalcButtonLayout(const TRect& client, TPoint offset, TSize g
     }
     int glyphAt = 0, textAt = 0;
     switch (layout) {
-    case blGlyphLeft: case blGlyphTop:
+    case blGlyphLeft:
+    case blGlyphTop:
         glyphAt = margin;
         textAt = glyphAt + glyphLen + spacing;
         break;
-    case blGlyphRight: case blGlyphBottom:
+    case blGlyphRight:
+    case blGlyphBottom:
         glyphAt = avail - margin - glyphLen;
         textAt = glyphAt - spacing - textLen;
         break;
     }
-    if (horizontal) { out.GlyphPos.X = glyphAt; out.TextBounds.Left = textAt; }
-    else { out.GlyphPos.Y = glyphAt; out.TextBounds.Top = textAt; }
+    if (horizontal) {
+        out.GlyphPos.X = glyphAt;
+        out.TextBounds.Left = textAt;
+    } else {
+        out.GlyphPos.Y = glyphAt;
+        out.TextBounds.Top = textAt;
+    }
     out.GlyphPos.X += client.Left + offset.X;
     out.GlyphPos.Y += client.Top + offset.Y;
     out.TextBounds.Left += client.Left + offset.X;
@@ -60,20 +69,24 @@ TButtonLayoutResult CalcButtonLayout(const TRect& client, TPoint offset, TSize g
     return out;
 }
 
-int GlyphIndexFor(TButtonState state, int numGlyphs) {
+int GlyphIndexFor(TButtonState state, int numGlyphs)
+{
     const int index = static_cast<int>(state);
     return index < numGlyphs ? index : 0;
 }
 
-void DrawGlyphImage(TCanvas& canvas, const TBitmap& glyph, int numGlyphs, int index, int x, int y) {
-    if (glyph.Empty() || numGlyphs < 1) return;
+void DrawGlyphImage(TCanvas& canvas, const TBitmap& glyph, int numGlyphs, int index, int x, int y)
+{
+    if (glyph.Empty() || numGlyphs < 1)
+        return;
     const int w = glyph.Width() / numGlyphs;
     const QImage piece = glyph.Image().copy(index * w, 0, w, glyph.Height());
     const QImage masked = MaskedImage(piece, FromQRgb(piece.pixel(0, piece.height() - 1)));
     canvas.Painter()->drawImage(QPoint(x, y), masked);
 }
 
-void DrawButtonFace(TCanvas& canvas, TRect& r, bool pressed, bool isDefault) {
+void DrawButtonFace(TCanvas& canvas, TRect& r, bool pressed, bool isDefault)
+{
     if (isDefault) {
         canvas.Brush().SetColor(clWindowFrame);
         canvas.FrameRect(r);
@@ -94,17 +107,44 @@ void DrawButtonFace(TCanvas& canvas, TRect& r, bool pressed, bool isDefault) {
 TButtonGlyph::TButtonGlyph(TControl& button) : FButton(button), FGlyph(std::make_unique<TBitmap>()) {}
 TButtonGlyph::~TButtonGlyph() = default;
 
-void TButtonGlyph::SetGlyph(const TBitmap& value) { FGlyph->Assign(value); FButton.Invalidate(); }
-void TButtonGlyph::SetNumGlyphs(int value) {
-    value = std::clamp(value, 1, 4);
-    if (value != FNumGlyphs) { FNumGlyphs = value; FButton.Invalidate(); }
+void TButtonGlyph::SetGlyph(const TBitmap& value)
+{
+    FGlyph->Assign(value);
+    FButton.Invalidate();
 }
-void TButtonGlyph::SetLayout(TButtonLayout value) { if (value != FLayout) { FLayout = value; FButton.Invalidate(); } }
-void TButtonGlyph::SetMargin(int value) { if (value != FMargin && value >= -1) { FMargin = value; FButton.Invalidate(); } }
-void TButtonGlyph::SetSpacing(int value) { if (value != FSpacing) { FSpacing = value; FButton.Invalidate(); } }
+void TButtonGlyph::SetNumGlyphs(int value)
+{
+    value = std::clamp(value, 1, 4);
+    if (value != FNumGlyphs) {
+        FNumGlyphs = value;
+        FButton.Invalidate();
+    }
+}
+void TButtonGlyph::SetLayout(TButtonLayout value)
+{
+    if (value != FLayout) {
+        FLayout = value;
+        FButton.Invalidate();
+    }
+}
+void TButtonGlyph::SetMargin(int value)
+{
+    if (value != FMargin && value >= -1) {
+        FMargin = value;
+        FButton.Invalidate();
+    }
+}
+void TButtonGlyph::SetSpacing(int value)
+{
+    if (value != FSpacing) {
+        FSpacing = value;
+        FButton.Invalidate();
+    }
+}
 
 void TButtonGlyph::DrawGlyphAndCaption(TCanvas& c, const std::string& caption, const TRect& r, TPoint offset,
-                                       TButtonState state) {
+                                       TButtonState state)
+{
     TRect textRect = Rect(0, 0, r.Width(), 0);
     TSize textSize;
     if (!caption.empty()) {
@@ -129,53 +169,68 @@ void TButtonGlyph::DrawGlyphAndCaption(TCanvas& c, const std::string& caption, c
 
 // ---- TButtonControl
 
-const TClassInfo& TButtonControl::StaticClassInfo() {
+const TClassInfo& TButtonControl::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TButtonControl>()};
     return info;
 }
 
-TButtonControl::TButtonControl(TComponent* AOwner) : TWinControl(AOwner) {
+TButtonControl::TButtonControl(TComponent* AOwner) : TWinControl(AOwner)
+{
     SetControlStyle({csSetCaption, csDoubleClicks, csClickEvents});
     SetBounds(0, 0, 75, 25);
     SetTabStop(true);
     SetColor(clBtnFace);
 }
 
-void TButtonControl::SetDefault(bool value) {
-    if (value == FDefault) return;
+void TButtonControl::SetDefault(bool value)
+{
+    if (value == FDefault)
+        return;
     FDefault = value;
     SetButtonStyle(value);
 }
 
-void TButtonControl::SetButtonStyle(bool ADefault) {
-    if (ADefault == FActive) return;
+void TButtonControl::SetButtonStyle(bool ADefault)
+{
+    if (ADefault == FActive)
+        return;
     FActive = ADefault;
     Invalidate();
 }
 
-void TButtonControl::Click() {
+void TButtonControl::Click()
+{
     for (TWinControl* p = Parent(); p; p = p->Parent()) {
         if (auto* form = dynamic_cast<TForm*>(p)) {
-            if (FModalResult != 0) form->SetModalResult(FModalResult);
+            if (FModalResult != 0)
+                form->SetModalResult(FModalResult);
             break;
         }
     }
     TWinControl::Click();
 }
 
-void TButtonControl::SetPressed(bool value) {
-    if (value == FPressed) return;
+void TButtonControl::SetPressed(bool value)
+{
+    if (value == FPressed)
+        return;
     FPressed = value;
     Invalidate();
 }
 
-void TButtonControl::WMPaint(TMessage& Message) {
+void TButtonControl::WMPaint(TMessage& Message)
+{
     if (TCanvas* canvas = TWMPaint(Message).Canvas()) {
         TDrawItemStruct dis;
-        if (FPressed) dis.itemState |= ODS_SELECTED;
-        if (Focused()) dis.itemState |= ODS_FOCUS;
-        if (!Enabled()) dis.itemState |= ODS_DISABLED;
-        if (FActive) dis.itemState |= ODS_DEFAULT;
+        if (FPressed)
+            dis.itemState |= ODS_SELECTED;
+        if (Focused())
+            dis.itemState |= ODS_FOCUS;
+        if (!Enabled())
+            dis.itemState |= ODS_DISABLED;
+        if (FActive)
+            dis.itemState |= ODS_DEFAULT;
         dis.rcItem = ClientRect();
         dis.Canvas = canvas;
         Perform(DrawItemMessage(dis));
@@ -183,8 +238,10 @@ void TButtonControl::WMPaint(TMessage& Message) {
     TWinControl::WMPaint(Message);
 }
 
-void TButtonControl::WMLButtonDown(TMessage& Message) {
-    if (CanFocus()) SetFocus();
+void TButtonControl::WMLButtonDown(TMessage& Message)
+{
+    if (CanFocus())
+        SetFocus();
     FTracking = true;
     SetPressed(true);
     TWinControl::WMLButtonDown(Message);
@@ -192,37 +249,49 @@ void TButtonControl::WMLButtonDown(TMessage& Message) {
 
 void TButtonControl::WMLButtonDblClk(TMessage& Message) { WMLButtonDown(Message); }
 
-void TButtonControl::WMMouseMove(TMessage& Message) {
-    if (FTracking) SetPressed(PtInRect(ClientRect(), TWMMouse(Message).Pos()));
+void TButtonControl::WMMouseMove(TMessage& Message)
+{
+    if (FTracking)
+        SetPressed(PtInRect(ClientRect(), TWMMouse(Message).Pos()));
     TWinControl::WMMouseMove(Message);
 }
 
-void TButtonControl::WMLButtonUp(TMessage& Message) {
+void TButtonControl::WMLButtonUp(TMessage& Message)
+{
     FTracking = false;
     SetPressed(false);
     TWinControl::WMLButtonUp(Message);
 }
 
-void TButtonControl::WMSetFocus(TMessage& Message) {
+void TButtonControl::WMSetFocus(TMessage& Message)
+{
     SetButtonStyle(true);
     Invalidate();
     TWinControl::WMSetFocus(Message);
 }
 
-void TButtonControl::WMKillFocus(TMessage& Message) {
+void TButtonControl::WMKillFocus(TMessage& Message)
+{
     SetButtonStyle(FDefault);
     SetPressed(false);
     Invalidate();
     TWinControl::WMKillFocus(Message);
 }
 
-void TButtonControl::KeyDown(unsigned short& Key, TShiftState Shift) {
+void TButtonControl::KeyDown(unsigned short& Key, TShiftState Shift)
+{
     TWinControl::KeyDown(Key, Shift);
-    if (Key == VK_SPACE) { SetPressed(true); Key = 0; }
-    else if (Key == VK_RETURN) { Click(); Key = 0; }
+    if (Key == VK_SPACE) {
+        SetPressed(true);
+        Key = 0;
+    } else if (Key == VK_RETURN) {
+        Click();
+        Key = 0;
+    }
 }
 
-void TButtonControl::KeyUp(unsigned short& Key, TShiftState Shift) {
+void TButtonControl::KeyUp(unsigned short& Key, TShiftState Shift)
+{
     TWinControl::KeyUp(Key, Shift);
     if (Key == VK_SPACE && FPressed) {
         SetPressed(false);
@@ -231,7 +300,8 @@ void TButtonControl::KeyUp(unsigned short& Key, TShiftState Shift) {
     }
 }
 
-void TButtonControl::Dispatch(TMessage& Message) {
+void TButtonControl::Dispatch(TMessage& Message)
+{
     switch (Message.Msg) {
     case CN_DRAWITEM: CNDrawItem(Message); break;
     case CM_DIALOGKEY: CMDialogKey(Message); break;
@@ -239,7 +309,8 @@ void TButtonControl::Dispatch(TMessage& Message) {
     }
 }
 
-void TButtonControl::CMDialogKey(TMessage& Message) {
+void TButtonControl::CMDialogKey(TMessage& Message)
+{
     const unsigned short key = TWMKey(Message).CharCode();
     if (((key == VK_RETURN && FActive) || (key == VK_ESCAPE && FCancel)) && CanFocus()) {
         Click();
@@ -249,11 +320,13 @@ void TButtonControl::CMDialogKey(TMessage& Message) {
     DefaultHandler(Message);
 }
 
-void TButtonControl::CMDialogChar(TMessage& Message) {
+void TButtonControl::CMDialogChar(TMessage& Message)
+{
     const std::string& t = Caption();
     for (std::size_t i = 0; i + 1 < t.size(); ++i) {
         if (t[i] == '&' && t[i + 1] != '&' &&
-            std::tolower(static_cast<unsigned char>(t[i + 1])) == std::tolower(static_cast<int>(TWMChar(Message).CharCode())) &&
+            std::tolower(static_cast<unsigned char>(t[i + 1])) ==
+                std::tolower(static_cast<int>(TWMChar(Message).CharCode())) &&
             CanFocus()) {
             Click();
             Message.Result = 1;
@@ -265,20 +338,32 @@ void TButtonControl::CMDialogChar(TMessage& Message) {
 
 // ---- TBitBtn
 
-const TClassInfo& TBitBtn::StaticClassInfo() {
+const TClassInfo& TBitBtn::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TBitBtn>()};
     return info;
 }
 
 TBitBtn::TBitBtn(TComponent* AOwner) : TButtonControl(AOwner), TButtonGlyph(static_cast<TControl&>(*this)) {}
 
-void TBitBtn::SetKind(TBitBtnKind value) {
-    if (value == FKind) return;
+void TBitBtn::SetKind(TBitBtnKind value)
+{
+    if (value == FKind)
+        return;
     FKind = value;
     switch (value) {
-    case bkOK: SetModalResult(mrOk); SetDefault(true); break;
-    case bkCancel: SetModalResult(mrCancel); SetCancel(true); break;
-    case bkYes: SetModalResult(mrYes); SetDefault(true); break;
+    case bkOK:
+        SetModalResult(mrOk);
+        SetDefault(true);
+        break;
+    case bkCancel:
+        SetModalResult(mrCancel);
+        SetCancel(true);
+        break;
+    case bkYes:
+        SetModalResult(mrYes);
+        SetDefault(true);
+        break;
     case bkNo: SetModalResult(mrNo); break;
     case bkAbort: SetModalResult(mrAbort); break;
     case bkRetry: SetModalResult(mrRetry); break;
@@ -288,7 +373,8 @@ void TBitBtn::SetKind(TBitBtnKind value) {
     }
 }
 
-void TBitBtn::CNDrawItem(TMessage& Message) {
+void TBitBtn::CNDrawItem(TMessage& Message)
+{
     const TDrawItemStruct* dis = &TWMDrawItem(Message).DrawItemStruct();
     TCanvas& c = *dis->Canvas;
     TRect r = dis->rcItem;
@@ -307,36 +393,56 @@ void TBitBtn::CNDrawItem(TMessage& Message) {
 
 // ---- TSpeedButton
 
-const TClassInfo& TSpeedButton::StaticClassInfo() {
+const TClassInfo& TSpeedButton::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TSpeedButton>()};
     return info;
 }
 
-TSpeedButton::TSpeedButton(TComponent* AOwner)
-    : TGraphicControl(AOwner), TButtonGlyph(static_cast<TControl&>(*this)) {
+TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner), TButtonGlyph(static_cast<TControl&>(*this))
+{
     SetBounds(0, 0, 23, 22);
     SetControlStyle({csCaptureMouse, csDoubleClicks});
     SetParentFont(true);
     SetColor(clBtnFace);
 }
 
-void TSpeedButton::SetFlat(bool value) { if (value != FFlat) { FFlat = value; Invalidate(); } }
-void TSpeedButton::SetTransparent(bool value) { if (value != FTransparent) { FTransparent = value; Invalidate(); } }
+void TSpeedButton::SetFlat(bool value)
+{
+    if (value != FFlat) {
+        FFlat = value;
+        Invalidate();
+    }
+}
+void TSpeedButton::SetTransparent(bool value)
+{
+    if (value != FTransparent) {
+        FTransparent = value;
+        Invalidate();
+    }
+}
 
-void TSpeedButton::SetDown(bool value) {
-    if (FGroupIndex == 0) value = false;
-    if (value == FDown) return;
+void TSpeedButton::SetDown(bool value)
+{
+    if (FGroupIndex == 0)
+        value = false;
+    if (value == FDown)
+        return;
     if (FDown && !FAllowAllUp) {
         // The last button down of a group stays down unless all may be up.
         bool other = false;
         if (Parent())
             for (TControl* c : Parent()->ControlList())
-                if (auto* b = dynamic_cast<TSpeedButton*>(c); b && b != this && b->FGroupIndex == FGroupIndex && b->FDown) other = true;
-        if (!other) return;
+                if (auto* b = dynamic_cast<TSpeedButton*>(c);
+                    b && b != this && b->FGroupIndex == FGroupIndex && b->FDown)
+                    other = true;
+        if (!other)
+            return;
     }
     FDown = value;
     if (value) {
-        if (FState == bsUp) Invalidate();
+        if (FState == bsUp)
+            Invalidate();
         FState = bsExclusive;
         UpdateExclusive();
     } else {
@@ -345,20 +451,26 @@ void TSpeedButton::SetDown(bool value) {
     Invalidate();
 }
 
-void TSpeedButton::UpdateExclusive() {
-    if (!Parent() || FGroupIndex == 0) return;
+void TSpeedButton::UpdateExclusive()
+{
+    if (!Parent() || FGroupIndex == 0)
+        return;
     for (TControl* c : Parent()->ControlList()) {
         auto* b = dynamic_cast<TSpeedButton*>(c);
-        if (!b || b == this || b->FGroupIndex != FGroupIndex || !b->FDown) continue;
+        if (!b || b == this || b->FGroupIndex != FGroupIndex || !b->FDown)
+            continue;
         b->FDown = false;
         b->FState = bsUp;
         b->Invalidate();
     }
 }
 
-void TSpeedButton::Paint() {
-    if (!Enabled()) FState = bsDisabled;
-    else if (FState == bsDisabled) FState = (FDown && FGroupIndex != 0) ? bsExclusive : bsUp;
+void TSpeedButton::Paint()
+{
+    if (!Enabled())
+        FState = bsDisabled;
+    else if (FState == bsDisabled)
+        FState = (FDown && FGroupIndex != 0) ? bsExclusive : bsUp;
     TCanvas& c = Canvas();
     c.SetFont(Font());
     TRect paintRect = Rect(0, 0, Width(), Height());
@@ -379,7 +491,8 @@ void TSpeedButton::Paint() {
     DrawGlyphAndCaption(c, Caption(), paintRect, down ? TPoint{1, 1} : TPoint{0, 0}, FState);
 }
 
-void TSpeedButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+void TSpeedButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
     TGraphicControl::MouseDown(Button, Shift, X, Y);
     if (Button == mbLeft && Enabled()) {
         if (!FDown) {
@@ -390,38 +503,48 @@ void TSpeedButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int 
     }
 }
 
-void TSpeedButton::MouseMove(TShiftState Shift, int X, int Y) {
+void TSpeedButton::MouseMove(TShiftState Shift, int X, int Y)
+{
     TGraphicControl::MouseMove(Shift, X, Y);
-    if (!FDragging) return;
+    if (!FDragging)
+        return;
     TButtonState next = FDown ? bsExclusive : bsUp;
-    if (X >= 0 && X < Width() && Y >= 0 && Y < Height()) next = FDown ? bsExclusive : bsDown;
+    if (X >= 0 && X < Width() && Y >= 0 && Y < Height())
+        next = FDown ? bsExclusive : bsDown;
     if (next != FState) {
         FState = next;
         Invalidate();
     }
 }
 
-void TSpeedButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+void TSpeedButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
     TGraphicControl::MouseUp(Button, Shift, X, Y);
-    if (!FDragging) return;
+    if (!FDragging)
+        return;
     FDragging = false;
     const bool doClick = X >= 0 && X < Width() && Y >= 0 && Y < Height();
     if (FGroupIndex == 0) {
         FState = bsUp;
         FMouseInControl = false;
-        if (doClick && !(FState == bsExclusive || FState == bsDown)) Invalidate();
+        if (doClick && !(FState == bsExclusive || FState == bsDown))
+            Invalidate();
     } else if (doClick) {
         SetDown(!FDown);
-        if (FDown) Repaint();
+        if (FDown)
+            Repaint();
     } else {
-        if (FDown) FState = bsExclusive;
+        if (FDown)
+            FState = bsExclusive;
         Repaint();
     }
-    if (doClick) Click();
+    if (doClick)
+        Click();
     Invalidate();
 }
 
-void TSpeedButton::CMMouseEnter(TMessage& Message) {
+void TSpeedButton::CMMouseEnter(TMessage& Message)
+{
     TGraphicControl::CMMouseEnter(Message);
     if (FFlat && !FMouseInControl && Enabled() && DragMode() != dmAutomatic && !GetCaptureControl()) {
         FMouseInControl = true;
@@ -429,7 +552,8 @@ void TSpeedButton::CMMouseEnter(TMessage& Message) {
     }
 }
 
-void TSpeedButton::CMMouseLeave(TMessage& Message) {
+void TSpeedButton::CMMouseLeave(TMessage& Message)
+{
     TGraphicControl::CMMouseLeave(Message);
     if (FFlat && FMouseInControl && Enabled() && !FDragging) {
         FMouseInControl = false;
@@ -437,7 +561,8 @@ void TSpeedButton::CMMouseLeave(TMessage& Message) {
     }
 }
 
-void TSpeedButton::CMEnabledChanged(TMessage& Message) {
+void TSpeedButton::CMEnabledChanged(TMessage& Message)
+{
     FState = Enabled() ? (FDown ? bsExclusive : bsUp) : bsDisabled;
     TGraphicControl::CMEnabledChanged(Message);
 }

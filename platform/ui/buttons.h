@@ -16,7 +16,7 @@ using enum TBitBtnKind;
 
 // What CN_DRAWITEM hands to the button (LParam).
 struct TDrawItemStruct {
-    unsigned itemState = 0;  // ODS_ flags
+    unsigned itemState = 0; // ODS_ flags
     TRect rcItem;
     TCanvas* Canvas = nullptr;
 };

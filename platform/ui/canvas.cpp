@@ -15,7 +15,8 @@
 
 namespace {
 // On/off run lengths of the styled 1-pixel pens.
-const std::vector<int>& PenPattern(TPenStyle style) {
+const std::vector<int>& PenPattern(TPenStyle style)
+{
     static const std::vector<int> solid;
     static const std::vector<int> dash = {18, 6};
     static const std::vector<int> dot = {3, 3};
@@ -30,19 +31,24 @@ const std::vector<int>& PenPattern(TPenStyle style) {
     }
 }
 
-bool PatternOn(const std::vector<int>& pattern, int pos) {
-    if (pattern.empty()) return true;
+bool PatternOn(const std::vector<int>& pattern, int pos)
+{
+    if (pattern.empty())
+        return true;
     int total = 0;
-    for (int n : pattern) total += n;
+    for (int n : pattern)
+        total += n;
     int p = pos % total;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (p < pattern[i]) return i % 2 == 0;
+        if (p < pattern[i])
+            return i % 2 == 0;
         p -= pattern[i];
     }
     return true;
 }
 
-QPainter::CompositionMode ModeFor(TPenMode mode) {
+QPainter::CompositionMode ModeFor(TPenMode mode)
+{
     switch (mode) {
     case pmXor: return QPainter::RasterOp_SourceXorDestination;
     case pmNot: return QPainter::RasterOp_NotDestination;
@@ -52,7 +58,7 @@ QPainter::CompositionMode ModeFor(TPenMode mode) {
     default: return QPainter::CompositionMode_SourceOver;
     }
 }
-}  // namespace
+} // namespace
 
 TCanvas::TCanvas() = default;
 TCanvas::TCanvas(QPainter* painter) : FPainter(painter) {}
@@ -60,31 +66,40 @@ TCanvas::~TCanvas() = default;
 
 void TCanvas::SetPainter(QPainter* painter) { FPainter = painter; }
 
-QPainter* TCanvas::Painter() {
-    if (!FPainter && RequirePainter) FPainter = RequirePainter();
-    if (!FPainter) throw Exception("Canvas does not allow drawing");
+QPainter* TCanvas::Painter()
+{
+    if (!FPainter && RequirePainter)
+        FPainter = RequirePainter();
+    if (!FPainter)
+        throw Exception("Canvas does not allow drawing");
     return FPainter;
 }
 
 QFont TCanvas::QtFont() const { return ToQFont(FFont); }
 
-void TCanvas::BeginPen() {
+void TCanvas::BeginPen()
+{
     QPainter* p = Painter();
     p->save();
     p->setRenderHint(QPainter::Antialiasing, false);
     p->setCompositionMode(ModeFor(FPen.Mode()));
     TColor c = FPen.Color();
-    if (FPen.Mode() == pmBlack) c = clBlack;
-    if (FPen.Mode() == pmWhite) c = clWhite;
-    if (FPen.Mode() == pmNot) c = clWhite;
+    if (FPen.Mode() == pmBlack)
+        c = clBlack;
+    if (FPen.Mode() == pmWhite)
+        c = clWhite;
+    if (FPen.Mode() == pmNot)
+        c = clWhite;
     p->setPen(ToQColor(c));
     p->setBrush(Qt::NoBrush);
 }
 
 void TCanvas::EndPen() { FPainter->restore(); }
 
-void TCanvas::PlotLine(int x1, int y1, int x2, int y2, bool includeLast) {
-    if (FPen.Style() == psClear) return;
+void TCanvas::PlotLine(int x1, int y1, int x2, int y2, bool includeLast)
+{
+    if (FPen.Style() == psClear)
+        return;
     QPainter* p = FPainter;
     const int w = FPen.Width();
     if (w > 1) {
@@ -100,17 +115,28 @@ void TCanvas::PlotLine(int x1, int y1, int x2, int y2, bool includeLast) {
     int err = dx + dy, x = x1, y = y1;
     for (;;) {
         const bool last = x == x2 && y == y2;
-        if (last && !includeLast) break;
-        if (PatternOn(pattern, FPatternPos++)) points << QPoint(x, y);
-        if (last) break;
+        if (last && !includeLast)
+            break;
+        if (PatternOn(pattern, FPatternPos++))
+            points << QPoint(x, y);
+        if (last)
+            break;
         const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x += sx; }
-        if (e2 <= dx) { err += dx; y += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
     }
-    if (!points.isEmpty()) p->drawPoints(points);
+    if (!points.isEmpty())
+        p->drawPoints(points);
 }
 
-void TCanvas::LineTo(int x, int y) {
+void TCanvas::LineTo(int x, int y)
+{
     BeginPen();
     FPatternPos = 0;
     PlotLine(FPenPos.X, FPenPos.Y, x, y, false);
@@ -118,8 +144,10 @@ void TCanvas::LineTo(int x, int y) {
     FPenPos = {x, y};
 }
 
-void TCanvas::Polyline(const std::vector<TPoint>& points) {
-    if (points.empty()) return;
+void TCanvas::Polyline(const std::vector<TPoint>& points)
+{
+    if (points.empty())
+        return;
     BeginPen();
     FPatternPos = 0;
     for (std::size_t i = 1; i < points.size(); ++i)
@@ -127,12 +155,15 @@ void TCanvas::Polyline(const std::vector<TPoint>& points) {
     EndPen();
 }
 
-void TCanvas::Polygon(const std::vector<TPoint>& points) {
-    if (points.empty()) return;
+void TCanvas::Polygon(const std::vector<TPoint>& points)
+{
+    if (points.empty())
+        return;
     QPainter* p = Painter();
     if (FBrush.Style() != bsClear) {
         QPolygon poly;
-        for (const auto& pt : points) poly << ToQPoint(pt);
+        for (const auto& pt : points)
+            poly << ToQPoint(pt);
         p->save();
         p->setRenderHint(QPainter::Antialiasing, false);
         p->setPen(Qt::NoPen);
@@ -150,33 +181,46 @@ void TCanvas::Polygon(const std::vector<TPoint>& points) {
     EndPen();
 }
 
-void TCanvas::Rectangle(const TRect& r) {
-    if (r.IsEmpty()) return;
-    if (FBrush.Style() != bsClear) FillRect(Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1));
+void TCanvas::Rectangle(const TRect& r)
+{
+    if (r.IsEmpty())
+        return;
+    if (FBrush.Style() != bsClear)
+        FillRect(Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1));
     Polygon({{r.Left, r.Top}, {r.Right - 1, r.Top}, {r.Right - 1, r.Bottom - 1}, {r.Left, r.Bottom - 1}});
 }
 
-void TCanvas::Ellipse(const TRect& r) {
-    if (r.Width() < 2 || r.Height() < 2) return;
+void TCanvas::Ellipse(const TRect& r)
+{
+    if (r.Width() < 2 || r.Height() < 2)
+        return;
     QPainter* p = Painter();
     p->save();
     p->setRenderHint(QPainter::Antialiasing, false);
     p->setCompositionMode(ModeFor(FPen.Mode()));
-    if (FPen.Style() == psClear) p->setPen(Qt::NoPen);
-    else p->setPen(QPen(ToQColor(FPen.Color()), FPen.Width() <= 1 ? 0 : FPen.Width()));
-    if (FBrush.Style() == bsClear) p->setBrush(Qt::NoBrush);
-    else p->setBrush(ToQColor(FBrush.Color()));
+    if (FPen.Style() == psClear)
+        p->setPen(Qt::NoPen);
+    else
+        p->setPen(QPen(ToQColor(FPen.Color()), FPen.Width() <= 1 ? 0 : FPen.Width()));
+    if (FBrush.Style() == bsClear)
+        p->setBrush(Qt::NoBrush);
+    else
+        p->setBrush(ToQColor(FBrush.Color()));
     p->drawEllipse(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
     p->restore();
 }
 
-void TCanvas::FillRect(const TRect& r) {
-    if (r.IsEmpty() || FBrush.Style() == bsClear) return;
+void TCanvas::FillRect(const TRect& r)
+{
+    if (r.IsEmpty() || FBrush.Style() == bsClear)
+        return;
     Painter()->fillRect(ToQRect(r), ToQColor(FBrush.Color()));
 }
 
-void TCanvas::FrameRect(const TRect& r) {
-    if (r.IsEmpty()) return;
+void TCanvas::FrameRect(const TRect& r)
+{
+    if (r.IsEmpty())
+        return;
     QPainter* p = Painter();
     const QColor c = ToQColor(FBrush.Color());
     p->fillRect(QRect(r.Left, r.Top, r.Width(), 1), c);
@@ -185,13 +229,26 @@ void TCanvas::FrameRect(const TRect& r) {
     p->fillRect(QRect(r.Right - 1, r.Top, 1, r.Height()), c);
 }
 
-void TCanvas::DrawFocusRect(const TRect& r) {
-    if (r.IsEmpty()) return;
+void TCanvas::DrawFocusRect(const TRect& r)
+{
+    if (r.IsEmpty())
+        return;
     QPainter* p = Painter();
     QPolygon points;
-    auto add = [&](int x, int y) { if (((x + y) & 1) == 0) points << QPoint(x, y); };
-    for (int x = r.Left; x < r.Right; ++x) { add(x, r.Top); if (r.Bottom - 1 != r.Top) add(x, r.Bottom - 1); }
-    for (int y = r.Top + 1; y < r.Bottom - 1; ++y) { add(r.Left, y); if (r.Right - 1 != r.Left) add(r.Right - 1, y); }
+    auto add = [&](int x, int y) {
+        if (((x + y) & 1) == 0)
+            points << QPoint(x, y);
+    };
+    for (int x = r.Left; x < r.Right; ++x) {
+        add(x, r.Top);
+        if (r.Bottom - 1 != r.Top)
+            add(x, r.Bottom - 1);
+    }
+    for (int y = r.Top + 1; y < r.Bottom - 1; ++y) {
+        add(r.Left, y);
+        if (r.Right - 1 != r.Left)
+            add(r.Right - 1, y);
+    }
     p->save();
     p->setRenderHint(QPainter::Antialiasing, false);
     p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
@@ -200,17 +257,20 @@ void TCanvas::DrawFocusRect(const TRect& r) {
     p->restore();
 }
 
-TSize TCanvas::TextExtent(const std::string& text) {
+TSize TCanvas::TextExtent(const std::string& text)
+{
     QFontMetrics fm(QtFont());
     return {fm.horizontalAdvance(ToQString(text)), fm.height()};
 }
 
-void TCanvas::TextOut(int x, int y, const std::string& text) {
+void TCanvas::TextOut(int x, int y, const std::string& text)
+{
     QPainter* p = Painter();
     const QFont f = QtFont();
     QFontMetrics fm(f);
     const QString s = ToQString(text);
-    if (FBrush.Style() != bsClear) p->fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), ToQColor(FBrush.Color()));
+    if (FBrush.Style() != bsClear)
+        p->fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), ToQColor(FBrush.Color()));
     p->save();
     p->setFont(f);
     p->setPen(ToQColor(FFont.Color()));
@@ -219,11 +279,13 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     FPenPos = {x + fm.horizontalAdvance(s), y};
 }
 
-void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
+void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text)
+{
     QPainter* p = Painter();
     p->save();
     p->setClipRect(ToQRect(r), Qt::IntersectClip);
-    if (FBrush.Style() != bsClear) FillRect(r);
+    if (FBrush.Style() != bsClear)
+        FillRect(r);
     const TBrushStyle old = FBrush.Style();
     FBrush.SetStyle(bsClear);
     TextOut(x, y, text);
@@ -231,39 +293,47 @@ void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
     p->restore();
 }
 
-void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
-    if (bitmap.Empty()) return;
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap)
+{
+    if (bitmap.Empty())
+        return;
     Painter()->drawImage(QPoint(x, y), bitmap.DrawImage());
 }
 
-void TCanvas::StretchDraw(const TRect& r, const TBitmap& bitmap) {
-    if (bitmap.Empty() || r.IsEmpty()) return;
+void TCanvas::StretchDraw(const TRect& r, const TBitmap& bitmap)
+{
+    if (bitmap.Empty() || r.IsEmpty())
+        return;
     Painter()->drawImage(ToQRect(r), bitmap.DrawImage());
 }
 
-TColor TCanvas::Pixel(int x, int y) {
+TColor TCanvas::Pixel(int x, int y)
+{
     QPainter* p = Painter();
     auto* image = dynamic_cast<QImage*>(p->device());
-    if (!image) throw Exception("Canvas does not allow reading pixels");
+    if (!image)
+        throw Exception("Canvas does not allow reading pixels");
     const QPoint d = p->transform().map(QPoint(x, y));
-    if (!image->rect().contains(d)) return clNone;
+    if (!image->rect().contains(d))
+        return clNone;
     return FromQRgb(image->pixel(d));
 }
 
-void TCanvas::SetPixel(int x, int y, TColor color) {
-    Painter()->fillRect(QRect(x, y, 1, 1), ToQColor(color));
-}
+void TCanvas::SetPixel(int x, int y, TColor color) { Painter()->fillRect(QRect(x, y, 1, 1), ToQColor(color)); }
 
-TRect TCanvas::ClipRect() {
+TRect TCanvas::ClipRect()
+{
     QPainter* p = Painter();
-    if (p->hasClipping()) return FromQRect(p->clipBoundingRect().toAlignedRect());
+    if (p->hasClipping())
+        return FromQRect(p->clipBoundingRect().toAlignedRect());
     const QRect device(0, 0, p->device()->width(), p->device()->height());
     return FromQRect(p->transform().inverted().mapRect(device));
 }
 
 void TCanvas::IntersectClipRect(const TRect& r) { Painter()->setClipRect(ToQRect(r), Qt::IntersectClip); }
 
-void TCanvas::ExcludeClipRect(const TRect& r) {
+void TCanvas::ExcludeClipRect(const TRect& r)
+{
     QPainter* p = Painter();
     QRegion current = p->hasClipping() ? p->clipRegion() : QRegion(ToQRect(ClipRect()));
     p->setClipRegion(current.subtracted(QRegion(ToQRect(r))));

@@ -3,8 +3,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -25,7 +25,8 @@ public:
     TComboWidget(TCustomComboBox& owner, QWidget* parent) : QComboBox(parent), FOwner(owner) {}
 
 protected:
-    void paintEvent(QPaintEvent* event) override {
+    void paintEvent(QPaintEvent* event) override
+    {
         if (!FOwner.OwnerDraw()) {
             QComboBox::paintEvent(event);
             return;
@@ -38,8 +39,10 @@ protected:
         painter.drawComplexControl(QStyle::CC_ComboBox, option);
         const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
         TOwnerDrawState state{odComboBoxEdit};
-        if (hasFocus()) state += {odSelected, odFocused};
-        if (!isEnabled()) state += {odDisabled};
+        if (hasFocus())
+            state += {odSelected, odFocused};
+        if (!isEnabled())
+            state += {odDisabled};
         GuardedCall([&] { FOwner.PaintItem(&painter, currentIndex(), FromQRect(field), state); });
     }
 
@@ -52,21 +55,28 @@ private:
 class TOwnerDrawDelegate : public QStyledItemDelegate {
 public:
     TOwnerDrawDelegate(TCustomComboBox& owner, QAbstractItemDelegate* standard, QObject* parent)
-        : QStyledItemDelegate(parent), FOwner(owner), FStandard(standard) {}
+        : QStyledItemDelegate(parent), FOwner(owner), FStandard(standard)
+    {
+    }
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
         if (!FOwner.OwnerDraw()) {
             FStandard->paint(painter, option, index);
             return;
         }
         TOwnerDrawState state;
-        if (option.state & QStyle::State_Selected) state += {odSelected, odFocused};
-        if (!(option.state & QStyle::State_Enabled)) state += {odDisabled};
+        if (option.state & QStyle::State_Selected)
+            state += {odSelected, odFocused};
+        if (!(option.state & QStyle::State_Enabled))
+            state += {odDisabled};
         GuardedCall([&] { FOwner.PaintItem(painter, index.row(), FromQRect(option.rect), state); });
     }
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        if (!FOwner.OwnerDraw()) return FStandard->sizeHint(option, index);
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!FOwner.OwnerDraw())
+            return FStandard->sizeHint(option, index);
         int height = 0;
         GuardedCall([&] { height = FOwner.ItemHeightOf(index.row()); });
         return QSize(option.rect.width(), std::max(1, height));
@@ -76,18 +86,21 @@ private:
     TCustomComboBox& FOwner;
     QAbstractItemDelegate* FStandard;
 };
-}  // namespace
+} // namespace
 
 // ---- TComboBoxStrings
 
 int TComboBoxStrings::Count() const { return static_cast<int>(FCombo.FItems.size()); }
 
-const std::string& TComboBoxStrings::operator[](int index) const {
-    if (index < 0 || index >= Count()) throw IndexError(index);
+const std::string& TComboBoxStrings::operator[](int index) const
+{
+    if (index < 0 || index >= Count())
+        throw IndexError(index);
     return FCombo.FItems[static_cast<std::size_t>(index)];
 }
 
-int TComboBoxStrings::Add(const std::string& value) {
+int TComboBoxStrings::Add(const std::string& value)
+{
     auto& items = FCombo.FItems;
     auto at = items.end();
     if (FCombo.FSorted)
@@ -99,27 +112,35 @@ int TComboBoxStrings::Add(const std::string& value) {
     return index;
 }
 
-void TComboBoxStrings::Insert(int index, const std::string& value) {
-    if (index < 0 || index > Count()) throw IndexError(index);
+void TComboBoxStrings::Insert(int index, const std::string& value)
+{
+    if (index < 0 || index > Count())
+        throw IndexError(index);
     FCombo.FItems.insert(FCombo.FItems.begin() + index, value);
     FCombo.ItemsChanged();
 }
 
-void TComboBoxStrings::Delete(int index) {
-    if (index < 0 || index >= Count()) throw IndexError(index);
+void TComboBoxStrings::Delete(int index)
+{
+    if (index < 0 || index >= Count())
+        throw IndexError(index);
     FCombo.FItems.erase(FCombo.FItems.begin() + index);
-    if (FCombo.FItemIndex == index) FCombo.FItemIndex = -1;
-    else if (FCombo.FItemIndex > index) --FCombo.FItemIndex;
+    if (FCombo.FItemIndex == index)
+        FCombo.FItemIndex = -1;
+    else if (FCombo.FItemIndex > index)
+        --FCombo.FItemIndex;
     FCombo.ItemsChanged();
 }
 
-void TComboBoxStrings::Clear() {
+void TComboBoxStrings::Clear()
+{
     FCombo.FItems.clear();
     FCombo.FItemIndex = -1;
     FCombo.ItemsChanged();
 }
 
-void TComboBoxStrings::Assign(const TStrings& source) {
+void TComboBoxStrings::Assign(const TStrings& source)
+{
     FCombo.FItems = source.Items();
     if (FCombo.FSorted)
         std::stable_sort(FCombo.FItems.begin(), FCombo.FItems.end(),
@@ -128,26 +149,32 @@ void TComboBoxStrings::Assign(const TStrings& source) {
     FCombo.ItemsChanged();
 }
 
-int TComboBoxStrings::IndexOf(std::string_view value) const {
+int TComboBoxStrings::IndexOf(std::string_view value) const
+{
     for (int i = 0; i < Count(); ++i)
-        if (SameText(FCombo.FItems[static_cast<std::size_t>(i)], value)) return i;
+        if (SameText(FCombo.FItems[static_cast<std::size_t>(i)], value))
+            return i;
     return -1;
 }
 
 // ---- TCustomComboBox
 
-const TClassInfo& TCustomComboBox::StaticClassInfo() {
-    static const TClassInfo info{TPublished<TCustomComboBox>()
-        .Integer("ItemIndex", &TCustomComboBox::ItemIndex, &TCustomComboBox::SetItemIndex, -1)
-        .Integer("DropDownCount", &TCustomComboBox::DropDownCount, &TCustomComboBox::SetDropDownCount, 8)};
+const TClassInfo& TCustomComboBox::StaticClassInfo()
+{
+    static const TClassInfo info{
+        TPublished<TCustomComboBox>()
+            .Integer("ItemIndex", &TCustomComboBox::ItemIndex, &TCustomComboBox::SetItemIndex, -1)
+            .Integer("DropDownCount", &TCustomComboBox::DropDownCount, &TCustomComboBox::SetDropDownCount, 8)};
     return info;
 }
-const TClassInfo& TComboBox::StaticClassInfo() {
+const TClassInfo& TComboBox::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TComboBox>()};
     return info;
 }
 
-TCustomComboBox::TCustomComboBox(TComponent* AOwner) : TWinControl(AOwner), FCanvas(std::make_unique<TCanvas>()) {
+TCustomComboBox::TCustomComboBox(TComponent* AOwner) : TWinControl(AOwner), FCanvas(std::make_unique<TCanvas>())
+{
     SetBounds(0, 0, 145, 21);
     SetTabStop(true);
     SetColor(clWindow);
@@ -157,13 +184,15 @@ TCustomComboBox::~TCustomComboBox() = default;
 
 QComboBox* TCustomComboBox::ComboWidget() const { return static_cast<QComboBox*>(Widget()); }
 
-QWidget* TCustomComboBox::CreateWidget(QWidget* ParentWidget) {
+QWidget* TCustomComboBox::CreateWidget(QWidget* ParentWidget)
+{
     auto* combo = new TComboWidget(*this, ParentWidget);
     combo->setFrame(false);
     combo->setItemDelegate(new TOwnerDrawDelegate(*this, combo->itemDelegate(), combo));
     combo->setInsertPolicy(QComboBox::NoInsert);
     GuardedConnect(combo, &QComboBox::currentIndexChanged, combo, [this](int index) {
-        if (FSyncing || index == FItemIndex) return;
+        if (FSyncing || index == FItemIndex)
+            return;
         FItemIndex = index;
         FSyncing = true;
         SetText(index >= 0 ? FItems[static_cast<std::size_t>(index)] : std::string());
@@ -171,7 +200,8 @@ QWidget* TCustomComboBox::CreateWidget(QWidget* ParentWidget) {
         Change();
     });
     GuardedConnect(combo, &QComboBox::editTextChanged, combo, [this](const QString& text) {
-        if (FSyncing) return;
+        if (FSyncing)
+            return;
         FSyncing = true;
         SetText(FromQString(text));
         FSyncing = false;
@@ -180,19 +210,23 @@ QWidget* TCustomComboBox::CreateWidget(QWidget* ParentWidget) {
     return combo;
 }
 
-void TCustomComboBox::InitializeWidget() {
+void TCustomComboBox::InitializeWidget()
+{
     TWinControl::InitializeWidget();
     ComboWidget()->setFocusPolicy(Qt::StrongFocus);
     PushLook();
     PushItems();
 }
 
-void TCustomComboBox::PushLook() {
-    if (!HandleAllocated()) return;
+void TCustomComboBox::PushLook()
+{
+    if (!HandleAllocated())
+        return;
     QComboBox* combo = ComboWidget();
     FSyncing = true;
     combo->setEditable(FStyle == csDropDown || FStyle == csSimple);
-    if (QLineEdit* edit = combo->lineEdit()) edit->setMaxLength(FMaxLength > 0 ? FMaxLength : 32767);
+    if (QLineEdit* edit = combo->lineEdit())
+        edit->setMaxLength(FMaxLength > 0 ? FMaxLength : 32767);
     combo->setMaxVisibleItems(std::max(1, FDropDownCount));
     QPalette pal = combo->palette();
     pal.setColor(QPalette::Base, ToQColor(Color()));
@@ -204,38 +238,49 @@ void TCustomComboBox::PushLook() {
     FSyncing = false;
 }
 
-void TCustomComboBox::PushItems() {
-    if (!HandleAllocated()) return;
+void TCustomComboBox::PushItems()
+{
+    if (!HandleAllocated())
+        return;
     QComboBox* combo = ComboWidget();
     FSyncing = true;
     combo->clear();
-    for (const std::string& s : FItems) combo->addItem(ToQString(s));
+    for (const std::string& s : FItems)
+        combo->addItem(ToQString(s));
     combo->setCurrentIndex(FItemIndex);
-    if (combo->isEditable()) combo->setEditText(ToQString(Text()));
+    if (combo->isEditable())
+        combo->setEditText(ToQString(Text()));
     FSyncing = false;
 }
 
 void TCustomComboBox::ItemsChanged() { PushItems(); }
 
-void TCustomComboBox::ItemsResized() {
-    if (!HandleAllocated()) return;
+void TCustomComboBox::ItemsResized()
+{
+    if (!HandleAllocated())
+        return;
     ComboWidget()->view()->doItemsLayout();
     ComboWidget()->update();
 }
 
-void TCustomComboBox::SetItemHeight(int value) {
-    if (value == FItemHeight) return;
+void TCustomComboBox::SetItemHeight(int value)
+{
+    if (value == FItemHeight)
+        return;
     FItemHeight = value;
     ItemsResized();
 }
 
-int TCustomComboBox::ItemHeightOf(int Index) {
+int TCustomComboBox::ItemHeightOf(int Index)
+{
     int height = FItemHeight;
-    if (FStyle == csOwnerDrawVariable) MeasureItem(Index, height);
+    if (FStyle == csOwnerDrawVariable)
+        MeasureItem(Index, height);
     return height;
 }
 
-void TCustomComboBox::PaintItem(QPainter* Painter, int Index, const TRect& Rect, TOwnerDrawState State) {
+void TCustomComboBox::PaintItem(QPainter* Painter, int Index, const TRect& Rect, TOwnerDrawState State)
+{
     const TCanvasPainterScope lent(*FCanvas, Painter);
     FCanvas->SetFont(Font());
     FCanvas->Brush().SetStyle(bsSolid);
@@ -248,7 +293,8 @@ void TCustomComboBox::PaintItem(QPainter* Painter, int Index, const TRect& Rect,
     DrawItem(Index, Rect, State);
 }
 
-void TCustomComboBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State) {
+void TCustomComboBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State)
+{
     if (OnDrawItem) {
         OnDrawItem(this, Index, Rect, State);
         return;
@@ -258,9 +304,12 @@ void TCustomComboBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState Sta
         FCanvas->TextOut(Rect.Left + 2, Rect.Top, FItems[static_cast<std::size_t>(Index)]);
 }
 
-void TCustomComboBox::SetItemIndex(int value) {
-    if (value < -1 || value >= static_cast<int>(FItems.size())) value = -1;
-    if (value == FItemIndex) return;
+void TCustomComboBox::SetItemIndex(int value)
+{
+    if (value < -1 || value >= static_cast<int>(FItems.size()))
+        value = -1;
+    if (value == FItemIndex)
+        return;
     FItemIndex = value;
     FSyncing = true;
     SetText(value >= 0 ? FItems[static_cast<std::size_t>(value)] : std::string());
@@ -268,30 +317,49 @@ void TCustomComboBox::SetItemIndex(int value) {
     PushItems();
 }
 
-void TCustomComboBox::SetStyle(TComboBoxStyle value) {
-    if (value == FStyle) return;
+void TCustomComboBox::SetStyle(TComboBoxStyle value)
+{
+    if (value == FStyle)
+        return;
     FStyle = value;
     PushLook();
     PushItems();
     ItemsResized();
 }
-void TCustomComboBox::SetDropDownCount(int value) { if (value != FDropDownCount) { FDropDownCount = value; PushLook(); } }
-void TCustomComboBox::SetMaxLength(int value) { if (value != FMaxLength) { FMaxLength = value; PushLook(); } }
+void TCustomComboBox::SetDropDownCount(int value)
+{
+    if (value != FDropDownCount) {
+        FDropDownCount = value;
+        PushLook();
+    }
+}
+void TCustomComboBox::SetMaxLength(int value)
+{
+    if (value != FMaxLength) {
+        FMaxLength = value;
+        PushLook();
+    }
+}
 
-void TCustomComboBox::SetSorted(bool value) {
-    if (value == FSorted) return;
+void TCustomComboBox::SetSorted(bool value)
+{
+    if (value == FSorted)
+        return;
     FSorted = value;
     if (value) {
         TStringList copy;
-        for (const auto& s : FItems) copy.Add(s);
+        for (const auto& s : FItems)
+            copy.Add(s);
         FStrings.Assign(copy);
     }
 }
 
 bool TCustomComboBox::DroppedDown() const { return HandleAllocated() && ComboWidget()->view()->isVisible(); }
 
-void TCustomComboBox::SetDroppedDown(bool value) {
-    if (!HandleAllocated() || value == DroppedDown()) return;
+void TCustomComboBox::SetDroppedDown(bool value)
+{
+    if (!HandleAllocated() || value == DroppedDown())
+        return;
     if (value) {
         DropDown();
         ComboWidget()->showPopup();
@@ -300,7 +368,8 @@ void TCustomComboBox::SetDroppedDown(bool value) {
     }
 }
 
-void TCustomComboBox::CMTextChanged(TMessage& Message) {
+void TCustomComboBox::CMTextChanged(TMessage& Message)
+{
     if (!FSyncing) {
         // A text that is an item selects it; another one stays in the edit field.
         FItemIndex = FStrings.IndexOf(Text());
@@ -309,10 +378,21 @@ void TCustomComboBox::CMTextChanged(TMessage& Message) {
     TWinControl::CMTextChanged(Message);
 }
 
-void TCustomComboBox::CMColorChanged(TMessage& Message) { PushLook(); TWinControl::CMColorChanged(Message); }
-void TCustomComboBox::CMFontChanged(TMessage& Message) { TWinControl::CMFontChanged(Message); PushLook(); }
+void TCustomComboBox::CMColorChanged(TMessage& Message)
+{
+    PushLook();
+    TWinControl::CMColorChanged(Message);
+}
+void TCustomComboBox::CMFontChanged(TMessage& Message)
+{
+    TWinControl::CMFontChanged(Message);
+    PushLook();
+}
 
-void TCustomComboBox::Dispatch(TMessage& Message) {
-    if (Message.Msg == WM_GETDLGCODE) Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
-    else TWinControl::Dispatch(Message);
+void TCustomComboBox::Dispatch(TMessage& Message)
+{
+    if (Message.Msg == WM_GETDLGCODE)
+        Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
+    else
+        TWinControl::Dispatch(Message);
 }

@@ -88,11 +88,23 @@ protected:
     void CMColorChanged(TMessage& Message) override;
     void CMFontChanged(TMessage& Message) override;
     void Dispatch(TMessage& Message) override;
-    virtual void Change() { if (OnChange) OnChange(this); }
-    virtual void DropDown() { if (OnDropDown) OnDropDown(this); }
+    virtual void Change()
+    {
+        if (OnChange)
+            OnChange(this);
+    }
+    virtual void DropDown()
+    {
+        if (OnDropDown)
+            OnDropDown(this);
+    }
     // Without OnDrawItem: the rectangle filled and the item's text.
     virtual void DrawItem(int Index, const TRect& Rect, TOwnerDrawState State);
-    virtual void MeasureItem(int Index, int& Height) { if (OnMeasureItem) OnMeasureItem(this, Index, Height); }
+    virtual void MeasureItem(int Index, int& Height)
+    {
+        if (OnMeasureItem)
+            OnMeasureItem(this, Index, Height);
+    }
     QComboBox* ComboWidget() const;
 
 private:

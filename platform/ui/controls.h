@@ -32,15 +32,41 @@ enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 using enum TMouseButton;
 
 enum class TControlStyleItem {
-    csAcceptsControls, csCaptureMouse, csDesignInteractive, csClickEvents, csFramed, csSetCaption,
-    csOpaque, csDoubleClicks, csFixedWidth, csFixedHeight, csNoDesignVisible, csReplicatable,
-    csNoStdEvents, csDisplayDragImage, csReflector, csActionClient, csMenuEvents, csParentBackground
+    csAcceptsControls,
+    csCaptureMouse,
+    csDesignInteractive,
+    csClickEvents,
+    csFramed,
+    csSetCaption,
+    csOpaque,
+    csDoubleClicks,
+    csFixedWidth,
+    csFixedHeight,
+    csNoDesignVisible,
+    csReplicatable,
+    csNoStdEvents,
+    csDisplayDragImage,
+    csReflector,
+    csActionClient,
+    csMenuEvents,
+    csParentBackground
 };
 using enum TControlStyleItem;
 using TControlStyle = TSet<TControlStyleItem>;
 
-enum class TControlStateItem { csLButtonDown, csClicked, csPalette, csReadingState, csAlignmentNeeded,
-                               csFocusing, csCreating, csPaintCopy, csCustomPaint, csDestroyingHandle, csDocking };
+enum class TControlStateItem {
+    csLButtonDown,
+    csClicked,
+    csPalette,
+    csReadingState,
+    csAlignmentNeeded,
+    csFocusing,
+    csCreating,
+    csPaintCopy,
+    csCustomPaint,
+    csDestroyingHandle,
+    csDocking
+};
 using enum TControlStateItem;
 using TControlState = TSet<TControlStateItem>;
 
@@ -77,9 +103,9 @@ using TKeyPressEvent = std::function<void(TObject* Sender, char32_t& Key)>;
 // suppresses the hint.
 struct THintInfo {
     TControl* HintControl = nullptr;
-    TPoint CursorPos;        // in the control's client coordinates
-    TRect CursorRect;        // leaving it hides the hint
-    TPoint HintPos;          // screen position
+    TPoint CursorPos; // in the control's client coordinates
+    TRect CursorRect; // leaving it hides the hint
+    TPoint HintPos;   // screen position
     std::string HintStr;
 };
 
@@ -180,7 +206,11 @@ public:
     void SetMouseCapture(bool value);
 
     virtual void Invalidate();
-    void Repaint() { Invalidate(); Update(); }
+    void Repaint()
+    {
+        Invalidate();
+        Update();
+    }
     void Refresh() { Repaint(); }
     virtual void Update();
     void BringToFront();
@@ -239,10 +269,26 @@ protected:
     virtual void WMMouseWheel(TMessage& Message) { DefaultHandler(Message); }
     virtual void CMMouseEnter(TMessage& Message) { DefaultHandler(Message); }
     virtual void CMMouseLeave(TMessage& Message) { DefaultHandler(Message); }
-    virtual void CMEnabledChanged(TMessage& Message) { Invalidate(); DefaultHandler(Message); }
-    virtual void CMFontChanged(TMessage& Message) { Invalidate(); DefaultHandler(Message); }
-    virtual void CMColorChanged(TMessage& Message) { Invalidate(); DefaultHandler(Message); }
-    virtual void CMTextChanged(TMessage& Message) { Invalidate(); DefaultHandler(Message); }
+    virtual void CMEnabledChanged(TMessage& Message)
+    {
+        Invalidate();
+        DefaultHandler(Message);
+    }
+    virtual void CMFontChanged(TMessage& Message)
+    {
+        Invalidate();
+        DefaultHandler(Message);
+    }
+    virtual void CMColorChanged(TMessage& Message)
+    {
+        Invalidate();
+        DefaultHandler(Message);
+    }
+    virtual void CMTextChanged(TMessage& Message)
+    {
+        Invalidate();
+        DefaultHandler(Message);
+    }
     virtual void CMVisibleChanged(TMessage& Message) { DefaultHandler(Message); }
     virtual void CMParentFontChanged(TMessage& Message);
     virtual void CMParentColorChanged(TMessage& Message);
@@ -369,7 +415,11 @@ protected:
     virtual bool NativePaint() const { return false; }
     // A first look at every event of the widget (forms close, wrapped
     // widgets' own notifications); true consumes it.
-    virtual bool WidgetEvent(QEvent* Event) { (void)Event; return false; }
+    virtual bool WidgetEvent(QEvent* Event)
+    {
+        (void)Event;
+        return false;
+    }
     // After the widget exists: push every stored value once.
     virtual void InitializeWidget();
     virtual void CreateParams(TCreateParams& Params);
@@ -387,8 +437,16 @@ protected:
     virtual void KeyDown(unsigned short& Key, TShiftState Shift);
     virtual void KeyPress(char32_t& Key);
     virtual void KeyUp(unsigned short& Key, TShiftState Shift);
-    virtual void DoEnter() { if (OnEnter) OnEnter(this); }
-    virtual void DoExit() { if (OnExit) OnExit(this); }
+    virtual void DoEnter()
+    {
+        if (OnEnter)
+            OnEnter(this);
+    }
+    virtual void DoExit()
+    {
+        if (OnExit)
+            OnExit(this);
+    }
 
     void WMPaint(TMessage& Message) override;
     void WMEraseBkgnd(TMessage& Message) override;
@@ -399,8 +457,16 @@ protected:
     void CMFontChanged(TMessage& Message) override;
     void CMColorChanged(TMessage& Message) override;
     void CMVisibleChanged(TMessage& Message) override;
-    virtual void WMSetFocus(TMessage& Message) { DoEnter(); DefaultHandler(Message); }
-    virtual void WMKillFocus(TMessage& Message) { DoExit(); DefaultHandler(Message); }
+    virtual void WMSetFocus(TMessage& Message)
+    {
+        DoEnter();
+        DefaultHandler(Message);
+    }
+    virtual void WMKillFocus(TMessage& Message)
+    {
+        DoExit();
+        DefaultHandler(Message);
+    }
     virtual void WMKeyDown(TMessage& Message);
     virtual void WMKeyUp(TMessage& Message);
     virtual void WMChar(TMessage& Message);
@@ -425,7 +491,7 @@ private:
     std::vector<TControl*> FControls;
     QWidget* FWidget = nullptr;
     TCreateParams FParams;
-    TRect FClientRect;  // in window coordinates
+    TRect FClientRect; // in window coordinates
     bool FTabStop = false;
     int FAlignLevel = 0;
     bool FAligning = false;

@@ -380,10 +380,7 @@ bool TCustomGrid::CanEditShow() const
            (FOptions.Contains(goAlwaysShowEditor) || IsFocusedGrid());
 }
 
-bool TCustomGrid::IsFocusedGrid() const
-{
-    return Focused() || (FInplaceEdit && FInplaceEdit->Focused());
-}
+bool TCustomGrid::IsFocusedGrid() const { return Focused() || (FInplaceEdit && FInplaceEdit->Focused()); }
 
 std::unique_ptr<TInplaceEdit> TCustomGrid::CreateEditor() { return std::make_unique<TInplaceEdit>(this); }
 

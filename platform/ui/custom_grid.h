@@ -18,8 +18,21 @@ class QScrollBar;
 class TInplaceEdit;
 
 enum class TGridOption {
-    goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goDrawFocusSelected, goRowSizing,
-    goColSizing, goRowMoving, goColMoving, goEditing, goTabs, goRowSelect, goAlwaysShowEditor, goThumbTracking
+    goFixedVertLine,
+    goFixedHorzLine,
+    goVertLine,
+    goHorzLine,
+    goRangeSelect,
+    goDrawFocusSelected,
+    goRowSizing,
+    goColSizing,
+    goRowMoving,
+    goColMoving,
+    goEditing,
+    goTabs,
+    goRowSelect,
+    goAlwaysShowEditor,
+    goThumbTracking
 };
 using enum TGridOption;
 using TGridOptions = TSet<TGridOption>;
@@ -48,9 +61,9 @@ struct TGridRect {
 // What a press at a point would start (CalcSizingState).
 struct TGridSizing {
     TGridState State = gsNormal;
-    int Index = -1;  // the column or row being sized
-    int Pos = 0;     // the sizing line's client position
-    int Offset = 0;  // press position minus the line's
+    int Index = -1; // the column or row being sized
+    int Pos = 0;    // the sizing line's client position
+    int Offset = 0; // press position minus the line's
 };
 
 class TCustomGrid : public TCustomControl {

@@ -105,8 +105,7 @@ void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y)
             MoveColRow(cell.X, cell.Y, false, true);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -15,17 +15,19 @@ struct Target {
 
 struct Session {
     TControl* source = nullptr;
-    TControl* over = nullptr;  // the target the drag is over
+    TControl* over = nullptr; // the target the drag is over
     bool accepted = false;
     std::unique_ptr<TDragImage> image;
 };
 
-std::vector<Target>& Targets() {
+std::vector<Target>& Targets()
+{
     static std::vector<Target> targets;
     return targets;
 }
 
-Session& Current() {
+Session& Current()
+{
     static Session session;
     return session;
 }
@@ -33,10 +35,12 @@ Session& Current() {
 constexpr int kImageOffset = 8;
 
 // The last registered showing target whose client area holds the point.
-Target* TargetAt(TPoint screen, TPoint& client) {
+Target* TargetAt(TPoint screen, TPoint& client)
+{
     auto& targets = Targets();
     for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
-        if (!it->control->Showing()) continue;
+        if (!it->control->Showing())
+            continue;
         const TPoint p = it->control->ScreenToClient(screen);
         if (PtInRect(it->control->ClientRect(), p)) {
             client = p;
@@ -46,23 +50,27 @@ Target* TargetAt(TPoint screen, TPoint& client) {
     return nullptr;
 }
 
-Target* Find(TControl* control) {
+Target* Find(TControl* control)
+{
     auto& targets = Targets();
     const auto it = std::find_if(targets.begin(), targets.end(), [&](const Target& t) { return t.control == control; });
     return it == targets.end() ? nullptr : &*it;
 }
 
-void Leave() {
+void Leave()
+{
     Session& s = Current();
     if (s.over)
-        if (Target* t = Find(s.over)) t->over(s.source, {-1, -1}, dsDragLeave);
+        if (Target* t = Find(s.over))
+            t->over(s.source, {-1, -1}, dsDragLeave);
     s.over = nullptr;
     s.accepted = false;
 }
-}  // namespace
+} // namespace
 
 namespace DragDrop {
-void RegisterTarget(TControl* Target, TDragOverHandler Over, TDragDropHandler Drop) {
+void RegisterTarget(TControl* Target, TDragOverHandler Over, TDragDropHandler Drop)
+{
     if (::Target* t = Find(Target)) {
         t->over = std::move(Over);
         t->drop = std::move(Drop);
@@ -71,32 +79,41 @@ void RegisterTarget(TControl* Target, TDragOverHandler Over, TDragDropHandler Dr
     Targets().push_back({Target, std::move(Over), std::move(Drop)});
 }
 
-void UnregisterTarget(TControl* Target) {
+void UnregisterTarget(TControl* Target)
+{
     Session& s = Current();
-    if (s.over == Target) s.over = nullptr;
-    if (s.source == Target) CancelDrag();
+    if (s.over == Target)
+        s.over = nullptr;
+    if (s.source == Target)
+        CancelDrag();
     std::erase_if(Targets(), [&](const ::Target& t) { return t.control == Target; });
 }
 
-void BeginDrag(TControl* Source, const TBitmap* Image) {
+void BeginDrag(TControl* Source, const TBitmap* Image)
+{
     CancelDrag();
     Session& s = Current();
     s.source = Source;
-    if (Image && !Image->Empty()) s.image = std::make_unique<TDragImage>(*Image);
+    if (Image && !Image->Empty())
+        s.image = std::make_unique<TDragImage>(*Image);
 }
 
 bool Dragging() { return Current().source != nullptr; }
 TControl* DragSource() { return Current().source; }
 
-bool DragMove(TPoint ScreenPos) {
+bool DragMove(TPoint ScreenPos)
+{
     Session& s = Current();
-    if (!s.source) return false;
-    if (s.image) s.image->MoveTo({ScreenPos.X + kImageOffset, ScreenPos.Y + kImageOffset});
+    if (!s.source)
+        return false;
+    if (s.image)
+        s.image->MoveTo({ScreenPos.X + kImageOffset, ScreenPos.Y + kImageOffset});
     TPoint client;
     Target* t = TargetAt(ScreenPos, client);
     if (!t || t->control != s.over) {
         Leave();
-        if (!t) return false;
+        if (!t)
+            return false;
         s.over = t->control;
         s.accepted = t->over(s.source, client, dsDragEnter);
         return s.accepted;
@@ -105,9 +122,11 @@ bool DragMove(TPoint ScreenPos) {
     return s.accepted;
 }
 
-TControl* DragDrop(TPoint ScreenPos) {
+TControl* DragDrop(TPoint ScreenPos)
+{
     Session& s = Current();
-    if (!s.source) return nullptr;
+    if (!s.source)
+        return nullptr;
     TControl* taker = nullptr;
     if (DragMove(ScreenPos) && s.over) {
         TPoint client;
@@ -122,10 +141,11 @@ TControl* DragDrop(TPoint ScreenPos) {
     return taker;
 }
 
-void CancelDrag() {
+void CancelDrag()
+{
     Session& s = Current();
     Leave();
     s.source = nullptr;
     s.image.reset();
 }
-}  // namespace DragDrop
+} // namespace DragDrop

@@ -35,4 +35,4 @@ bool DragMove(TPoint ScreenPos);
 TControl* DragDrop(TPoint ScreenPos);
 // Ends the drag without a drop.
 void CancelDrag();
-}  // namespace DragDrop
+} // namespace DragDrop

@@ -5,7 +5,8 @@
 
 #include "platform/ui/bitmap.h"
 
-TDragImage::TDragImage(const TBitmap& Image) {
+TDragImage::TDragImage(const TBitmap& Image)
+{
     auto* label = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -17,9 +18,11 @@ TDragImage::TDragImage(const TBitmap& Image) {
 
 TDragImage::~TDragImage() = default;
 
-void TDragImage::MoveTo(TPoint ScreenPos) {
+void TDragImage::MoveTo(TPoint ScreenPos)
+{
     FWindow->move(ScreenPos.X, ScreenPos.Y);
-    if (!FWindow->isVisible()) FWindow->show();
+    if (!FWindow->isVisible())
+        FWindow->show();
 }
 
 void TDragImage::Hide() { FWindow->hide(); }

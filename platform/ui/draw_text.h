@@ -25,7 +25,7 @@ constexpr unsigned DT_MODIFYSTRING = 0x10000;
 constexpr unsigned DT_RTLREADING = 0x20000;
 
 struct TDrawTextParams {
-    int iTabLength = 8;   // in average character widths
+    int iTabLength = 8; // in average character widths
     int iLeftMargin = 0;
     int iRightMargin = 0;
     unsigned uiLengthDrawn = 0;

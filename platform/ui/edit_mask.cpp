@@ -7,19 +7,27 @@ namespace {
 constexpr char32_t kDateSeparator = U'-';
 constexpr char32_t kTimeSeparator = U':';
 
-std::u32string ToU32(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toStdU32String(); }
+std::u32string ToU32(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toStdU32String();
+}
 
 bool IsLetter(char32_t c) { return QChar::isLetter(c); }
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-}  // namespace
+} // namespace
 
-TEditMask::TEditMask(std::string_view maskText) {
+TEditMask::TEditMask(std::string_view maskText)
+{
     const std::u32string all = ToU32(maskText);
     // The fields are split at the last two unescaped semicolons.
     std::vector<std::size_t> semis;
     for (std::size_t i = 0; i < all.size(); ++i) {
-        if (all[i] == U'\\') { ++i; continue; }
-        if (all[i] == U';') semis.push_back(i);
+        if (all[i] == U'\\') {
+            ++i;
+            continue;
+        }
+        if (all[i] == U';')
+            semis.push_back(i);
     }
     std::u32string mask = all;
     if (semis.size() >= 2) {
@@ -27,7 +35,8 @@ TEditMask::TEditMask(std::string_view maskText) {
         mask = all.substr(0, a);
         const std::u32string save = all.substr(a + 1, b - a - 1);
         FSaveLiterals = save != U"0";
-        if (b + 1 < all.size()) FBlank = all[b + 1];
+        if (b + 1 < all.size())
+            FBlank = all[b + 1];
     } else if (semis.size() == 1) {
         mask = all.substr(0, semis[0]);
         FSaveLiterals = all.substr(semis[0] + 1) != U"0";
@@ -40,20 +49,30 @@ TEditMask::TEditMask(std::string_view maskText) {
         case U'!': continue;
         case U'>': caseMode = 1; continue;
         case U'<':
-            if (i + 1 < mask.size() && mask[i + 1] == U'>') { caseMode = 0; ++i; }
-            else caseMode = -1;
+            if (i + 1 < mask.size() && mask[i + 1] == U'>') {
+                caseMode = 0;
+                ++i;
+            } else
+                caseMode = -1;
             continue;
         case U'\\':
-            if (i + 1 < mask.size()) slot.Literal = mask[++i];
-            else continue;
+            if (i + 1 < mask.size())
+                slot.Literal = mask[++i];
+            else
+                continue;
             break;
-        case U'L': case U'A': case U'C': case U'0':
+        case U'L':
+        case U'A':
+        case U'C':
+        case U'0':
             slot.Class = static_cast<char>(c);
             slot.Required = true;
             break;
-        case U'l': case U'a': case U'c': case U'9': case U'#':
-            slot.Class = static_cast<char>(c);
-            break;
+        case U'l':
+        case U'a':
+        case U'c':
+        case U'9':
+        case U'#': slot.Class = static_cast<char>(c); break;
         case U':': slot.Literal = kTimeSeparator; break;
         case U'/': slot.Literal = kDateSeparator; break;
         case U'_': slot.Literal = U' '; break;
@@ -64,53 +83,70 @@ TEditMask::TEditMask(std::string_view maskText) {
     }
 }
 
-bool TEditMask::IsLiteral(int pos) const {
+bool TEditMask::IsLiteral(int pos) const
+{
     return pos >= 0 && pos < Length() && FSlots[static_cast<std::size_t>(pos)].Literal != 0;
 }
 
-char32_t TEditMask::Accept(const TSlot& slot, char32_t ch) const {
+char32_t TEditMask::Accept(const TSlot& slot, char32_t ch) const
+{
     bool ok = false;
     switch (slot.Class) {
-    case 'L': case 'l': ok = IsLetter(ch); break;
-    case 'A': case 'a': ok = IsLetter(ch) || IsDigit(ch); break;
-    case 'C': case 'c': ok = ch >= U' '; break;
-    case '0': case '9': ok = IsDigit(ch); break;
+    case 'L':
+    case 'l': ok = IsLetter(ch); break;
+    case 'A':
+    case 'a': ok = IsLetter(ch) || IsDigit(ch); break;
+    case 'C':
+    case 'c': ok = ch >= U' '; break;
+    case '0':
+    case '9': ok = IsDigit(ch); break;
     case '#': ok = IsDigit(ch) || ch == U'+' || ch == U'-'; break;
     default: break;
     }
-    if (!ok) return 0;
-    if (slot.Case > 0) return QChar::toUpper(ch);
-    if (slot.Case < 0) return QChar::toLower(ch);
+    if (!ok)
+        return 0;
+    if (slot.Case > 0)
+        return QChar::toUpper(ch);
+    if (slot.Case < 0)
+        return QChar::toLower(ch);
     return ch;
 }
 
-std::u32string TEditMask::BlankText() const {
+std::u32string TEditMask::BlankText() const
+{
     std::u32string out;
-    for (const TSlot& s : FSlots) out += s.Literal ? s.Literal : FBlank;
+    for (const TSlot& s : FSlots)
+        out += s.Literal ? s.Literal : FBlank;
     return out;
 }
 
-std::u32string TEditMask::Apply(std::u32string_view value) const {
+std::u32string TEditMask::Apply(std::u32string_view value) const
+{
     std::u32string out = BlankText();
     std::size_t v = 0;
     for (std::size_t p = 0; p < FSlots.size() && v < value.size(); ++p) {
         const TSlot& s = FSlots[p];
         if (s.Literal) {
-            if (value[v] == s.Literal) ++v;
+            if (value[v] == s.Literal)
+                ++v;
             continue;
         }
         const char32_t ch = value[v++];
-        if (ch == U' ' || ch == FBlank) continue;
-        if (const char32_t taken = Accept(s, ch)) out[p] = taken;
+        if (ch == U' ' || ch == FBlank)
+            continue;
+        if (const char32_t taken = Accept(s, ch))
+            out[p] = taken;
     }
     return out;
 }
 
-std::u32string TEditMask::TextOf(std::u32string_view display) const {
+std::u32string TEditMask::TextOf(std::u32string_view display) const
+{
     std::u32string out;
     for (std::size_t p = 0; p < FSlots.size() && p < display.size(); ++p) {
         if (FSlots[p].Literal) {
-            if (FSaveLiterals) out += FSlots[p].Literal;
+            if (FSaveLiterals)
+                out += FSlots[p].Literal;
         } else {
             out += display[p] == FBlank ? U' ' : display[p];
         }
@@ -118,18 +154,22 @@ std::u32string TEditMask::TextOf(std::u32string_view display) const {
     return out;
 }
 
-int TEditMask::FirstInvalid(std::u32string_view display) const {
+int TEditMask::FirstInvalid(std::u32string_view display) const
+{
     for (std::size_t p = 0; p < FSlots.size(); ++p) {
         const TSlot& s = FSlots[p];
-        if (s.Literal) continue;
+        if (s.Literal)
+            continue;
         const char32_t ch = p < display.size() ? display[p] : FBlank;
         const bool blank = ch == FBlank || ch == U' ';
-        if (blank ? s.Required : Accept(s, ch) == 0) return static_cast<int>(p);
+        if (blank ? s.Required : Accept(s, ch) == 0)
+            return static_cast<int>(p);
     }
     return -1;
 }
 
-bool TEditMask::Type(std::u32string& display, int& pos, char32_t ch) const {
+bool TEditMask::Type(std::u32string& display, int& pos, char32_t ch) const
+{
     int p = std::max(0, pos);
     // Typing the literal of the place moves over it; typing the one the caret
     // has just been moved over changes nothing.
@@ -137,29 +177,40 @@ bool TEditMask::Type(std::u32string& display, int& pos, char32_t ch) const {
         pos = p + 1;
         return true;
     }
-    if (p > 0 && p <= Length() && FSlots[static_cast<std::size_t>(p - 1)].Literal == ch) return true;
-    while (p < Length() && IsLiteral(p)) ++p;
-    if (p >= Length()) return false;
+    if (p > 0 && p <= Length() && FSlots[static_cast<std::size_t>(p - 1)].Literal == ch)
+        return true;
+    while (p < Length() && IsLiteral(p))
+        ++p;
+    if (p >= Length())
+        return false;
     const char32_t taken = Accept(FSlots[static_cast<std::size_t>(p)], ch);
-    if (!taken) return false;
-    if (display.size() < FSlots.size()) display.resize(FSlots.size(), FBlank);
+    if (!taken)
+        return false;
+    if (display.size() < FSlots.size())
+        display.resize(FSlots.size(), FBlank);
     display[static_cast<std::size_t>(p)] = taken;
     ++p;
-    while (p < Length() && IsLiteral(p)) ++p;
+    while (p < Length() && IsLiteral(p))
+        ++p;
     pos = p;
     return true;
 }
 
-void TEditMask::Backspace(std::u32string& display, int& pos) const {
+void TEditMask::Backspace(std::u32string& display, int& pos) const
+{
     int p = std::min(pos, Length()) - 1;
-    while (p >= 0 && IsLiteral(p)) --p;
-    if (p < 0) return;
+    while (p >= 0 && IsLiteral(p))
+        --p;
+    if (p < 0)
+        return;
     display[static_cast<std::size_t>(p)] = FBlank;
     pos = p;
 }
 
-void TEditMask::Delete(std::u32string& display, int pos, int count) const {
+void TEditMask::Delete(std::u32string& display, int pos, int count) const
+{
     const int end = std::min(Length(), pos + std::max(1, count));
     for (int p = std::max(0, pos); p < end; ++p)
-        if (!IsLiteral(p)) display[static_cast<std::size_t>(p)] = FBlank;
+        if (!IsLiteral(p))
+            display[static_cast<std::size_t>(p)] = FBlank;
 }

@@ -49,10 +49,10 @@ public:
 
 private:
     struct TSlot {
-        char32_t Literal = 0;  // 0: a place for input
-        char Class = 0;        // the mask character of an input place
+        char32_t Literal = 0; // 0: a place for input
+        char Class = 0;       // the mask character of an input place
         bool Required = false;
-        int Case = 0;          // 1 upper, -1 lower
+        int Case = 0; // 1 upper, -1 lower
     };
     // ch as the place takes it (case changed), or 0 when it is refused.
     char32_t Accept(const TSlot& slot, char32_t ch) const;

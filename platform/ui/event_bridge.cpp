@@ -19,43 +19,59 @@ const char* const kBridgeProperty = "scalemgrBridge";
 
 // The shift state of an event as the event itself carries it: the keyboard
 // may have changed since, so nothing here asks for its state now.
-TShiftState ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons = Qt::NoButton) {
+TShiftState ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons = Qt::NoButton)
+{
     TShiftState s;
-    if (mods & Qt::ShiftModifier) s.Include(ssShift);
-    if (mods & Qt::ControlModifier) s.Include(ssCtrl);
-    if (mods & Qt::AltModifier) s.Include(ssAlt);
-    if (buttons & Qt::LeftButton) s.Include(ssLeft);
-    if (buttons & Qt::RightButton) s.Include(ssRight);
-    if (buttons & Qt::MiddleButton) s.Include(ssMiddle);
+    if (mods & Qt::ShiftModifier)
+        s.Include(ssShift);
+    if (mods & Qt::ControlModifier)
+        s.Include(ssCtrl);
+    if (mods & Qt::AltModifier)
+        s.Include(ssAlt);
+    if (buttons & Qt::LeftButton)
+        s.Include(ssLeft);
+    if (buttons & Qt::RightButton)
+        s.Include(ssRight);
+    if (buttons & Qt::MiddleButton)
+        s.Include(ssMiddle);
     return s;
 }
 
 // The graphic child of parent that holds or lies under the point, if any.
-TControl* GraphicTarget(TWinControl* parent, TPoint client) {
+TControl* GraphicTarget(TWinControl* parent, TPoint client)
+{
     TControl* capture = GetCaptureControl();
-    if (capture && capture->Parent() == parent && !dynamic_cast<TWinControl*>(capture)) return capture;
+    if (capture && capture->Parent() == parent && !dynamic_cast<TWinControl*>(capture))
+        return capture;
     // A windowed control that holds the mouse keeps it over its children too.
-    if (capture == parent) return nullptr;
+    if (capture == parent)
+        return nullptr;
     return parent->ControlAtPos(client, false);
 }
-}  // namespace
+} // namespace
 
 TControlEventBridge::TControlEventBridge(TWinControl* control, QWidget* widget)
-    : QObject(widget), FControl(control), FWidget(widget) {}
-
-TControlEventBridge::~TControlEventBridge() {
-    // Qt deleted the widget (with a parent widget): the control makes a new
-    // one when next asked.
-    if (FControl && FControl->FWidget == FWidget) FControl->FWidget = nullptr;
+    : QObject(widget), FControl(control), FWidget(widget)
+{
 }
 
-void TControlEventBridge::Attach(TWinControl* control, QWidget* widget) {
+TControlEventBridge::~TControlEventBridge()
+{
+    // Qt deleted the widget (with a parent widget): the control makes a new
+    // one when next asked.
+    if (FControl && FControl->FWidget == FWidget)
+        FControl->FWidget = nullptr;
+}
+
+void TControlEventBridge::Attach(TWinControl* control, QWidget* widget)
+{
     auto* bridge = new TControlEventBridge(control, widget);
     widget->setProperty(kBridgeProperty, QVariant::fromValue(static_cast<QObject*>(bridge)));
     widget->installEventFilter(bridge);
 }
 
-void TControlEventBridge::Detach(QWidget* widget) {
+void TControlEventBridge::Detach(QWidget* widget)
+{
     auto* obj = widget->property(kBridgeProperty).value<QObject*>();
     if (auto* bridge = static_cast<TControlEventBridge*>(obj)) {
         widget->removeEventFilter(bridge);
@@ -63,15 +79,19 @@ void TControlEventBridge::Detach(QWidget* widget) {
     }
 }
 
-bool TControlEventBridge::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != FWidget || !FControl) return false;
-    bool handled = true;  // an event whose handler failed is used up
+bool TControlEventBridge::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != FWidget || !FControl)
+        return false;
+    bool handled = true; // an event whose handler failed is used up
     GuardedCall([&] { handled = Filter(event); });
     return handled;
 }
 
-bool TControlEventBridge::Filter(QEvent* event) {
-    if (FControl->WidgetEvent(event)) return true;
+bool TControlEventBridge::Filter(QEvent* event)
+{
+    if (FControl->WidgetEvent(event))
+        return true;
     switch (event->type()) {
     case QEvent::Paint: {
         if (FControl->NativePaint()) {
@@ -87,7 +107,8 @@ bool TControlEventBridge::Filter(QEvent* event) {
         return true;
     }
     case QEvent::Enter:
-        if (Application) Application->SetHint(GetLongHint(FControl->Hint()));
+        if (Application)
+            Application->SetHint(GetLongHint(FControl->Hint()));
         FControl->Perform(CM_MOUSEENTER);
         return false;
     case QEvent::Leave:
@@ -97,8 +118,7 @@ bool TControlEventBridge::Filter(QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-        return Mouse(static_cast<QMouseEvent*>(event));
+    case QEvent::MouseMove: return Mouse(static_cast<QMouseEvent*>(event));
     case QEvent::Wheel: {
         auto* we = static_cast<QWheelEvent*>(event);
         const QPoint p = we->position().toPoint();
@@ -109,82 +129,94 @@ bool TControlEventBridge::Filter(QEvent* event) {
         return m.Result != 0 || !FControl->NativePaint();
     }
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        return Key(event);
-    case QEvent::FocusIn:
-        FControl->Perform(WM_SETFOCUS);
-        return false;
-    case QEvent::FocusOut:
-        FControl->Perform(WM_KILLFOCUS);
-        return false;
+    case QEvent::KeyRelease: return Key(event);
+    case QEvent::FocusIn: FControl->Perform(WM_SETFOCUS); return false;
+    case QEvent::FocusOut: FControl->Perform(WM_KILLFOCUS); return false;
     case QEvent::ToolTip: {
         auto* he = static_cast<QHelpEvent*>(event);
         const TPoint o = FControl->ClientOffset();
         const TPoint client{he->pos().x() - o.X, he->pos().y() - o.Y};
         TControl* target = GraphicTarget(FControl, client);
         TPoint local = client;
-        if (target) local = {client.X - target->Left(), client.Y - target->Top()};
-        else target = FControl;
+        if (target)
+            local = {client.X - target->Left(), client.Y - target->Top()};
+        else
+            target = FControl;
         THintInfo info;
         info.HintControl = target;
         info.CursorPos = local;
         info.CursorRect = target->ClientRect();
         info.HintPos = {he->globalPos().x(), he->globalPos().y() + 20};
         info.HintStr = GetShortHint(target->Hint());
-        if (!target->ShowHint() || (Application && !Application->ShowHint())) info.HintStr.clear();
+        if (!target->ShowHint() || (Application && !Application->ShowHint()))
+            info.HintStr.clear();
         if (target->Perform(HintShowMessage(info)) == 0 && !info.HintStr.empty()) {
             QRect area = ToQRect(info.CursorRect);
-            if (target != FControl) area.translate(target->Left() + o.X, target->Top() + o.Y);
-            else area.translate(o.X, o.Y);
+            if (target != FControl)
+                area.translate(target->Left() + o.X, target->Top() + o.Y);
+            else
+                area.translate(o.X, o.Y);
             QToolTip::showText(QPoint(info.HintPos.X, info.HintPos.Y), ToQString(info.HintStr), FWidget, area);
         } else {
             QToolTip::hideText();
         }
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
-void TControlEventBridge::SetHover(TControl* control) {
-    if (FControl->FMouseControl == control) return;
+void TControlEventBridge::SetHover(TControl* control)
+{
+    if (FControl->FMouseControl == control)
+        return;
     TControl* old = FControl->FMouseControl;
     FControl->FMouseControl = control;
     // A graphic child shows its own cursor while the mouse is over it.
     const TCursor cursor = control && control->Cursor() != crDefault ? control->Cursor() : FControl->Cursor();
     FWidget->setCursor(QtCursor(cursor));
-    if (Application) Application->SetHint(GetLongHint((control ? control : FControl)->Hint()));
-    if (old) old->Perform(CM_MOUSELEAVE);
-    if (control) control->Perform(CM_MOUSEENTER);
+    if (Application)
+        Application->SetHint(GetLongHint((control ? control : FControl)->Hint()));
+    if (old)
+        old->Perform(CM_MOUSELEAVE);
+    if (control)
+        control->Perform(CM_MOUSEENTER);
 }
 
-bool TControlEventBridge::ForwardTransparent(QMouseEvent* event) {
+bool TControlEventBridge::ForwardTransparent(QMouseEvent* event)
+{
     QWidget* parent = FWidget->parentWidget();
-    if (!parent) return true;
+    if (!parent)
+        return true;
     const QPoint inParent = FWidget->mapTo(parent, event->position().toPoint());
     FWidget->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     QWidget* target = parent->childAt(inParent);
     FWidget->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    if (!target) target = parent;
+    if (!target)
+        target = parent;
     QMouseEvent copy(event->type(), QPointF(target->mapFrom(parent, inParent)), event->globalPosition(),
                      event->button(), event->buttons(), event->modifiers());
     QCoreApplication::sendEvent(target, &copy);
     return true;
 }
 
-bool TControlEventBridge::Mouse(QMouseEvent* event) {
+bool TControlEventBridge::Mouse(QMouseEvent* event)
+{
     const QPoint wp = event->position().toPoint();
     if (FControl->Perform(NCHitTestMessage({wp.x(), wp.y()})) == HTTRANSPARENT)
         return ForwardTransparent(event);
     const TPoint o = FControl->ClientOffset();
     const TPoint client{wp.x() - o.X, wp.y() - o.Y};
     TControl* target = GraphicTarget(FControl, client);
-    if (event->type() == QEvent::MouseMove && !(event->buttons() & Qt::LeftButton)) SetHover(target);
-    else if (event->type() == QEvent::MouseMove && !GetCaptureControl()) SetHover(target);
+    if (event->type() == QEvent::MouseMove && !(event->buttons() & Qt::LeftButton))
+        SetHover(target);
+    else if (event->type() == QEvent::MouseMove && !GetCaptureControl())
+        SetHover(target);
     TPoint local = client;
-    if (target) local = {client.X - target->Left(), client.Y - target->Top()};
-    else target = FControl;
+    if (target)
+        local = {client.X - target->Left(), client.Y - target->Top()};
+    else
+        target = FControl;
 
     unsigned msg = WM_MOUSEMOVE;
     const bool dbl = event->type() == QEvent::MouseButtonDblClick;
@@ -197,7 +229,8 @@ bool TControlEventBridge::Mouse(QMouseEvent* event) {
         default: return false;
         }
     }
-    if (dbl && !target->ControlStyle().Contains(csDoubleClicks)) msg = msg - 2;  // a plain press
+    if (dbl && !target->ControlStyle().Contains(csDoubleClicks))
+        msg = msg - 2; // a plain press
     target->Perform(MouseMessage(msg, ShiftOf(event->modifiers(), event->buttons()), local));
     if (event->type() == QEvent::MouseButtonRelease && !GetCaptureControl()) {
         TControl* under = FControl->ControlAtPos(client, false);
@@ -206,15 +239,18 @@ bool TControlEventBridge::Mouse(QMouseEvent* event) {
     return !FControl->NativePaint();
 }
 
-bool TControlEventBridge::Key(QEvent* event) {
+bool TControlEventBridge::Key(QEvent* event)
+{
     auto* ke = static_cast<QKeyEvent*>(event);
     const bool focused = QApplication::focusWidget() == FWidget;
     const unsigned short vk = VirtualKey(ke->key());
     const TShiftState shift = ShiftOf(ke->modifiers());
     if (!focused) {
         // Keys no focused control took: the top window's accelerators.
-        if (event->type() != QEvent::KeyPress || FControl->Parent()) return false;
-        if (vk && FControl->Perform(KeyMessage(CM_DIALOGKEY, vk, shift)) != 0) return true;
+        if (event->type() != QEvent::KeyPress || FControl->Parent())
+            return false;
+        if (vk && FControl->Perform(KeyMessage(CM_DIALOGKEY, vk, shift)) != 0)
+            return true;
         const QString text = ke->text();
         if (!text.isEmpty() && text[0].isPrint())
             return BroadcastDialogChar(FControl, text.toUcs4().value(0));
@@ -223,38 +259,50 @@ bool TControlEventBridge::Key(QEvent* event) {
     if (event->type() == QEvent::KeyRelease) {
         return vk && FControl->Perform(KeyMessage(WM_KEYUP, vk, shift)) != 0;
     }
-    if (vk && FControl->Perform(KeyMessage(WM_KEYDOWN, vk, shift)) != 0) return true;
+    if (vk && FControl->Perform(KeyMessage(WM_KEYDOWN, vk, shift)) != 0)
+        return true;
     const QString text = ke->text();
     if (!text.isEmpty()) {
         const char32_t ch = text.toUcs4().value(0);
         if (shift.Contains(ssAlt)) {
             // Alt+letter is an accelerator of the window, whatever has the focus.
             TWinControl* root = FControl;
-            while (root->Parent()) root = root->Parent();
-            if (BroadcastDialogChar(root, ch)) return true;
+            while (root->Parent())
+                root = root->Parent();
+            if (BroadcastDialogChar(root, ch))
+                return true;
         }
-        if (FControl->Perform(CharMessage(WM_CHAR, ch)) != 0) return true;
+        if (FControl->Perform(CharMessage(WM_CHAR, ch)) != 0)
+            return true;
     }
     return false;
 }
 
-bool BroadcastDialogChar(TWinControl* root, char32_t ch) {
+bool BroadcastDialogChar(TWinControl* root, char32_t ch)
+{
     for (TControl* c : root->ControlList()) {
-        if (!c->Visible() || !c->Enabled()) continue;
-        if (c->Perform(CharMessage(CM_DIALOGCHAR, ch)) != 0) return true;
-        if (auto* w = dynamic_cast<TWinControl*>(c); w && BroadcastDialogChar(w, ch)) return true;
+        if (!c->Visible() || !c->Enabled())
+            continue;
+        if (c->Perform(CharMessage(CM_DIALOGCHAR, ch)) != 0)
+            return true;
+        if (auto* w = dynamic_cast<TWinControl*>(c); w && BroadcastDialogChar(w, ch))
+            return true;
     }
     return false;
 }
 
-unsigned short TControlEventBridge::VirtualKey(int k) {
+unsigned short TControlEventBridge::VirtualKey(int k)
+{
     if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9) || k == Qt::Key_Space)
         return static_cast<unsigned short>(k);
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return static_cast<unsigned short>(VK_F1 + (k - Qt::Key_F1));
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
+        return static_cast<unsigned short>(VK_F1 + (k - Qt::Key_F1));
     switch (k) {
     case Qt::Key_Backspace: return VK_BACK;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return VK_TAB;
-    case Qt::Key_Return: case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
     case Qt::Key_Shift: return VK_SHIFT;
     case Qt::Key_Control: return VK_CONTROL;
     case Qt::Key_Alt: return VK_MENU;
@@ -273,7 +321,8 @@ unsigned short TControlEventBridge::VirtualKey(int k) {
     }
 }
 
-QCursor TControlEventBridge::QtCursor(TCursor cursor) {
+QCursor TControlEventBridge::QtCursor(TCursor cursor)
+{
     switch (cursor) {
     case crCross: return QCursor(Qt::CrossCursor);
     case crIBeam: return QCursor(Qt::IBeamCursor);

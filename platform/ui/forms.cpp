@@ -27,9 +27,10 @@ int gArgc = 1;
 char gArgv0[] = "scalemgr";
 char* gArgv[] = {gArgv0, nullptr};
 
-}  // namespace
+} // namespace
 
-void InstallFontAliases() {
+void InstallFontAliases()
+{
     // The Windows family names of the program's forms, on the faces that
     // come with the system (Debian's CJK and Liberation fonts). Qt tries the
     // substitutes in order when the named family is not installed.
@@ -48,26 +49,32 @@ void InstallFontAliases() {
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"), serif);
 }
 
-const TClassInfo& TApplication::StaticClassInfo() {
+const TClassInfo& TApplication::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TApplication>()};
     return info;
 }
 
-TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
-    if (!QApplication::instance()) FOwnQt = std::make_unique<QApplication>(gArgc, gArgv);
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner)
+{
+    if (!QApplication::instance())
+        FOwnQt = std::make_unique<QApplication>(gArgc, gArgv);
     InstallFontAliases();
-    if (!Screen) Screen = new TScreen();
-    if (Application) return;
+    if (!Screen)
+        Screen = new TScreen();
+    if (Application)
+        return;
     Application = this;
     // Worker threads hand calls over to the main thread: the Qt loop (and
     // every nested modal loop) serves them as soon as one is queued.
     SetSynchronizeWakeup([] {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { GuardedCall([] { CheckSynchronize(); }); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { GuardedCall([] { CheckSynchronize(); }); }, Qt::QueuedConnection);
     });
 }
 
-TApplication::~TApplication() {
+TApplication::~TApplication()
+{
     if (Application == this) {
         SetSynchronizeWakeup({});
         Application = nullptr;
@@ -75,12 +82,15 @@ TApplication::~TApplication() {
     DestroyComponents();
 }
 
-TApplication* EnsureApplication() {
-    if (!Application) new TApplication(nullptr);
+TApplication* EnsureApplication()
+{
+    if (!Application)
+        new TApplication(nullptr);
     return Application;
 }
 
-void HandleApplicationException(const std::exception& E) {
+void HandleApplicationException(const std::exception& E)
+{
     try {
         if (Application) {
             Application->HandleException(E);
@@ -92,22 +102,27 @@ void HandleApplicationException(const std::exception& E) {
     std::fprintf(stderr, "%s\n", E.what());
 }
 
-void TApplication::Run() {
-    if (FMainForm) FMainForm->Show();
+void TApplication::Run()
+{
+    if (FMainForm)
+        FMainForm->Show();
     while (!FTerminated) {
         QApplication::exec();
-        if (!FMainForm || !FMainForm->Visible()) break;
+        if (!FMainForm || !FMainForm->Visible())
+            break;
     }
 }
 
-void TApplication::Terminate() {
+void TApplication::Terminate()
+{
     FTerminated = true;
     QApplication::exit(0);
 }
 
 void TApplication::ProcessMessages() { QApplication::processEvents(QEventLoop::AllEvents); }
 
-void TApplication::HandleException(const std::exception& E) {
+void TApplication::HandleException(const std::exception& E)
+{
     if (OnException) {
         try {
             OnException(this, E);
@@ -119,119 +134,154 @@ void TApplication::HandleException(const std::exception& E) {
     ShowException(E);
 }
 
-void TApplication::ShowException(const std::exception& E) {
+void TApplication::ShowException(const std::exception& E)
+{
     std::fprintf(stderr, "%s\n", E.what());
     Prompter().ShowError(E.what());
 }
 
-void TApplication::SetHint(const std::string& value) {
-    if (value == FHint) return;
+void TApplication::SetHint(const std::string& value)
+{
+    if (value == FHint)
+        return;
     FHint = value;
-    if (OnHint) OnHint(this);
+    if (OnHint)
+        OnHint(this);
 }
 
 // ---- TScreen
 
-int TScreen::Width() const {
+int TScreen::Width() const
+{
     auto* s = QGuiApplication::primaryScreen();
     return s ? s->geometry().width() : 1024;
 }
-int TScreen::Height() const {
+int TScreen::Height() const
+{
     auto* s = QGuiApplication::primaryScreen();
     return s ? s->geometry().height() : 768;
 }
-TRect TScreen::WorkAreaRect() const {
+TRect TScreen::WorkAreaRect() const
+{
     auto* s = QGuiApplication::primaryScreen();
     return s ? FromQRect(s->availableGeometry()) : Rect(0, 0, 1024, 768);
 }
 
-void TScreen::SetCursor(TCursor value) {
-    if (value == FCursor) return;
-    if (FCursor != crDefault) QApplication::restoreOverrideCursor();
+void TScreen::SetCursor(TCursor value)
+{
+    if (value == FCursor)
+        return;
+    if (FCursor != crDefault)
+        QApplication::restoreOverrideCursor();
     FCursor = value;
-    if (value != crDefault) QApplication::setOverrideCursor(TControlEventBridge::QtCursor(value));
+    if (value != crDefault)
+        QApplication::setOverrideCursor(TControlEventBridge::QtCursor(value));
 }
 
-std::vector<std::string> TScreen::Fonts() const {
+std::vector<std::string> TScreen::Fonts() const
+{
     std::vector<std::string> out;
-    for (const QString& f : QFontDatabase::families()) out.push_back(FromQString(f));
+    for (const QString& f : QFontDatabase::families())
+        out.push_back(FromQString(f));
     return out;
 }
 
-TForm* TScreen::ActiveForm() const {
+TForm* TScreen::ActiveForm() const
+{
     QWidget* w = QApplication::activeWindow();
     for (TForm* f : FForms)
-        if (f->HandleAllocated() && f->Handle() == w) return f;
+        if (f->HandleAllocated() && f->Handle() == w)
+            return f;
     return nullptr;
 }
 
-TWinControl* TScreen::ActiveControl() const {
+TWinControl* TScreen::ActiveControl() const
+{
     TForm* f = ActiveForm();
     return f ? f->ActiveControl() : nullptr;
 }
 
 // ---- TForm
 
-const TClassInfo& TForm::StaticClassInfo() {
+const TClassInfo& TForm::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TForm>()};
     return info;
 }
 
-TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner)
+{
     SetVisible(false);
     SetColor(clBtnFace);
     SetBounds(0, 0, 320, 240);
     SetControlStyle({csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks});
-    if (!Screen) Screen = new TScreen();
+    if (!Screen)
+        Screen = new TScreen();
     Screen->FForms.push_back(this);
 }
 
-TForm::~TForm() {
-    if (Screen) std::erase(Screen->FForms, this);
-    if (FModalLoop) FModalLoop->quit();
-    if (Application && Application->MainForm() == this) Application->SetMainForm(nullptr);
+TForm::~TForm()
+{
+    if (Screen)
+        std::erase(Screen->FForms, this);
+    if (FModalLoop)
+        FModalLoop->quit();
+    if (Application && Application->MainForm() == this)
+        Application->SetMainForm(nullptr);
 }
 
-QWidget* TForm::CreateWidget(QWidget*) {
+QWidget* TForm::CreateWidget(QWidget*)
+{
     auto* w = new QWidget(nullptr, FBorderStyle == bsDialog ? Qt::Dialog : Qt::Window);
     w->setAttribute(Qt::WA_NoSystemBackground);
     w->setAttribute(Qt::WA_OpaquePaintEvent);
     return w;
 }
 
-void TForm::InitializeWidget() {
+void TForm::InitializeWidget()
+{
     TWinControl::InitializeWidget();
     Widget()->setWindowTitle(ToQString(Caption()));
 }
 
-void TForm::SetBorderStyle(TBorderStyle value) {
-    if (value == FBorderStyle) return;
+void TForm::SetBorderStyle(TBorderStyle value)
+{
+    if (value == FBorderStyle)
+        return;
     FBorderStyle = value;
     if (HandleAllocated()) {
         const bool shown = Widget()->isVisible();
         Widget()->setWindowFlags(value == bsDialog ? Qt::Dialog : Qt::Window);
-        if (shown) Widget()->show();
+        if (shown)
+            Widget()->show();
     }
 }
 
-void TForm::PlaceOnScreen() {
-    if (FPosition != poScreenCenter && FPosition != poMainFormCenter && FPosition != poOwnerFormCenter) return;
+void TForm::PlaceOnScreen()
+{
+    if (FPosition != poScreenCenter && FPosition != poMainFormCenter && FPosition != poOwnerFormCenter)
+        return;
     TRect area = Screen ? Screen->WorkAreaRect() : Rect(0, 0, 1024, 768);
     TForm* around = nullptr;
-    if (FPosition == poMainFormCenter && Application) around = Application->MainForm();
-    if (FPosition == poOwnerFormCenter) around = dynamic_cast<TForm*>(Owner());
-    if (around && around != this && around->Visible()) area = around->BoundsRect();
+    if (FPosition == poMainFormCenter && Application)
+        around = Application->MainForm();
+    if (FPosition == poOwnerFormCenter)
+        around = dynamic_cast<TForm*>(Owner());
+    if (around && around != this && around->Visible())
+        area = around->BoundsRect();
     SetBounds(area.Left + (area.Width() - Width()) / 2, area.Top + (area.Height() - Height()) / 2, Width(), Height());
 }
 
-void TForm::Show() {
+void TForm::Show()
+{
     HandleNeeded();
     PlaceOnScreen();
     SetVisible(true);
     Widget()->raise();
 }
 
-void TForm::CMVisibleChanged(TMessage& Message) {
+void TForm::CMVisibleChanged(TMessage& Message)
+{
     if (HandleAllocated()) {
         if (Visible()) {
             Widget()->show();
@@ -244,105 +294,146 @@ void TForm::CMVisibleChanged(TMessage& Message) {
     DefaultHandler(Message);
 }
 
-int TForm::ShowModal() {
-    if (Visible() || FModalLoop) throw Exception("Cannot make a visible window modal");
+int TForm::ShowModal()
+{
+    if (Visible() || FModalLoop)
+        throw Exception("Cannot make a visible window modal");
     FModalResult = mrNone;
     HandleNeeded();
     Widget()->setWindowModality(Qt::ApplicationModal);
     Show();
     QEventLoop loop;
     FModalLoop = &loop;
-    if (FModalResult == mrNone) loop.exec(QEventLoop::DialogExec);
+    if (FModalResult == mrNone)
+        loop.exec(QEventLoop::DialogExec);
     FModalLoop = nullptr;
     Widget()->setWindowModality(Qt::NonModal);
     SetVisible(false);
     return FModalResult;
 }
 
-void TForm::SetModalResult(int value) {
+void TForm::SetModalResult(int value)
+{
     FModalResult = value;
     if (value != mrNone && FModalLoop) {
         TCloseAction action = caHide;
-        if (!CloseQuery()) { FModalResult = mrNone; return; }
-        if (OnClose) OnClose(this, action);
-        if (action == caNone) { FModalResult = mrNone; return; }
+        if (!CloseQuery()) {
+            FModalResult = mrNone;
+            return;
+        }
+        if (OnClose)
+            OnClose(this, action);
+        if (action == caNone) {
+            FModalResult = mrNone;
+            return;
+        }
         FModalLoop->quit();
     }
 }
 
-bool TForm::CloseQuery() {
+bool TForm::CloseQuery()
+{
     bool canClose = true;
-    if (OnCloseQuery) OnCloseQuery(this, canClose);
+    if (OnCloseQuery)
+        OnCloseQuery(this, canClose);
     return canClose;
 }
 
-void TForm::Close() {
+void TForm::Close()
+{
     if (FModalLoop) {
         SetModalResult(mrCancel);
         return;
     }
-    if (!CloseQuery()) return;
+    if (!CloseQuery())
+        return;
     TCloseAction action = caHide;
-    if (OnClose) OnClose(this, action);
-    if (action == caNone) return;
-    if (action == caMinimize && HandleAllocated()) { Widget()->showMinimized(); return; }
+    if (OnClose)
+        OnClose(this, action);
+    if (action == caNone)
+        return;
+    if (action == caMinimize && HandleAllocated()) {
+        Widget()->showMinimized();
+        return;
+    }
     SetVisible(false);
-    if (Application && Application->MainForm() == this) Application->Terminate();
-    if (action == caFree) Release();
+    if (Application && Application->MainForm() == this)
+        Application->Terminate();
+    if (action == caFree)
+        Release();
 }
 
-void TForm::Release() {
+void TForm::Release()
+{
     QTimer::singleShot(0, [this] { GuardedCall([this] { delete this; }); });
 }
 
-bool TForm::WidgetEvent(QEvent* Event) {
+bool TForm::WidgetEvent(QEvent* Event)
+{
     if (Event->type() == QEvent::Close) {
         Event->ignore();
         Close();
         return true;
     }
-    if (Event->type() == QEvent::WindowActivate && OnActivate) OnActivate(this);
+    if (Event->type() == QEvent::WindowActivate && OnActivate)
+        OnActivate(this);
     return false;
 }
 
-void TForm::CMTextChanged(TMessage& Message) {
-    if (HandleAllocated()) Widget()->setWindowTitle(ToQString(Caption()));
+void TForm::CMTextChanged(TMessage& Message)
+{
+    if (HandleAllocated())
+        Widget()->setWindowTitle(ToQString(Caption()));
     TWinControl::CMTextChanged(Message);
 }
 
-TWinControl* TForm::ActiveControl() const {
+TWinControl* TForm::ActiveControl() const
+{
     QWidget* focus = QApplication::focusWidget();
     std::function<TWinControl*(const TWinControl*)> find = [&](const TWinControl* parent) -> TWinControl* {
         for (TControl* c : parent->ControlList()) {
             auto* w = dynamic_cast<TWinControl*>(c);
-            if (!w) continue;
-            if (w->HandleAllocated() && w->Handle() == focus) return w;
-            if (TWinControl* inner = find(w)) return inner;
+            if (!w)
+                continue;
+            if (w->HandleAllocated() && w->Handle() == focus)
+                return w;
+            if (TWinControl* inner = find(w))
+                return inner;
         }
         return nullptr;
     };
-    if (TWinControl* f = focus ? find(this) : nullptr) return f;
+    if (TWinControl* f = focus ? find(this) : nullptr)
+        return f;
     return FActiveControl;
 }
 
-void TForm::SetActiveControl(TWinControl* control) {
+void TForm::SetActiveControl(TWinControl* control)
+{
     FActiveControl = control;
-    if (control && Visible() && control->CanFocus()) control->SetFocus();
+    if (control && Visible() && control->CanFocus())
+        control->SetFocus();
 }
 
-void TForm::Dispatch(TMessage& Message) {
-    if (Message.Msg == CM_DIALOGKEY) CMDialogKey(Message);
-    else TWinControl::Dispatch(Message);
+void TForm::Dispatch(TMessage& Message)
+{
+    if (Message.Msg == CM_DIALOGKEY)
+        CMDialogKey(Message);
+    else
+        TWinControl::Dispatch(Message);
 }
 
-void TForm::CMDialogKey(TMessage& Message) {
+void TForm::CMDialogKey(TMessage& Message)
+{
     // Enter and Escape go to the default and cancel buttons.
     const TWMKey key(Message);
     std::function<bool(TWinControl*)> broadcast = [&](TWinControl* parent) {
         for (TControl* c : parent->ControlList()) {
-            if (!c->Visible() || !c->Enabled()) continue;
-            if (c->Perform(KeyMessage(CM_DIALOGKEY, key.CharCode(), key.Shift())) != 0) return true;
-            if (auto* w = dynamic_cast<TWinControl*>(c); w && broadcast(w)) return true;
+            if (!c->Visible() || !c->Enabled())
+                continue;
+            if (c->Perform(KeyMessage(CM_DIALOGKEY, key.CharCode(), key.Shift())) != 0)
+                return true;
+            if (auto* w = dynamic_cast<TWinControl*>(c); w && broadcast(w))
+                return true;
         }
         return false;
     };
@@ -351,35 +442,44 @@ void TForm::CMDialogKey(TMessage& Message) {
 
 // ---- TTimer
 
-const TClassInfo& TTimer::StaticClassInfo() {
+const TClassInfo& TTimer::StaticClassInfo()
+{
     static const TClassInfo info(TPublished<TTimer>()
-        .Boolean("Enabled", &TTimer::Enabled, &TTimer::SetEnabled, true)
-        .Integer("Interval", &TTimer::Interval, &TTimer::SetInterval, 1000));
+                                     .Boolean("Enabled", &TTimer::Enabled, &TTimer::SetEnabled, true)
+                                     .Integer("Interval", &TTimer::Interval, &TTimer::SetInterval, 1000));
     return info;
 }
 
-TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), FTimer(std::make_unique<QTimer>()) {
+TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), FTimer(std::make_unique<QTimer>())
+{
     GuardedConnect(FTimer.get(), &QTimer::timeout, FTimer.get(), [this] {
-        if (OnTimer) OnTimer(this);
+        if (OnTimer)
+            OnTimer(this);
     });
     UpdateTimer();
 }
 
 TTimer::~TTimer() = default;
 
-void TTimer::SetEnabled(bool value) {
-    if (value == FEnabled) return;
+void TTimer::SetEnabled(bool value)
+{
+    if (value == FEnabled)
+        return;
     FEnabled = value;
     UpdateTimer();
 }
 
-void TTimer::SetInterval(int value) {
-    if (value == FInterval) return;
+void TTimer::SetInterval(int value)
+{
+    if (value == FInterval)
+        return;
     FInterval = value;
     UpdateTimer();
 }
 
-void TTimer::UpdateTimer() {
+void TTimer::UpdateTimer()
+{
     FTimer->stop();
-    if (FEnabled && FInterval > 0) FTimer->start(FInterval);
+    if (FEnabled && FInterval > 0)
+        FTimer->start(FInterval);
 }

@@ -62,9 +62,11 @@ public:
 
     // Creates a form owned by the application; the first becomes MainForm.
     template <class T>
-    void CreateForm(T*& Reference) {
+    void CreateForm(T*& Reference)
+    {
         Reference = new T(this);
-        if (!FMainForm) FMainForm = Reference;
+        if (!FMainForm)
+            FMainForm = Reference;
     }
 
 private:
@@ -153,8 +155,16 @@ protected:
     void CMVisibleChanged(TMessage& Message) override;
     void Dispatch(TMessage& Message) override;
     virtual void CMDialogKey(TMessage& Message);
-    virtual void DoShow() { if (OnShow) OnShow(this); }
-    virtual void DoHide() { if (OnHide) OnHide(this); }
+    virtual void DoShow()
+    {
+        if (OnShow)
+            OnShow(this);
+    }
+    virtual void DoHide()
+    {
+        if (OnHide)
+            OnHide(this);
+    }
 
 private:
     void PlaceOnScreen();

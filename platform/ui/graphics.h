@@ -13,20 +13,47 @@ using TColor = std::int32_t;
 constexpr TColor SystemColor(int index) { return static_cast<TColor>(0x80000000u | static_cast<unsigned>(index)); }
 constexpr bool IsSystemColor(TColor c) { return (static_cast<std::uint32_t>(c) & 0xFF000000u) == 0x80000000u; }
 
-constexpr TColor RGB(int r, int g, int b) { return static_cast<TColor>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16)); }
+constexpr TColor RGB(int r, int g, int b)
+{
+    return static_cast<TColor>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
 constexpr int GetRValue(TColor c) { return static_cast<int>(static_cast<std::uint32_t>(c) & 0xFF); }
 constexpr int GetGValue(TColor c) { return static_cast<int>((static_cast<std::uint32_t>(c) >> 8) & 0xFF); }
 constexpr int GetBValue(TColor c) { return static_cast<int>((static_cast<std::uint32_t>(c) >> 16) & 0xFF); }
 
 // System colour indexes (the platform's COLOR_ numbers).
 enum SysColorIndex : int {
-    COLOR_SCROLLBAR = 0, COLOR_BACKGROUND, COLOR_ACTIVECAPTION, COLOR_INACTIVECAPTION, COLOR_MENU,
-    COLOR_WINDOW, COLOR_WINDOWFRAME, COLOR_MENUTEXT, COLOR_WINDOWTEXT, COLOR_CAPTIONTEXT,
-    COLOR_ACTIVEBORDER, COLOR_INACTIVEBORDER, COLOR_APPWORKSPACE, COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT,
-    COLOR_BTNFACE, COLOR_BTNSHADOW, COLOR_GRAYTEXT, COLOR_BTNTEXT, COLOR_INACTIVECAPTIONTEXT,
-    COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW, COLOR_3DLIGHT, COLOR_INFOTEXT, COLOR_INFOBK,
-    COLOR_HOTLIGHT = 26, COLOR_GRADIENTACTIVECAPTION, COLOR_GRADIENTINACTIVECAPTION, COLOR_MENUHILIGHT,
-    COLOR_MENUBAR, COLOR_ENDCOLORS
+    COLOR_SCROLLBAR = 0,
+    COLOR_BACKGROUND,
+    COLOR_ACTIVECAPTION,
+    COLOR_INACTIVECAPTION,
+    COLOR_MENU,
+    COLOR_WINDOW,
+    COLOR_WINDOWFRAME,
+    COLOR_MENUTEXT,
+    COLOR_WINDOWTEXT,
+    COLOR_CAPTIONTEXT,
+    COLOR_ACTIVEBORDER,
+    COLOR_INACTIVEBORDER,
+    COLOR_APPWORKSPACE,
+    COLOR_HIGHLIGHT,
+    COLOR_HIGHLIGHTTEXT,
+    COLOR_BTNFACE,
+    COLOR_BTNSHADOW,
+    COLOR_GRAYTEXT,
+    COLOR_BTNTEXT,
+    COLOR_INACTIVECAPTIONTEXT,
+    COLOR_BTNHIGHLIGHT,
+    COLOR_3DDKSHADOW,
+    COLOR_3DLIGHT,
+    COLOR_INFOTEXT,
+    COLOR_INFOBK,
+    COLOR_HOTLIGHT = 26,
+    COLOR_GRADIENTACTIVECAPTION,
+    COLOR_GRADIENTINACTIVECAPTION,
+    COLOR_MENUHILIGHT,
+    COLOR_MENUBAR,
+    COLOR_ENDCOLORS
 };
 
 constexpr TColor clScrollBar = SystemColor(COLOR_SCROLLBAR);
@@ -99,7 +126,11 @@ class TFont {
 public:
     TFont();
     TFont(const TFont& other);
-    TFont& operator=(const TFont& other) { Assign(other); return *this; }
+    TFont& operator=(const TFont& other)
+    {
+        Assign(other);
+        return *this;
+    }
 
     void Assign(const TFont& other);
 
@@ -116,7 +147,8 @@ public:
     TFontCharset Charset() const { return FCharset; }
     void SetCharset(TFontCharset value);
 
-    bool operator==(const TFont& o) const {
+    bool operator==(const TFont& o) const
+    {
         return FName == o.FName && FHeight == o.FHeight && FStyle == o.FStyle && FColor == o.FColor &&
                FCharset == o.FCharset;
     }
@@ -142,17 +174,45 @@ using enum TBrushStyle;
 class TPen {
 public:
     TColor Color() const { return FColor; }
-    void SetColor(TColor value) { if (value != FColor) { FColor = value; Changed(); } }
+    void SetColor(TColor value)
+    {
+        if (value != FColor) {
+            FColor = value;
+            Changed();
+        }
+    }
     int Width() const { return FWidth; }
-    void SetWidth(int value) { if (value != FWidth) { FWidth = value; Changed(); } }
+    void SetWidth(int value)
+    {
+        if (value != FWidth) {
+            FWidth = value;
+            Changed();
+        }
+    }
     TPenStyle Style() const { return FStyle; }
-    void SetStyle(TPenStyle value) { if (value != FStyle) { FStyle = value; Changed(); } }
+    void SetStyle(TPenStyle value)
+    {
+        if (value != FStyle) {
+            FStyle = value;
+            Changed();
+        }
+    }
     TPenMode Mode() const { return FMode; }
-    void SetMode(TPenMode value) { if (value != FMode) { FMode = value; Changed(); } }
+    void SetMode(TPenMode value)
+    {
+        if (value != FMode) {
+            FMode = value;
+            Changed();
+        }
+    }
     std::function<void()> OnChange;
 
 private:
-    void Changed() { if (OnChange) OnChange(); }
+    void Changed()
+    {
+        if (OnChange)
+            OnChange();
+    }
     TColor FColor = clBlack;
     int FWidth = 1;
     TPenStyle FStyle = TPenStyle::psSolid;
@@ -162,19 +222,31 @@ private:
 class TBrush {
 public:
     TColor Color() const { return FColor; }
-    void SetColor(TColor value) {
+    void SetColor(TColor value)
+    {
         if (value != FColor || FStyle == TBrushStyle::bsClear) {
             FColor = value;
-            if (FStyle == TBrushStyle::bsClear) FStyle = TBrushStyle::bsSolid;  // the platform's rule
+            if (FStyle == TBrushStyle::bsClear)
+                FStyle = TBrushStyle::bsSolid; // the platform's rule
             Changed();
         }
     }
     TBrushStyle Style() const { return FStyle; }
-    void SetStyle(TBrushStyle value) { if (value != FStyle) { FStyle = value; Changed(); } }
+    void SetStyle(TBrushStyle value)
+    {
+        if (value != FStyle) {
+            FStyle = value;
+            Changed();
+        }
+    }
     std::function<void()> OnChange;
 
 private:
-    void Changed() { if (OnChange) OnChange(); }
+    void Changed()
+    {
+        if (OnChange)
+            OnChange();
+    }
     TColor FColor = clWhite;
     TBrushStyle FStyle = TBrushStyle::bsSolid;
 };

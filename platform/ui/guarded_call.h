@@ -16,7 +16,8 @@ void HandleApplicationException(const std::exception& E);
 
 // Runs work; false when it ended by an exception, which went to the sink.
 template <class F>
-bool GuardedCall(F&& work) noexcept {
+bool GuardedCall(F&& work) noexcept
+{
     try {
         std::forward<F>(work)();
         return true;
@@ -32,20 +33,21 @@ namespace guarded_call_detail {
 // The slot wrapped with the same parameters, so that Qt passes it the
 // signal's arguments it takes and no more.
 template <class Slot, class R, class C, class... Args>
-auto Wrap(Slot slot, R (C::*)(Args...) const) {
+auto Wrap(Slot slot, R (C::*)(Args...) const)
+{
     return [slot = std::move(slot)](Args... args) { GuardedCall([&] { slot(std::forward<Args>(args)...); }); };
 }
 template <class Slot, class R, class C, class... Args>
-auto Wrap(Slot slot, R (C::*)(Args...)) {
-    return [slot = std::move(slot)](Args... args) mutable {
-        GuardedCall([&] { slot(std::forward<Args>(args)...); });
-    };
+auto Wrap(Slot slot, R (C::*)(Args...))
+{
+    return [slot = std::move(slot)](Args... args) mutable { GuardedCall([&] { slot(std::forward<Args>(args)...); }); };
 }
-}  // namespace guarded_call_detail
+} // namespace guarded_call_detail
 
 // QObject::connect of a signal to a lambda that runs guarded; the
 // connection ends with context.
 template <class Sender, class Signal, class Slot>
-QMetaObject::Connection GuardedConnect(Sender* sender, Signal signal, const QObject* context, Slot slot) {
+QMetaObject::Connection GuardedConnect(Sender* sender, Signal signal, const QObject* context, Slot slot)
+{
     return QObject::connect(sender, signal, context, guarded_call_detail::Wrap(std::move(slot), &Slot::operator()));
 }

@@ -9,19 +9,24 @@
 TImageList::TImageList(int width, int height) : FWidth(width), FHeight(height) {}
 TImageList::~TImageList() = default;
 
-void TImageList::SetSize(int width, int height) {
-    if (width == FWidth && height == FHeight) return;
+void TImageList::SetSize(int width, int height)
+{
+    if (width == FWidth && height == FHeight)
+        return;
     FWidth = width;
     FHeight = height;
     FImages.clear();
 }
 
-void TImageList::Delete(int index) {
-    if (index < 0 || index >= Count()) throw Exception("Invalid image list index");
+void TImageList::Delete(int index)
+{
+    if (index < 0 || index >= Count())
+        throw Exception("Invalid image list index");
     FImages.erase(FImages.begin() + index);
 }
 
-int TImageList::AddImage(const QImage& image) {
+int TImageList::AddImage(const QImage& image)
+{
     QImage cell(FWidth, FHeight, QImage::Format_ARGB32);
     cell.fill(Qt::transparent);
     QPainter p(&cell);
@@ -32,14 +37,17 @@ int TImageList::AddImage(const QImage& image) {
     return Count() - 1;
 }
 
-int TImageList::AddMasked(const TBitmap& image, TColor transparentColor) {
+int TImageList::AddMasked(const TBitmap& image, TColor transparentColor)
+{
     return AddImage(MaskedImage(image.Image(), transparentColor));
 }
 
 int TImageList::Add(const TBitmap& image) { return AddImage(image.Image().convertToFormat(QImage::Format_ARGB32)); }
 
-void TImageList::Draw(TCanvas& canvas, int x, int y, int index, bool enabled) const {
-    if (index < 0 || index >= Count()) return;
+void TImageList::Draw(TCanvas& canvas, int x, int y, int index, bool enabled) const
+{
+    if (index < 0 || index >= Count())
+        return;
     QPainter* p = canvas.Painter();
     const QImage& img = FImages[static_cast<std::size_t>(index)];
     if (enabled) {
@@ -54,7 +62,8 @@ void TImageList::Draw(TCanvas& canvas, int x, int y, int index, bool enabled) co
         for (int yy = 0; yy < s.height(); ++yy) {
             auto* line = reinterpret_cast<QRgb*>(s.scanLine(yy));
             for (int xx = 0; xx < s.width(); ++xx)
-                if (qAlpha(line[xx]) != 0) line[xx] = c;
+                if (qAlpha(line[xx]) != 0)
+                    line[xx] = c;
         }
         return s;
     };
@@ -62,8 +71,10 @@ void TImageList::Draw(TCanvas& canvas, int x, int y, int index, bool enabled) co
     p->drawImage(QPoint(x, y), shape(clBtnShadow));
 }
 
-void TImageList::GetBitmap(int index, TBitmap& out) const {
-    if (index < 0 || index >= Count()) throw Exception("Invalid image list index");
+void TImageList::GetBitmap(int index, TBitmap& out) const
+{
+    if (index < 0 || index >= Count())
+        throw Exception("Invalid image list index");
     QImage flat(FWidth, FHeight, QImage::Format_RGB32);
     flat.fill(Qt::white);
     QPainter p(&flat);

@@ -17,60 +17,73 @@ public:
     using QListWidget::QListWidget;
     void SetMargins(int m) { setViewportMargins(m, m, m, m); }
 };
-}  // namespace
+} // namespace
 
 // ---- TListBoxStrings
 
 int TListBoxStrings::Count() const { return static_cast<int>(FList.FItems.size()); }
 
-const std::string& TListBoxStrings::operator[](int index) const {
-    if (index < 0 || index >= Count()) throw EListError("List index out of bounds (" + IntToStr(index) + ")");
+const std::string& TListBoxStrings::operator[](int index) const
+{
+    if (index < 0 || index >= Count())
+        throw EListError("List index out of bounds (" + IntToStr(index) + ")");
     return FList.FItems[static_cast<std::size_t>(index)];
 }
 
-int TListBoxStrings::Add(const std::string& value) {
+int TListBoxStrings::Add(const std::string& value)
+{
     return static_cast<int>(FList.Perform(ListItemMessage(LB_ADDSTRING, 0, &value)));
 }
 
-void TListBoxStrings::Insert(int index, const std::string& value) {
+void TListBoxStrings::Insert(int index, const std::string& value)
+{
     if (FList.Perform(ListItemMessage(LB_INSERTSTRING, index, &value)) == LB_ERR)
         throw EListError("List index out of bounds (" + IntToStr(index) + ")");
 }
 
-void TListBoxStrings::Delete(int index) {
+void TListBoxStrings::Delete(int index)
+{
     if (FList.Perform(ListItemMessage(LB_DELETESTRING, index)) == LB_ERR)
         throw EListError("List index out of bounds (" + IntToStr(index) + ")");
 }
 
 void TListBoxStrings::Clear() { FList.Perform(LB_RESETCONTENT); }
 
-void TListBoxStrings::Assign(const TStrings& source) {
+void TListBoxStrings::Assign(const TStrings& source)
+{
     Clear();
-    for (const std::string& s : source) Add(s);
+    for (const std::string& s : source)
+        Add(s);
 }
 
-int TListBoxStrings::IndexOf(std::string_view value) const {
+int TListBoxStrings::IndexOf(std::string_view value) const
+{
     for (int i = 0; i < Count(); ++i)
-        if (SameText(FList.FItems[static_cast<std::size_t>(i)], value)) return i;
+        if (SameText(FList.FItems[static_cast<std::size_t>(i)], value))
+            return i;
     return -1;
 }
 
 // ---- TCustomListBox
 
-const TClassInfo& TCustomListBox::StaticClassInfo() {
+const TClassInfo& TCustomListBox::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TCustomListBox>()};
     return info;
 }
-const TClassInfo& TListBox::StaticClassInfo() {
+const TClassInfo& TListBox::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TListBox>()};
     return info;
 }
-const TClassInfo& TCheckListBox::StaticClassInfo() {
+const TClassInfo& TCheckListBox::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TCheckListBox>()};
     return info;
 }
 
-TCustomListBox::TCustomListBox(TComponent* AOwner) : TWinControl(AOwner) {
+TCustomListBox::TCustomListBox(TComponent* AOwner) : TWinControl(AOwner)
+{
     SetBounds(0, 0, 121, 97);
     SetTabStop(true);
     SetColor(clWindow);
@@ -82,14 +95,17 @@ TCustomListBox::~TCustomListBox() = default;
 
 QListWidget* TCustomListBox::ListWidget() const { return static_cast<QListWidget*>(Widget()); }
 
-QWidget* TCustomListBox::CreateWidget(QWidget* ParentWidget) {
+QWidget* TCustomListBox::CreateWidget(QWidget* ParentWidget)
+{
     auto* list = new TListWidget(ParentWidget);
     list->setFrameShape(QFrame::NoFrame);
     list->setUniformItemSizes(true);
     GuardedConnect(list, &QListWidget::currentRowChanged, list, [this](int row) {
-        if (row == FItemIndex) return;
+        if (row == FItemIndex)
+            return;
         FItemIndex = row;
-        if (OnChange) OnChange(this);
+        if (OnChange)
+            OnChange(this);
         Click();
     });
     GuardedConnect(list, &QListWidget::itemChanged, list, [this, list](QListWidgetItem* item) {
@@ -98,7 +114,8 @@ QWidget* TCustomListBox::CreateWidget(QWidget* ParentWidget) {
     return list;
 }
 
-void TCustomListBox::InitializeWidget() {
+void TCustomListBox::InitializeWidget()
+{
     TWinControl::InitializeWidget();
     QListWidget* list = ListWidget();
     list->setFocusPolicy(Qt::StrongFocus);
@@ -112,8 +129,10 @@ void TCustomListBox::InitializeWidget() {
     PushExtent();
 }
 
-void TCustomListBox::PushLook() {
-    if (!HandleAllocated()) return;
+void TCustomListBox::PushLook()
+{
+    if (!HandleAllocated())
+        return;
     QListWidget* list = ListWidget();
     QPalette pal = list->palette();
     pal.setColor(QPalette::Base, ToQColor(Color()));
@@ -125,8 +144,10 @@ void TCustomListBox::PushLook() {
     static_cast<TListWidget*>(list)->SetMargins(o.X);
 }
 
-void TCustomListBox::PushExtent() {
-    if (!HandleAllocated()) return;
+void TCustomListBox::PushExtent()
+{
+    if (!HandleAllocated())
+        return;
     // The horizontal scroll range is the extent: every row is made that wide.
     QListWidget* list = ListWidget();
     list->setHorizontalScrollBarPolicy(FHorizontalExtent > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -134,77 +155,102 @@ void TCustomListBox::PushExtent() {
         list->item(i)->setSizeHint(FHorizontalExtent > 0 ? QSize(FHorizontalExtent, FItemHeight) : QSize());
 }
 
-void TCustomListBox::CreateParams(TCreateParams& Params) {
+void TCustomListBox::CreateParams(TCreateParams& Params)
+{
     TWinControl::CreateParams(Params);
-    if (FBorderStyle == bsSingle) Params.ExStyle |= WS_EX_CLIENTEDGE;
+    if (FBorderStyle == bsSingle)
+        Params.ExStyle |= WS_EX_CLIENTEDGE;
 }
 
-void TCustomListBox::SetBorderStyle(TBorderStyle value) {
-    if (value == FBorderStyle) return;
+void TCustomListBox::SetBorderStyle(TBorderStyle value)
+{
+    if (value == FBorderStyle)
+        return;
     FBorderStyle = value;
     RecreateWnd();
     PushLook();
 }
 
-void TCustomListBox::BoundsChanged() {
+void TCustomListBox::BoundsChanged()
+{
     TWinControl::BoundsChanged();
     PushLook();
 }
 
 int TCustomListBox::ItemIndex() const { return FItemIndex; }
 
-void TCustomListBox::SetItemIndex(int value) {
-    if (value < -1 || value >= static_cast<int>(FItems.size())) value = -1;
-    if (value == FItemIndex) return;
+void TCustomListBox::SetItemIndex(int value)
+{
+    if (value < -1 || value >= static_cast<int>(FItems.size()))
+        value = -1;
+    if (value == FItemIndex)
+        return;
     FItemIndex = value;
-    if (HandleAllocated()) ListWidget()->setCurrentRow(value);
+    if (HandleAllocated())
+        ListWidget()->setCurrentRow(value);
 }
 
-void TCustomListBox::Dispatch(TMessage& Message) {
+void TCustomListBox::Dispatch(TMessage& Message)
+{
     switch (Message.Msg) {
     case WM_GETDLGCODE: Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS; break;
-    case LB_ADDSTRING: case LB_INSERTSTRING: case LB_DELETESTRING: case LB_RESETCONTENT:
-    case LB_SETHORIZONTALEXTENT:
-        DefaultHandler(Message);
-        break;
+    case LB_ADDSTRING:
+    case LB_INSERTSTRING:
+    case LB_DELETESTRING:
+    case LB_RESETCONTENT:
+    case LB_SETHORIZONTALEXTENT: DefaultHandler(Message); break;
     default: TWinControl::Dispatch(Message); break;
     }
 }
 
-void TCustomListBox::DefaultHandler(TMessage& Message) {
+void TCustomListBox::DefaultHandler(TMessage& Message)
+{
     const int count = static_cast<int>(FItems.size());
     switch (Message.Msg) {
     case LB_ADDSTRING:
     case LB_INSERTSTRING: {
         const TWMListItem item(Message);
         int index = Message.Msg == LB_ADDSTRING ? count : item.Index();
-        if (index == -1) index = count;
-        if (index < 0 || index > count) { Message.Result = LB_ERR; return; }
+        if (index == -1)
+            index = count;
+        if (index < 0 || index > count) {
+            Message.Result = LB_ERR;
+            return;
+        }
         const std::string& text = item.Text();
         FItems.insert(FItems.begin() + index, text);
-        if (FItemIndex >= index) ++FItemIndex;
+        if (FItemIndex >= index)
+            ++FItemIndex;
         if (HandleAllocated()) {
             ListWidget()->insertItem(index, ToQString(text));
             ItemAdded(index);
-            if (FHorizontalExtent > 0) ListWidget()->item(index)->setSizeHint(QSize(FHorizontalExtent, FItemHeight));
+            if (FHorizontalExtent > 0)
+                ListWidget()->item(index)->setSizeHint(QSize(FHorizontalExtent, FItemHeight));
         }
         Message.Result = index;
         return;
     }
     case LB_DELETESTRING: {
         const int index = TWMListItem(Message).Index();
-        if (index < 0 || index >= count) { Message.Result = LB_ERR; return; }
+        if (index < 0 || index >= count) {
+            Message.Result = LB_ERR;
+            return;
+        }
         FItems.erase(FItems.begin() + index);
-        if (FItemIndex == index) FItemIndex = -1;
-        else if (FItemIndex > index) --FItemIndex;
-        if (HandleAllocated()) delete ListWidget()->takeItem(index);
+        if (FItemIndex == index)
+            FItemIndex = -1;
+        else if (FItemIndex > index)
+            --FItemIndex;
+        if (HandleAllocated())
+            delete ListWidget()->takeItem(index);
         Message.Result = count - 1;
         return;
     }
     case LB_RESETCONTENT:
         FItems.clear();
         FItemIndex = -1;
-        if (HandleAllocated()) ListWidget()->clear();
+        if (HandleAllocated())
+            ListWidget()->clear();
         return;
     case LB_SETHORIZONTALEXTENT:
         FHorizontalExtent = TWMListItem(Message).Index();
@@ -214,7 +260,8 @@ void TCustomListBox::DefaultHandler(TMessage& Message) {
     }
 }
 
-void TCustomListBox::CMFontChanged(TMessage& Message) {
+void TCustomListBox::CMFontChanged(TMessage& Message)
+{
     FCanvas.SetFont(Font());
     FItemHeight = FCanvas.TextHeight("Wg");
     TWinControl::CMFontChanged(Message);
@@ -222,39 +269,48 @@ void TCustomListBox::CMFontChanged(TMessage& Message) {
     PushExtent();
 }
 
-void TCustomListBox::CMColorChanged(TMessage& Message) {
+void TCustomListBox::CMColorChanged(TMessage& Message)
+{
     PushLook();
     TWinControl::CMColorChanged(Message);
 }
 
 // ---- TCheckListBox
 
-bool TCheckListBox::Checked(int index) const {
+bool TCheckListBox::Checked(int index) const
+{
     if (index < 0 || index >= static_cast<int>(FChecked.size()))
         throw EListError("List index out of bounds (" + IntToStr(index) + ")");
     return FChecked[static_cast<std::size_t>(index)];
 }
 
-void TCheckListBox::SetChecked(int index, bool value) {
+void TCheckListBox::SetChecked(int index, bool value)
+{
     if (index < 0 || index >= static_cast<int>(FChecked.size()))
         throw EListError("List index out of bounds (" + IntToStr(index) + ")");
     FChecked[static_cast<std::size_t>(index)] = value;
-    if (HandleAllocated()) ListWidget()->item(index)->setCheckState(value ? Qt::Checked : Qt::Unchecked);
+    if (HandleAllocated())
+        ListWidget()->item(index)->setCheckState(value ? Qt::Checked : Qt::Unchecked);
 }
 
-void TCheckListBox::ItemAdded(int index) {
+void TCheckListBox::ItemAdded(int index)
+{
     QListWidgetItem* item = ListWidget()->item(index);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(FChecked[static_cast<std::size_t>(index)] ? Qt::Checked : Qt::Unchecked);
 }
 
-void TCheckListBox::ItemCheckChanged(int index, bool checked) {
-    if (index < 0 || index >= static_cast<int>(FChecked.size()) || checked == FChecked[static_cast<std::size_t>(index)]) return;
+void TCheckListBox::ItemCheckChanged(int index, bool checked)
+{
+    if (index < 0 || index >= static_cast<int>(FChecked.size()) || checked == FChecked[static_cast<std::size_t>(index)])
+        return;
     FChecked[static_cast<std::size_t>(index)] = checked;
-    if (OnClickCheck) OnClickCheck(this);
+    if (OnClickCheck)
+        OnClickCheck(this);
 }
 
-void TCheckListBox::DefaultHandler(TMessage& Message) {
+void TCheckListBox::DefaultHandler(TMessage& Message)
+{
     // The check states move with their items; they are set before the widget
     // item is made, which reads them.
     const int count = static_cast<int>(FChecked.size());
@@ -263,12 +319,14 @@ void TCheckListBox::DefaultHandler(TMessage& Message) {
     case LB_INSERTSTRING: {
         const int at = TWMListItem(Message).Index();
         const int index = at == -1 ? count : at;
-        if (index >= 0 && index <= count) FChecked.insert(FChecked.begin() + index, false);
+        if (index >= 0 && index <= count)
+            FChecked.insert(FChecked.begin() + index, false);
         break;
     }
     case LB_DELETESTRING: {
         const int index = TWMListItem(Message).Index();
-        if (index >= 0 && index < count) FChecked.erase(FChecked.begin() + index);
+        if (index >= 0 && index < count)
+            FChecked.erase(FChecked.begin() + index);
         break;
     }
     case LB_RESETCONTENT: FChecked.clear(); break;

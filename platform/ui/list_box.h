@@ -74,7 +74,11 @@ protected:
     // The widget item made for a new entry (the check list adds its box).
     virtual void ItemAdded(int index) { (void)index; }
     // The user ticked or cleared an item's box.
-    virtual void ItemCheckChanged(int index, bool checked) { (void)index; (void)checked; }
+    virtual void ItemCheckChanged(int index, bool checked)
+    {
+        (void)index;
+        (void)checked;
+    }
     QListWidget* ListWidget() const;
 
 private:

@@ -14,21 +14,25 @@
 namespace {
 std::u32string ToU32(const std::string& s) { return ToQString(s).toStdU32String(); }
 std::string FromU32(const std::u32string& s) { return FromQString(QString::fromStdU32String(s)); }
-}  // namespace
+} // namespace
 
-const TClassInfo& TCustomMaskEdit::StaticClassInfo() {
-    static const TClassInfo info{TPublished<TCustomMaskEdit>()
-        .String("EditMask", &TCustomMaskEdit::EditMask, &TCustomMaskEdit::SetEditMask)
-        .Integer("MaxLength", &TCustomMaskEdit::MaxLength, &TCustomMaskEdit::SetMaxLength, 0)
-        .Boolean("ReadOnly", &TCustomMaskEdit::ReadOnly, &TCustomMaskEdit::SetReadOnly, false)};
+const TClassInfo& TCustomMaskEdit::StaticClassInfo()
+{
+    static const TClassInfo info{
+        TPublished<TCustomMaskEdit>()
+            .String("EditMask", &TCustomMaskEdit::EditMask, &TCustomMaskEdit::SetEditMask)
+            .Integer("MaxLength", &TCustomMaskEdit::MaxLength, &TCustomMaskEdit::SetMaxLength, 0)
+            .Boolean("ReadOnly", &TCustomMaskEdit::ReadOnly, &TCustomMaskEdit::SetReadOnly, false)};
     return info;
 }
-const TClassInfo& TMaskEdit::StaticClassInfo() {
+const TClassInfo& TMaskEdit::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TMaskEdit>()};
     return info;
 }
 
-TCustomMaskEdit::TCustomMaskEdit(TComponent* AOwner) : TWinControl(AOwner) {
+TCustomMaskEdit::TCustomMaskEdit(TComponent* AOwner) : TWinControl(AOwner)
+{
     SetBounds(0, 0, 121, 21);
     SetTabStop(true);
     SetColor(clWindow);
@@ -37,22 +41,26 @@ TCustomMaskEdit::TCustomMaskEdit(TComponent* AOwner) : TWinControl(AOwner) {
 
 QLineEdit* TCustomMaskEdit::LineEdit() const { return static_cast<QLineEdit*>(Widget()); }
 
-QWidget* TCustomMaskEdit::CreateWidget(QWidget* ParentWidget) {
+QWidget* TCustomMaskEdit::CreateWidget(QWidget* ParentWidget)
+{
     auto* e = new QLineEdit(ParentWidget);
     e->setFrame(false);
     GuardedConnect(e, &QLineEdit::textChanged, e, [this] { WidgetTextChanged(); });
     return e;
 }
 
-void TCustomMaskEdit::InitializeWidget() {
+void TCustomMaskEdit::InitializeWidget()
+{
     TWinControl::InitializeWidget();
     LineEdit()->setFocusPolicy(TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
     PushLook();
     PushDisplay();
 }
 
-void TCustomMaskEdit::PushLook() {
-    if (!HandleAllocated()) return;
+void TCustomMaskEdit::PushLook()
+{
+    if (!HandleAllocated())
+        return;
     QLineEdit* e = LineEdit();
     QPalette pal = e->palette();
     pal.setColor(QPalette::Base, ToQColor(Color()));
@@ -71,16 +79,21 @@ void TCustomMaskEdit::PushLook() {
     e->setTextMargins(FMarginLeft, 0, FMarginRight, 0);
 }
 
-void TCustomMaskEdit::PushDisplay() {
-    if (!HandleAllocated()) return;
+void TCustomMaskEdit::PushDisplay()
+{
+    if (!HandleAllocated())
+        return;
     const TScopedFlag syncing(FSyncing);
     const QString shown = FMask.Empty() ? ToQString(Text()) : QString::fromStdU32String(FDisplay);
-    if (LineEdit()->text() != shown) LineEdit()->setText(shown);
+    if (LineEdit()->text() != shown)
+        LineEdit()->setText(shown);
     LineEdit()->setCursorPosition(std::min(FCaret, static_cast<int>(shown.size())));
 }
 
-void TCustomMaskEdit::WidgetTextChanged() {
-    if (FSyncing) return;
+void TCustomMaskEdit::WidgetTextChanged()
+{
+    if (FSyncing)
+        return;
     const std::u32string typed = LineEdit()->text().toStdU32String();
     FCaret = LineEdit()->cursorPosition();
     if (FMask.Empty()) {
@@ -95,7 +108,8 @@ void TCustomMaskEdit::WidgetTextChanged() {
     SetDisplay(FMask.Apply(typed), FCaret);
 }
 
-void TCustomMaskEdit::SetDisplay(std::u32string display, int caret) {
+void TCustomMaskEdit::SetDisplay(std::u32string display, int caret)
+{
     const bool changed = display != FDisplay;
     FDisplay = std::move(display);
     FCaret = caret;
@@ -104,10 +118,12 @@ void TCustomMaskEdit::SetDisplay(std::u32string display, int caret) {
         SetText(FromU32(FMask.TextOf(FDisplay)));
     }
     PushDisplay();
-    if (changed) Change();
+    if (changed)
+        Change();
 }
 
-void TCustomMaskEdit::CMTextChanged(TMessage& Message) {
+void TCustomMaskEdit::CMTextChanged(TMessage& Message)
+{
     if (!FSyncing) {
         if (!FMask.Empty()) {
             FDisplay = FMask.Apply(ToU32(Text()));
@@ -121,8 +137,10 @@ void TCustomMaskEdit::CMTextChanged(TMessage& Message) {
     TWinControl::CMTextChanged(Message);
 }
 
-void TCustomMaskEdit::SetEditMask(const std::string& value) {
-    if (value == FEditMaskText) return;
+void TCustomMaskEdit::SetEditMask(const std::string& value)
+{
+    if (value == FEditMaskText)
+        return;
     FEditMaskText = value;
     FMask = TEditMask(value);
     FDisplay = FMask.Empty() ? std::u32string() : FMask.Apply(ToU32(Text()));
@@ -137,29 +155,59 @@ void TCustomMaskEdit::SetEditMask(const std::string& value) {
 
 std::string TCustomMaskEdit::EditText() const { return FMask.Empty() ? Text() : FromU32(FDisplay); }
 
-void TCustomMaskEdit::SetPasswordChar(char32_t value) { if (value != FPasswordChar) { FPasswordChar = value; PushLook(); } }
-void TCustomMaskEdit::SetMaxLength(int value) { if (value != FMaxLength) { FMaxLength = value; PushLook(); } }
-void TCustomMaskEdit::SetReadOnly(bool value) { if (value != FReadOnly) { FReadOnly = value; PushLook(); } }
-void TCustomMaskEdit::SetAlignmentValue(TAlignment value) { if (value != FAlignment) { FAlignment = value; PushLook(); } }
+void TCustomMaskEdit::SetPasswordChar(char32_t value)
+{
+    if (value != FPasswordChar) {
+        FPasswordChar = value;
+        PushLook();
+    }
+}
+void TCustomMaskEdit::SetMaxLength(int value)
+{
+    if (value != FMaxLength) {
+        FMaxLength = value;
+        PushLook();
+    }
+}
+void TCustomMaskEdit::SetReadOnly(bool value)
+{
+    if (value != FReadOnly) {
+        FReadOnly = value;
+        PushLook();
+    }
+}
+void TCustomMaskEdit::SetAlignmentValue(TAlignment value)
+{
+    if (value != FAlignment) {
+        FAlignment = value;
+        PushLook();
+    }
+}
 
-void TCustomMaskEdit::SetBorderStyle(TBorderStyle value) {
-    if (value == FBorderStyle) return;
+void TCustomMaskEdit::SetBorderStyle(TBorderStyle value)
+{
+    if (value == FBorderStyle)
+        return;
     FBorderStyle = value;
     RecreateWnd();
     PushLook();
 }
 
-void TCustomMaskEdit::CreateParams(TCreateParams& Params) {
+void TCustomMaskEdit::CreateParams(TCreateParams& Params)
+{
     TWinControl::CreateParams(Params);
-    if (FBorderStyle == bsSingle) Params.ExStyle |= WS_EX_CLIENTEDGE;
+    if (FBorderStyle == bsSingle)
+        Params.ExStyle |= WS_EX_CLIENTEDGE;
 }
 
-void TCustomMaskEdit::BoundsChanged() {
+void TCustomMaskEdit::BoundsChanged()
+{
     TWinControl::BoundsChanged();
     PushLook();
 }
 
-void TCustomMaskEdit::SetTextMargins(int Left, int Right) {
+void TCustomMaskEdit::SetTextMargins(int Left, int Right)
+{
     FMarginLeft = Left;
     FMarginRight = Right;
     PushLook();
@@ -167,24 +215,32 @@ void TCustomMaskEdit::SetTextMargins(int Left, int Right) {
 
 int TCustomMaskEdit::SelStart() const { return HandleAllocated() ? LineEdit()->cursorPosition() : FCaret; }
 
-void TCustomMaskEdit::SetSelStart(int value) {
+void TCustomMaskEdit::SetSelStart(int value)
+{
     FCaret = std::max(0, value);
-    if (HandleAllocated()) LineEdit()->setCursorPosition(FCaret);
+    if (HandleAllocated())
+        LineEdit()->setCursorPosition(FCaret);
 }
 
-int TCustomMaskEdit::SelLength() const {
+int TCustomMaskEdit::SelLength() const
+{
     return HandleAllocated() && LineEdit()->hasSelectedText() ? static_cast<int>(LineEdit()->selectedText().size()) : 0;
 }
 
-void TCustomMaskEdit::SetSelLength(int value) {
-    if (HandleAllocated()) LineEdit()->setSelection(SelStart(), value);
+void TCustomMaskEdit::SetSelLength(int value)
+{
+    if (HandleAllocated())
+        LineEdit()->setSelection(SelStart(), value);
 }
 
-void TCustomMaskEdit::SelectAll() {
-    if (HandleAllocated()) LineEdit()->selectAll();
+void TCustomMaskEdit::SelectAll()
+{
+    if (HandleAllocated())
+        LineEdit()->selectAll();
 }
 
-void TCustomMaskEdit::KeyDown(unsigned short& Key, TShiftState Shift) {
+void TCustomMaskEdit::KeyDown(unsigned short& Key, TShiftState Shift)
+{
     TWinControl::KeyDown(Key, Shift);
     // A single-line edit wants neither Enter nor Escape: the window's
     // default and cancel buttons get them first.
@@ -192,47 +248,64 @@ void TCustomMaskEdit::KeyDown(unsigned short& Key, TShiftState Shift) {
         Key = 0;
         return;
     }
-    if (FMask.Empty() || (Key != VK_BACK && Key != VK_DELETE)) return;
+    if (FMask.Empty() || (Key != VK_BACK && Key != VK_DELETE))
+        return;
     if (!FReadOnly) {
         std::u32string display = FDisplay;
         int caret = SelStart();
-        if (Key == VK_BACK && SelLength() == 0) FMask.Backspace(display, caret);
-        else FMask.Delete(display, std::min(caret, HandleAllocated() && LineEdit()->hasSelectedText()
-                                                       ? LineEdit()->selectionStart() : caret), SelLength());
+        if (Key == VK_BACK && SelLength() == 0)
+            FMask.Backspace(display, caret);
+        else
+            FMask.Delete(display,
+                         std::min(caret, HandleAllocated() && LineEdit()->hasSelectedText() ?
+                                             LineEdit()->selectionStart() :
+                                             caret),
+                         SelLength());
         SetDisplay(std::move(display), caret);
     }
     Key = 0;
 }
 
-void TCustomMaskEdit::KeyPress(char32_t& Key) {
+void TCustomMaskEdit::KeyPress(char32_t& Key)
+{
     TWinControl::KeyPress(Key);
-    if (FMask.Empty() || Key == 0 || Key < U' ') return;
+    if (FMask.Empty() || Key == 0 || Key < U' ')
+        return;
     if (!FReadOnly) {
         std::u32string display = FDisplay;
         int caret = SelStart();
-        if (FMask.Type(display, caret, Key)) SetDisplay(std::move(display), caret);
-        else MessageBeep();
+        if (FMask.Type(display, caret, Key))
+            SetDisplay(std::move(display), caret);
+        else
+            MessageBeep();
     }
     Key = 0;
 }
 
-void TCustomMaskEdit::Dispatch(TMessage& Message) {
+void TCustomMaskEdit::Dispatch(TMessage& Message)
+{
     // The keys an edit keeps from the window's keyboard navigation.
-    if (Message.Msg == WM_GETDLGCODE) Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
-    else TWinControl::Dispatch(Message);
+    if (Message.Msg == WM_GETDLGCODE)
+        Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
+    else
+        TWinControl::Dispatch(Message);
 }
 
 int TCustomMaskEdit::InvalidPosition() const { return FMask.Empty() ? -1 : FMask.FirstInvalid(FDisplay); }
 
-void TCustomMaskEdit::RefuseExit(int Position) {
+void TCustomMaskEdit::RefuseExit(int Position)
+{
     MessageBeep();
     const TScopedFlag refusing(FRefusing);
-    if (CanFocus()) SetFocus();
+    if (CanFocus())
+        SetFocus();
     SetSelStart(Position);
 }
 
-void TCustomMaskEdit::DoExit() {
-    if (FRefusing) return;
+void TCustomMaskEdit::DoExit()
+{
+    if (FRefusing)
+        return;
     const int bad = InvalidPosition();
     if (bad >= 0) {
         RefuseExit(bad);
@@ -242,6 +315,18 @@ void TCustomMaskEdit::DoExit() {
     TWinControl::DoExit();
 }
 
-void TCustomMaskEdit::CMColorChanged(TMessage& Message) { PushLook(); TWinControl::CMColorChanged(Message); }
-void TCustomMaskEdit::CMFontChanged(TMessage& Message) { TWinControl::CMFontChanged(Message); PushLook(); }
-void TCustomMaskEdit::CMEnabledChanged(TMessage& Message) { TWinControl::CMEnabledChanged(Message); PushLook(); }
+void TCustomMaskEdit::CMColorChanged(TMessage& Message)
+{
+    PushLook();
+    TWinControl::CMColorChanged(Message);
+}
+void TCustomMaskEdit::CMFontChanged(TMessage& Message)
+{
+    TWinControl::CMFontChanged(Message);
+    PushLook();
+}
+void TCustomMaskEdit::CMEnabledChanged(TMessage& Message)
+{
+    TWinControl::CMEnabledChanged(Message);
+    PushLook();
+}

@@ -60,7 +60,11 @@ protected:
     void CMColorChanged(TMessage& Message) override;
     void CMFontChanged(TMessage& Message) override;
     void CMEnabledChanged(TMessage& Message) override;
-    virtual void Change() { if (OnChange) OnChange(this); }
+    virtual void Change()
+    {
+        if (OnChange)
+            OnChange(this);
+    }
     // After a successful validation when the edit is left (before OnExit).
     virtual void EditExited() {}
     void SetAlignmentValue(TAlignment value);
@@ -74,7 +78,7 @@ private:
 
     std::string FEditMaskText;
     TEditMask FMask;
-    std::u32string FDisplay;  // with a mask: what the edit shows
+    std::u32string FDisplay; // with a mask: what the edit shows
     char32_t FPasswordChar = 0;
     int FMaxLength = 0;
     bool FReadOnly = false;

@@ -9,12 +9,14 @@ namespace {
 constexpr int kMinBarHeight = 20;
 }
 
-const TClassInfo& TMenuBar::StaticClassInfo() {
+const TClassInfo& TMenuBar::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TMenuBar>()};
     return info;
 }
 
-TMenuBar::TMenuBar(TComponent* AOwner) : TCustomControl(AOwner) {
+TMenuBar::TMenuBar(TComponent* AOwner) : TCustomControl(AOwner)
+{
     SetAlign(alTop);
     SetHeight(kMinBarHeight);
     SetColor(clMenu);
@@ -22,12 +24,14 @@ TMenuBar::TMenuBar(TComponent* AOwner) : TCustomControl(AOwner) {
 
 TMenuBar::~TMenuBar() = default;
 
-void TMenuBar::SetMenu(TMainMenu* value) {
+void TMenuBar::SetMenu(TMainMenu* value)
+{
     FMenu = value;
     LayoutItems();
 }
 
-void TMenuBar::LayoutItems() {
+void TMenuBar::LayoutItems()
+{
     FItems.clear();
     FRects.clear();
     FWindow.reset();
@@ -42,7 +46,8 @@ void TMenuBar::LayoutItems() {
     TMenuItem& root = FMenu->Items();
     for (int i = 0; i < root.Count(); ++i) {
         TMenuItem* item = root.Items(i);
-        if (!item->Visible()) continue;
+        if (!item->Visible())
+            continue;
         int w = 0, h = 0;
         item->MeasureItem(measure.Canvas(), w, h);
         FItems.push_back(item);
@@ -50,28 +55,38 @@ void TMenuBar::LayoutItems() {
         left += w;
         height = std::max(height, h);
     }
-    for (TRect& r : FRects) r.Bottom = height;
+    for (TRect& r : FRects)
+        r.Bottom = height;
     SetHeight(height);
     Invalidate();
 }
 
-int TMenuBar::ItemAtPos(TPoint p) const {
+int TMenuBar::ItemAtPos(TPoint p) const
+{
     for (std::size_t i = 0; i < FRects.size(); ++i)
-        if (PtInRect(FRects[i], p)) return static_cast<int>(i);
+        if (PtInRect(FRects[i], p))
+            return static_cast<int>(i);
     return -1;
 }
 
-void TMenuBar::SetHot(int Index) {
-    if (Index == FHot) return;
-    if (FHot >= 0) InvalidateRect(ItemRect(FHot));
+void TMenuBar::SetHot(int Index)
+{
+    if (Index == FHot)
+        return;
+    if (FHot >= 0)
+        InvalidateRect(ItemRect(FHot));
     FHot = Index;
-    if (FHot >= 0) InvalidateRect(ItemRect(FHot));
+    if (FHot >= 0)
+        InvalidateRect(ItemRect(FHot));
 }
 
-void TMenuBar::DropItem(int Index) {
-    if (Index < 0 || Index >= ItemCount()) return;
+void TMenuBar::DropItem(int Index)
+{
+    if (Index < 0 || Index >= ItemCount())
+        return;
     TMenuItem* item = BarItem(Index);
-    if (!item->Enabled()) return;
+    if (!item->Enabled())
+        return;
     if (item->Count() == 0) {
         item->Click();
         return;
@@ -89,7 +104,8 @@ void TMenuBar::DropItem(int Index) {
     FWindow->Show();
 }
 
-void TMenuBar::Paint() {
+void TMenuBar::Paint()
+{
     TCanvas& c = Canvas();
     c.SetFont(Font());
     c.Brush().SetStyle(bsSolid);
@@ -98,24 +114,31 @@ void TMenuBar::Paint() {
     for (std::size_t i = 0; i < FItems.size(); ++i) {
         TOwnerDrawState state;
         const int index = static_cast<int>(i);
-        if (index == FDropped) state.Include(odSelected);
-        if (index == FHot) state.Include(odHotLight);
-        if (!FItems[i]->Enabled()) state += TOwnerDrawState{odDisabled, odGrayed};
+        if (index == FDropped)
+            state.Include(odSelected);
+        if (index == FHot)
+            state.Include(odHotLight);
+        if (!FItems[i]->Enabled())
+            state += TOwnerDrawState{odDisabled, odGrayed};
         FItems[i]->AdvancedDrawItem(c, FRects[i], state);
     }
 }
 
-void TMenuBar::MouseMove(TShiftState Shift, int X, int Y) {
+void TMenuBar::MouseMove(TShiftState Shift, int X, int Y)
+{
     TCustomControl::MouseMove(Shift, X, Y);
     SetHot(ItemAtPos({X, Y}));
 }
 
-void TMenuBar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+void TMenuBar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
     TCustomControl::MouseDown(Button, Shift, X, Y);
-    if (Button == mbLeft) DropItem(ItemAtPos({X, Y}));
+    if (Button == mbLeft)
+        DropItem(ItemAtPos({X, Y}));
 }
 
-void TMenuBar::CMMouseLeave(TMessage& Message) {
+void TMenuBar::CMMouseLeave(TMessage& Message)
+{
     TCustomControl::CMMouseLeave(Message);
     SetHot(-1);
 }

@@ -7,9 +7,12 @@
 #include "platform/ui/menu_window.h"
 
 namespace {
-std::string KeyName(unsigned short key) {
-    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) return std::string(1, static_cast<char>(key));
-    if (key >= VK_F1 && key <= VK_F12) return "F" + std::to_string(key - VK_F1 + 1);
+std::string KeyName(unsigned short key)
+{
+    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'))
+        return std::string(1, static_cast<char>(key));
+    if (key >= VK_F1 && key <= VK_F12)
+        return "F" + std::to_string(key - VK_F1 + 1);
     switch (key) {
     case VK_BACK: return "BkSp";
     case VK_TAB: return "Tab";
@@ -29,92 +32,161 @@ std::string KeyName(unsigned short key) {
     default: return {};
     }
 }
-}  // namespace
+} // namespace
 
-TShortCut ShortCut(unsigned short Key, TShiftState Shift) {
+TShortCut ShortCut(unsigned short Key, TShiftState Shift)
+{
     TShortCut s = Key & 0xFF;
-    if (Shift.Contains(ssShift)) s |= scShift;
-    if (Shift.Contains(ssCtrl)) s |= scCtrl;
-    if (Shift.Contains(ssAlt)) s |= scAlt;
+    if (Shift.Contains(ssShift))
+        s |= scShift;
+    if (Shift.Contains(ssCtrl))
+        s |= scCtrl;
+    if (Shift.Contains(ssAlt))
+        s |= scAlt;
     return s;
 }
 
-std::string ShortCutToText(TShortCut ShortCut) {
+std::string ShortCutToText(TShortCut ShortCut)
+{
     const std::string name = KeyName(ShortCut & 0xFF);
-    if (name.empty()) return {};
+    if (name.empty())
+        return {};
     std::string text;
-    if (ShortCut & scShift) text += "Shift+";
-    if (ShortCut & scCtrl) text += "Ctrl+";
-    if (ShortCut & scAlt) text += "Alt+";
+    if (ShortCut & scShift)
+        text += "Shift+";
+    if (ShortCut & scCtrl)
+        text += "Ctrl+";
+    if (ShortCut & scAlt)
+        text += "Alt+";
     return text + name;
 }
 
 // ---- TMenuItem
 
-const TClassInfo& TMenuItem::StaticClassInfo() {
+const TClassInfo& TMenuItem::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TMenuItem>()
-        .String("Caption", &TMenuItem::Caption, &TMenuItem::SetCaption)
-        .Boolean("Checked", &TMenuItem::Checked, &TMenuItem::SetChecked, false)
-        .Boolean("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled, true)
-        .Integer("ImageIndex", &TMenuItem::ImageIndex, &TMenuItem::SetImageIndex, -1)};
+                                     .String("Caption", &TMenuItem::Caption, &TMenuItem::SetCaption)
+                                     .Boolean("Checked", &TMenuItem::Checked, &TMenuItem::SetChecked, false)
+                                     .Boolean("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled, true)
+                                     .Integer("ImageIndex", &TMenuItem::ImageIndex, &TMenuItem::SetImageIndex, -1)};
     return info;
 }
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
 
-TMenuItem::~TMenuItem() {
+TMenuItem::~TMenuItem()
+{
     Clear();
-    if (FParent) FParent->Remove(this);
+    if (FParent)
+        FParent->Remove(this);
 }
 
-void TMenuItem::SetCaption(const std::string& value) { if (value != FCaption) { FCaption = value; Changed(false); } }
-void TMenuItem::SetChecked(bool value) { if (value != FChecked) { FChecked = value; Changed(false); } }
-void TMenuItem::SetEnabled(bool value) { if (value != FEnabled) { FEnabled = value; Changed(false); } }
-void TMenuItem::SetDefault(bool value) { if (value != FDefault) { FDefault = value; Changed(false); } }
-void TMenuItem::SetVisible(bool value) { if (value != FVisible) { FVisible = value; Changed(true); } }
-void TMenuItem::SetImageIndex(int value) { if (value != FImageIndex) { FImageIndex = value; Changed(false); } }
-void TMenuItem::SetShortCut(TShortCut value) { if (value != FShortCut) { FShortCut = value; Changed(false); } }
+void TMenuItem::SetCaption(const std::string& value)
+{
+    if (value != FCaption) {
+        FCaption = value;
+        Changed(false);
+    }
+}
+void TMenuItem::SetChecked(bool value)
+{
+    if (value != FChecked) {
+        FChecked = value;
+        Changed(false);
+    }
+}
+void TMenuItem::SetEnabled(bool value)
+{
+    if (value != FEnabled) {
+        FEnabled = value;
+        Changed(false);
+    }
+}
+void TMenuItem::SetDefault(bool value)
+{
+    if (value != FDefault) {
+        FDefault = value;
+        Changed(false);
+    }
+}
+void TMenuItem::SetVisible(bool value)
+{
+    if (value != FVisible) {
+        FVisible = value;
+        Changed(true);
+    }
+}
+void TMenuItem::SetImageIndex(int value)
+{
+    if (value != FImageIndex) {
+        FImageIndex = value;
+        Changed(false);
+    }
+}
+void TMenuItem::SetShortCut(TShortCut value)
+{
+    if (value != FShortCut) {
+        FShortCut = value;
+        Changed(false);
+    }
+}
 
-void TMenuItem::Insert(int Index, TMenuItem* Item) {
-    if (Item->FParent) throw Exception("Menu item is already inserted");
+void TMenuItem::Insert(int Index, TMenuItem* Item)
+{
+    if (Item->FParent)
+        throw Exception("Menu item is already inserted");
     Index = std::clamp(Index, 0, Count());
     FItems.insert(FItems.begin() + Index, Item);
     Item->FParent = this;
     Changed(true);
 }
 
-void TMenuItem::Remove(TMenuItem* Item) {
+void TMenuItem::Remove(TMenuItem* Item)
+{
     const auto it = std::find(FItems.begin(), FItems.end(), Item);
-    if (it == FItems.end()) return;
+    if (it == FItems.end())
+        return;
     FItems.erase(it);
     Item->FParent = nullptr;
     Changed(true);
 }
 
-void TMenuItem::Clear() {
-    while (!FItems.empty()) delete FItems.back();
+void TMenuItem::Clear()
+{
+    while (!FItems.empty())
+        delete FItems.back();
 }
 
-int TMenuItem::MenuIndex() const {
-    if (!FParent) return -1;
+int TMenuItem::MenuIndex() const
+{
+    if (!FParent)
+        return -1;
     return static_cast<int>(std::find(FParent->FItems.begin(), FParent->FItems.end(), this) - FParent->FItems.begin());
 }
 
-TMenu* TMenuItem::GetParentMenu() const {
+TMenu* TMenuItem::GetParentMenu() const
+{
     const TMenuItem* root = this;
-    while (root->FParent) root = root->FParent;
+    while (root->FParent)
+        root = root->FParent;
     return root->FMenu;
 }
 
-void TMenuItem::Click() {
-    if (FEnabled && OnClick) OnClick(this);
+void TMenuItem::Click()
+{
+    if (FEnabled && OnClick)
+        OnClick(this);
 }
 
-void TMenuItem::Changed(bool Rebuild) {
-    if (TMenu* menu = GetParentMenu()) menu->MenuChanged(this, this, Rebuild);
+void TMenuItem::Changed(bool Rebuild)
+{
+    if (TMenu* menu = GetParentMenu())
+        menu->MenuChanged(this, this, Rebuild);
 }
 
-void TMenuItem::MeasureItem(TCanvas& ACanvas, int& Width, int& Height) {
+void TMenuItem::MeasureItem(TCanvas& ACanvas, int& Width, int& Height)
+{
     TMenu* menu = GetParentMenu();
     if (menu && menu->OwnerDraw() && OnMeasureItem) {
         OnMeasureItem(this, ACanvas, Width, Height);
@@ -126,13 +198,15 @@ void TMenuItem::MeasureItem(TCanvas& ACanvas, int& Width, int& Height) {
         return;
     }
     std::string text = FCaption;
-    if (FShortCut) text += "    " + ShortCutToText(FShortCut);
+    if (FShortCut)
+        text += "    " + ShortCutToText(FShortCut);
     const TSize size = ACanvas.TextExtent(text);
     Width = size.cx + 40;
     Height = std::max(size.cy + 6, 19);
 }
 
-void TMenuItem::AdvancedDrawItem(TCanvas& ACanvas, const TRect& ARect, TOwnerDrawState State) {
+void TMenuItem::AdvancedDrawItem(TCanvas& ACanvas, const TRect& ARect, TOwnerDrawState State)
+{
     TMenu* menu = GetParentMenu();
     if (menu && menu->OwnerDraw() && OnAdvancedDrawItem) {
         OnAdvancedDrawItem(this, ACanvas, ARect, State);
@@ -161,43 +235,53 @@ void TMenuItem::AdvancedDrawItem(TCanvas& ACanvas, const TRect& ARect, TOwnerDra
 
 // ---- TMenu
 
-const TClassInfo& TMenu::StaticClassInfo() {
+const TClassInfo& TMenu::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TMenu>()};
     return info;
 }
 
-TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(std::make_unique<TMenuItem>(nullptr)) {
+TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(std::make_unique<TMenuItem>(nullptr))
+{
     FItems->FMenu = this;
 }
 
-TMenu::~TMenu() {
+TMenu::~TMenu()
+{
     FItems->FMenu = nullptr;
     FItems->Clear();
 }
 
-void TMenu::SetImages(TImageList* value) {
-    if (value == FImages) return;
+void TMenu::SetImages(TImageList* value)
+{
+    if (value == FImages)
+        return;
     FImages = value;
     MenuChanged(this, nullptr, false);
 }
 
-void TMenu::MenuChanged(TObject* Sender, TMenuItem* Source, bool Rebuild) {
-    if (OnChange) OnChange(Sender, Source, Rebuild);
+void TMenu::MenuChanged(TObject* Sender, TMenuItem* Source, bool Rebuild)
+{
+    if (OnChange)
+        OnChange(Sender, Source, Rebuild);
 }
 
-void TMenu::DrawFrame(TCanvas& ACanvas, const TRect& ARect) {
+void TMenu::DrawFrame(TCanvas& ACanvas, const TRect& ARect)
+{
     ACanvas.Brush().SetColor(clBtnShadow);
     ACanvas.FrameRect(ARect);
 }
 
 // ---- TPopupMenu and TMainMenu
 
-const TClassInfo& TMainMenu::StaticClassInfo() {
+const TClassInfo& TMainMenu::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TMainMenu>()};
     return info;
 }
 
-const TClassInfo& TPopupMenu::StaticClassInfo() {
+const TClassInfo& TPopupMenu::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TPopupMenu>()};
     return info;
 }
@@ -205,8 +289,10 @@ const TClassInfo& TPopupMenu::StaticClassInfo() {
 TPopupMenu::TPopupMenu(TComponent* AOwner) : TMenu(AOwner) {}
 TPopupMenu::~TPopupMenu() = default;
 
-void TPopupMenu::Popup(int X, int Y) {
-    if (OnPopup) OnPopup(this);
+void TPopupMenu::Popup(int X, int Y)
+{
+    if (OnPopup)
+        OnPopup(this);
     FWindow = std::make_unique<TMenuWindow>(this, &Items());
     FWindow->SetBounds(X, Y, FWindow->Width(), FWindow->Height());
     FWindow->Show();

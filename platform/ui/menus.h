@@ -94,7 +94,7 @@ private:
     std::string FHint;
     std::vector<TMenuItem*> FItems;
     TMenuItem* FParent = nullptr;
-    TMenu* FMenu = nullptr;  // set on the root item only
+    TMenu* FMenu = nullptr; // set on the root item only
 };
 
 using TMenuChangeEvent = std::function<void(TObject* Sender, TMenuItem* Source, bool Rebuild)>;

@@ -19,8 +19,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/rtl/set_of.h"
 #include "platform/rtl/geometry.h"
+#include "platform/rtl/set_of.h"
 
 class TCanvas;
 struct THintInfo;
@@ -43,8 +43,10 @@ enum class TShiftStateItem { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, 
 using enum TShiftStateItem;
 using TShiftState = TSet<TShiftStateItem>;
 
-constexpr LPARAM MakeLParam(int lo, int hi) {
-    return static_cast<LPARAM>((static_cast<std::uint32_t>(hi & 0xFFFF) << 16) | static_cast<std::uint32_t>(lo & 0xFFFF));
+constexpr LPARAM MakeLParam(int lo, int hi)
+{
+    return static_cast<LPARAM>((static_cast<std::uint32_t>(hi & 0xFFFF) << 16) |
+                               static_cast<std::uint32_t>(lo & 0xFFFF));
 }
 constexpr int LParamX(LPARAM l) { return static_cast<std::int16_t>(static_cast<std::uint32_t>(l) & 0xFFFF); }
 constexpr int LParamY(LPARAM l) { return static_cast<std::int16_t>((static_cast<std::uint32_t>(l) >> 16) & 0xFFFF); }
@@ -144,21 +146,25 @@ constexpr unsigned short VK_F12 = 0x7B;
 
 // ---- Making messages
 
-inline TMessage MouseMessage(unsigned Msg, TShiftState Shift, TPoint Pos) {
+inline TMessage MouseMessage(unsigned Msg, TShiftState Shift, TPoint Pos)
+{
     return {Msg, static_cast<WPARAM>(Shift.Bits()), MakeLParam(Pos.X, Pos.Y), 0};
 }
-inline TMessage MouseWheelMessage(TShiftState Shift, int WheelDelta, TPoint Pos) {
+inline TMessage MouseWheelMessage(TShiftState Shift, int WheelDelta, TPoint Pos)
+{
     const auto packed = (static_cast<std::uint32_t>(WheelDelta & 0xFFFF) << 16) | (Shift.Bits() & 0xFFFF);
     return {WM_MOUSEWHEEL, static_cast<WPARAM>(packed), MakeLParam(Pos.X, Pos.Y), 0};
 }
 // WM_PAINT, WM_NCPAINT or WM_ERASEBKGND on this canvas.
-inline TMessage CanvasMessage(unsigned Msg, TCanvas& Canvas) {
-    return {Msg, reinterpret_cast<WPARAM>(&Canvas), 0, 0};
-}
+inline TMessage CanvasMessage(unsigned Msg, TCanvas& Canvas) { return {Msg, reinterpret_cast<WPARAM>(&Canvas), 0, 0}; }
 inline TMessage NCCalcSizeMessage(TRect& Rect) { return {WM_NCCALCSIZE, 0, reinterpret_cast<LPARAM>(&Rect), 0}; }
-inline TMessage NCHitTestMessage(TPoint WindowPos) { return {WM_NCHITTEST, 0, MakeLParam(WindowPos.X, WindowPos.Y), 0}; }
+inline TMessage NCHitTestMessage(TPoint WindowPos)
+{
+    return {WM_NCHITTEST, 0, MakeLParam(WindowPos.X, WindowPos.Y), 0};
+}
 // WM_KEYDOWN, WM_KEYUP or CM_DIALOGKEY.
-inline TMessage KeyMessage(unsigned Msg, unsigned short Key, TShiftState Shift) {
+inline TMessage KeyMessage(unsigned Msg, unsigned short Key, TShiftState Shift)
+{
     return {Msg, static_cast<WPARAM>(Key), static_cast<LPARAM>(Shift.Bits()), 0};
 }
 // WM_CHAR or CM_DIALOGCHAR.
@@ -166,16 +172,20 @@ inline TMessage CharMessage(unsigned Msg, char32_t Ch) { return {Msg, static_cas
 inline TMessage HintShowMessage(THintInfo& Info) { return {CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&Info), 0}; }
 inline TMessage DrawItemMessage(TDrawItemStruct& Item) { return {CN_DRAWITEM, 0, reinterpret_cast<LPARAM>(&Item), 0}; }
 // WM_VSCROLL or WM_HSCROLL: the request (SB_LINEUP...) and the thumb position.
-inline TMessage ScrollMessage(unsigned Msg, int Request, int Position = 0) {
-    const auto packed = (static_cast<std::uint32_t>(Position & 0xFFFF) << 16) | static_cast<std::uint32_t>(Request & 0xFFFF);
+inline TMessage ScrollMessage(unsigned Msg, int Request, int Position = 0)
+{
+    const auto packed =
+        (static_cast<std::uint32_t>(Position & 0xFFFF) << 16) | static_cast<std::uint32_t>(Request & 0xFFFF);
     return {Msg, static_cast<WPARAM>(packed), 0, 0};
 }
 // A list message (LB_...): an item index (-1: the end, where it applies)
 // and, to add or insert an item, its text.
-inline TMessage ListItemMessage(unsigned Msg, int Index, const std::string* Text = nullptr) {
+inline TMessage ListItemMessage(unsigned Msg, int Index, const std::string* Text = nullptr)
+{
     return {Msg, static_cast<WPARAM>(Index), reinterpret_cast<LPARAM>(Text), 0};
 }
-inline TMessage SizeMessage(int ClientWidth, int ClientHeight) {
+inline TMessage SizeMessage(int ClientWidth, int ClientHeight)
+{
     return {WM_SIZE, 0, MakeLParam(ClientWidth, ClientHeight), 0};
 }
 
@@ -202,7 +212,10 @@ public:
 class TWMMouseWheel : public TWMMouse {
 public:
     using TWMMouse::TWMMouse;
-    int WheelDelta() const { return static_cast<std::int16_t>((static_cast<std::uint32_t>(FMessage.WParam) >> 16) & 0xFFFF); }
+    int WheelDelta() const
+    {
+        return static_cast<std::int16_t>((static_cast<std::uint32_t>(FMessage.WParam) >> 16) & 0xFFFF);
+    }
 };
 
 class TWMPaint : public TMessageView {

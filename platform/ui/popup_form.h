@@ -25,7 +25,11 @@ protected:
     virtual void Deactivate() { Close(); }
     // A key pressed in the window or any control on it; setting Key to 0
     // keeps it from the control.
-    virtual void PopupKeyDown(unsigned short& Key, TShiftState Shift) { (void)Key; (void)Shift; }
+    virtual void PopupKeyDown(unsigned short& Key, TShiftState Shift)
+    {
+        (void)Key;
+        (void)Shift;
+    }
 
 private:
     class KeyFilter;

@@ -13,23 +13,28 @@ TPrompter* gProgramPrompter = nullptr;
 // that nothing can ask fails loudly.
 class TNoWindowPrompter : public TPrompter {
 public:
-    int AskMessage(const TMessageRequest& Request) override {
+    int AskMessage(const TMessageRequest& Request) override
+    {
         throw Exception("No dialog window can ask: " + Request.Msg);
     }
     void ShowError(const std::string& Msg) override { std::fprintf(stderr, "%s\n", Msg.c_str()); }
-    bool AskInput(const TInputRequest& Request, TInputValue&) override {
+    bool AskInput(const TInputRequest& Request, TInputValue&) override
+    {
         throw Exception("No dialog window can ask: " + Request.Prompt);
     }
 };
-}  // namespace
+} // namespace
 
-TPrompter& Prompter() {
+TPrompter& Prompter()
+{
     static TNoWindowPrompter none;
-    if (gPrompter) return *gPrompter;
+    if (gPrompter)
+        return *gPrompter;
     return gProgramPrompter ? *gProgramPrompter : none;
 }
 
-TPrompter* SetPrompter(TPrompter* prompter) {
+TPrompter* SetPrompter(TPrompter* prompter)
+{
     TPrompter* old = gPrompter;
     gPrompter = prompter;
     return old;

@@ -23,8 +23,8 @@ struct TMessageRequest {
     std::string Msg{};
     TMsgDlgType DlgType = mtInformation;
     TMsgDlgButtons Buttons = {mbOK};
-    int DefaultButton = 1;  // 1-based number of the button that gets the focus
-    int Seconds = 0;        // > 0: a count-down that closes the dialog as its default button
+    int DefaultButton = 1; // 1-based number of the button that gets the focus
+    int Seconds = 0;       // > 0: a count-down that closes the dialog as its default button
     bool ScreenCenter = false;
 };
 
@@ -40,8 +40,8 @@ using TInputValue = std::variant<std::monostate, std::string, int, double>;
 struct TInputRequest {
     std::string Prompt{};
     TInputDataType DataType = idText;
-    int Precision = 2;          // decimals of a decimal value
-    char32_t PasswordChar = 0;  // 0: the text shows as typed
+    int Precision = 2;         // decimals of a decimal value
+    char32_t PasswordChar = 0; // 0: the text shows as typed
     std::string EditMask{};
 };
 

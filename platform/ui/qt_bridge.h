@@ -13,7 +13,8 @@
 #include "platform/ui/graphics.h"
 #include "platform/ui/ui_types.h"
 
-inline QColor ToQColor(TColor color) {
+inline QColor ToQColor(TColor color)
+{
     const TColor c = ColorToRGB(color);
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }

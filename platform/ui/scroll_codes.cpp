@@ -2,7 +2,8 @@
 
 #include <QAbstractSlider>
 
-int ScrollRequestOf(int SliderAction) {
+int ScrollRequestOf(int SliderAction)
+{
     switch (SliderAction) {
     case QAbstractSlider::SliderSingleStepSub: return SB_LINEUP;
     case QAbstractSlider::SliderSingleStepAdd: return SB_LINEDOWN;

@@ -24,7 +24,13 @@ public:
     explicit TCustomPanel(TComponent* AOwner);
 
     TAlignment Alignment() const { return FAlignment; }
-    void SetAlignment(TAlignment value) { if (value != FAlignment) { FAlignment = value; Invalidate(); } }
+    void SetAlignment(TAlignment value)
+    {
+        if (value != FAlignment) {
+            FAlignment = value;
+            Invalidate();
+        }
+    }
     TBevelCut BevelInner() const { return FBevelInner; }
     void SetBevelInner(TBevelCut value);
     TBevelCut BevelOuter() const { return FBevelOuter; }
@@ -153,7 +159,11 @@ protected:
     void CMTextChanged(TMessage& Message) override;
     void CMColorChanged(TMessage& Message) override;
     void CMFontChanged(TMessage& Message) override;
-    virtual void Change() { if (OnChange) OnChange(this); }
+    virtual void Change()
+    {
+        if (OnChange)
+            OnChange(this);
+    }
 
 private:
     QPlainTextEdit* Editor() const;
@@ -204,7 +214,7 @@ private:
     int FRange = 0;
     int FIncrement = 8;
     TScrollBarStyle FStyle = TScrollBarStyle::ssRegular;
-    bool FShown = false;  // decided by the last client-area calculation
+    bool FShown = false; // decided by the last client-area calculation
     QScrollBar* FBar = nullptr;
 };
 

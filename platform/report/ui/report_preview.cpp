@@ -20,9 +20,9 @@ namespace {
 
 QString Text(const char* key) { return QString::fromStdString(frLoadStr(key)); }
 
-constexpr int PageMargin = 12;  // around the page in the scroll area
+constexpr int PageMargin = 12; // around the page in the scroll area
 
-}  // namespace
+} // namespace
 
 TfrPreviewForm::TfrPreviewForm(TfrPreparedReport Pages, std::string PrinterName, QWidget* Parent)
     : QDialog(Parent), FPages(std::move(Pages)), FPrinterName(std::move(PrinterName))
@@ -80,7 +80,8 @@ QToolButton* TfrPreviewForm::Button(const char* Key) const
 void TfrPreviewForm::SetPageIndex(int Index)
 {
     const int index = std::clamp(Index, 0, std::max(0, PageCount() - 1));
-    if (index == FPageIndex) return;
+    if (index == FPageIndex)
+        return;
     FPageIndex = index;
     ShowPage();
 }
@@ -88,14 +89,16 @@ void TfrPreviewForm::SetPageIndex(int Index)
 void TfrPreviewForm::SetZoom(double Value)
 {
     const double zoom = std::clamp(Value, MinZoom, MaxZoom);
-    if (zoom == FZoom) return;
+    if (zoom == FZoom)
+        return;
     FZoom = zoom;
     ShowPage();
 }
 
 void TfrPreviewForm::ZoomWholePage()
 {
-    if (PageCount() == 0) return;
+    if (PageCount() == 0)
+        return;
     const TfrPreparedPage& page = FPages.Pages[std::size_t(FPageIndex)];
     const QSize room = FScroll->viewport()->size() - QSize(2 * PageMargin, 2 * PageMargin);
     SetZoom(std::min(double(room.width()) / page.Width, double(room.height()) / page.Height));
@@ -103,16 +106,14 @@ void TfrPreviewForm::ZoomWholePage()
 
 void TfrPreviewForm::ZoomPageWidth()
 {
-    if (PageCount() == 0) return;
+    if (PageCount() == 0)
+        return;
     const TfrPreparedPage& page = FPages.Pages[std::size_t(FPageIndex)];
     const int room = FScroll->viewport()->width() - 2 * PageMargin - FScroll->verticalScrollBar()->sizeHint().width();
     SetZoom(double(room) / page.Width);
 }
 
-void TfrPreviewForm::Print()
-{
-    frPrintWithDialog(FPages, FPrinterName, this);
-}
+void TfrPreviewForm::Print() { frPrintWithDialog(FPages, FPrinterName, this); }
 
 QString TfrPreviewForm::PageCaption() const
 {

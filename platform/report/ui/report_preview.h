@@ -16,7 +16,7 @@ public:
     TfrPreviewForm(TfrPreparedReport Pages, std::string PrinterName, QWidget* Parent = nullptr);
 
     int PageCount() const { return static_cast<int>(FPages.Pages.size()); }
-    int PageIndex() const { return FPageIndex; }  // from 0
+    int PageIndex() const { return FPageIndex; } // from 0
     void SetPageIndex(int Index);
     void FirstPage() { SetPageIndex(0); }
     void PriorPage() { SetPageIndex(FPageIndex - 1); }

@@ -34,18 +34,20 @@ void PaintOnPrinter(QPainter& painter, QPrinter& printer, const TfrPreparedPage&
     painter.restore();
 }
 
-}  // namespace
+} // namespace
 
 void frPrintPages(QPrinter& Printer, const TfrPreparedReport& Pages, int FromPage, int ToPage)
 {
     const int count = static_cast<int>(Pages.Pages.size());
     const int first = std::max(1, FromPage);
     const int last = ToPage <= 0 ? count : std::min(ToPage, count);
-    if (first > last) return;
+    if (first > last)
+        return;
     Printer.setFullPage(true);
     Printer.setPageLayout(PrinterLayout(Pages.Pages[std::size_t(first - 1)], Pages.Rotated));
     QPainter painter;
-    if (!painter.begin(&Printer)) throw EReportError("The printer cannot start printing");
+    if (!painter.begin(&Printer))
+        throw EReportError("The printer cannot start printing");
     for (int n = first; n <= last; ++n) {
         const TfrPreparedPage& page = Pages.Pages[std::size_t(n - 1)];
         if (n > first) {
@@ -61,12 +63,14 @@ bool frPrintWithDialog(const TfrPreparedReport& Pages, const std::string& Printe
 {
     QPrinter printer(QPrinter::HighResolution);
     const QString name = QString::fromStdString(PrinterName);
-    if (QPrinterInfo::availablePrinterNames().contains(name)) printer.setPrinterName(name);
+    if (QPrinterInfo::availablePrinterNames().contains(name))
+        printer.setPrinterName(name);
     const int count = static_cast<int>(Pages.Pages.size());
     printer.setFromTo(1, std::max(1, count));
     QPrintDialog dialog(&printer, Parent);
     dialog.setMinMax(1, std::max(1, count));
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
     if (printer.printRange() == QPrinter::PageRange)
         frPrintPages(printer, Pages, printer.fromPage(), printer.toPage());
     else

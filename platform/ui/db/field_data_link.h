@@ -31,7 +31,11 @@ protected:
     void ActiveChanged() override { UpdateField(); }
     void LayoutChanged() override { UpdateField(); }
     void RecordChanged(TField* field) override;
-    void EditingChanged() override { if (OnEditingChange) OnEditingChange(); }
+    void EditingChanged() override
+    {
+        if (OnEditingChange)
+            OnEditingChange();
+    }
     void UpdateData() override;
 
 private:
