@@ -11,7 +11,7 @@ namespace {
 std::mutex LocalIPBaseLock;
 std::string LocalIPBaseCopy;
 
-}  // namespace
+} // namespace
 
 std::string GlobalLocalIPBase()
 {
@@ -89,17 +89,16 @@ std::unique_ptr<TQuendraConfig> TQuendraConfig::Clone() const
     return copy;
 }
 
-std::int32_t TQuendraConfig::NextRVer()
-{
-    return ++FCurRVer;
-}
+std::int32_t TQuendraConfig::NextRVer() { return ++FCurRVer; }
 
 void TQuendraConfig::SetLocalIPBase(std::string Value)
 {
-    if (Value == FLocalIPBase) return;
+    if (Value == FLocalIPBase)
+        return;
     FLocalIPBase = std::move(Value);
     // Copies and load scratch objects leave the program-wide value alone.
-    if (this != Config) return;
+    if (this != Config)
+        return;
     std::lock_guard lock(LocalIPBaseLock);
     LocalIPBaseCopy = FLocalIPBase;
 }

@@ -62,7 +62,7 @@ const std::array<TImportItemDef, TImportSetting::ItemCount> ImportItemDefs = {{
     {"EnableTraceCode", "IS_PRINT_TRACE", false, &TLanguageTexts::EnableTraceCodeImportCaption},
 }};
 
-}  // namespace
+} // namespace
 
 const TClassInfo& TImportItem::StaticClassInfo()
 {
@@ -113,12 +113,14 @@ TImportSetting::~TImportSetting() = default;
 
 TImportItem* TImportSetting::GetItem(int Index) const
 {
-    if (Index < 0 || Index >= ItemCount) return nullptr;
+    if (Index < 0 || Index >= ItemCount)
+        return nullptr;
     return FItems[static_cast<std::size_t>(Index)].get();
 }
 
 void TImportSetting::RefreshCaptions()
 {
     for (int i = 0; i < ItemCount; ++i)
-        FItems[static_cast<std::size_t>(i)]->SetCaption(LanguageTexts.*ImportItemDefs[static_cast<std::size_t>(i)].Caption);
+        FItems[static_cast<std::size_t>(i)]->SetCaption(LanguageTexts.*
+                                                        ImportItemDefs[static_cast<std::size_t>(i)].Caption);
 }

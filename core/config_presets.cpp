@@ -35,7 +35,8 @@ void TKeyItems::SetCount(int Count)
 {
     BeginUpdate();
     Clear();
-    for (int i = 0; i < Count; ++i) Add();
+    for (int i = 0; i < Count; ++i)
+        Add();
     EndUpdate();
 }
 
@@ -96,6 +97,7 @@ TScalePresetItems::TScalePresetItems() : TCollection(TScalePresetItem::StaticCla
 int TScalePresetItems::IndexOfScaleID(std::uint8_t ScaleID) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (GetItem(i)->ScaleID() == ScaleID) return i;
+        if (GetItem(i)->ScaleID() == ScaleID)
+            return i;
     return -1;
 }

@@ -5,10 +5,10 @@
 
 const TClassInfo& TTextItem::StaticClassInfo()
 {
-    static const TClassInfo info(TPublished<TTextItem>()
-                                     .Enumeration("CharSize", &TTextItem::CharSize, &TTextItem::SetCharSize,
-                                                  TFontSizeInfo, TFontSize::fsG03)
-                                     .Strings("Context", &TTextItem::Context));
+    static const TClassInfo info(
+        TPublished<TTextItem>()
+            .Enumeration("CharSize", &TTextItem::CharSize, &TTextItem::SetCharSize, TFontSizeInfo, TFontSize::fsG03)
+            .Strings("Context", &TTextItem::Context));
     return info;
 }
 
@@ -29,14 +29,16 @@ TTextConfigBasic::~TTextConfigBasic() = default;
 
 TTextItem* TTextConfigBasic::GetItem(int Index) const
 {
-    if (Index < 0 || Index >= Count) return nullptr;
+    if (Index < 0 || Index >= Count)
+        return nullptr;
     return FItems[static_cast<std::size_t>(Index)].get();
 }
 
 void TTextConfigBasic::InitItems()
 {
     FItems = CreateItems();
-    for (int i = 0; i < Count; ++i) FItems[static_cast<std::size_t>(i)]->FIndex = i;
+    for (int i = 0; i < Count; ++i)
+        FItems[static_cast<std::size_t>(i)]->FIndex = i;
 }
 
 namespace {
@@ -51,7 +53,7 @@ TPublished<T> SlotProperties(const char* prefix)
     return p;
 }
 
-}  // namespace
+} // namespace
 
 const TClassInfo& TShopNameConfig::StaticClassInfo()
 {
@@ -59,16 +61,14 @@ const TClassInfo& TShopNameConfig::StaticClassInfo()
     return info;
 }
 
-TShopNameConfig::TShopNameConfig()
-{
-    InitItems();
-}
+TShopNameConfig::TShopNameConfig() { InitItems(); }
 
 std::array<std::unique_ptr<TTextItem>, TTextConfigBasic::Count> TShopNameConfig::CreateItems() const
 {
     std::array<std::unique_ptr<TTextItem>, Count> items;
     items[0] = std::make_unique<TTextItem>("ShopName01(default)", "ABC");
-    for (int i = 1; i < Count; ++i) items[static_cast<std::size_t>(i)] = std::make_unique<TTextItem>(Format("ShopName%.2d", i + 1));
+    for (int i = 1; i < Count; ++i)
+        items[static_cast<std::size_t>(i)] = std::make_unique<TTextItem>(Format("ShopName%.2d", i + 1));
     return items;
 }
 
@@ -78,19 +78,17 @@ const TClassInfo& TTextConfig::StaticClassInfo()
     return info;
 }
 
-TTextConfig::TTextConfig()
-{
-    InitItems();
-}
+TTextConfig::TTextConfig() { InitItems(); }
 
 std::array<std::unique_ptr<TTextItem>, TTextConfigBasic::Count> TTextConfig::CreateItems() const
 {
-    static constexpr std::string_view Defaults[6] = {"包装日期", "保质日期", "单价:元/KG", "重量(KG)", "金额", "数量(个)"};
+    static constexpr std::string_view Defaults[6] = {"包装日期", "保质日期", "单价:元/KG",
+                                                     "重量(KG)", "金额",     "数量(个)"};
     std::array<std::unique_ptr<TTextItem>, Count> items;
     for (int i = 0; i < Count; ++i) {
         const std::string name = Format("Text%.2d", i + 1);
-        items[static_cast<std::size_t>(i)] = i < 6 ? std::make_unique<TTextItem>(name, Defaults[i])
-                                                   : std::make_unique<TTextItem>(name);
+        items[static_cast<std::size_t>(i)] =
+            i < 6 ? std::make_unique<TTextItem>(name, Defaults[i]) : std::make_unique<TTextItem>(name);
     }
     return items;
 }

@@ -38,15 +38,14 @@ TPurviewItem::TPurviewItem(TUserItem* User, int Index, std::string Caption)
 
 void TPurviewItem::SetValid(bool Value)
 {
-    if (Value == FValid) return;
+    if (Value == FValid)
+        return;
     FValid = Value;
-    if (FUser) FUser->NotifyChanged();
+    if (FUser)
+        FUser->NotifyChanged();
 }
 
-TPersistent* TPurviewItem::GetOwner() const
-{
-    return FUser;
-}
+TPersistent* TPurviewItem::GetOwner() const { return FUser; }
 
 const TClassInfo& TUserItem::StaticClassInfo()
 {
@@ -72,15 +71,18 @@ TUserItem::~TUserItem() = default;
 
 TPurviewItem* TUserItem::Purview(int Index) const
 {
-    if (Index < 0 || Index >= PurviewCount) return nullptr;
+    if (Index < 0 || Index >= PurviewCount)
+        return nullptr;
     return FPurviews[static_cast<std::size_t>(Index)].get();
 }
 
 void TUserItem::SetPwd(std::string Value)
 {
-    if (Value == FPwd) return;
+    if (Value == FPwd)
+        return;
     if (!Value.empty() && !IsPasswordHash(Value)) {
-        if (VerifyPassword(Value, FPwd)) return;
+        if (VerifyPassword(Value, FPwd))
+            return;
         Value = HashPassword(Value);
     }
     FPwd = std::move(Value);
@@ -89,7 +91,8 @@ void TUserItem::SetPwd(std::string Value)
 
 bool TUserItem::CheckPassword(std::string_view Password) const
 {
-    if (FPwd.empty()) return Password.empty();
+    if (FPwd.empty())
+        return Password.empty();
     return VerifyPassword(Password, FPwd);
 }
 
@@ -99,7 +102,4 @@ const TClassInfo& TUserItems::StaticClassInfo()
     return info;
 }
 
-TUserItems::TUserItems() : TCollection(TUserItem::StaticClassInfo())
-{
-    Add()->SetName("admin");
-}
+TUserItems::TUserItems() : TCollection(TUserItem::StaticClassInfo()) { Add()->SetName("admin"); }

@@ -38,7 +38,7 @@ class TUserItem : public TCollectionItem {
     PUBLISHED_CLASS(TUserItem, TCollectionItem)
 public:
     static constexpr int PurviewCount = 17;
-    static constexpr int OtherPropertyCount = 2;  // Name and Pwd
+    static constexpr int OtherPropertyCount = 2; // Name and Pwd
 
     TUserItem();
     ~TUserItem() override;

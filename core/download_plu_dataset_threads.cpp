@@ -23,14 +23,13 @@ void CheckPLUKeyClashes(TDataSet& dataSet)
         // The first row of this code, found again only when codes clash.
         for (dataSet.First(); plu.AsLargeInt() % PLUKeyModulus != key; dataSet.Next()) {
         }
-        throw Exception(Format("PLU %d and PLU %d would both be sent as scale code %d", plu.AsLargeInt(), number,
-                               key));
+        throw Exception(Format("PLU %d and PLU %d would both be sent as scale code %d", plu.AsLargeInt(), number, key));
     }
     dataSet.First();
 }
 
-TDownloadPLUUpdatedThread::TDownloadPLUUpdatedThread(const std::string& Host, std::uint16_t Port,
-                                                     const TStrings* Depts, const TThreadParam& Param)
+TDownloadPLUUpdatedThread::TDownloadPLUUpdatedThread(const std::string& Host, std::uint16_t Port, const TStrings* Depts,
+                                                     const TThreadParam& Param)
     : TDownloadPLUThread(Host, Port, Depts, Param), FFonts(CurrentPLUTextFonts())
 {
     const TPLUDownloadParam* given = ParamAs<TPLUDownloadParam*>();

@@ -22,8 +22,8 @@ TToledoDefaults CurrentToledoDefaults()
     return d;
 }
 
-TDownloadPLUFileTLDThread::TDownloadPLUFileTLDThread(const std::string& Host, std::uint16_t Port,
-                                                     const TStrings* Depts, const TThreadParam& Param)
+TDownloadPLUFileTLDThread::TDownloadPLUFileTLDThread(const std::string& Host, std::uint16_t Port, const TStrings* Depts,
+                                                     const TThreadParam& Param)
     : TDownloadPLUFileThread(Host, Port, Depts, Param), FDefaults(CurrentToledoDefaults())
 {
 }

@@ -33,8 +33,8 @@ void TDownloadPLUMergeThread::BeforeRun()
     CopyData();
 
     // The pulse is owned here and waited for, so it never outlives this worker.
-    auto pulse = std::make_unique<TDownloadMergingThread>(Host(), Port(),
-                                                          TThreadParam(static_cast<TDownloadThread*>(this)), Settings());
+    auto pulse = std::make_unique<TDownloadMergingThread>(
+        Host(), Port(), TThreadParam(static_cast<TDownloadThread*>(this)), Settings());
     pulse->SetFreeOnTerminate(false);
     pulse->OnProgress = OnProgress.Get();
     pulse->Resume();
@@ -126,7 +126,4 @@ void TDownloadMergingThread::Work()
     }
 }
 
-void TDownloadMergingThread::DoProgress()
-{
-    OnProgress(ParamAs<TDownloadThread*>(), Host(), Port(), Percent());
-}
+void TDownloadMergingThread::DoProgress() { OnProgress(ParamAs<TDownloadThread*>(), Host(), Port(), Percent()); }

@@ -133,28 +133,30 @@ void TDownloadThread::ReportFailure(std::exception_ptr Failure)
 
 std::int64_t TDownloadThread::ParamAsInteger() const
 {
-    if (const int* v = std::any_cast<int>(&FParam)) return *v;
-    if (const unsigned* v = std::any_cast<unsigned>(&FParam)) return *v;
-    if (const long* v = std::any_cast<long>(&FParam)) return *v;
-    if (const long long* v = std::any_cast<long long>(&FParam)) return *v;
-    if (const unsigned long* v = std::any_cast<unsigned long>(&FParam)) return static_cast<std::int64_t>(*v);
-    if (const std::uint8_t* v = std::any_cast<std::uint8_t>(&FParam)) return *v;
-    if (const std::uint16_t* v = std::any_cast<std::uint16_t>(&FParam)) return *v;
-    if (const std::int16_t* v = std::any_cast<std::int16_t>(&FParam)) return *v;
+    if (const int* v = std::any_cast<int>(&FParam))
+        return *v;
+    if (const unsigned* v = std::any_cast<unsigned>(&FParam))
+        return *v;
+    if (const long* v = std::any_cast<long>(&FParam))
+        return *v;
+    if (const long long* v = std::any_cast<long long>(&FParam))
+        return *v;
+    if (const unsigned long* v = std::any_cast<unsigned long>(&FParam))
+        return static_cast<std::int64_t>(*v);
+    if (const std::uint8_t* v = std::any_cast<std::uint8_t>(&FParam))
+        return *v;
+    if (const std::uint16_t* v = std::any_cast<std::uint16_t>(&FParam))
+        return *v;
+    if (const std::int16_t* v = std::any_cast<std::int16_t>(&FParam))
+        return *v;
     throw Exception("Invalid worker parameter");
 }
 
 bool TDownloadThread::Connect() { return ConnectScale(*FClient, Texts().SocketConnectErrorCaption); }
 
-void TDownloadThread::DoProgress()
-{
-    OnProgress(this, FHost, FPort, FPercent.load());
-}
+void TDownloadThread::DoProgress() { OnProgress(this, FHost, FPort, FPercent.load()); }
 
-void TDownloadThread::HandleError(const std::exception& E)
-{
-    FireError(E.what());
-}
+void TDownloadThread::HandleError(const std::exception& E) { FireError(E.what()); }
 
 bool TDownloadThread::NeedRetry(std::uint8_t /*Stage*/) { return false; }
 

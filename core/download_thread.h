@@ -28,8 +28,8 @@ class TDownloadThread;
 // Start, connected, finished and status (the status handler reads the
 // worker's GetCaption).
 using TScaleThreadEvent = std::function<void(TDownloadThread* Sender, const std::string& Host, std::uint16_t Port)>;
-using TScaleThreadErrorEvent =
-    std::function<void(TDownloadThread* Sender, const std::string& Host, std::uint16_t Port, const std::string& ErrorMsg)>;
+using TScaleThreadErrorEvent = std::function<void(TDownloadThread* Sender, const std::string& Host, std::uint16_t Port,
+                                                  const std::string& ErrorMsg)>;
 using TScaleThreadProgressEvent =
     std::function<void(TDownloadThread* Sender, const std::string& Host, std::uint16_t Port, std::uint8_t Percent)>;
 // A scale found by the LAN scan: its address and scale number.
@@ -146,7 +146,7 @@ private:
     void ReportFailure(std::exception_ptr Failure);
 
     std::atomic<std::uint8_t> FPercent{0};
-    std::atomic<int> FPercentHandedOver{-1};  // -1: none yet in this attempt
+    std::atomic<int> FPercentHandedOver{-1}; // -1: none yet in this attempt
     const std::uint16_t FPort;
     const TThreadParam FParam;
     const std::string FHost;

@@ -4,8 +4,8 @@
 #include "core/scale_protocol.h"
 #include "core/stream_primitives.h"
 
-TDownloadFontDataThread::TDownloadFontDataThread(const std::string& Host, std::uint16_t Port,
-                                                 const TStrings* Depts, const TThreadParam& Param)
+TDownloadFontDataThread::TDownloadFontDataThread(const std::string& Host, std::uint16_t Port, const TStrings* Depts,
+                                                 const TThreadParam& Param)
     : TDownloadThread(Host, Port, Depts, Param), FFileName(ParamAs<std::string>())
 {
 }

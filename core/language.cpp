@@ -11,10 +11,7 @@
 #include "platform/rtl/string_list.h"
 
 // Outside any namespace, as Qt's resource initializer requires.
-static void InitLanguageQrc()
-{
-    Q_INIT_RESOURCE(language);
-}
+static void InitLanguageQrc() { Q_INIT_RESOURCE(language); }
 
 void InitLanguageResources()
 {
@@ -45,18 +42,17 @@ void LoadTexts()
         LanguageTexts.*key.Member = ini.ReadString("Other-Main", key.Key, "");
 }
 
-void ApplyLanguage(TComponent& Form)
-{
-    TranslateComponent(Form, LanguageIni());
-}
+void ApplyLanguage(TComponent& Form) { TranslateComponent(Form, LanguageIni()); }
 
 void TranslateComponent(TComponent& Form, const TMemIniFile& Ini)
 {
     const std::string section = Form.Name();
     TranslateProperty(Form, "Caption", Ini, section);
     for (TComponent* c : Form.ComponentList()) {
-        if (c->Name().empty()) continue;
-        for (const char* property : {"Caption", "Hint", "DisplayLabel"}) TranslateProperty(*c, property, Ini, section);
+        if (c->Name().empty())
+            continue;
+        for (const char* property : {"Caption", "Hint", "DisplayLabel"})
+            TranslateProperty(*c, property, Ini, section);
     }
 }
 
@@ -64,10 +60,13 @@ void TranslateProperty(TComponent& Component, std::string_view PropertyName, con
                        std::string_view Section)
 {
     const TPropInfo* prop = GetPropInfo(Component, PropertyName);
-    if (!prop || prop->Kind != TPropKind::String) return;
+    if (!prop || prop->Kind != TPropKind::String)
+        return;
     const std::string current = prop->GetString(Component);
-    if (current.empty() || current == "-") return;
+    if (current.empty() || current == "-")
+        return;
     const std::string key = Component.Name() + "." + std::string(PropertyName);
     std::string text = Ini.ReadString(Section, key, "");
-    if (!text.empty()) prop->SetString(Component, std::move(text));
+    if (!text.empty())
+        prop->SetString(Component, std::move(text));
 }

@@ -31,7 +31,8 @@ struct TLanguageTexts {
     std::string CompressDatabaseCompleteCaption = "数据库压缩完成。";
     std::string ImportFileNotExistsCaption = "错误！导入的源文件不存在！";
     std::string ImportConfirmationCaption = "开始导入商品资料吗？（对于存在的商品将自动覆盖）";
-    std::string ImportErrorCaption = "导入过程中，遇到错误，您可以查看源始数据中的 [秤码] 是否存在重复等情况。最后一次报告的错误信息是:";
+    std::string ImportErrorCaption =
+        "导入过程中，遇到错误，您可以查看源始数据中的 [秤码] 是否存在重复等情况。最后一次报告的错误信息是:";
     std::string DeleteRecordsCaption = "删除当前选中的[%d]条记录吗？";
     std::string DeleteRecordCaption = "删除当前[1]条记录吗？";
     std::string DeleteAllRecordsCaption = "删除所有商品资料吗？";
@@ -167,7 +168,8 @@ struct TLanguageTexts {
     std::string MustSelectScaleCaption = "请选择电子秤。";
     std::string DeleteScaleKeysCaption = "已经删除了所选择的电子秤的预设键设置。";
     std::string DeleteAllScaleKeysCaption = "已经删除了所有电子秤的预设键设置。";
-    std::string InputScalesWhenCopyKeysCaption = "您决定要将当前选中的电子秤的预设键设置复制到哪些电子秤中？请输入这些电子秤秤号(如果有多个秤号，用逗号(,)作为秤号间隔)：";
+    std::string InputScalesWhenCopyKeysCaption =
+        "您决定要将当前选中的电子秤的预设键设置复制到哪些电子秤中？请输入这些电子秤秤号(如果有多个秤号，用逗号(,)作为秤号间隔)：";
     std::string CopyKeysCompleteCaption = "复制完成。";
     std::string NoDefineScaleCaption = "未定义此电子秤。请在“秤号设置”中定义此电子秤的信息。";
     std::string RecvScaleKyesCompleteCaption = "单品键设置资料回收成功。";

@@ -32,19 +32,22 @@ QByteArray Derive(std::string_view Password, const QByteArray& Salt, int Iterati
 std::optional<TParsed> Parse(std::string_view Stored)
 {
     const std::vector<std::string> parts = SplitString(Stored, '$');
-    if (parts.size() != 4 || parts[0] != Scheme) return std::nullopt;
+    if (parts.size() != 4 || parts[0] != Scheme)
+        return std::nullopt;
     int iterations = 0;
-    if (!TryStrToInt(parts[1], iterations) || iterations < 1 || iterations > MaxIterations) return std::nullopt;
+    if (!TryStrToInt(parts[1], iterations) || iterations < 1 || iterations > MaxIterations)
+        return std::nullopt;
     auto decode = [](const std::string& text) {
         return QByteArray::fromBase64Encoding(QByteArray::fromStdString(text), QByteArray::AbortOnBase64DecodingErrors);
     };
     const auto salt = decode(parts[2]);
     const auto hash = decode(parts[3]);
-    if (!salt || !hash || (*salt).isEmpty() || (*hash).size() != HashBytes) return std::nullopt;
+    if (!salt || !hash || (*salt).isEmpty() || (*hash).size() != HashBytes)
+        return std::nullopt;
     return TParsed{iterations, *salt, *hash};
 }
 
-}  // namespace
+} // namespace
 
 std::string HashPassword(std::string_view Password, int Iterations)
 {
@@ -55,17 +58,16 @@ std::string HashPassword(std::string_view Password, int Iterations)
            hash.toBase64().toStdString();
 }
 
-bool IsPasswordHash(std::string_view Stored)
-{
-    return Parse(Stored).has_value();
-}
+bool IsPasswordHash(std::string_view Stored) { return Parse(Stored).has_value(); }
 
 bool VerifyPassword(std::string_view Password, std::string_view Stored)
 {
     const std::optional<TParsed> parsed = Parse(Stored);
-    if (!parsed) return false;
+    if (!parsed)
+        return false;
     const QByteArray hash = Derive(Password, parsed->Salt, parsed->Iterations);
     unsigned char diff = 0;
-    for (int i = 0; i < HashBytes; ++i) diff |= static_cast<unsigned char>(hash[i] ^ parsed->Hash[i]);
+    for (int i = 0; i < HashBytes; ++i)
+        diff |= static_cast<unsigned char>(hash[i] ^ parsed->Hash[i]);
     return diff == 0;
 }

@@ -37,44 +37,97 @@ void Put24(std::uint8_t (&field)[10], int at, std::int64_t v) { PutLE(field + at
 
 // The commodity columns a record is built from and read into.
 enum PLUColumn : std::size_t {
-    cPLU, cMARK, cSLPRC, cCSPRC, cLFMT, cLFMT2, cBCDFMT, cADDR, cTARE, cPACK, cDPTID, cSDAY, cSTIM, cVDAY, cPDAY,
-    cPTIM, cTRACE, cPLUNAME, cINGRE, cDSC, cBCDTYP, cF1F2, cPLUNO, cBCD, cIS_PRINT_SDAT, cIS_PRINT_STIM,
-    cIS_PRINT_VDAT, cIS_PRINT_PDAT, cIS_PRINT_PTIM, cIS_PRINT_TRACE, cIS_OPENPRC, cColumnCount, cNone = cColumnCount
+    cPLU,
+    cMARK,
+    cSLPRC,
+    cCSPRC,
+    cLFMT,
+    cLFMT2,
+    cBCDFMT,
+    cADDR,
+    cTARE,
+    cPACK,
+    cDPTID,
+    cSDAY,
+    cSTIM,
+    cVDAY,
+    cPDAY,
+    cPTIM,
+    cTRACE,
+    cPLUNAME,
+    cINGRE,
+    cDSC,
+    cBCDTYP,
+    cF1F2,
+    cPLUNO,
+    cBCD,
+    cIS_PRINT_SDAT,
+    cIS_PRINT_STIM,
+    cIS_PRINT_VDAT,
+    cIS_PRINT_PDAT,
+    cIS_PRINT_PTIM,
+    cIS_PRINT_TRACE,
+    cIS_OPENPRC,
+    cColumnCount,
+    cNone = cColumnCount
 };
 constexpr const char* PLUColumnNames[cColumnCount] = {
-    "PLU", "MARK", "SLPRC", "CSPRC", "LFMT", "LFMT2", "BCDFMT", "ADDR", "TARE", "PACK", "DPTID", "SDAY", "STIM",
-    "VDAY", "PDAY", "PTIM", "TRACE", "PLUNAME", "INGRE", "DSC", "BCDTYP", "F1F2", "PLUNO", "BCD", "IS_PRINT_SDAT",
-    "IS_PRINT_STIM", "IS_PRINT_VDAT", "IS_PRINT_PDAT", "IS_PRINT_PTIM", "IS_PRINT_TRACE", "IS_OPENPRC"};
+    "PLU",           "MARK",           "SLPRC",     "CSPRC",         "LFMT",          "LFMT2",         "BCDFMT",
+    "ADDR",          "TARE",           "PACK",      "DPTID",         "SDAY",          "STIM",          "VDAY",
+    "PDAY",          "PTIM",           "TRACE",     "PLUNAME",       "INGRE",         "DSC",           "BCDTYP",
+    "F1F2",          "PLUNO",          "BCD",       "IS_PRINT_SDAT", "IS_PRINT_STIM", "IS_PRINT_VDAT", "IS_PRINT_PDAT",
+    "IS_PRINT_PTIM", "IS_PRINT_TRACE", "IS_OPENPRC"};
 
 struct PrintFlag {
     PLUColumn Column;
     std::uint64_t Bit;
 };
 constexpr PrintFlag PrintFlags[] = {
-    {cIS_PRINT_SDAT, PLUFlagPrintSellDate}, {cIS_PRINT_STIM, PLUFlagPrintSellTime},
+    {cIS_PRINT_SDAT, PLUFlagPrintSellDate},  {cIS_PRINT_STIM, PLUFlagPrintSellTime},
     {cIS_PRINT_VDAT, PLUFlagPrintValidDate}, {cIS_PRINT_PDAT, PLUFlagPrintPackDate},
-    {cIS_PRINT_PTIM, PLUFlagPrintPackTime}, {cIS_PRINT_TRACE, PLUFlagPrintTrace},
+    {cIS_PRINT_PTIM, PLUFlagPrintPackTime},  {cIS_PRINT_TRACE, PLUFlagPrintTrace},
     {cIS_OPENPRC, PLUFlagOpenPrice},
 };
 
 // The integer fields of the 64-byte head. The barcode field (10 bytes at
 // BarcodeOffset) is the only one that is no integer.
 enum HeadField : std::size_t {
-    hKey, hLength, hMask, hSLPRC, hLFMT, hLFMT2, hBCDFMT, hADDR, hTARE, hPACK, hDPTID, hSDAY, hSTIM, hVDAY, hPDAY,
-    hPTIM, hCSPRC, hTRACE, hNameLength, hIngreLength, hDscLength, hReserved, hFieldCount
+    hKey,
+    hLength,
+    hMask,
+    hSLPRC,
+    hLFMT,
+    hLFMT2,
+    hBCDFMT,
+    hADDR,
+    hTARE,
+    hPACK,
+    hDPTID,
+    hSDAY,
+    hSTIM,
+    hVDAY,
+    hPDAY,
+    hPTIM,
+    hCSPRC,
+    hTRACE,
+    hNameLength,
+    hIngreLength,
+    hDscLength,
+    hReserved,
+    hFieldCount
 };
 struct HeadFieldInfo {
     HeadField Field;
     std::uint8_t Offset;
     std::uint8_t Width;
-    PLUColumn Column;  // the column holding the field as it stands, cNone for the others
+    PLUColumn Column; // the column holding the field as it stands, cNone for the others
 };
 constexpr HeadFieldInfo HeadFields[] = {
-    {hKey, 0, 4, cNone},        {hLength, 4, 2, cNone},     {hMask, 6, 6, cNone},       {hSLPRC, 12, 4, cNone},
-    {hLFMT, 16, 1, cLFMT},      {hLFMT2, 17, 1, cLFMT2},    {hBCDFMT, 18, 1, cBCDFMT},  {hADDR, 19, 1, cADDR},
-    {hTARE, 20, 2, cTARE},      {hPACK, 22, 2, cPACK},      {hDPTID, 24, 2, cDPTID},    {hSDAY, 26, 2, cSDAY},
-    {hSTIM, 28, 2, cSTIM},      {hVDAY, 30, 2, cVDAY},      {hPDAY, 32, 2, cPDAY},      {hPTIM, 34, 2, cPTIM},
-    {hCSPRC, 36, 4, cNone},     {hTRACE, 40, 2, cTRACE},    {hNameLength, 42, 2, cNone}, {hIngreLength, 44, 2, cNone},
+    {hKey, 0, 4, cNone},        {hLength, 4, 2, cNone},    {hMask, 6, 6, cNone},        {hSLPRC, 12, 4, cNone},
+    {hLFMT, 16, 1, cLFMT},      {hLFMT2, 17, 1, cLFMT2},   {hBCDFMT, 18, 1, cBCDFMT},   {hADDR, 19, 1, cADDR},
+    {hTARE, 20, 2, cTARE},      {hPACK, 22, 2, cPACK},     {hDPTID, 24, 2, cDPTID},     {hSDAY, 26, 2, cSDAY},
+    {hSTIM, 28, 2, cSTIM},      {hVDAY, 30, 2, cVDAY},     {hPDAY, 32, 2, cPDAY},       {hPTIM, 34, 2, cPTIM},
+    {hCSPRC, 36, 4, cNone},     {hTRACE, 40, 2, cTRACE},   {hNameLength, 42, 2, cNone}, {hIngreLength, 44, 2, cNone},
     {hDscLength, 46, 2, cNone}, {hReserved, 58, 6, cNone},
 };
 constexpr std::size_t BarcodeOffset = 48, BarcodeSize = 10;
@@ -103,7 +156,7 @@ std::size_t WriteRecord(HeadValues& h, TStream& stream)
         PLURecordHeadSize + (textBytes == 0 ? 0 : 4 + textBytes + 4 * ((textBytes - 1) / TextBlockSize));
     h.V[hLength] = length;
     if (static_cast<std::uint16_t>(h.V[hPACK]) == 0)
-        h.V[hPACK] = 1;  // a pack of nothing is a pack of one
+        h.V[hPACK] = 1; // a pack of nothing is a pack of one
     std::uint8_t head[PLURecordHeadSize];
     for (const HeadFieldInfo& f : HeadFields)
         PutLE(head + f.Offset, f.Width, h.V[f.Field]);
@@ -164,7 +217,8 @@ void BuildBarcodeField(int MARK, int BCDTYP, int BCDFMT, const std::string& F1F2
     } else if (BCDFMT >= 0 && BCDFMT < 7) {
         const BarcodeLayout& layout = BarcodeLayouts[BCDFMT];
         if (F1F2.size() >= 2)
-            field[0] = static_cast<std::uint8_t>(NumberOf(layout.FlagDigits == 2 ? Part(F1F2, 0, 2) : Part(F1F2, 1, 1)));
+            field[0] =
+                static_cast<std::uint8_t>(NumberOf(layout.FlagDigits == 2 ? Part(F1F2, 0, 2) : Part(F1F2, 1, 1)));
         if (layout.CodeDigits == 10) {
             std::string padded = "0000000000" + PLUNO;
             padded = padded.substr(padded.size() - 10);
@@ -210,7 +264,8 @@ std::size_t TPLURecordBuilder::Build(TStream& stream) const
     return WriteRecord(h, stream);
 }
 
-std::size_t BuildPLURecord(const TDataSet& row, TStream& stream, std::uint8_t nameFont, std::uint8_t ingreFont, std::uint8_t dscFont)
+std::size_t BuildPLURecord(const TDataSet& row, TStream& stream, std::uint8_t nameFont, std::uint8_t ingreFont,
+                           std::uint8_t dscFont)
 {
     return TPLURecordBuilder(row, nameFont, ingreFont, dscFont).Build(stream);
 }
@@ -281,7 +336,7 @@ void ReadRecordInto(TDataSet& dataSet, const std::vector<TField*>& fields, const
     if (first != 0 || second != 0) {
         std::string pluno;
         if (h.V[hBCDFMT] == 2 && first != 0)
-            pluno = IntToStr(first) + Format("%.4d", second);  // the 6 + 4 digits of the padded item number
+            pluno = IntToStr(first) + Format("%.4d", second); // the 6 + 4 digits of the padded item number
         else
             pluno = (first ? IntToStr(first) : std::string()) + (second ? IntToStr(second) : std::string());
         fields[cPLUNO]->SetAsString(pluno);
@@ -354,7 +409,7 @@ std::vector<std::string> ParsePLURecords(TStream& stream, TDataSet& dataSet, boo
             dataSet.Cancel();
             leftOut.push_back(Format("PLU %u: %s", static_cast<std::uint32_t>(h.V[hKey]), e.Message()));
         } catch (...) {
-            dataSet.Cancel();  // no half-read row is left behind
+            dataSet.Cancel(); // no half-read row is left behind
             throw;
         }
         stream.SetPosition(start + length);

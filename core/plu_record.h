@@ -26,9 +26,9 @@ constexpr std::uint64_t PLUFlagPrintTrace = 1ull << 15;
 constexpr std::uint64_t PLUFlagOpenPrice = 1ull << 20;
 
 struct TPLUText {
-    std::uint16_t Length = 0;  // bytes used of Text
+    std::uint16_t Length = 0; // bytes used of Text
     std::uint8_t Font = 0;
-    char Text[128] = {};       // GBK
+    char Text[128] = {}; // GBK
 };
 
 // The fixed in-memory record of the Toledo-file conversion.
@@ -40,7 +40,7 @@ struct TPLUFixedRecord {
     char F1F2[2] = {};
     std::uint8_t BCDLength = 0;
     char BCD[13] = {};
-    std::uint32_t SLPRC = 0;  // whole hundredths
+    std::uint32_t SLPRC = 0; // whole hundredths
     std::uint32_t CSPRC = 0;
     std::uint8_t LFMT = 0, LFMT2 = 0, BCDFMT = 0, BCDTYP = 0, ADDR = 0;
     std::uint16_t TARE = 0, PACK = 0, DPTID = 0, SDAY = 0, STIM = 0, VDAY = 0, PDAY = 0, PTIM = 0, TRACE = 0;
@@ -69,7 +69,8 @@ private:
 };
 
 // One record from the current row (a builder for a single use).
-std::size_t BuildPLURecord(const TDataSet& row, TStream& stream, std::uint8_t nameFont, std::uint8_t ingreFont, std::uint8_t dscFont);
+std::size_t BuildPLURecord(const TDataSet& row, TStream& stream, std::uint8_t nameFont, std::uint8_t ingreFont,
+                           std::uint8_t dscFont);
 std::size_t BuildPLURecordFromStruct(const TPLUFixedRecord& record, TStream& stream);
 
 // A record that cannot be read: shorter than its head, or running past the

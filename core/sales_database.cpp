@@ -10,10 +10,7 @@
 
 // The scripts live in a resource file of this library; a static library
 // must register it by hand.
-static void InitSalesScripts()
-{
-    Q_INIT_RESOURCE(sales_db_scripts);
-}
+static void InitSalesScripts() { Q_INIT_RESOURCE(sales_db_scripts); }
 
 const char* const SalesInsertSql =
     "insert into POS_SCALE (HUID, DAT, SIGN, PMID, PORT, PID, CID, DUID, PLU, DPTID, PLUNO, PLUNAME, QTY, PRC, "

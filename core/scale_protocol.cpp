@@ -80,8 +80,7 @@ std::int32_t ReadRecord(TTCPClient& client, std::uint8_t file, std::uint32_t key
     });
 }
 
-std::int32_t ReadRecordToStream(TTCPClient& client, std::uint8_t file, std::uint32_t key, TStream& stream,
-                                bool Raise)
+std::int32_t ReadRecordToStream(TTCPClient& client, std::uint8_t file, std::uint32_t key, TStream& stream, bool Raise)
 {
     std::vector<std::uint8_t> buffer(ScaleReplyBufferSize);
     std::int32_t result = ReadRecord(client, file, key, buffer.data(), Raise);
@@ -167,7 +166,4 @@ bool ClearScaleFile(TTCPClient& client, std::uint8_t file, bool Raise)
     });
 }
 
-std::string GetLastErrorText()
-{
-    return LastErrorText;
-}
+std::string GetLastErrorText() { return LastErrorText; }

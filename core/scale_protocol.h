@@ -45,8 +45,7 @@ constexpr std::uint32_t ScaleWalkEndKey = 0x1FFFFFFF;
 // and returns its length; -1 on failure ("no record" when there is none).
 std::int32_t ReadRecord(TTCPClient& client, std::uint8_t file, std::uint32_t key, void* buffer, bool Raise);
 // ReadRecord; a record read is appended to the stream.
-std::int32_t ReadRecordToStream(TTCPClient& client, std::uint8_t file, std::uint32_t key, TStream& stream,
-                                bool Raise);
+std::int32_t ReadRecordToStream(TTCPClient& client, std::uint8_t file, std::uint32_t key, TStream& stream, bool Raise);
 // Appends every record of the file to the stream, counting them, rewinds the
 // stream and returns its size; -1 on failure (records read so far stay).
 std::int32_t ReadAllRecords(TTCPClient& client, std::uint8_t file, TStream& stream, int& count, bool Raise);

@@ -14,7 +14,7 @@ namespace {
 // Beyond the deflate ratio bound, a stated length is refused outright.
 constexpr std::uint64_t MaxContainerContent = 512ull * 1024 * 1024;
 
-}  // namespace
+} // namespace
 
 void CompressStream(TStream& Stream)
 {
@@ -34,15 +34,16 @@ void CompressStream(TStream& Stream)
 void DecompressStream(TStream& Stream)
 {
     const std::int64_t size = Stream.Size();
-    if (size < 4) throw EDecompressionError("Decompression error: the container has no length");
+    if (size < 4)
+        throw EDecompressionError("Decompression error: the container has no length");
     Stream.SetPosition(0);
     std::uint8_t head[4];
     Stream.ReadBuffer(head, 4);
     const std::uint64_t n = GetLE(head, 4);
     const std::size_t compressed = static_cast<std::size_t>(size - 4);
     if (n > MaxContainerContent || n > ZMaxInflatedSize(compressed))
-        throw EDecompressionError(Format("Decompression error: the stated length %u cannot come from %u bytes",
-                                         n, static_cast<std::uint64_t>(compressed)));
+        throw EDecompressionError(Format("Decompression error: the stated length %u cannot come from %u bytes", n,
+                                         static_cast<std::uint64_t>(compressed)));
     const std::string content = ZDecompress(Stream.ReadBytes(static_cast<std::int64_t>(compressed)), n);
     Stream.SetPosition(0);
     Stream.WriteBytes(content);
@@ -52,7 +53,8 @@ void DecompressStream(TStream& Stream)
 
 TComponent& ReadComponentFromStream(TComponent& Component, TStream& Stream, bool Compressed)
 {
-    if (Compressed) DecompressStream(Stream);
+    if (Compressed)
+        DecompressStream(Stream);
     TReader(Stream).ReadRootComponent(Component);
     return Component;
 }
@@ -60,12 +62,14 @@ TComponent& ReadComponentFromStream(TComponent& Component, TStream& Stream, bool
 void WriteComponentToStream(const TComponent& Component, TStream& Stream, bool Compressed)
 {
     TWriter(Stream).WriteRootComponent(Component);
-    if (Compressed) CompressStream(Stream);
+    if (Compressed)
+        CompressStream(Stream);
 }
 
 void ReadCollectionChecked(TXReader& Reader, TCollection& Collection)
 {
-    if (Reader.ReadValue() != TValueType::vaCollection) throw EReadError("Invalid property value");
+    if (Reader.ReadValue() != TValueType::vaCollection)
+        throw EReadError("Invalid property value");
     Reader.ReadCollection(Collection);
 }
 
@@ -85,15 +89,18 @@ void TSerialComponent::LoadFromStream(TStream& Stream, bool Compressed)
     // of 0 as "the whole stream from its start").
     TMemoryStream copy;
     const std::int64_t rest = Stream.Size() - Stream.Position();
-    if (rest > 0) copy.CopyFrom(Stream, rest);
+    if (rest > 0)
+        copy.CopyFrom(Stream, rest);
     copy.SetPosition(0);
     ReadComponentFromStream(*this, copy, Compressed);
 }
 
 void TSerialComponent::LoadFromFile(const std::string& AFileName, bool Compressed)
 {
-    if (!AFileName.empty()) FFileName = AFileName;
-    if (FFileName.empty() || !FileExists(FFileName)) return;
+    if (!AFileName.empty())
+        FFileName = AFileName;
+    if (FFileName.empty() || !FileExists(FFileName))
+        return;
     TMemoryStream data;
     {
         TFileStream file(FFileName, TFileMode::fmOpenRead);
@@ -111,10 +118,11 @@ void TSerialComponent::LoadFromFile(const std::string& AFileName, bool Compresse
         const std::string aside = FFileName + ".damaged";
         const bool moved = (!FileExists(aside) || DeleteFile(aside)) && RenameFile(FFileName, aside);
         if (moved)
-            throw ESerialFileDamaged(Format("The file \"%s\" is damaged and was not loaded (%s). It was kept as \"%s\"; "
-                                            "the values in use stay as they were and the next save writes a new file.",
-                                            FFileName, e.Message(), aside),
-                                     aside);
+            throw ESerialFileDamaged(
+                Format("The file \"%s\" is damaged and was not loaded (%s). It was kept as \"%s\"; "
+                       "the values in use stay as they were and the next save writes a new file.",
+                       FFileName, e.Message(), aside),
+                aside);
         throw ESerialFileDamaged(Format("The file \"%s\" is damaged and was not loaded (%s). It could not be moved "
                                         "aside to \"%s\".",
                                         FFileName, e.Message(), aside),
@@ -137,8 +145,10 @@ void TSerialComponent::SaveToStream(TStream& Stream, bool Compressed) const
 
 void TSerialComponent::SaveToFile(const std::string& AFileName, bool Compressed)
 {
-    if (!AFileName.empty()) FFileName = AFileName;
-    if (FFileName.empty()) return;
+    if (!AFileName.empty())
+        FFileName = AFileName;
+    if (FFileName.empty())
+        return;
     TMemoryStream scratch;
     WriteComponentToStream(*this, scratch, Compressed);
     WriteFileAtomic(FFileName, scratch.Bytes(), FFileMode);

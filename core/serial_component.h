@@ -15,7 +15,9 @@ class TCollection;
 class ESerialFileDamaged : public Exception {
 public:
     ESerialFileDamaged(std::string message, std::string keptAs)
-        : Exception(std::move(message)), FKeptAs(std::move(keptAs)) {}
+        : Exception(std::move(message)), FKeptAs(std::move(keptAs))
+    {
+    }
     // Where the damaged file now lies ("" when it could not be moved).
     const std::string& KeptAs() const { return FKeptAs; }
 

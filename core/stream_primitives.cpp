@@ -58,10 +58,7 @@ std::uint32_t ReadU32(TStream& stream) { return ReadLE<std::uint32_t>(stream); }
 std::uint16_t ReadU16(TStream& stream) { return ReadLE<std::uint16_t>(stream); }
 std::uint8_t ReadU8(TStream& stream) { return ReadLE<std::uint8_t>(stream); }
 
-Currency ReadPrice(TStream& stream)
-{
-    return Currency::FromHundredths(static_cast<std::int32_t>(ReadU32(stream)));
-}
+Currency ReadPrice(TStream& stream) { return Currency::FromHundredths(static_cast<std::int32_t>(ReadU32(stream))); }
 
 void ReadShortText(TStream& stream, std::string& text)
 {

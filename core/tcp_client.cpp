@@ -45,10 +45,7 @@ std::optional<std::uint16_t> ResolveRemotePort(const std::string& port)
 
 // ---- TBaseSocket ----------------------------------------------------------
 
-TBaseSocket::~TBaseSocket()
-{
-    TBaseSocket::Close();
-}
+TBaseSocket::~TBaseSocket() { TBaseSocket::Close(); }
 
 bool TBaseSocket::Streaming() const
 {
@@ -155,15 +152,9 @@ void TBaseSocket::DoHandleError()
 
 // ---- TIpSocket ------------------------------------------------------------
 
-void TIpSocket::SetRemoteHost(const TSocketHost& value)
-{
-    ChangeRemote(FRemoteHost, value);
-}
+void TIpSocket::SetRemoteHost(const TSocketHost& value) { ChangeRemote(FRemoteHost, value); }
 
-void TIpSocket::SetRemotePort(const TSocketPort& value)
-{
-    ChangeRemote(FRemotePort, value);
-}
+void TIpSocket::SetRemotePort(const TSocketPort& value) { ChangeRemote(FRemotePort, value); }
 
 void TIpSocket::ChangeRemote(std::string& field, const std::string& value)
 {
@@ -176,10 +167,7 @@ void TIpSocket::ChangeRemote(std::string& field, const std::string& value)
 
 // ---- TCustomIpClient ------------------------------------------------------
 
-TCustomIpClient::~TCustomIpClient()
-{
-    TCustomIpClient::Close();
-}
+TCustomIpClient::~TCustomIpClient() { TCustomIpClient::Close(); }
 
 bool TCustomIpClient::Connect()
 {
@@ -199,8 +187,8 @@ void TCustomIpClient::Open()
     FConnected = ErrorCheck(net::ConnectIPv4(FSocket, *address, *port)) == 0;
     if (!FConnected)
         return;
-    FReceiveWaits = BlockMode() == TSocketBlockMode::bmBlocking &&
-                    net::SetReceiveTimeout(FSocket, SocketTryTimeoutMs) == 0;
+    FReceiveWaits =
+        BlockMode() == TSocketBlockMode::bmBlocking && net::SetReceiveTimeout(FSocket, SocketTryTimeoutMs) == 0;
     DoConnect();
 }
 
@@ -242,13 +230,13 @@ void TCustomIpClient::ReadBuffer(void* buffer, int count, int flags)
         if (FReceiveWaits && FSocket >= 0) {
             n = net::ReceiveBytes(FSocket, bytes + received, static_cast<std::size_t>(count - received), flags);
             if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
-                ErrorCheck(n);  // a time-out is no socket error
+                ErrorCheck(n); // a time-out is no socket error
         } else {
             const net::Readiness ready =
                 FSocket >= 0 ? net::WaitReadable(FSocket, SocketTryTimeoutMs) : net::Readiness{};
             if (ready.waited && ready.readable && !ready.exceptional)
-                n = ErrorCheck(net::ReceiveBytes(FSocket, bytes + received,
-                                                 static_cast<std::size_t>(count - received), flags));
+                n = ErrorCheck(
+                    net::ReceiveBytes(FSocket, bytes + received, static_cast<std::size_t>(count - received), flags));
         }
         if (n > 0) {
             int length = static_cast<int>(n);
@@ -274,8 +262,9 @@ void TCustomIpClient::WriteBuffer(const void* buffer, int count, int flags)
             DoSend(bytes + sent, length);
             if (length > count - sent)
                 length = count - sent;
-            long n = length > 0 ? ErrorCheck(net::SendBytes(FSocket, bytes + sent, static_cast<std::size_t>(length), flags))
-                                : -1;
+            long n = length > 0 ?
+                         ErrorCheck(net::SendBytes(FSocket, bytes + sent, static_cast<std::size_t>(length), flags)) :
+                         -1;
             if (n > 0) {
                 sent += static_cast<int>(n);
                 FBytesSent += n;

@@ -125,7 +125,7 @@ protected:
 
 private:
     bool FConnected = false;
-    bool FReceiveWaits = false;  // a blocking socket whose receive waits one try long
+    bool FReceiveWaits = false; // a blocking socket whose receive waits one try long
 };
 
 class TTCPClient : public TCustomIpClient {

@@ -74,10 +74,7 @@ bool BuildTextRecord(const TTextRecordItem& Item, TStream& Stream)
     return true;
 }
 
-bool BuildTextRecord(const TTextItem& Item, TStream& Stream)
-{
-    return BuildTextRecord(TextRecordItemOf(Item), Stream);
-}
+bool BuildTextRecord(const TTextItem& Item, TStream& Stream) { return BuildTextRecord(TextRecordItemOf(Item), Stream); }
 
 void ReadTextRecords(TTextConfigBasic& Config, TStream& Stream)
 {
@@ -86,7 +83,8 @@ void ReadTextRecords(TTextConfigBasic& Config, TStream& Stream)
         const std::int64_t index = static_cast<std::int64_t>(ReadU32(Stream)) - 1;
         const std::uint16_t length = ReadU16(Stream);
         CheckRecordLength(length);
-        TTextItem* item = index >= 0 && index < TTextConfigBasic::Count ? Config.GetItem(static_cast<int>(index)) : nullptr;
+        TTextItem* item =
+            index >= 0 && index < TTextConfigBasic::Count ? Config.GetItem(static_cast<int>(index)) : nullptr;
         std::uint8_t font = item ? static_cast<std::uint8_t>(item->CharSize()) : 0;
         std::string text;
         ReadTextBlocks(length - 6u, Stream, font, text, false);

@@ -8,12 +8,18 @@ namespace {
 const TTextConfigBasic& TextConfigParam(const TThreadParam& Param)
 {
     const TTextConfigBasic* config = nullptr;
-    if (auto p = std::any_cast<TTextConfigBasic*>(&Param)) config = *p;
-    else if (auto p = std::any_cast<const TTextConfigBasic*>(&Param)) config = *p;
-    else if (auto p = std::any_cast<TShopNameConfig*>(&Param)) config = *p;
-    else if (auto p = std::any_cast<const TShopNameConfig*>(&Param)) config = *p;
-    else if (auto p = std::any_cast<TTextConfig*>(&Param)) config = *p;
-    else if (auto p = std::any_cast<const TTextConfig*>(&Param)) config = *p;
+    if (auto p = std::any_cast<TTextConfigBasic*>(&Param))
+        config = *p;
+    else if (auto p = std::any_cast<const TTextConfigBasic*>(&Param))
+        config = *p;
+    else if (auto p = std::any_cast<TShopNameConfig*>(&Param))
+        config = *p;
+    else if (auto p = std::any_cast<const TShopNameConfig*>(&Param))
+        config = *p;
+    else if (auto p = std::any_cast<TTextConfig*>(&Param))
+        config = *p;
+    else if (auto p = std::any_cast<const TTextConfig*>(&Param))
+        config = *p;
     if (!config)
         throw Exception("Invalid worker parameter");
     return *config;

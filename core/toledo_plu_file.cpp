@@ -12,8 +12,15 @@ namespace {
 
 // Field numbers of the format, counted from 1.
 enum ToledoField : int {
-    tfPLU = 1, tfItemNo = 2, tfGroup = 3, tfPrice = 4, tfShelfLife = 8, tfFixedWeight = 10,
-    tfPricing = 11, tfPriceChange = 12, tfName = 14
+    tfPLU = 1,
+    tfItemNo = 2,
+    tfGroup = 3,
+    tfPrice = 4,
+    tfShelfLife = 8,
+    tfFixedWeight = 10,
+    tfPricing = 11,
+    tfPriceChange = 12,
+    tfName = 14
 };
 
 const std::string& Field(const std::vector<std::string>& fields, int number)
@@ -42,7 +49,7 @@ std::int64_t NumberField(const std::vector<std::string>& fields, int number, con
     if (!TryStrToInt64(text, value)) {
         if (!LooksLikeInteger(text))
             return fallback;
-        value = text[0] == '-' ? -1 : max + 1;  // beyond even int64
+        value = text[0] == '-' ? -1 : max + 1; // beyond even int64
     }
     if (value < 0 || value > max)
         throw EToledoFieldError(Format("field %d (%s) is %s, outside 0 to %d", number, what, text, max));
@@ -80,9 +87,7 @@ std::vector<std::string> SplitToledoFields(std::string_view line)
 std::uint32_t ParseToledoPrice(std::string_view text)
 {
     const std::string t = Trim(text);
-    auto fail = [&]() -> std::uint32_t {
-        throw EConvertError("'" + t + "' is not a valid floating point value");
-    };
+    auto fail = [&]() -> std::uint32_t { throw EConvertError("'" + t + "' is not a valid floating point value"); };
     std::uint64_t whole = 0;
     std::uint64_t cents = 0;
     int decimals = 0;

@@ -22,7 +22,7 @@ constexpr std::size_t ToledoItemNoChars = 10;
 // be kept: above 255 is refused rather than wrapped.
 constexpr std::int64_t ToledoMaxPLU = 999999;
 constexpr std::int64_t ToledoMaxGroup = 20;
-constexpr std::uint32_t ToledoMaxPrice = 999999;  // 9999.99 in hundredths
+constexpr std::uint32_t ToledoMaxPrice = 999999; // 9999.99 in hundredths
 constexpr std::int64_t ToledoMaxShelfLife = 499;
 constexpr std::int64_t ToledoMaxFixedWeight = 255;
 
@@ -40,8 +40,8 @@ struct TToledoDefaults {
     char F2 = '4';
     std::uint8_t LabelFmt = 17;
     std::uint8_t BCDFormat = 0;
-    std::uint8_t BCDTYP = 0;   // weighed lines
-    std::uint8_t BCDTYP2 = 0;  // counted lines
+    std::uint8_t BCDTYP = 0;  // weighed lines
+    std::uint8_t BCDTYP2 = 0; // counted lines
     std::uint8_t PluNameFont = 4;
     bool IsPrintPDate = true;
     bool IsPrintPTime = true;
@@ -51,15 +51,15 @@ struct TToledoDefaults {
 // The fields of one line, before the defaults are added.
 struct TToledoLine {
     std::uint32_t PLU = 0;
-    std::string PLUNO;           // last 10 characters of field 2
-    std::string Department;      // trimmed field 3, compared as text
+    std::string PLUNO;      // last 10 characters of field 2
+    std::string Department; // trimmed field 3, compared as text
     std::uint16_t DPTID = 1;
-    std::uint32_t SLPRC = 0;     // whole hundredths
+    std::uint32_t SLPRC = 0; // whole hundredths
     std::uint16_t VDAY = 0;
     std::uint16_t PACK = 0;
     std::uint8_t MARK = 0;
     bool OpenPrice = false;
-    std::string NameGbk;         // at most 128 bytes, never a split character
+    std::string NameGbk; // at most 128 bytes, never a split character
 };
 
 enum class TToledoLineKind { Used, Blank, TooShort, OtherDepartment };

@@ -13,15 +13,12 @@
 namespace {
 
 // Field offsets of the sales record.
-constexpr std::size_t offDPTID = 6, offFlags = 8, offPLU = 12, offDay = 16, offMonth = 17, offYear = 18,
-                      offTime = 20, offCID = 23, offPRC = 24, offAMT = 28, offGrams = 32, offPieces = 38,
-                      offPID = 40, offPLUNO = 44, offName = 68;
+constexpr std::size_t offDPTID = 6, offFlags = 8, offPLU = 12, offDay = 16, offMonth = 17, offYear = 18, offTime = 20,
+                      offCID = 23, offPRC = 24, offAMT = 28, offGrams = 32, offPieces = 38, offPID = 40, offPLUNO = 44,
+                      offName = 68;
 constexpr std::size_t PLUNOBytes = 8, NameBytes = 48;
 
-std::string TranKeyText(std::uint32_t key)
-{
-    return Format("%u (HUID %u, DUID %u)", key, key >> 16, key & 0xFFFF);
-}
+std::string TranKeyText(std::uint32_t key) { return Format("%u (HUID %u, DUID %u)", key, key >> 16, key & 0xFFFF); }
 
 // Packed decimal, least significant byte first, two digits per byte.
 bool DecodeItemNumber(const std::string& b, std::string& text)
@@ -68,8 +65,8 @@ void ReadTranRecord(TStream& stream, TTranRecord& record)
     const std::string bytes = stream.ReadBytes(length);
     const TByteView b(bytes);
     if (length < TranRecordMinLength)
-        throw ETranRecordError(key, "Sales record " + TranKeyText(key) + " is too short: " + IntToStr(length) +
-                                        " bytes");
+        throw ETranRecordError(key,
+                               "Sales record " + TranKeyText(key) + " is too short: " + IntToStr(length) + " bytes");
 
     record.DUID = b.U16(0);
     record.HUID = b.U16(2);

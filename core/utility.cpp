@@ -13,7 +13,7 @@
 #include "platform/rtl/guid.h"
 
 #ifndef SCALEMGR_FILE_VERSION
-#error "SCALEMGR_FILE_VERSION comes from the project version"
+#    error "SCALEMGR_FILE_VERSION comes from the project version"
 #endif
 
 namespace {
@@ -94,10 +94,7 @@ void SetLocalIPProvider(TLocalIPProvider provider)
     LocalIPProvider = std::move(provider);
 }
 
-TVersionInfo::TVersionInfo() : FFilePath(ApplicationExeName())
-{
-    ReadInfo();
-}
+TVersionInfo::TVersionInfo() : FFilePath(ApplicationExeName()) { ReadInfo(); }
 
 void TVersionInfo::SetFilePath(const std::string& value)
 {
@@ -109,8 +106,8 @@ void TVersionInfo::SetFilePath(const std::string& value)
 
 void TVersionInfo::ReadInfo()
 {
-    FFound = !FFilePath.empty() && FileExists(FFilePath) &&
-             CanonicalPath(FFilePath) == CanonicalPath(ApplicationExeName());
+    FFound =
+        !FFilePath.empty() && FileExists(FFilePath) && CanonicalPath(FFilePath) == CanonicalPath(ApplicationExeName());
 }
 
 std::string TVersionInfo::Value(const std::string& name) const
@@ -127,10 +124,7 @@ std::string GetFileVersionText(const std::string& FileName)
     return info.Value("FileVersion");
 }
 
-void RaiseError(const std::string& Msg)
-{
-    throw Exception(Msg);
-}
+void RaiseError(const std::string& Msg) { throw Exception(Msg); }
 
 void DeleteFileEx(const std::string& FileName)
 {
@@ -139,7 +133,4 @@ void DeleteFileEx(const std::string& FileName)
     DeleteFile(FileName);
 }
 
-std::string CreateTempName()
-{
-    return "TMP" + NewGuidHex();
-}
+std::string CreateTempName() { return "TMP" + NewGuidHex(); }
