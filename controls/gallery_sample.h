@@ -22,13 +22,14 @@ struct Sample {
 };
 
 template <class T>
-T* Make(TWinControl* host, int w, int h) {
+T* Make(TWinControl* host, int w, int h)
+{
     auto* c = new T(host);
     c->SetParent(host);
     c->SetBounds(kMargin, kMargin, w, h);
     return c;
 }
-}  // namespace gallery
+} // namespace gallery
 
 // Lists, check and radio boxes and groups, flow and grid panels.
 void AddOptionSamples(std::vector<gallery::Sample>& s);

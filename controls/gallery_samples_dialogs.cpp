@@ -7,24 +7,29 @@
 using gallery::Sample;
 
 namespace {
-QImage Message(const TMessageRequest& request, TColor colour = clNone) {
+QImage Message(const TMessageRequest& request, TColor colour = clNone)
+{
     TXMessageDialog dialog(nullptr);
     dialog.Assign(request);
     dialog.Prepare();
-    if (colour != clNone) dialog.Form().SetColor(colour);
-    if (request.Seconds > 0) dialog.CountDownTick();
+    if (colour != clNone)
+        dialog.Form().SetColor(colour);
+    if (request.Seconds > 0)
+        dialog.CountDownTick();
     return RenderControl(&dialog.Form());
 }
-}  // namespace
+} // namespace
 
-void AddDialogSamples(std::vector<Sample>& s) {
+void AddDialogSamples(std::vector<Sample>& s)
+{
     auto add = [&](const char* name, std::function<QImage()> render) {
         s.push_back({name, {}, {}, std::move(render)});
     };
     add("XMessageDlg-information", [] { return Message({"数据已保存。 The data is saved.", mtInformation, {mbOK}}); });
     add("XMessageDlg-confirmation", [] {
         return Message({"确实要删除选中的商品吗？\r\nDelete the selected commodities? This cannot be undone.",
-                        mtConfirmation, {mbYes, mbNo}});
+                        mtConfirmation,
+                        {mbYes, mbNo}});
     });
     add("XMessageDlg-yes-no-cancel", [] { return Message({"保存修改吗？", mtConfirmation, {mbYes, mbNo, mbCancel}}); });
     add("XMessageDlg-warning", [] { return Message({"秤没有应答。", mtWarning, {mbOK, mbCancel}}); });

@@ -9,7 +9,7 @@
 
 namespace {
 constexpr int kGlyphSize = 10;
-}  // namespace
+} // namespace
 
 std::function<bool(TXCustomButtonEdit*, TDateTime&)> TXCustomButtonEdit::PopupCalendar;
 
@@ -17,26 +17,33 @@ std::function<bool(TXCustomButtonEdit*, TDateTime&)> TXCustomButtonEdit::PopupCa
 
 TXInplaceEditButton::TXInplaceEditButton(TXCustomButtonEdit* Edit) : FEdit(Edit) { FEdit->FButtons.push_back(this); }
 
-TXInplaceEditButton::~TXInplaceEditButton() {
+TXInplaceEditButton::~TXInplaceEditButton()
+{
     std::erase(FEdit->FButtons, this);
-    if (FEdit->FPressedButton == this) FEdit->FPressedButton = nullptr;
+    if (FEdit->FPressedButton == this)
+        FEdit->FPressedButton = nullptr;
 }
 
-void TXInplaceEditButton::SetVisible(bool value) {
-    if (value == FVisible) return;
+void TXInplaceEditButton::SetVisible(bool value)
+{
+    if (value == FVisible)
+        return;
     FVisible = value;
     FEdit->LayoutButtons();
 }
 
-void TXInplaceEditButton::SetBtnStyle(TButtonKind value) {
-    if (value == FBtnStyle) return;
+void TXInplaceEditButton::SetBtnStyle(TButtonKind value)
+{
+    if (value == FBtnStyle)
+        return;
     FBtnStyle = value;
     FEdit->LayoutButtons();
 }
 
 // ---- TXCustomButtonEdit
 
-const TClassInfo& TXCustomButtonEdit::StaticClassInfo() {
+const TClassInfo& TXCustomButtonEdit::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TXCustomButtonEdit>()};
     return info;
 }
@@ -45,8 +52,10 @@ TXCustomButtonEdit::TXCustomButtonEdit(TComponent* AOwner) : TXCustomEdit(AOwner
 
 TXCustomButtonEdit::~TXCustomButtonEdit() { FButtonOwner.reset(); }
 
-void TXCustomButtonEdit::SetDataType(TXEditDataType Value) {
-    if (Value == FDataType) return;
+void TXCustomButtonEdit::SetDataType(TXEditDataType Value)
+{
+    if (Value == FDataType)
+        return;
     FButton = nullptr;
     FButtonOwner.reset();
     FDataType = Value;
@@ -57,19 +66,23 @@ void TXCustomButtonEdit::SetDataType(TXEditDataType Value) {
         FButton->FVisible = true;
     }
     switch (Value) {
-    case etString: case etBtnString:
+    case etString:
+    case etBtnString:
         SetEditMask("");
         SetAlignment(taLeftJustify);
         break;
-    case etInteger: case etFloat:
+    case etInteger:
+    case etFloat:
         SetEditMask("");
         SetAlignment(taRightJustify);
         SetValue(0);
         break;
-    case etDate: case etDateTime: {
+    case etDate:
+    case etDateTime: {
         const bool withTime = Value == etDateTime;
         SetAlignment(taLeftJustify);
-        if (Text().empty()) SetText(FormatDateTime(withTime ? "yyyymmddhhnn" : "yyyymmdd", Now()));
+        if (Text().empty())
+            SetText(FormatDateTime(withTime ? "yyyymmddhhnn" : "yyyymmdd", Now()));
         SetEditMask(withTime ? "!9999-99-99 99:99;1; " : "!9999-99-99;1; ");
         SetValue(Now());
         break;
@@ -78,23 +91,30 @@ void TXCustomButtonEdit::SetDataType(TXEditDataType Value) {
     LayoutButtons();
 }
 
-void TXCustomButtonEdit::SetValue(double Value) {
-    if (ReadOnly() || FDataType == etString || FDataType == etBtnString) return;
+void TXCustomButtonEdit::SetValue(double Value)
+{
+    if (ReadOnly() || FDataType == etString || FDataType == etBtnString)
+        return;
     SetText(EditValueText(FDataType, Value, FPrecision));
 }
 
-TDateTime TXCustomButtonEdit::DateTimeValue() const {
-    if (EditTextIsBlank(Text())) return Now();
-    if (const auto v = ReadEditDateTime(Text())) return *v;
+TDateTime TXCustomButtonEdit::DateTimeValue() const
+{
+    if (EditTextIsBlank(Text()))
+        return Now();
+    if (const auto v = ReadEditDateTime(Text()))
+        return *v;
     throw EConvertError("'" + Text() + "' is not a valid date");
 }
 
-int TXCustomButtonEdit::InvalidPosition() const {
+int TXCustomButtonEdit::InvalidPosition() const
+{
     const int bad = TXCustomEdit::InvalidPosition();
     return bad >= 0 ? bad : EditTextFirstWrong(FDataType, Text());
 }
 
-void TXCustomButtonEdit::EditExited() {
+void TXCustomButtonEdit::EditExited()
+{
     TXCustomEdit::EditExited();
     switch (FDataType) {
     case etInteger: SetValue(static_cast<double>(ReadEditInteger(Text()).value_or(0))); break;
@@ -105,46 +125,58 @@ void TXCustomButtonEdit::EditExited() {
     }
 }
 
-void TXCustomButtonEdit::UpdateButtonArea() {
-    if (!HandleAllocated() || FDataType == etInteger || FDataType == etFloat) return;
+void TXCustomButtonEdit::UpdateButtonArea()
+{
+    if (!HandleAllocated() || FDataType == etInteger || FDataType == etFloat)
+        return;
     const TRect c = ClientRect();
     FButtonArea = Rect(c.Width() - kGlyphSize - 1, 0, c.Width() - 1, c.Height());
 }
 
-TRect TXCustomButtonEdit::GetButtonRect(TXInplaceEditButton* Button) {
-    if (!Button->Visible()) return {};
+TRect TXCustomButtonEdit::GetButtonRect(TXInplaceEditButton* Button)
+{
+    if (!Button->Visible())
+        return {};
     const int top = FButtonArea.Top + (RectHeight(FButtonArea) - kGlyphSize) / 2;
     return Rect(FButtonArea.Left, top, FButtonArea.Right, top + kGlyphSize);
 }
 
-void TXCustomButtonEdit::UpdateMargins() {
-    if (!HandleAllocated()) return;
+void TXCustomButtonEdit::UpdateMargins()
+{
+    if (!HandleAllocated())
+        return;
     SetTextMargins(LeftTextMargin(), RightTextMargin());
     Invalidate();
 }
 
-void TXCustomButtonEdit::LayoutButtons() {
+void TXCustomButtonEdit::LayoutButtons()
+{
     UpdateButtonArea();
-    for (TXInplaceEditButton* b : FButtons) b->FBounds = GetButtonRect(b);
+    for (TXInplaceEditButton* b : FButtons)
+        b->FBounds = GetButtonRect(b);
     UpdateMargins();
 }
 
-void TXCustomButtonEdit::InitializeWidget() {
+void TXCustomButtonEdit::InitializeWidget()
+{
     TXCustomEdit::InitializeWidget();
     LayoutButtons();
 }
 
-void TXCustomButtonEdit::WMSize(TMessage& Message) {
+void TXCustomButtonEdit::WMSize(TMessage& Message)
+{
     TXCustomEdit::WMSize(Message);
     LayoutButtons();
 }
 
-void TXCustomButtonEdit::CMFontChanged(TMessage& Message) {
+void TXCustomButtonEdit::CMFontChanged(TMessage& Message)
+{
     TXCustomEdit::CMFontChanged(Message);
     LayoutButtons();
 }
 
-void TXCustomButtonEdit::WMNCPaint(TMessage& Message) {
+void TXCustomButtonEdit::WMNCPaint(TMessage& Message)
+{
     TXCustomEdit::WMNCPaint(Message);
     if (TCanvas* canvas = TWMPaint(Message).Canvas()) {
         // Drawn after the platform painted the edit, over its client area.
@@ -155,27 +187,34 @@ void TXCustomButtonEdit::WMNCPaint(TMessage& Message) {
     }
 }
 
-void TXCustomButtonEdit::PaintButtons(TCanvas& c) {
-    if (FButtonArea.IsEmpty()) return;
+void TXCustomButtonEdit::PaintButtons(TCanvas& c)
+{
+    if (FButtonArea.IsEmpty())
+        return;
     c.Brush().SetStyle(bsSolid);
     c.Brush().SetColor(Color());
     c.FillRect(FButtonArea);
     for (TXInplaceEditButton* b : FButtons) {
-        if (!b->Visible() || b->BtnStyle() == bkNone) continue;
+        if (!b->Visible() || b->BtnStyle() == bkNone)
+            continue;
         TRect r = b->Bounds();
-        if (b->Pressed()) InflateRect(r, -1, -1);
+        if (b->Pressed())
+            InflateRect(r, -1, -1);
         const int image = 2 * (b->BtnStyle() - 1) + (Enabled() ? 0 : 1);
         XButtonBitmaps().Draw(c, r.Left, r.Top, image, true);
     }
 }
 
-TXInplaceEditButton* TXCustomButtonEdit::ButtonAt(TPoint p) const {
+TXInplaceEditButton* TXCustomButtonEdit::ButtonAt(TPoint p) const
+{
     for (TXInplaceEditButton* b : FButtons)
-        if (b->Visible() && PtInRect(b->Bounds(), p)) return b;
+        if (b->Visible() && PtInRect(b->Bounds(), p))
+            return b;
     return nullptr;
 }
 
-void TXCustomButtonEdit::MouseMove(TShiftState Shift, int X, int Y) {
+void TXCustomButtonEdit::MouseMove(TShiftState Shift, int X, int Y)
+{
     TXInplaceEditButton* over = ButtonAt({X, Y});
     SetCursor(over ? crArrow : crIBeam);
     if (FPressedButton && FPressedButton != over && FPressedButton->Pressed()) {
@@ -185,12 +224,14 @@ void TXCustomButtonEdit::MouseMove(TShiftState Shift, int X, int Y) {
     TXCustomEdit::MouseMove(Shift, X, Y);
 }
 
-void TXCustomButtonEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+void TXCustomButtonEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
     if (Button == mbLeft) {
         if (TXInplaceEditButton* b = ButtonAt({X, Y})) {
             FPressedButton = b;
             b->FState = 2;
-            if (CanFocus()) SetFocus();
+            if (CanFocus())
+                SetFocus();
             Invalidate();
             return;
         }
@@ -198,7 +239,8 @@ void TXCustomButtonEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X
     TXCustomEdit::MouseDown(Button, Shift, X, Y);
 }
 
-void TXCustomButtonEdit::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+void TXCustomButtonEdit::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
     TXInplaceEditButton* pressed = FPressedButton;
     FPressedButton = nullptr;
     if (Button == mbLeft && pressed && pressed->Pressed() && ButtonAt({X, Y}) == pressed) {
@@ -207,30 +249,36 @@ void TXCustomButtonEdit::MouseUp(TMouseButton Button, TShiftState Shift, int X, 
         ButtonClick(pressed);
         return;
     }
-    if (pressed) pressed->FState = 0;
+    if (pressed)
+        pressed->FState = 0;
     TXCustomEdit::MouseUp(Button, Shift, X, Y);
 }
 
-void TXCustomButtonEdit::ButtonClick(TXInplaceEditButton*) {
+void TXCustomButtonEdit::ButtonClick(TXInplaceEditButton*)
+{
     if (ReadOnly()) {
         MessageBeep();
         return;
     }
     switch (FDataType) {
     case etBtnString:
-        if (OnButtonClick) OnButtonClick(this);
+        if (OnButtonClick)
+            OnButtonClick(this);
         break;
-    case etDate: case etDateTime: {
+    case etDate:
+    case etDateTime: {
         SelectAll();
         TDateTime date = FDataType == etDate ? std::trunc(DateTimeValue()) : DateTimeValue();
-        if (PopupCalendar ? PopupCalendar(this, date) : ExecutePopCalendar(this, date)) SetValue(date);
+        if (PopupCalendar ? PopupCalendar(this, date) : ExecutePopCalendar(this, date))
+            SetValue(date);
         break;
     }
     default: break;
     }
 }
 
-void TXCustomButtonEdit::KeyDown(unsigned short& Key, TShiftState Shift) {
+void TXCustomButtonEdit::KeyDown(unsigned short& Key, TShiftState Shift)
+{
     if (Key == VK_NEXT && (FDataType == etBtnString || FDataType == etDate || FDataType == etDateTime)) {
         Key = 0;
         ButtonClick(nullptr);
@@ -238,7 +286,8 @@ void TXCustomButtonEdit::KeyDown(unsigned short& Key, TShiftState Shift) {
     TXCustomEdit::KeyDown(Key, Shift);
 }
 
-void TXCustomButtonEdit::KeyPress(char32_t& Key) {
+void TXCustomButtonEdit::KeyPress(char32_t& Key)
+{
     if (Key != 0 && !IsValidChar(Key)) {
         Key = 0;
         MessageBeep();
@@ -249,42 +298,54 @@ void TXCustomButtonEdit::KeyPress(char32_t& Key) {
 
 // ---- the typed edits
 
-const TClassInfo& TXTerminalEdit::StaticClassInfo() {
+const TClassInfo& TXTerminalEdit::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TXTerminalEdit>()};
     return info;
 }
-const TClassInfo& TXIntEdit::StaticClassInfo() {
+const TClassInfo& TXIntEdit::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TXIntEdit>()};
     return info;
 }
-const TClassInfo& TXFloatEdit::StaticClassInfo() {
+const TClassInfo& TXFloatEdit::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TXFloatEdit>()};
     return info;
 }
-const TClassInfo& TXDateEdit::StaticClassInfo() {
-    static const TClassInfo info{TPublished<TXDateEdit>()
-        .Boolean("WithTime", &TXDateEdit::WithTime, &TXDateEdit::SetWithTime, false)};
+const TClassInfo& TXDateEdit::StaticClassInfo()
+{
+    static const TClassInfo info{
+        TPublished<TXDateEdit>().Boolean("WithTime", &TXDateEdit::WithTime, &TXDateEdit::SetWithTime, false)};
     return info;
 }
 
 TXIntEdit::TXIntEdit(TComponent* AOwner) : TXTerminalEdit(AOwner) { SetDataType(etInteger); }
 
-int TXIntEdit::Value() const {
-    if (EditTextIsBlank(Text())) return 0;
-    if (const auto v = ReadEditInteger(Text())) return static_cast<int>(*v);
+int TXIntEdit::Value() const
+{
+    if (EditTextIsBlank(Text()))
+        return 0;
+    if (const auto v = ReadEditInteger(Text()))
+        return static_cast<int>(*v);
     throw EConvertError("'" + Text() + "' is not a valid integer value");
 }
 
 TXFloatEdit::TXFloatEdit(TComponent* AOwner) : TXTerminalEdit(AOwner) { SetDataType(etFloat); }
 
-double TXFloatEdit::Value() const {
-    if (EditTextIsBlank(Text())) return 0;
-    if (const auto v = ReadEditFloat(Text())) return *v;
+double TXFloatEdit::Value() const
+{
+    if (EditTextIsBlank(Text()))
+        return 0;
+    if (const auto v = ReadEditFloat(Text()))
+        return *v;
     throw EConvertError("'" + Text() + "' is not a valid floating point value");
 }
 
-void TXFloatEdit::SetPrecision(int value) {
-    if (value == Precision()) return;
+void TXFloatEdit::SetPrecision(int value)
+{
+    if (value == Precision())
+        return;
     const double current = Value();
     SetPrecisionValue(value);
     SetValue(current);
@@ -295,8 +356,10 @@ TXDateEdit::TXDateEdit(TComponent* AOwner) : TXTerminalEdit(AOwner) { SetDataTyp
 
 TDateTime TXDateEdit::Date() const { return std::trunc(DateTimeValue()); }
 
-void TXDateEdit::SetWithTime(bool value) {
-    if (value == FWithTime) return;
+void TXDateEdit::SetWithTime(bool value)
+{
+    if (value == FWithTime)
+        return;
     FWithTime = value;
     SetDataType(value ? etDateTime : etDate);
 }

@@ -11,7 +11,16 @@
 #include "controls/x_edits.h"
 
 enum TButtonKind : int {
-    bkNone = 0, bkLookup, bkDropDown, bkCalendar, bkAccept, bkReject, bkFolder, bkFind, bkSearch, bkDropUp
+    bkNone = 0,
+    bkLookup,
+    bkDropDown,
+    bkCalendar,
+    bkAccept,
+    bkReject,
+    bkFolder,
+    bkFind,
+    bkSearch,
+    bkDropUp
 };
 
 class TXCustomButtonEdit;
@@ -36,7 +45,7 @@ private:
     TButtonKind FBtnStyle = bkNone;
     TRect FBounds;
     TXCustomButtonEdit* FEdit;
-    int FState = 0;  // 0 up, 2 pressed
+    int FState = 0; // 0 up, 2 pressed
 };
 
 class TXCustomButtonEdit : public TXCustomEdit {

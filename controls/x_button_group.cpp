@@ -20,14 +20,16 @@ namespace {
 constexpr int kFastScrollDelay = 250;
 constexpr int kSlowScrollDelay = 500;
 enum { kBarLeft, kBarTop, kBarRight, kBarBottom };
-}  // namespace
+} // namespace
 
-const TClassInfo& TXButtonGroup::StaticClassInfo() {
-    static const TClassInfo info{TPublished<TXButtonGroup>()
-        .Integer("ButtonWidth", &TXButtonGroup::ButtonWidth, &TXButtonGroup::SetButtonWidth, 28)
-        .Integer("ButtonHeight", &TXButtonGroup::ButtonHeight, &TXButtonGroup::SetButtonHeight, 28)
-        .Integer("Columns", &TXButtonGroup::Columns, &TXButtonGroup::SetColumns, 1)
-        .Integer("ItemIndex", &TXButtonGroup::ItemIndex, &TXButtonGroup::SetItemIndex, -1)};
+const TClassInfo& TXButtonGroup::StaticClassInfo()
+{
+    static const TClassInfo info{
+        TPublished<TXButtonGroup>()
+            .Integer("ButtonWidth", &TXButtonGroup::ButtonWidth, &TXButtonGroup::SetButtonWidth, 28)
+            .Integer("ButtonHeight", &TXButtonGroup::ButtonHeight, &TXButtonGroup::SetButtonHeight, 28)
+            .Integer("Columns", &TXButtonGroup::Columns, &TXButtonGroup::SetColumns, 1)
+            .Integer("ItemIndex", &TXButtonGroup::ItemIndex, &TXButtonGroup::SetItemIndex, -1)};
     return info;
 }
 
@@ -35,7 +37,8 @@ TXButtonGroup::TXButtonGroup(TComponent* AOwner)
     : TCustomControl(AOwner),
       FDragImages(std::make_unique<TImageList>()),
       FItems(std::make_unique<TGrpButtonItems>(this)),
-      FAutoScrollTimer(std::make_unique<TTimer>(nullptr)) {
+      FAutoScrollTimer(std::make_unique<TTimer>(nullptr))
+{
     SetControlStyle(ControlStyle() + TControlStyle{csCaptureMouse, csDoubleClicks, csDisplayDragImage});
     SetBounds(0, 0, 100, 100);
     SetTabStop(true);
@@ -46,7 +49,8 @@ TXButtonGroup::TXButtonGroup(TComponent* AOwner)
         [this](TControl* Source, TPoint p) { GroupDragDrop(Source, p); });
 }
 
-TXButtonGroup::~TXButtonGroup() {
+TXButtonGroup::~TXButtonGroup()
+{
     DragDrop::UnregisterTarget(this);
     FAutoScrollTimer->SetEnabled(false);
     // The items no longer report to a group that is going.
@@ -57,37 +61,49 @@ TXButtonGroup::~TXButtonGroup() {
 
 // ---- properties
 
-void TXButtonGroup::SetButtonWidth(int value) {
-    if (value < 1 || value == FButtonWidth) return;
+void TXButtonGroup::SetButtonWidth(int value)
+{
+    if (value < 1 || value == FButtonWidth)
+        return;
     FButtonWidth = value;
     UpdateScrollRange();
     Invalidate();
 }
 
-void TXButtonGroup::SetButtonHeight(int value) {
-    if (value < 1 || value == FButtonHeight) return;
+void TXButtonGroup::SetButtonHeight(int value)
+{
+    if (value < 1 || value == FButtonHeight)
+        return;
     FButtonHeight = value;
     UpdateScrollRange();
     Invalidate();
 }
 
-void TXButtonGroup::SetColumns(int value) {
-    if (value < 1 || value == FColumns) return;
+void TXButtonGroup::SetColumns(int value)
+{
+    if (value < 1 || value == FColumns)
+        return;
     FColumns = value;
     UpdateScrollRange();
     Invalidate();
 }
 
-void TXButtonGroup::SetButtonOptions(TGrpButtonOptions value) {
-    if (value == FButtonOptions) return;
+void TXButtonGroup::SetButtonOptions(TGrpButtonOptions value)
+{
+    if (value == FButtonOptions)
+        return;
     FButtonOptions = value;
-    if (!FButtonOptions.Contains(gboGroupStyle)) FItemIndex = -1;
-    if (HandleAllocated()) UpdateScrollRange();
+    if (!FButtonOptions.Contains(gboGroupStyle))
+        FItemIndex = -1;
+    if (HandleAllocated())
+        UpdateScrollRange();
     Invalidate();
 }
 
-void TXButtonGroup::SetItemIndex(int value) {
-    if (!FButtonOptions.Contains(gboGroupStyle) || value == FItemIndex) return;
+void TXButtonGroup::SetItemIndex(int value)
+{
+    if (!FButtonOptions.Contains(gboGroupStyle) || value == FItemIndex)
+        return;
     const int old = FItemIndex;
     FItemIndex = value;
     SetFocusIndex(value);
@@ -95,20 +111,25 @@ void TXButtonGroup::SetItemIndex(int value) {
     InvalidateButton(value);
 }
 
-void TXButtonGroup::SetImages(TImageList* value) {
-    if (value == FImages) return;
+void TXButtonGroup::SetImages(TImageList* value)
+{
+    if (value == FImages)
+        return;
     FImages = value;
     Invalidate();
 }
 
-void TXButtonGroup::SetBorderStyle(TBorderStyle value) {
-    if (value == FBorderStyle) return;
+void TXButtonGroup::SetBorderStyle(TBorderStyle value)
+{
+    if (value == FBorderStyle)
+        return;
     FBorderStyle = value;
     RecreateWnd();
     PlaceScrollBar();
 }
 
-void TXButtonGroup::Assign(const TPersistent& Source) {
+void TXButtonGroup::Assign(const TPersistent& Source)
+{
     if (const auto* g = dynamic_cast<const TXButtonGroup*>(&Source)) {
         FItems->Assign(*g->FItems);
         SetButtonHeight(g->FButtonHeight);
@@ -121,35 +142,43 @@ void TXButtonGroup::Assign(const TPersistent& Source) {
 
 // ---- border and scroll bar
 
-void TXButtonGroup::CreateParams(TCreateParams& Params) {
+void TXButtonGroup::CreateParams(TCreateParams& Params)
+{
     TCustomControl::CreateParams(Params);
     FlatCreateParams(FBorderStyle, Params);
 }
 
-void TXButtonGroup::WMNCCalcSize(TMessage& Message) {
+void TXButtonGroup::WMNCCalcSize(TMessage& Message)
+{
     TCustomControl::WMNCCalcSize(Message);
-    if (FScrollBarShown) TWMNCCalcSize(Message).Rect().Right -= ScrollBarSize();
+    if (FScrollBarShown)
+        TWMNCCalcSize(Message).Rect().Right -= ScrollBarSize();
 }
 
-void TXButtonGroup::WMNCPaint(TMessage& Message) {
+void TXButtonGroup::WMNCPaint(TMessage& Message)
+{
     TCustomControl::WMNCPaint(Message);
     if (TCanvas* canvas = TWMPaint(Message).Canvas(); canvas && FBorderStyle == bsSingle)
         DrawFlatBorder(this, *canvas, 1);
 }
 
-void TXButtonGroup::InitializeWidget() {
+void TXButtonGroup::InitializeWidget()
+{
     TCustomControl::InitializeWidget();
     FScrollBar = CreateRowScrollBar(this, Widget());
     UpdateScrollRange();
 }
 
-void TXButtonGroup::PlaceScrollBar() {
-    if (!FScrollBar) return;
+void TXButtonGroup::PlaceScrollBar()
+{
+    if (!FScrollBar)
+        return;
     UpdateClientRect();
     PlaceRowScrollBar(FScrollBar, this, FScrollBarShown, FHiddenRows, FPageRows, FFirstRow);
 }
 
-void TXButtonGroup::UpdateScrollRange() {
+void TXButtonGroup::UpdateScrollRange()
+{
     FFirstRow = 0;
     const bool wasShown = FScrollBarShown;
     const int cols = ColumnCount();
@@ -162,37 +191,45 @@ void TXButtonGroup::UpdateScrollRange() {
         FPageRows = std::min(rows, total);
         FHiddenRows = total - FPageRows;
     }
-    if (wasShown != FScrollBarShown && HandleAllocated()) RecreateWnd();
+    if (wasShown != FScrollBarShown && HandleAllocated())
+        RecreateWnd();
     PlaceScrollBar();
 }
 
-void TXButtonGroup::WMSize(TMessage& Message) {
+void TXButtonGroup::WMSize(TMessage& Message)
+{
     TCustomControl::WMSize(Message);
     UpdateScrollRange();
 }
 
-void TXButtonGroup::ScrollTo(int Row) {
+void TXButtonGroup::ScrollTo(int Row)
+{
     Row = std::clamp(Row, 0, FHiddenRows);
-    if (Row == FFirstRow) return;
+    if (Row == FFirstRow)
+        return;
     FFirstRow = Row;
-    if (FScrollBar && FScrollBar->value() != Row) FScrollBar->setValue(Row);
+    if (FScrollBar && FScrollBar->value() != Row)
+        FScrollBar->setValue(Row);
     Invalidate();
 }
 
-void TXButtonGroup::Scroll(int Request, int Position) {
+void TXButtonGroup::Scroll(int Request, int Position)
+{
     switch (Request) {
     case SB_LINEUP: ScrollTo(FFirstRow - 1); break;
     case SB_LINEDOWN: ScrollTo(FFirstRow + 1); break;
     case SB_PAGEUP: ScrollTo(FFirstRow - FPageRows); break;
     case SB_PAGEDOWN: ScrollTo(FFirstRow + FPageRows); break;
-    case SB_THUMBPOSITION: case SB_THUMBTRACK: ScrollTo(Position); break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: ScrollTo(Position); break;
     case SB_TOP: ScrollTo(0); break;
     case SB_BOTTOM: ScrollTo(FHiddenRows); break;
     default: break;
     }
 }
 
-void TXButtonGroup::Dispatch(TMessage& Message) {
+void TXButtonGroup::Dispatch(TMessage& Message)
+{
     if (Message.Msg == WM_VSCROLL) {
         const TWMScroll scroll(Message);
         Scroll(scroll.ScrollCode(), scroll.Pos());
@@ -205,101 +242,134 @@ void TXButtonGroup::Dispatch(TMessage& Message) {
     TCustomControl::Dispatch(Message);
 }
 
-void TXButtonGroup::WMMouseWheel(TMessage& Message) {
+void TXButtonGroup::WMMouseWheel(TMessage& Message)
+{
     TCustomControl::WMMouseWheel(Message);
-    if (Message.Result) return;
+    if (Message.Result)
+        return;
     const TWMMouseWheel wheel(Message);
     SetHot(-1);
     const bool page = wheel.Shift().Contains(ssCtrl);
-    if (wheel.WheelDelta() > 0) Scroll(page ? SB_PAGEUP : SB_LINEUP);
-    else if (wheel.WheelDelta() < 0) Scroll(page ? SB_PAGEDOWN : SB_LINEDOWN);
+    if (wheel.WheelDelta() > 0)
+        Scroll(page ? SB_PAGEUP : SB_LINEUP);
+    else if (wheel.WheelDelta() < 0)
+        Scroll(page ? SB_PAGEDOWN : SB_LINEDOWN);
     Message.Result = 1;
 }
 
-void TXButtonGroup::ScrollIntoView(int Index) {
-    if (Index < 0 || Index >= FItems->Count()) return;
+void TXButtonGroup::ScrollIntoView(int Index)
+{
+    if (Index < 0 || Index >= FItems->Count())
+        return;
     const int cols = ColumnCount();
     const int rows = VisibleRows();
-    while (Index >= (FFirstRow + rows) * cols && FFirstRow < FHiddenRows) Scroll(SB_LINEDOWN);
-    while (FFirstRow * cols >= Index && FFirstRow > 0) Scroll(SB_LINEUP);
+    while (Index >= (FFirstRow + rows) * cols && FFirstRow < FHiddenRows)
+        Scroll(SB_LINEDOWN);
+    while (FFirstRow * cols >= Index && FFirstRow > 0)
+        Scroll(SB_LINEUP);
 }
 
 // ---- layout
 
-int TXButtonGroup::ColumnCount() const {
-    if (FButtonOptions.Contains(gboFullSize)) return std::max(1, FColumns);
+int TXButtonGroup::ColumnCount() const
+{
+    if (FButtonOptions.Contains(gboFullSize))
+        return std::max(1, FColumns);
     return std::max(1, ClientWidth() / FButtonWidth);
 }
 
 int TXButtonGroup::VisibleRows() const { return ClientHeight() / FButtonHeight; }
 
-int TXButtonGroup::ColumnWidth() const {
+int TXButtonGroup::ColumnWidth() const
+{
     return FButtonOptions.Contains(gboFullSize) ? ClientWidth() / ColumnCount() : FButtonWidth;
 }
 
-TRect TXButtonGroup::ButtonRect(int Index) const {
+TRect TXButtonGroup::ButtonRect(int Index) const
+{
     const int cols = ColumnCount();
     const int k = Index - FFirstRow * cols;
     const int w = ColumnWidth();
     return Bounds(k % cols * w, k / cols * FButtonHeight, w, FButtonHeight);
 }
 
-int TXButtonGroup::IndexOfButtonAt(int X, int Y) const {
-    if (X < 0 || Y < 0 || X >= ClientWidth() || Y >= ClientHeight()) return -1;
+int TXButtonGroup::IndexOfButtonAt(int X, int Y) const
+{
+    if (X < 0 || Y < 0 || X >= ClientWidth() || Y >= ClientHeight())
+        return -1;
     const int cols = ColumnCount();
     const int w = ColumnWidth();
     const int row = Y / FButtonHeight, column = X / w;
-    if (column >= cols) return -1;
+    if (column >= cols)
+        return -1;
     const int index = FFirstRow * cols + row * cols + column;
-    if (index >= FItems->Count() || (row + 1) * FButtonHeight > ClientHeight()) return -1;
+    if (index >= FItems->Count() || (row + 1) * FButtonHeight > ClientHeight())
+        return -1;
     return index;
 }
 
-TButtonDrawState TXButtonGroup::ButtonState(int Index) const {
+TButtonDrawState TXButtonGroup::ButtonState(int Index) const
+{
     TButtonDrawState s = 0;
-    if (Index == FItemIndex) s |= bdsSelected;
+    if (Index == FItemIndex)
+        s |= bdsSelected;
     if (Index == FHotIndex) {
         s |= bdsHot;
-        if (Index == FPressedIndex) s |= bdsDown;
+        if (Index == FPressedIndex)
+            s |= bdsDown;
     }
-    if (!FHideSelection && Index == FPressedIndex) s |= bdsDown;
-    if (Index == FFocusIndex && Focused()) s |= bdsFocused;
-    if (Index == FInsertBars[kBarLeft]) s |= bdsInsertLeft;
-    if (Index == FInsertBars[kBarTop]) s |= bdsInsertTop;
-    if (Index == FInsertBars[kBarRight]) s |= bdsInsertRight;
-    if (Index == FInsertBars[kBarBottom]) s |= bdsInsertBottom;
+    if (!FHideSelection && Index == FPressedIndex)
+        s |= bdsDown;
+    if (Index == FFocusIndex && Focused())
+        s |= bdsFocused;
+    if (Index == FInsertBars[kBarLeft])
+        s |= bdsInsertLeft;
+    if (Index == FInsertBars[kBarTop])
+        s |= bdsInsertTop;
+    if (Index == FInsertBars[kBarRight])
+        s |= bdsInsertRight;
+    if (Index == FInsertBars[kBarBottom])
+        s |= bdsInsertBottom;
     return s;
 }
 
-void TXButtonGroup::InvalidateButton(int Index) {
-    if (Index >= 0 && FItems && Index < FItems->Count()) InvalidateRect(ButtonRect(Index));
+void TXButtonGroup::InvalidateButton(int Index)
+{
+    if (Index >= 0 && FItems && Index < FItems->Count())
+        InvalidateRect(ButtonRect(Index));
 }
 
 // ---- item changes
 
 void TXButtonGroup::ItemChanged(TGrpButtonItem* Item) { InvalidateButton(Item->Index()); }
 
-void TXButtonGroup::ItemsChanged() {
-    if (FReordering) return;
+void TXButtonGroup::ItemsChanged()
+{
+    if (FReordering)
+        return;
     int found = -1;
     if (const std::uint64_t serial = FItems->SelectedSerial(); serial != 0)
         for (int i = 0; i < FItems->Count(); ++i)
-            if (FItems->Items(i)->Serial() == serial) found = i;
+            if (FItems->Items(i)->Serial() == serial)
+                found = i;
     if (found < 0) {
         FItemIndex = -1;
         FFocusIndex = -1;
     } else if (FButtonOptions.Contains(gboGroupStyle)) {
         FItemIndex = found;
     }
-    if (FHotIndex >= FItems->Count()) FHotIndex = -1;
-    if (FPressedIndex >= FItems->Count()) FPressedIndex = -1;
+    if (FHotIndex >= FItems->Count())
+        FHotIndex = -1;
+    if (FPressedIndex >= FItems->Count())
+        FPressedIndex = -1;
     UpdateScrollRange();
     Invalidate();
 }
 
 // ---- painting
 
-void TXButtonGroup::Paint() {
+void TXButtonGroup::Paint()
+{
     TCanvas& c = Canvas();
     c.Brush().SetStyle(bsSolid);
     c.Brush().SetColor(Color());
@@ -317,7 +387,8 @@ void TXButtonGroup::Paint() {
         DrawButton(i, c, r, ButtonState(i));
         c.Brush().SetStyle(bsSolid);
         c.Brush().SetColor(Color());
-        if ((i - first) % cols == cols - 1) c.FillRect(Rect(r.Right, r.Top, client.Right, r.Bottom));
+        if ((i - first) % cols == cols - 1)
+            c.FillRect(Rect(r.Right, r.Top, client.Right, r.Bottom));
         bottom = r.Bottom;
         if (i == last - 1) {
             c.FillRect(Rect(r.Right, r.Top, client.Right, r.Bottom));
@@ -326,7 +397,8 @@ void TXButtonGroup::Paint() {
     c.FillRect(Rect(0, bottom, client.Right, client.Bottom));
 }
 
-void TXButtonGroup::DrawButton(int Index, TCanvas& c, TRect Rect, TButtonDrawState State) {
+void TXButtonGroup::DrawButton(int Index, TCanvas& c, TRect Rect, TButtonDrawState State)
+{
     const bool designing = ComponentState().Contains(TComponentStateItem::csDesigning);
     if (OnDrawButton && !designing) {
         OnDrawButton(this, Index, c, Rect, State);
@@ -349,9 +421,11 @@ void TXButtonGroup::DrawButton(int Index, TCanvas& c, TRect Rect, TButtonDrawSta
         face = clBtnShadow;
         c.Font().SetColor(FButtonColor);
     }
-    if (OnBeforeDrawButton) OnBeforeDrawButton(this, Index, c, Rect, State);
+    if (OnBeforeDrawButton)
+        OnBeforeDrawButton(this, Index, c, Rect, State);
     const TColor dark = GetShadowColor(face, -20);
-    if (frame == clNone) frame = dark;
+    if (frame == clNone)
+        frame = dark;
     if (FGradientFill) {
         FillGradient(c, face, dark, gdHorizontal, Rect);
     } else {
@@ -361,7 +435,8 @@ void TXButtonGroup::DrawButton(int Index, TCanvas& c, TRect Rect, TButtonDrawSta
     }
     TRect R = Rect;
     InflateRect(R, -2, -1);
-    if (enabled && (State & bdsHot) && !(State & bdsDown)) frame = GetShadowColor(frame, -50);
+    if (enabled && (State & bdsHot) && !(State & bdsDown))
+        frame = GetShadowColor(frame, -50);
     c.Brush().SetStyle(bsSolid);
     c.Brush().SetColor(frame);
     c.FrameRect(R);
@@ -383,15 +458,21 @@ void TXButtonGroup::DrawButton(int Index, TCanvas& c, TRect Rect, TButtonDrawSta
         }
     }
     c.Brush().SetColor(frame);
-    if (State & bdsInsertLeft) c.FillRect(::Rect(R.Left - 2, R.Top, R.Left, R.Bottom));
-    if (State & bdsInsertTop) c.FillRect(::Rect(R.Left, R.Top - 2, R.Right, R.Top));
-    if (State & bdsInsertRight) c.FillRect(::Rect(R.Right, R.Top, R.Right + 2, R.Bottom));
-    if (State & bdsInsertBottom) c.FillRect(::Rect(R.Left, R.Bottom, R.Right, R.Bottom + 2));
+    if (State & bdsInsertLeft)
+        c.FillRect(::Rect(R.Left - 2, R.Top, R.Left, R.Bottom));
+    if (State & bdsInsertTop)
+        c.FillRect(::Rect(R.Left, R.Top - 2, R.Right, R.Top));
+    if (State & bdsInsertRight)
+        c.FillRect(::Rect(R.Right, R.Top, R.Right + 2, R.Bottom));
+    if (State & bdsInsertBottom)
+        c.FillRect(::Rect(R.Left, R.Bottom, R.Right, R.Bottom + 2));
 
     if (FButtonOptions.Contains(gboShowCaptions)) {
         TTextFormat format{tfEndEllipsis, tfVerticalCenter};
-        if (FButtonOptions.Contains(gboCaptionWordBreak)) format.Include(tfWordBreak);
-        else format.Include(tfSingleLine);
+        if (FButtonOptions.Contains(gboCaptionWordBreak))
+            format.Include(tfWordBreak);
+        else
+            format.Include(tfSingleLine);
         format.Include(FImagePosition == ipTop ? tfCenter : tfLeft);
         TRect text = ::Rect(textLeft + textOffset, textTop, R.Right - 1, R.Bottom - 1);
         TRect measure = text;
@@ -407,35 +488,45 @@ void TXButtonGroup::DrawButton(int Index, TCanvas& c, TRect Rect, TButtonDrawSta
         c.Brush().SetStyle(bsSolid);
         c.DrawFocusRect(f);
     }
-    if (OnAfterDrawButton) OnAfterDrawButton(this, Index, c, Rect, State);
+    if (OnAfterDrawButton)
+        OnAfterDrawButton(this, Index, c, Rect, State);
     c.Brush().SetColor(Color());
 }
 
 // ---- mouse
 
-void TXButtonGroup::SetHot(int Index) {
-    if (Index == FHotIndex) return;
+void TXButtonGroup::SetHot(int Index)
+{
+    if (Index == FHotIndex)
+        return;
     InvalidateButton(FHotIndex);
     FHotIndex = Index;
     InvalidateButton(FHotIndex);
-    if (OnHotButton) OnHotButton(this, FHotIndex);
+    if (OnHotButton)
+        OnHotButton(this, FHotIndex);
 }
 
-void TXButtonGroup::SetFocusIndex(int Index) {
-    if (Index == FFocusIndex) return;
+void TXButtonGroup::SetFocusIndex(int Index)
+{
+    if (Index == FFocusIndex)
+        return;
     InvalidateButton(FFocusIndex);
     FFocusIndex = Index;
     InvalidateButton(FFocusIndex);
 }
 
-void TXButtonGroup::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+void TXButtonGroup::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
     TCustomControl::MouseDown(Button, Shift, X, Y);
-    if (Button != mbLeft) return;
-    if (CanFocus() && !Focused()) SetFocus();
+    if (Button != mbLeft)
+        return;
+    if (CanFocus() && !Focused())
+        SetFocus();
     FDragging = false;
     const int i = IndexOfButtonAt(X, Y);
     const bool designing = ComponentState().Contains(TComponentStateItem::csDesigning);
-    if (!designing && i >= 0 && !FItems->Items(i)->Enabled()) return;
+    if (!designing && i >= 0 && !FItems->Items(i)->Enabled())
+        return;
     InvalidateButton(FPressedIndex);
     FPressedIndex = i;
     // A press sets the selection in any style, even to none on empty space.
@@ -443,7 +534,8 @@ void TXButtonGroup::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
     FItemIndex = i;
     InvalidateButton(oldItem);
     InvalidateButton(i);
-    if (i < 0) return;
+    if (i < 0)
+        return;
     if (FButtonOptions.Contains(gboAllowReorder)) {
         FDragIndex = i;
         FDownPoint = {X, Y};
@@ -451,7 +543,8 @@ void TXButtonGroup::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
     SetFocusIndex(i);
 }
 
-void TXButtonGroup::MouseMove(TShiftState Shift, int X, int Y) {
+void TXButtonGroup::MouseMove(TShiftState Shift, int X, int Y)
+{
     TCustomControl::MouseMove(Shift, X, Y);
     if (FDragging) {
         DragDrop::DragMove(ClientToScreen({X, Y}));
@@ -471,37 +564,45 @@ void TXButtonGroup::MouseMove(TShiftState Shift, int X, int Y) {
     FMouseInControl = true;
 }
 
-void TXButtonGroup::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+void TXButtonGroup::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
     TCustomControl::MouseUp(Button, Shift, X, Y);
-    if (Button != mbLeft) return;
+    if (Button != mbLeft)
+        return;
     if (FDragging) {
         DragDrop::DragDrop(ClientToScreen({X, Y}));
         EndReorder();
         return;
     }
     const int pressed = FPressedIndex;
-    if (FHideSelection) FPressedIndex = -1;
+    if (FHideSelection)
+        FPressedIndex = -1;
     FDragIndex = -1;
     if (pressed >= 0) {
         InvalidateButton(pressed);
         if (IndexOfButtonAt(X, Y) == pressed) {
             ButtonClicked(pressed);
-            if (FButtonOptions.Contains(gboGroupStyle)) SetItemIndex(pressed);
+            if (FButtonOptions.Contains(gboGroupStyle))
+                SetItemIndex(pressed);
         }
     }
     // OnClick follows through the platform's click, on empty space too.
 }
 
-void TXButtonGroup::CMMouseLeave(TMessage& Message) {
+void TXButtonGroup::CMMouseLeave(TMessage& Message)
+{
     TCustomControl::CMMouseLeave(Message);
     FMouseInControl = false;
     SetHot(-1);
-    if (FDragging) SetInsertBars(-1, -1, -1, -1);
+    if (FDragging)
+        SetInsertBars(-1, -1, -1, -1);
 }
 
-void TXButtonGroup::ButtonClicked(int Index) {
+void TXButtonGroup::ButtonClicked(int Index)
+{
     if (Index < 0 || Index >= FItems->Count()) {
-        if (OnButtonClicked) OnButtonClicked(this, Index);
+        if (OnButtonClicked)
+            OnButtonClicked(this, Index);
         return;
     }
     TGrpButtonItem* item = FItems->Items(Index);
@@ -512,11 +613,14 @@ void TXButtonGroup::ButtonClicked(int Index) {
         item->OnClick(item);
         return;
     }
-    if (!designing && item->ActionLink() && item->ActionLink()->Execute()) return;
-    if (OnButtonClicked) OnButtonClicked(this, Index);
+    if (!designing && item->ActionLink() && item->ActionLink()->Execute())
+        return;
+    if (OnButtonClicked)
+        OnButtonClicked(this, Index);
 }
 
-void TXButtonGroup::CMHintShow(TMessage& Message) {
+void TXButtonGroup::CMHintShow(TMessage& Message)
+{
     THintInfo& info = TCMHintShow(Message).HintInfo();
     const int i = IndexOfButtonAt(info.CursorPos.X, info.CursorPos.Y);
     if (i < 0) {
@@ -536,7 +640,8 @@ void TXButtonGroup::CMHintShow(TMessage& Message) {
 
 // ---- keyboard and focus
 
-void TXButtonGroup::KeyDown(unsigned short& Key, TShiftState Shift) {
+void TXButtonGroup::KeyDown(unsigned short& Key, TShiftState Shift)
+{
     const bool group = FButtonOptions.Contains(gboGroupStyle);
     const int count = FItems->Count();
     const int current = group ? FItemIndex : FFocusIndex;
@@ -559,8 +664,10 @@ void TXButtonGroup::KeyDown(unsigned short& Key, TShiftState Shift) {
     case VK_RETURN:
     case VK_SPACE:
         if (group) {
-            if (FItemIndex >= 0) ButtonClicked(FItemIndex);
-            else if (FFocusIndex >= 0 && FFocusIndex < count) ButtonClicked(FFocusIndex);
+            if (FItemIndex >= 0)
+                ButtonClicked(FItemIndex);
+            else if (FFocusIndex >= 0 && FFocusIndex < count)
+                ButtonClicked(FFocusIndex);
             Key = 0;
             return;
         }
@@ -568,76 +675,96 @@ void TXButtonGroup::KeyDown(unsigned short& Key, TShiftState Shift) {
         return;
     default: TCustomControl::KeyDown(Key, Shift); return;
     }
-    if (count == 0) return;
+    if (count == 0)
+        return;
     const int target = std::clamp(current + delta, 0, count - 1);
     if (target != current) {
         ScrollIntoView(target);
-        if (group) SetItemIndex(target);
-        else SetFocusIndex(target);
+        if (group)
+            SetItemIndex(target);
+        else
+            SetFocusIndex(target);
     }
     Key = 0;
 }
 
-void TXButtonGroup::WMSetFocus(TMessage& Message) {
+void TXButtonGroup::WMSetFocus(TMessage& Message)
+{
     TCustomControl::WMSetFocus(Message);
-    if (FFocusIndex < 0 && FItems->Count() > 0) FFocusIndex = 0;
+    if (FFocusIndex < 0 && FItems->Count() > 0)
+        FFocusIndex = 0;
     InvalidateButton(FFocusIndex);
 }
 
-void TXButtonGroup::WMKillFocus(TMessage& Message) {
+void TXButtonGroup::WMKillFocus(TMessage& Message)
+{
     TCustomControl::WMKillFocus(Message);
     InvalidateButton(FFocusIndex);
 }
 
 // ---- reordering by drag
 
-void TXButtonGroup::SetInsertBars(int Left, int Top, int Right, int Bottom) {
+void TXButtonGroup::SetInsertBars(int Left, int Top, int Right, int Bottom)
+{
     const std::array<int, 4> bars{Left, Top, Right, Bottom};
-    if (bars == FInsertBars) return;
-    for (int i : FInsertBars) InvalidateButton(i);
+    if (bars == FInsertBars)
+        return;
+    for (int i : FInsertBars)
+        InvalidateButton(i);
     FInsertBars = bars;
-    for (int i : FInsertBars) InvalidateButton(i);
+    for (int i : FInsertBars)
+        InvalidateButton(i);
 }
 
-int TXButtonGroup::DropIndexAt(int X, int Y) const {
+int TXButtonGroup::DropIndexAt(int X, int Y) const
+{
     const int count = FItems->Count();
-    if (count < 2 || FDragIndex < 0) return -1;
+    if (count < 2 || FDragIndex < 0)
+        return -1;
     const int cols = ColumnCount();
     int index = IndexOfButtonAt(X, Y);
     if (index >= 0) {
         const TRect r = ButtonRect(index);
         const bool before = cols > 1 ? X < r.Left + r.Width() / 2 : Y < r.Top + r.Height() / 2;
-        if (!before) ++index;
+        if (!before)
+            ++index;
     } else {
         const TRect last = ButtonRect(count - 1);
         const bool below = Y >= last.Bottom && X >= 0 && X < ClientWidth();
-        const bool rightOfLast = !FButtonOptions.Contains(gboFullSize) && Y >= last.Top && Y < last.Bottom &&
-                                 X >= last.Right;
-        if (!below && !rightOfLast) return -1;
+        const bool rightOfLast =
+            !FButtonOptions.Contains(gboFullSize) && Y >= last.Top && Y < last.Bottom && X >= last.Right;
+        if (!below && !rightOfLast)
+            return -1;
         index = count;
     }
-    if (index < 0 || index > count || index == FDragIndex || index == FDragIndex + 1) return -1;
+    if (index < 0 || index > count || index == FDragIndex || index == FDragIndex + 1)
+        return -1;
     return index;
 }
 
-int TXButtonGroup::AutoScrollDelay(int X, int Y) const {
+int TXButtonGroup::AutoScrollDelay(int X, int Y) const
+{
     const int h = ClientHeight();
-    if (X < 0 || X >= ClientWidth()) return 0;
+    if (X < 0 || X >= ClientWidth())
+        return 0;
     if (Y >= h - AutoScrollZone && Y < h && FFirstRow < FHiddenRows)
         return Y >= h - 3 ? kFastScrollDelay : kSlowScrollDelay;
-    if (Y >= 0 && Y <= AutoScrollZone && FFirstRow > 0) return Y <= 4 ? kFastScrollDelay : kSlowScrollDelay;
+    if (Y >= 0 && Y <= AutoScrollZone && FFirstRow > 0)
+        return Y <= 4 ? kFastScrollDelay : kSlowScrollDelay;
     return 0;
 }
 
 bool TXButtonGroup::AutoScrolling() const { return FAutoScrollTimer->Enabled(); }
 
-void TXButtonGroup::BeginReorder(int X, int Y) {
+void TXButtonGroup::BeginReorder(int X, int Y)
+{
     FDragging = true;
     FReordering = false;
     const TRect r = ButtonRect(FDragIndex);
     TBitmap picture(r.Width(), r.Height());
     TButtonDrawState state = bdsDragged;
-    if (FDragIndex == FItemIndex) state |= bdsSelected;
+    if (FDragIndex == FItemIndex)
+        state |= bdsSelected;
     DrawButton(FDragIndex, picture.Canvas(), Rect(0, 0, r.Width(), r.Height()), state);
     FDragImages->Clear();
     FDragImages->SetSize(r.Width(), r.Height());
@@ -646,8 +773,10 @@ void TXButtonGroup::BeginReorder(int X, int Y) {
     DragDrop::DragMove(ClientToScreen({X, Y}));
 }
 
-bool TXButtonGroup::GroupDragOver(TControl* Source, TPoint p, TDragState State) {
-    if (Source != this || !FButtonOptions.Contains(gboAllowReorder)) return OnDragOver && OnDragOver(Source, p, State);
+bool TXButtonGroup::GroupDragOver(TControl* Source, TPoint p, TDragState State)
+{
+    if (Source != this || !FButtonOptions.Contains(gboAllowReorder))
+        return OnDragOver && OnDragOver(Source, p, State);
     if (State == dsDragLeave) {
         FAutoScrollTimer->SetEnabled(false);
         SetInsertBars(-1, -1, -1, -1);
@@ -657,12 +786,16 @@ bool TXButtonGroup::GroupDragOver(TControl* Source, TPoint p, TDragState State) 
     return DropIndexAt(p.X, p.Y) >= 0;
 }
 
-void TXButtonGroup::GroupDragDrop(TControl* Source, TPoint p) {
-    if (Source == this && FButtonOptions.Contains(gboAllowReorder)) ReorderDrop(p.X, p.Y);
-    else if (OnDragDrop) OnDragDrop(Source, p);
+void TXButtonGroup::GroupDragDrop(TControl* Source, TPoint p)
+{
+    if (Source == this && FButtonOptions.Contains(gboAllowReorder))
+        ReorderDrop(p.X, p.Y);
+    else if (OnDragDrop)
+        OnDragDrop(Source, p);
 }
 
-void TXButtonGroup::ReorderOver(int X, int Y) {
+void TXButtonGroup::ReorderOver(int X, int Y)
+{
     FDragPoint = {X, Y};
     // The scrolling runs on the timer, so the window keeps serving events.
     if (const int delay = AutoScrollDelay(X, Y); delay > 0) {
@@ -684,7 +817,8 @@ void TXButtonGroup::ReorderOver(int X, int Y) {
     }
 }
 
-void TXButtonGroup::AutoScrollTick() {
+void TXButtonGroup::AutoScrollTick()
+{
     const int delay = FDragging ? AutoScrollDelay(FDragPoint.X, FDragPoint.Y) : 0;
     if (delay == 0) {
         FAutoScrollTimer->SetEnabled(false);
@@ -695,12 +829,15 @@ void TXButtonGroup::AutoScrollTick() {
     ReorderOver(FDragPoint.X, FDragPoint.Y);
 }
 
-void TXButtonGroup::ReorderDrop(int X, int Y) {
+void TXButtonGroup::ReorderDrop(int X, int Y)
+{
     const int index = DropIndexAt(X, Y);
     SetInsertBars(-1, -1, -1, -1);
-    if (index < 0) return;
+    if (index < 0)
+        return;
     const int target = index > FDragIndex ? index - 1 : index;
-    if (target < 0 || target >= FItems->Count()) return;
+    if (target < 0 || target >= FItems->Count())
+        return;
     const std::uint64_t selected =
         FItemIndex >= 0 && FItemIndex < FItems->Count() ? FItems->Items(FItemIndex)->Serial() : 0;
     const int old = FDragIndex;
@@ -709,15 +846,19 @@ void TXButtonGroup::ReorderDrop(int X, int Y) {
     FReordering = false;
     if (selected != 0)
         for (int i = 0; i < FItems->Count(); ++i)
-            if (FItems->Items(i)->Serial() == selected) FItemIndex = i;
+            if (FItems->Items(i)->Serial() == selected)
+                FItemIndex = i;
     Invalidate();
-    if (OnReorderButton) OnReorderButton(this, old, target);
+    if (OnReorderButton)
+        OnReorderButton(this, old, target);
 }
 
-void TXButtonGroup::EndReorder() {
+void TXButtonGroup::EndReorder()
+{
     FAutoScrollTimer->SetEnabled(false);
     FDragging = false;
     FDragIndex = -1;
-    if (DragDrop::DragSource() == this) DragDrop::CancelDrag();
+    if (DragDrop::DragSource() == this)
+        DragDrop::CancelDrag();
     SetInsertBars(-1, -1, -1, -1);
 }

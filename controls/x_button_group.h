@@ -66,19 +66,57 @@ public:
     TImageList* Images() const { return FImages; }
     void SetImages(TImageList* value);
     TImagePosition ImagePostion() const { return FImagePosition; }
-    void SetImagePostion(TImagePosition value) { if (value != FImagePosition) { FImagePosition = value; Invalidate(); } }
+    void SetImagePostion(TImagePosition value)
+    {
+        if (value != FImagePosition) {
+            FImagePosition = value;
+            Invalidate();
+        }
+    }
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle value);
     TColor ButtonColor() const { return FButtonColor; }
-    void SetButtonColor(TColor value) { if (value != FButtonColor) { FButtonColor = value; Invalidate(); } }
+    void SetButtonColor(TColor value)
+    {
+        if (value != FButtonColor) {
+            FButtonColor = value;
+            Invalidate();
+        }
+    }
     bool HideSelection() const { return FHideSelection; }
-    void SetHideSelection(bool value) { if (value != FHideSelection) { FHideSelection = value; Invalidate(); } }
+    void SetHideSelection(bool value)
+    {
+        if (value != FHideSelection) {
+            FHideSelection = value;
+            Invalidate();
+        }
+    }
     bool GradientFill() const { return FGradientFill; }
-    void SetGradientFill(bool value) { if (value != FGradientFill) { FGradientFill = value; Invalidate(); } }
+    void SetGradientFill(bool value)
+    {
+        if (value != FGradientFill) {
+            FGradientFill = value;
+            Invalidate();
+        }
+    }
     TColor GridColor() const { return FGridColor; }
-    void SetGridColor(TColor value) { if (value != FGridColor) { FGridColor = value; Invalidate(); } }
-    void SetOnDrawButton(TGrpButtonDrawEvent value) { OnDrawButton = std::move(value); Invalidate(); }
-    void SetOnDrawIcon(TGrpButtonDrawIconEvent value) { OnDrawIcon = std::move(value); Invalidate(); }
+    void SetGridColor(TColor value)
+    {
+        if (value != FGridColor) {
+            FGridColor = value;
+            Invalidate();
+        }
+    }
+    void SetOnDrawButton(TGrpButtonDrawEvent value)
+    {
+        OnDrawButton = std::move(value);
+        Invalidate();
+    }
+    void SetOnDrawIcon(TGrpButtonDrawIconEvent value)
+    {
+        OnDrawIcon = std::move(value);
+        Invalidate();
+    }
 
     // Layout: the column count, rows that fit, a button's bounds.
     int ColumnCount() const;

@@ -6,23 +6,27 @@
 
 // ---- TXCustomButton
 
-const TClassInfo& TXCustomButton::StaticClassInfo() {
+const TClassInfo& TXCustomButton::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TXCustomButton>()};
     return info;
 }
-const TClassInfo& TXButton::StaticClassInfo() {
+const TClassInfo& TXButton::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TXButton>()};
     return info;
 }
 
-TXCustomButton::TXCustomButton(TComponent* AOwner) : TBitBtn(AOwner), FCanvas(std::make_unique<TCanvas>()) {
+TXCustomButton::TXCustomButton(TComponent* AOwner) : TBitBtn(AOwner), FCanvas(std::make_unique<TCanvas>())
+{
     SetBounds(Left(), Top(), 75, 24);
     SetMargin(-1);
 }
 
 TXCustomButton::~TXCustomButton() = default;
 
-void TXCustomButton::CMMouseEnter(TMessage& Message) {
+void TXCustomButton::CMMouseEnter(TMessage& Message)
+{
     TBitBtn::CMMouseEnter(Message);
     if (!FMouseInControl && Enabled() && DragMode() != dmAutomatic) {
         FMouseInControl = true;
@@ -30,7 +34,8 @@ void TXCustomButton::CMMouseEnter(TMessage& Message) {
     }
 }
 
-void TXCustomButton::CMMouseLeave(TMessage& Message) {
+void TXCustomButton::CMMouseLeave(TMessage& Message)
+{
     TBitBtn::CMMouseLeave(Message);
     if (FMouseInControl && Enabled() && !Dragging()) {
         FMouseInControl = false;
@@ -38,12 +43,14 @@ void TXCustomButton::CMMouseLeave(TMessage& Message) {
     }
 }
 
-void TXCustomButton::SetButtonStyle(bool ADefault) {
+void TXCustomButton::SetButtonStyle(bool ADefault)
+{
     TBitBtn::SetButtonStyle(ADefault);
     Invalidate();
 }
 
-void TXCustomButton::CNDrawItem(TMessage& Message) {
+void TXCustomButton::CNDrawItem(TMessage& Message)
+{
     const TDrawItemStruct* dis = &TWMDrawItem(Message).DrawItemStruct();
     const TCanvasPainterScope lent(*FCanvas, dis->Canvas->Painter());
     TCanvas& c = *FCanvas;
@@ -103,29 +110,35 @@ void TXCustomButton::CNDrawItem(TMessage& Message) {
 
 // ---- TXSpeedButton
 
-const TClassInfo& TXSpeedButton::StaticClassInfo() {
-    static const TClassInfo info{TPublished<TXSpeedButton>()
-        .Boolean("DrawBorder", &TXSpeedButton::DrawBorder, &TXSpeedButton::SetDrawBorder, true)};
+const TClassInfo& TXSpeedButton::StaticClassInfo()
+{
+    static const TClassInfo info{TPublished<TXSpeedButton>().Boolean("DrawBorder", &TXSpeedButton::DrawBorder,
+                                                                     &TXSpeedButton::SetDrawBorder, true)};
     return info;
 }
 
 TXSpeedButton::TXSpeedButton(TComponent* AOwner) : TSpeedButton(AOwner) { SetFlat(true); }
 
-void TXSpeedButton::SetDrawBorder(bool value) {
-    if (value == FDrawBorder) return;
+void TXSpeedButton::SetDrawBorder(bool value)
+{
+    if (value == FDrawBorder)
+        return;
     FDrawBorder = value;
     Invalidate();
 }
 
-void TXSpeedButton::Paint() {
+void TXSpeedButton::Paint()
+{
     TSpeedButton::Paint();
     TCanvas& c = Canvas();
     const bool down = FState == bsDown || FState == bsExclusive;
     const bool hot = FMouseInControl && Enabled();
     if (down || hot || ComponentState().Contains(TComponentStateItem::csDesigning)) {
         TRect r = Rect(0, 0, Width(), Height());
-        if (FDrawBorder) InflateRect(r, -2, -2);
+        if (FDrawBorder)
+            InflateRect(r, -2, -2);
         DrawEdge(c, r, down ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
     }
-    if (FDrawBorder) DrawFlatFrame(c, Color(), ClientRect(), 0);
+    if (FDrawBorder)
+        DrawFlatFrame(c, Color(), ClientRect(), 0);
 }

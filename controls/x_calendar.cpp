@@ -24,12 +24,14 @@ constexpr int kButtonMonths[] = {-12, -1, 1, 12};
 TDateTime DayOf(TDateTime D) { return std::floor(D); }
 double TimeOf(TDateTime D) { return D - std::floor(D); }
 bool Weekend(TDateTime D) { return WeekdayMondayFirst(D) >= 5; }
-void DrawCentred(TCanvas& c, TRect r, const std::string& text) {
+void DrawCentred(TCanvas& c, TRect r, const std::string& text)
+{
     DrawTextFormatConst(c, r, text, {tfCenter, tfSingleLine, tfVerticalCenter});
 }
-}  // namespace
+} // namespace
 
-TDateTime FirstDayOfMonth(TDateTime D) {
+TDateTime FirstDayOfMonth(TDateTime D)
+{
     int y, m, d;
     DecodeDate(D, y, m, d);
     return EncodeDate(y, m, 1);
@@ -37,19 +39,22 @@ TDateTime FirstDayOfMonth(TDateTime D) {
 
 TDateTime LastDayOfMonth(TDateTime D) { return IncMonth(FirstDayOfMonth(D), 1) - 1; }
 
-int WeekdayMondayFirst(TDateTime D) {
+int WeekdayMondayFirst(TDateTime D)
+{
     // Day 0 of the platform (30 December 1899) was a Saturday.
     const long long days = static_cast<long long>(DayOf(D));
     return static_cast<int>(((days + 5) % 7 + 7) % 7);
 }
 
-int DayOfTheYear(TDateTime D) {
+int DayOfTheYear(TDateTime D)
+{
     int y, m, d;
     DecodeDate(D, y, m, d);
     return static_cast<int>(DayOf(D) - EncodeDate(y, 1, 1)) + 1;
 }
 
-TDateTime IncMonth(TDateTime D, int Months) {
+TDateTime IncMonth(TDateTime D, int Months)
+{
     int y, m, d;
     DecodeDate(D, y, m, d);
     int total = y * 12 + (m - 1) + Months;
@@ -59,7 +64,8 @@ TDateTime IncMonth(TDateTime D, int Months) {
     return EncodeDate(y, m, d) + TimeOf(D);
 }
 
-TXCalendarLayout CalendarLayout(int W, int H) {
+TXCalendarLayout CalendarLayout(int W, int H)
+{
     TXCalendarLayout l;
     l.TitleBar = Rect(1, 1, W - 1, 21);
     const int top = l.TitleBar.Top + (RectHeight(l.TitleBar) - kButtonSize) / 2;
@@ -78,13 +84,15 @@ TXCalendarLayout CalendarLayout(int W, int H) {
 
 // ---- TXCalendar
 
-const TClassInfo& TXCalendar::StaticClassInfo() {
-    static const TClassInfo info{TPublished<TXCalendar>()
-        .Boolean("Extended", &TXCalendar::Extended, &TXCalendar::SetExtended, false)};
+const TClassInfo& TXCalendar::StaticClassInfo()
+{
+    static const TClassInfo info{
+        TPublished<TXCalendar>().Boolean("Extended", &TXCalendar::Extended, &TXCalendar::SetExtended, false)};
     return info;
 }
 
-TXCalendar::TXCalendar(TComponent* AOwner) : TCustomControl(AOwner) {
+TXCalendar::TXCalendar(TComponent* AOwner) : TCustomControl(AOwner)
+{
     SetControlStyle(ControlStyle() - TControlStyle{csDoubleClicks} + TControlStyle{csOpaque});
     SetColor(clWhite);
     SetShowHint(true);
@@ -95,18 +103,21 @@ TXCalendar::TXCalendar(TComponent* AOwner) : TCustomControl(AOwner) {
 
 TXCalendar::~TXCalendar() = default;
 
-void TXCalendar::CreateParams(TCreateParams& Params) {
+void TXCalendar::CreateParams(TCreateParams& Params)
+{
     TCustomControl::CreateParams(Params);
     FlatCreateParams(FBorderStyle, Params);
 }
 
-void TXCalendar::WMNCPaint(TMessage& Message) {
+void TXCalendar::WMNCPaint(TMessage& Message)
+{
     TCustomControl::WMNCPaint(Message);
     if (TCanvas* canvas = TWMPaint(Message).Canvas(); canvas && FBorderStyle == bsSingle)
         DrawFlatBorder(this, *canvas, 0);
 }
 
-void TXCalendar::SetBounds(int ALeft, int ATop, int, int) {
+void TXCalendar::SetBounds(int ALeft, int ATop, int, int)
+{
     const int b = 2 * BorderWidth();
     TCustomControl::SetBounds(ALeft, ATop, kClientWidth + b, (FExtended ? kExtendedClientHeight : kClientHeight) + b);
     FLayout = CalendarLayout(kClientWidth, FExtended ? kExtendedClientHeight : kClientHeight);
@@ -114,29 +125,38 @@ void TXCalendar::SetBounds(int ALeft, int ATop, int, int) {
 
 void TXCalendar::ApplySize() { SetBounds(Left(), Top(), 0, 0); }
 
-void TXCalendar::SetBorderStyle(TBorderStyle value) {
-    if (value == FBorderStyle) return;
+void TXCalendar::SetBorderStyle(TBorderStyle value)
+{
+    if (value == FBorderStyle)
+        return;
     FBorderStyle = value;
     ApplySize();
-    if (HandleAllocated()) RecreateWnd();
+    if (HandleAllocated())
+        RecreateWnd();
 }
 
-void TXCalendar::SetExtended(bool value) {
-    if (value == FExtended) return;
+void TXCalendar::SetExtended(bool value)
+{
+    if (value == FExtended)
+        return;
     FExtended = value;
     FGridBase = BaseFor(FDate);
     ApplySize();
     Invalidate();
 }
 
-TDateTime TXCalendar::BaseFor(TDateTime D) const {
+TDateTime TXCalendar::BaseFor(TDateTime D) const
+{
     const TDateTime first = FirstDayOfMonth(D);
     return FExtended ? IncMonth(first, -1) : first;
 }
 
-void TXCalendar::SetDate(TDateTime value) {
-    if (value == 0) value = EncodeDate(2000, 1, 1);
-    if (FDate != 0 && DayOf(value) == DayOf(FDate)) return;
+void TXCalendar::SetDate(TDateTime value)
+{
+    if (value == 0)
+        value = EncodeDate(2000, 1, 1);
+    if (FDate != 0 && DayOf(value) == DayOf(FDate))
+        return;
     const TDateTime old = FDate;
     FDate = value;
     SetInfoText(LunarInfoText(FDate));
@@ -151,56 +171,71 @@ void TXCalendar::SetDate(TDateTime value) {
     }
 }
 
-void TXCalendar::SetInfoText(const std::string& text) {
-    if (text == FInfoText) return;
+void TXCalendar::SetInfoText(const std::string& text)
+{
+    if (text == FInfoText)
+        return;
     FInfoText = text;
     InvalidateRect(FLayout.InfoLine);
 }
 
-TRect TXCalendar::DayRect(TDateTime D) const {
+TRect TXCalendar::DayRect(TDateTime D) const
+{
     const int index = WeekdayMondayFirst(FGridBase) + static_cast<int>(DayOf(D) - FGridBase);
     return Bounds(FLayout.DayGrid.Left + index % 7 * FLayout.CellWidth,
                   FLayout.DayGrid.Top + index / 7 * TXCalendarLayout::CellHeight, FLayout.CellWidth,
                   TXCalendarLayout::CellHeight);
 }
 
-bool TXCalendar::DayShown(TDateTime D) const {
+bool TXCalendar::DayShown(TDateTime D) const
+{
     const TDateTime first = FExtended ? FGridBase : FirstDayOfMonth(FDate);
     const TDateTime last = FExtended ? LastDayOfMonth(IncMonth(FGridBase, 2)) : LastDayOfMonth(FDate);
     return DayOf(D) >= first && DayOf(D) <= last;
 }
 
-bool TXCalendar::DateAtPos(TPoint p, TDateTime& D) const {
+bool TXCalendar::DateAtPos(TPoint p, TDateTime& D) const
+{
     const TRect& g = FLayout.DayGrid;
-    if (!PtInRect(g, p) || p.X >= g.Left + 7 * FLayout.CellWidth) return false;
+    if (!PtInRect(g, p) || p.X >= g.Left + 7 * FLayout.CellWidth)
+        return false;
     const int column = (p.X - g.Left) / FLayout.CellWidth;
     const int row = (p.Y - g.Top) / TXCalendarLayout::CellHeight;
-    if (row >= Rows()) return false;
+    if (row >= Rows())
+        return false;
     const TDateTime day = FGridBase + row * 7 + column - WeekdayMondayFirst(FGridBase);
-    if (!DayShown(day)) return false;
+    if (!DayShown(day))
+        return false;
     D = day;
     return true;
 }
 
-int TXCalendar::ButtonAtPos(TPoint p) const {
+int TXCalendar::ButtonAtPos(TPoint p) const
+{
     for (int i = 0; i < 4; ++i)
-        if (PtInRect(FLayout.Buttons[static_cast<std::size_t>(i)], p)) return i;
+        if (PtInRect(FLayout.Buttons[static_cast<std::size_t>(i)], p))
+            return i;
     return -1;
 }
 
-void TXCalendar::ChooseDay(TDateTime Day) {
+void TXCalendar::ChooseDay(TDateTime Day)
+{
     const TDateTime value = DayOf(Day) + TimeOf(FDate);
-    if (DayOf(value) == DayOf(FDate)) return;
+    if (DayOf(value) == DayOf(FDate))
+        return;
     const bool monthChanged = FirstDayOfMonth(value) != FirstDayOfMonth(FDate);
     InvalidateRect(DayRect(FDate));
     FDate = value;
     InvalidateRect(DayRect(FDate));
-    if (monthChanged) InvalidateRect(FLayout.TitleText);
+    if (monthChanged)
+        InvalidateRect(FLayout.TitleText);
 }
 
-void TXCalendar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+void TXCalendar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
     TCustomControl::MouseDown(Button, Shift, X, Y);
-    if (Button != mbLeft) return;
+    if (Button != mbLeft)
+        return;
     const TPoint p{X, Y};
     if (const int b = ButtonAtPos(p); b >= 0) {
         FPressedButton = b;
@@ -209,11 +244,14 @@ void TXCalendar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
         MoveBy(kButtonMonths[b]);
         return;
     }
-    if (CanFocus() && !Focused()) SetFocus();
-    if (TDateTime day; DateAtPos(p, day)) ChooseDay(day);
+    if (CanFocus() && !Focused())
+        SetFocus();
+    if (TDateTime day; DateAtPos(p, day))
+        ChooseDay(day);
 }
 
-void TXCalendar::MouseMove(TShiftState Shift, int X, int Y) {
+void TXCalendar::MouseMove(TShiftState Shift, int X, int Y)
+{
     TCustomControl::MouseMove(Shift, X, Y);
     const TPoint p{X, Y};
     if (FPressedButton >= 0) {
@@ -224,31 +262,39 @@ void TXCalendar::MouseMove(TShiftState Shift, int X, int Y) {
         }
     }
     if (TDateTime day; DateAtPos(p, day)) {
-        if (Shift.Contains(ssLeft) && FPressedButton < 0) ChooseDay(day);
+        if (Shift.Contains(ssLeft) && FPressedButton < 0)
+            ChooseDay(day);
         SetInfoText(LunarInfoText(day));
     }
 }
 
-void TXCalendar::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+void TXCalendar::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
     TCustomControl::MouseUp(Button, Shift, X, Y);
-    if (Button != mbLeft) return;
+    if (Button != mbLeft)
+        return;
     if (FPressedButton >= 0) {
         InvalidateRect(FLayout.Buttons[static_cast<std::size_t>(FPressedButton)]);
         FPressedButton = -1;
         FButtonDown = false;
         return;
     }
-    if (TDateTime day; DateAtPos({X, Y}, day)) DoChange();
+    if (TDateTime day; DateAtPos({X, Y}, day))
+        DoChange();
 }
 
-void TXCalendar::WMMouseWheel(TMessage& Message) {
+void TXCalendar::WMMouseWheel(TMessage& Message)
+{
     const int delta = TWMMouseWheel(Message).WheelDelta();
-    if (delta > 0) MoveBy(-1);
-    else if (delta < 0) MoveBy(1);
+    if (delta > 0)
+        MoveBy(-1);
+    else if (delta < 0)
+        MoveBy(1);
     Message.Result = 1;
 }
 
-void TXCalendar::KeyDown(unsigned short& Key, TShiftState Shift) {
+void TXCalendar::KeyDown(unsigned short& Key, TShiftState Shift)
+{
     const bool year = Shift.Contains(ssCtrl) || Shift.Contains(ssShift);
     switch (Key) {
     case VK_LEFT: SetDate(FDate - 1); break;
@@ -265,7 +311,8 @@ void TXCalendar::KeyDown(unsigned short& Key, TShiftState Shift) {
     Key = 0;
 }
 
-void TXCalendar::Dispatch(TMessage& Message) {
+void TXCalendar::Dispatch(TMessage& Message)
+{
     if (Message.Msg == WM_GETDLGCODE) {
         Message.Result = DLGC_WANTARROWS;
         return;
@@ -273,17 +320,20 @@ void TXCalendar::Dispatch(TMessage& Message) {
     TCustomControl::Dispatch(Message);
 }
 
-void TXCalendar::WMSetFocus(TMessage& Message) {
+void TXCalendar::WMSetFocus(TMessage& Message)
+{
     TCustomControl::WMSetFocus(Message);
     InvalidateRect(DayRect(FDate));
 }
 
-void TXCalendar::WMKillFocus(TMessage& Message) {
+void TXCalendar::WMKillFocus(TMessage& Message)
+{
     TCustomControl::WMKillFocus(Message);
     InvalidateRect(DayRect(FDate));
 }
 
-void TXCalendar::CMHintShow(TMessage& Message) {
+void TXCalendar::CMHintShow(TMessage& Message)
+{
     THintInfo* info = &TCMHintShow(Message).HintInfo();
     if (const int b = ButtonAtPos(info->CursorPos); b >= 0) {
         info->HintStr = kButtonHints[b];
@@ -298,7 +348,8 @@ void TXCalendar::CMHintShow(TMessage& Message) {
     Message.Result = 0;
 }
 
-void TXCalendar::Paint() {
+void TXCalendar::Paint()
+{
     const TRect client = ClientRect();
     FBuffer.SetSize(client.Width(), client.Height());
     TCanvas& b = FBuffer.Canvas();
@@ -307,7 +358,8 @@ void TXCalendar::Paint() {
     Canvas().Draw(0, 0, FBuffer);
 }
 
-void TXCalendar::DrawAll(TCanvas& c) {
+void TXCalendar::DrawAll(TCanvas& c)
+{
     const int W = ClientWidth();
     const TXCalendarLayout& l = FLayout;
     c.Brush().SetStyle(bsSolid);
@@ -345,10 +397,12 @@ void TXCalendar::DrawAll(TCanvas& c) {
 
     const TDateTime first = FExtended ? FGridBase : FirstDayOfMonth(FDate);
     const TDateTime last = FExtended ? LastDayOfMonth(IncMonth(FGridBase, 2)) : LastDayOfMonth(FDate);
-    for (TDateTime d = first; d <= last; d += 1) DrawDay(c, d);
+    for (TDateTime d = first; d <= last; d += 1)
+        DrawDay(c, d);
 }
 
-void TXCalendar::DrawDay(TCanvas& c, TDateTime D) {
+void TXCalendar::DrawDay(TCanvas& c, TDateTime D)
+{
     const TRect cell = DayRect(D);
     const bool middle = !FExtended || FirstDayOfMonth(D) == IncMonth(FGridBase, 1);
     TColor color = middle ? (Weekend(D) ? TColor(255) : clBlack) : (Weekend(D) ? kOuterWeekendColor : kOuterDayColor);

@@ -24,7 +24,7 @@ enum TXCalendarButton { cbPrevYear = 0, cbPrevMonth = 1, cbNextMonth = 2, cbNext
 // The calendar's areas for a client size (client coordinates).
 struct TXCalendarLayout {
     TRect TitleBar, TitleText, WeekdayRow, TodayLine, InfoLine, DayGrid;
-    std::array<TRect, 4> Buttons;  // in TXCalendarButton order
+    std::array<TRect, 4> Buttons; // in TXCalendarButton order
     int CellWidth = 0;
     static constexpr int CellHeight = 15;
 };
@@ -81,7 +81,11 @@ private:
     bool DayShown(TDateTime D) const;
     void ChooseDay(TDateTime Day);
     void MoveBy(int Months) { SetDate(IncMonth(FDate, Months)); }
-    void DoChange() { if (OnChange) OnChange(this); }
+    void DoChange()
+    {
+        if (OnChange)
+            OnChange(this);
+    }
     void SetInfoText(const std::string& text);
     void DrawAll(TCanvas& c);
     void DrawDay(TCanvas& c, TDateTime D);

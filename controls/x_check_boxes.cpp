@@ -5,11 +5,12 @@
 #include "platform/ui/accel_char.h"
 
 namespace {
-constexpr TColor kDotColor = 32768;  // green
+constexpr TColor kDotColor = 32768; // green
 constexpr int kTextGap = 5;
-}  // namespace
+} // namespace
 
-void DrawCheckTick(TCanvas& Canvas, TPoint o, TColor Color) {
+void DrawCheckTick(TCanvas& Canvas, TPoint o, TColor Color)
+{
     static constexpr int kLines[6][4] = {{3, 5, 7, 9}, {3, 6, 6, 9}, {3, 7, 6, 10},
                                          {9, 3, 5, 7}, {9, 4, 5, 8}, {9, 5, 6, 8}};
     Canvas.Pen().SetColor(Color);
@@ -21,7 +22,8 @@ void DrawCheckTick(TCanvas& Canvas, TPoint o, TColor Color) {
     }
 }
 
-void DrawRadioDot(TCanvas& Canvas, const TRect& Box, TColor Color) {
+void DrawRadioDot(TCanvas& Canvas, const TRect& Box, TColor Color)
+{
     TRect dot = Box;
     InflateRect(dot, -3, -3);
     Canvas.Pen().SetColor(Color);
@@ -31,46 +33,63 @@ void DrawRadioDot(TCanvas& Canvas, const TRect& Box, TColor Color) {
 
 // ---- TXCustomCheckBox
 
-const TClassInfo& TXCustomCheckBox::StaticClassInfo() {
-    static const TClassInfo info{TPublished<TXCustomCheckBox>()
-        .Boolean("Checked", &TXCustomCheckBox::Checked, &TXCustomCheckBox::SetChecked, false)};
+const TClassInfo& TXCustomCheckBox::StaticClassInfo()
+{
+    static const TClassInfo info{TPublished<TXCustomCheckBox>().Boolean("Checked", &TXCustomCheckBox::Checked,
+                                                                        &TXCustomCheckBox::SetChecked, false)};
     return info;
 }
 
-TXCustomCheckBox::TXCustomCheckBox(TComponent* AOwner) : TCustomControl(AOwner) {
+TXCustomCheckBox::TXCustomCheckBox(TComponent* AOwner) : TCustomControl(AOwner)
+{
     SetBounds(0, 0, 121, 17);
     SetParentColor(true);
     SetParentFont(true);
     SetTabStop(true);
 }
 
-void TXCustomCheckBox::SetChecked(bool Value) {
-    if (Value != FChecked) Perform(CM_CHANGED);
+void TXCustomCheckBox::SetChecked(bool Value)
+{
+    if (Value != FChecked)
+        Perform(CM_CHANGED);
 }
 
 void TXCustomCheckBox::Toggle() { Perform(CM_CHANGED); }
 
-void TXCustomCheckBox::CMChanged(TMessage& Message) {
+void TXCustomCheckBox::CMChanged(TMessage& Message)
+{
     FChecked = !FChecked;
-    if (OnChange) OnChange(this);
+    if (OnChange)
+        OnChange(this);
     Invalidate();
     TCustomControl::CMChanged(Message);
 }
 
-void TXCustomCheckBox::SetTransparent(bool value) { if (value != FTransparent) { FTransparent = value; Invalidate(); } }
-void TXCustomCheckBox::SetLayout(TLeftRight value) {
-    if (value == FLayout) return;
+void TXCustomCheckBox::SetTransparent(bool value)
+{
+    if (value != FTransparent) {
+        FTransparent = value;
+        Invalidate();
+    }
+}
+void TXCustomCheckBox::SetLayout(TLeftRight value)
+{
+    if (value == FLayout)
+        return;
     FLayout = value;
     LayoutRects();
     Invalidate();
 }
-void TXCustomCheckBox::SetLabelFormat(TXLabelFormats value) {
-    if (value == FLabelFormat) return;
+void TXCustomCheckBox::SetLabelFormat(TXLabelFormats value)
+{
+    if (value == FLabelFormat)
+        return;
     FLabelFormat = value;
     InvalidateRect(FTextRect);
 }
 
-void TXCustomCheckBox::LayoutRects() {
+void TXCustomCheckBox::LayoutRects()
+{
     const TSize g = GetGlyphSize();
     const TRect c = ClientRect();
     const int top = (c.Height() - g.cy) / 2;
@@ -84,32 +103,42 @@ void TXCustomCheckBox::LayoutRects() {
     }
 }
 
-void TXCustomCheckBox::WMSize(TMessage& Message) {
+void TXCustomCheckBox::WMSize(TMessage& Message)
+{
     LayoutRects();
     TCustomControl::WMSize(Message);
 }
 
-void TXCustomCheckBox::Click() {
-    if (CanToggle()) Toggle();
+void TXCustomCheckBox::Click()
+{
+    if (CanToggle())
+        Toggle();
     TCustomControl::Click();
 }
 
-void TXCustomCheckBox::DblClick() {
-    if (CanToggle()) Toggle();
+void TXCustomCheckBox::DblClick()
+{
+    if (CanToggle())
+        Toggle();
     TCustomControl::DblClick();
 }
 
-void TXCustomCheckBox::PrepareGlyphCanvas(TCanvas& Canvas) {
+void TXCustomCheckBox::PrepareGlyphCanvas(TCanvas& Canvas)
+{
     Canvas.Pen().SetColor(FlatFrameColor);
     Canvas.Pen().SetStyle(psSolid);
     Canvas.Pen().SetWidth(1);
     Canvas.Brush().SetStyle(bsSolid);
-    if (FHot && FPressed) Canvas.Brush().SetColor(static_cast<TColor>(0x808080));
-    else if (FHot) Canvas.Brush().SetColor(clWhite);
-    else Canvas.Brush().SetColor(Color());
+    if (FHot && FPressed)
+        Canvas.Brush().SetColor(static_cast<TColor>(0x808080));
+    else if (FHot)
+        Canvas.Brush().SetColor(clWhite);
+    else
+        Canvas.Brush().SetColor(Color());
 }
 
-void TXCustomCheckBox::Paint() {
+void TXCustomCheckBox::Paint()
+{
     LayoutRects();
     TCanvas& c = Canvas();
     if (FTransparent) {
@@ -122,7 +151,8 @@ void TXCustomCheckBox::Paint() {
     DrawCaption(c);
 }
 
-void TXCustomCheckBox::DrawCaption(TCanvas& c) {
+void TXCustomCheckBox::DrawCaption(TCanvas& c)
+{
     TTextFormat format;
     LabelFormatToTextFormat(FLabelFormat, FLayout, format);
     c.SetFont(Font());
@@ -133,8 +163,10 @@ void TXCustomCheckBox::DrawCaption(TCanvas& c) {
     const int h = RectHeight(measure), w = std::min(RectWidth(measure), RectWidth(FTextRect));
     r.Top = FTextRect.Top + (RectHeight(FTextRect) - h) / 2;
     r.Bottom = r.Top + h;
-    if (FLayout == taRightJustify) r.Left = r.Right - w;
-    else r.Right = r.Left + w;
+    if (FLayout == taRightJustify)
+        r.Left = r.Right - w;
+    else
+        r.Right = r.Left + w;
     DrawCaptionText(c, Caption(), r, format, Enabled());
     if (Focused()) {
         TRect focus = r;
@@ -144,17 +176,20 @@ void TXCustomCheckBox::DrawCaption(TCanvas& c) {
     }
 }
 
-void TXCustomCheckBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+void TXCustomCheckBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
     if (Button == mbLeft) {
         FHot = true;
         FPressed = true;
-        if (CanFocus()) SetFocus();
+        if (CanFocus())
+            SetFocus();
         Invalidate();
     }
     TCustomControl::MouseDown(Button, Shift, X, Y);
 }
 
-void TXCustomCheckBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+void TXCustomCheckBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
     if (Button == mbLeft) {
         FPressed = false;
         Invalidate();
@@ -162,7 +197,8 @@ void TXCustomCheckBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, in
     TCustomControl::MouseUp(Button, Shift, X, Y);
 }
 
-void TXCustomCheckBox::KeyPress(char32_t& Key) {
+void TXCustomCheckBox::KeyPress(char32_t& Key)
+{
     TCustomControl::KeyPress(Key);
     if (Key == U' ') {
         Click();
@@ -170,77 +206,92 @@ void TXCustomCheckBox::KeyPress(char32_t& Key) {
     }
 }
 
-void TXCustomCheckBox::CMMouseEnter(TMessage& Message) {
+void TXCustomCheckBox::CMMouseEnter(TMessage& Message)
+{
     TCustomControl::CMMouseEnter(Message);
     FHot = true;
     InvalidateRect(FGlyphRect);
 }
 
-void TXCustomCheckBox::CMMouseLeave(TMessage& Message) {
+void TXCustomCheckBox::CMMouseLeave(TMessage& Message)
+{
     TCustomControl::CMMouseLeave(Message);
     FHot = false;
     InvalidateRect(FGlyphRect);
 }
 
-void TXCustomCheckBox::CMDialogChar(TMessage& Message) {
+void TXCustomCheckBox::CMDialogChar(TMessage& Message)
+{
     if (IsAccel(TWMChar(Message).CharCode(), Caption()) && CanFocus()) {
         SetFocus();
-        if (Focused()) Click();
+        if (Focused())
+            Click();
         Message.Result = 1;
         return;
     }
     TCustomControl::CMDialogChar(Message);
 }
 
-void TXCustomCheckBox::CMEnabledChanged(TMessage& Message) {
+void TXCustomCheckBox::CMEnabledChanged(TMessage& Message)
+{
     TCustomControl::CMEnabledChanged(Message);
     InvalidateRect(FTextRect);
 }
 
-void TXCustomCheckBox::CMTextChanged(TMessage& Message) {
+void TXCustomCheckBox::CMTextChanged(TMessage& Message)
+{
     TCustomControl::CMTextChanged(Message);
     InvalidateRect(FTextRect);
 }
 
-void TXCustomCheckBox::WMSetFocus(TMessage& Message) {
+void TXCustomCheckBox::WMSetFocus(TMessage& Message)
+{
     TCustomControl::WMSetFocus(Message);
     InvalidateRect(FTextRect);
 }
 
-void TXCustomCheckBox::WMKillFocus(TMessage& Message) {
+void TXCustomCheckBox::WMKillFocus(TMessage& Message)
+{
     TCustomControl::WMKillFocus(Message);
     InvalidateRect(FTextRect);
 }
 
 // ---- TXCheckBox
 
-const TClassInfo& TXCheckBox::StaticClassInfo() {
+const TClassInfo& TXCheckBox::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TXCheckBox>()};
     return info;
 }
 
-void TXCheckBox::DrawGlyph(TCanvas& c) {
+void TXCheckBox::DrawGlyph(TCanvas& c)
+{
     PrepareGlyphCanvas(c);
     const TRect box = GlyphRect();
     c.FillRect(box);
-    if (Checked()) DrawCheckTick(c, box.TopLeft(), Enabled() ? clBlack : clBtnShadow);
+    if (Checked())
+        DrawCheckTick(c, box.TopLeft(), Enabled() ? clBlack : clBtnShadow);
     DrawFlatFrame(c, Color(), box, 0);
 }
 
 // ---- TXRadioBox
 
-const TClassInfo& TXRadioBox::StaticClassInfo() {
+const TClassInfo& TXRadioBox::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TXRadioBox>()};
     return info;
 }
 
-void TXRadioBox::DrawGlyph(TCanvas& c) {
+void TXRadioBox::DrawGlyph(TCanvas& c)
+{
     PrepareGlyphCanvas(c);
     c.Ellipse(GlyphRect());
-    if (Checked()) DrawRadioDot(c, GlyphRect(), Enabled() ? kDotColor : clBtnShadow);
+    if (Checked())
+        DrawRadioDot(c, GlyphRect(), Enabled() ? kDotColor : clBtnShadow);
 }
 
-void TXRadioBox::CMChanged(TMessage& Message) {
+void TXRadioBox::CMChanged(TMessage& Message)
+{
     const bool checking = !Checked();
     SetTabStop(checking);
     if (checking && Parent()) {

@@ -16,11 +16,12 @@ constexpr TColor kGreen = 32768;
 constexpr int kColumnGap = 5;
 
 EListError IndexError(int index) { return EListError(Format("List index out of bounds (%d)", index)); }
-}  // namespace
+} // namespace
 
 // ---- pure geometry
 
-TRect ButtonGroupItemRect(int Index, int ContentWidth, int Columns, int ItemHeight, int CaptionHeight) {
+TRect ButtonGroupItemRect(int Index, int ContentWidth, int Columns, int ItemHeight, int CaptionHeight)
+{
     const int columnWidth = (ContentWidth - Columns * kColumnGap) / Columns;
     const int row = Index / Columns, column = Index % Columns;
     return Bounds(column * columnWidth + (column + 1) * kColumnGap - 2, row * ItemHeight + CaptionHeight, columnWidth,
@@ -28,20 +29,26 @@ TRect ButtonGroupItemRect(int Index, int ContentWidth, int Columns, int ItemHeig
 }
 
 int ButtonGroupItemAt(int X, int Y, int Width, int Height, int ContentLeft, int ContentWidth, int Columns,
-                      int ItemHeight, int CaptionHeight, int Count) {
-    if (X - ContentLeft < 0 || X - ContentLeft >= Width || Y < CaptionHeight || Y >= Height) return -1;
+                      int ItemHeight, int CaptionHeight, int Count)
+{
+    if (X - ContentLeft < 0 || X - ContentLeft >= Width || Y < CaptionHeight || Y >= Height)
+        return -1;
     const int columnWidth = ContentWidth / Columns;
-    if (columnWidth <= 0) return -1;
+    if (columnWidth <= 0)
+        return -1;
     const int row = (Y - CaptionHeight) / ItemHeight;
     const int column = X / columnWidth;
     // The margin right of the last column belongs to no item.
-    if (column >= Columns) return -1;
+    if (column >= Columns)
+        return -1;
     const int index = column + row * Columns;
-    if (index >= Count || (row + 1) * ItemHeight > Height) return -1;
+    if (index >= Count || (row + 1) * ItemHeight > Height)
+        return -1;
     return index;
 }
 
-int ButtonGroupKeyTarget(unsigned short Key, int FocusIndex, int Columns, int Count) {
+int ButtonGroupKeyTarget(unsigned short Key, int FocusIndex, int Columns, int Count)
+{
     int target;
     switch (Key) {
     case VK_DOWN: target = FocusIndex + Columns; break;
@@ -52,39 +59,50 @@ int ButtonGroupKeyTarget(unsigned short Key, int FocusIndex, int Columns, int Co
     case VK_END: target = Count - 1; break;
     default: return -2;
     }
-    if (Count <= 0) return -1;
+    if (Count <= 0)
+        return -1;
     return std::clamp(target, 0, Count - 1);
 }
 
 // ---- TXGroupItems
 
-const std::string& TXGroupItems::operator[](int index) const {
-    if (index < 0 || index >= Count()) throw IndexError(index);
+const std::string& TXGroupItems::operator[](int index) const
+{
+    if (index < 0 || index >= Count())
+        throw IndexError(index);
     return FItems[static_cast<std::size_t>(index)];
 }
 
-void TXGroupItems::Change(const std::vector<std::string>& next) {
-    if (OnChanging) OnChanging(static_cast<int>(next.size()));
+void TXGroupItems::Change(const std::vector<std::string>& next)
+{
+    if (OnChanging)
+        OnChanging(static_cast<int>(next.size()));
     FItems = next;
-    if (OnChange) OnChange();
+    if (OnChange)
+        OnChange();
 }
 
-int TXGroupItems::Add(const std::string& value) {
+int TXGroupItems::Add(const std::string& value)
+{
     auto next = FItems;
     next.push_back(value);
     Change(next);
     return Count() - 1;
 }
 
-void TXGroupItems::Insert(int index, const std::string& value) {
-    if (index < 0 || index > Count()) throw IndexError(index);
+void TXGroupItems::Insert(int index, const std::string& value)
+{
+    if (index < 0 || index > Count())
+        throw IndexError(index);
     auto next = FItems;
     next.insert(next.begin() + index, value);
     Change(next);
 }
 
-void TXGroupItems::Delete(int index) {
-    if (index < 0 || index >= Count()) throw IndexError(index);
+void TXGroupItems::Delete(int index)
+{
+    if (index < 0 || index >= Count())
+        throw IndexError(index);
     auto next = FItems;
     next.erase(next.begin() + index);
     Change(next);
@@ -94,7 +112,8 @@ void TXGroupItems::Clear() { Change({}); }
 
 void TXGroupItems::Assign(const TStrings& source) { Change(source.Items()); }
 
-void TXGroupItems::SetText(std::string_view text) {
+void TXGroupItems::SetText(std::string_view text)
+{
     TStringList lines;
     lines.SetText(text);
     Assign(lines);
@@ -102,73 +121,93 @@ void TXGroupItems::SetText(std::string_view text) {
 
 // ---- TXCustomButtonGroup
 
-const TClassInfo& TXCustomButtonGroup::StaticClassInfo() {
+const TClassInfo& TXCustomButtonGroup::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TXCustomButtonGroup>()};
     return info;
 }
 
-TXCustomButtonGroup::TXCustomButtonGroup(TComponent* AOwner) : TCustomControl(AOwner) {
+TXCustomButtonGroup::TXCustomButtonGroup(TComponent* AOwner) : TCustomControl(AOwner)
+{
     SetBounds(0, 0, 160, 105);
     SetTabStop(true);
     SetColor(clBtnFace);
     FItems.OnChange = [this] {
-        if (FFocusIndex >= FItems.Count()) FFocusIndex = -1;
-        if (FHotIndex >= FItems.Count()) FHotIndex = -1;
+        if (FFocusIndex >= FItems.Count())
+            FFocusIndex = -1;
+        if (FHotIndex >= FItems.Count())
+            FHotIndex = -1;
         Changed();
     };
 }
 
-void TXCustomButtonGroup::SetItemHeight(int value) {
-    if (value == FItemHeight || value <= 0) return;
+void TXCustomButtonGroup::SetItemHeight(int value)
+{
+    if (value == FItemHeight || value <= 0)
+        return;
     FItemHeight = value;
     Invalidate();
 }
 
-void TXCustomButtonGroup::SetColumns(int value) {
-    if (value == FColumns || value < 1 || value > 15) return;
+void TXCustomButtonGroup::SetColumns(int value)
+{
+    if (value == FColumns || value < 1 || value > 15)
+        return;
     FColumns = value;
     Invalidate();
 }
 
-void TXCustomButtonGroup::SetWordWrap(bool value) {
-    if (value == FWordWrap) return;
+void TXCustomButtonGroup::SetWordWrap(bool value)
+{
+    if (value == FWordWrap)
+        return;
     FWordWrap = value;
     Invalidate();
 }
 
-void TXCustomButtonGroup::UpdateCaptionHeight() {
+void TXCustomButtonGroup::UpdateCaptionHeight()
+{
     Canvas().SetFont(Font());
     FCaptionHeight = Canvas().TextHeight("0");
 }
 
-TRect TXCustomButtonGroup::GetItemRect(int Index) {
+TRect TXCustomButtonGroup::GetItemRect(int Index)
+{
     UpdateCaptionHeight();
     return ButtonGroupItemRect(Index, ContentWidth(), FColumns, FItemHeight, FCaptionHeight);
 }
 
-int TXCustomButtonGroup::ItemAtPos(int X, int Y) {
+int TXCustomButtonGroup::ItemAtPos(int X, int Y)
+{
     UpdateCaptionHeight();
     return ButtonGroupItemAt(X, Y, Width(), Height(), ContentLeft(), ContentWidth(), FColumns, FItemHeight,
                              FCaptionHeight, FItems.Count());
 }
 
-void TXCustomButtonGroup::InvalidateItem(int Index) {
-    if (Index >= 0 && Index < FItems.Count()) InvalidateRect(GetItemRect(Index));
+void TXCustomButtonGroup::InvalidateItem(int Index)
+{
+    if (Index >= 0 && Index < FItems.Count())
+        InvalidateRect(GetItemRect(Index));
 }
 
-void TXCustomButtonGroup::SetFocusIndex(int value) {
-    if (value == FFocusIndex) return;
+void TXCustomButtonGroup::SetFocusIndex(int value)
+{
+    if (value == FFocusIndex)
+        return;
     InvalidateItem(FFocusIndex);
     FFocusIndex = value;
     InvalidateItem(FFocusIndex);
 }
 
-void TXCustomButtonGroup::ClickItem(int Index) {
-    if (GetReadOnly() || !CanChange()) return;
+void TXCustomButtonGroup::ClickItem(int Index)
+{
+    if (GetReadOnly() || !CanChange())
+        return;
     ApplyClick(Index);
 }
 
-void TXCustomButtonGroup::PaintBackground(TCanvas& c) {
+void TXCustomButtonGroup::PaintBackground(TCanvas& c)
+{
     UpdateCaptionHeight();
     c.Brush().SetColor(Color());
     c.FillRect(ClientRect());
@@ -184,7 +223,8 @@ void TXCustomButtonGroup::PaintBackground(TCanvas& c) {
     }
 }
 
-void TXCustomButtonGroup::Paint() {
+void TXCustomButtonGroup::Paint()
+{
     TCanvas& c = Canvas();
     PaintBackground(c);
     const bool focused = Focused();
@@ -195,15 +235,18 @@ void TXCustomButtonGroup::Paint() {
     }
 }
 
-void TXCustomButtonGroup::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+void TXCustomButtonGroup::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
     if (Button == mbLeft && Enabled()) {
-        if (CanFocus()) SetFocus();
+        if (CanFocus())
+            SetFocus();
         SetFocusIndex(ItemAtPos(X, Y));
     }
     TCustomControl::MouseDown(Button, Shift, X, Y);
 }
 
-void TXCustomButtonGroup::MouseMove(TShiftState Shift, int X, int Y) {
+void TXCustomButtonGroup::MouseMove(TShiftState Shift, int X, int Y)
+{
     const int hot = ItemAtPos(X, Y);
     if (hot != FHotIndex) {
         InvalidateItem(FHotIndex);
@@ -213,7 +256,8 @@ void TXCustomButtonGroup::MouseMove(TShiftState Shift, int X, int Y) {
     TCustomControl::MouseMove(Shift, X, Y);
 }
 
-void TXCustomButtonGroup::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+void TXCustomButtonGroup::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
     if (Button == mbLeft && Enabled()) {
         const int index = ItemAtPos(X, Y);
         if (index >= 0 && index == FFocusIndex) {
@@ -224,7 +268,8 @@ void TXCustomButtonGroup::MouseUp(TMouseButton Button, TShiftState Shift, int X,
     TCustomControl::MouseUp(Button, Shift, X, Y);
 }
 
-void TXCustomButtonGroup::KeyDown(unsigned short& Key, TShiftState Shift) {
+void TXCustomButtonGroup::KeyDown(unsigned short& Key, TShiftState Shift)
+{
     TCustomControl::KeyDown(Key, Shift);
     const int target = ButtonGroupKeyTarget(Key, FFocusIndex, FColumns, FItems.Count());
     if (target != -2) {
@@ -244,7 +289,8 @@ void TXCustomButtonGroup::KeyDown(unsigned short& Key, TShiftState Shift) {
     }
 }
 
-void TXCustomButtonGroup::KeyPress(char32_t& Key) {
+void TXCustomButtonGroup::KeyPress(char32_t& Key)
+{
     TCustomControl::KeyPress(Key);
     if (Key == U' ' || Key == U'\b') {
         if (FFocusIndex >= 0) {
@@ -255,7 +301,8 @@ void TXCustomButtonGroup::KeyPress(char32_t& Key) {
     }
 }
 
-void TXCustomButtonGroup::Dispatch(TMessage& Message) {
+void TXCustomButtonGroup::Dispatch(TMessage& Message)
+{
     if (Message.Msg == WM_GETDLGCODE) {
         Message.Result = DLGC_WANTARROWS;
         return;
@@ -263,16 +310,19 @@ void TXCustomButtonGroup::Dispatch(TMessage& Message) {
     TCustomControl::Dispatch(Message);
 }
 
-void TXCustomButtonGroup::CMMouseLeave(TMessage& Message) {
+void TXCustomButtonGroup::CMMouseLeave(TMessage& Message)
+{
     TCustomControl::CMMouseLeave(Message);
     InvalidateItem(FHotIndex);
     FHotIndex = -1;
 }
 
-void TXCustomButtonGroup::CMDialogChar(TMessage& Message) {
+void TXCustomButtonGroup::CMDialogChar(TMessage& Message)
+{
     if (CanFocus()) {
         for (int i = 0; i < FItems.Count(); ++i) {
-            if (!IsAccel(TWMChar(Message).CharCode(), FItems[i])) continue;
+            if (!IsAccel(TWMChar(Message).CharCode(), FItems[i]))
+                continue;
             ClickItem(i);
             Message.Result = 1;
             return;
@@ -281,48 +331,69 @@ void TXCustomButtonGroup::CMDialogChar(TMessage& Message) {
     TCustomControl::CMDialogChar(Message);
 }
 
-void TXCustomButtonGroup::CMEnabledChanged(TMessage& Message) { TCustomControl::CMEnabledChanged(Message); Invalidate(); }
-void TXCustomButtonGroup::CMFontChanged(TMessage& Message) { TCustomControl::CMFontChanged(Message); Invalidate(); }
-void TXCustomButtonGroup::CMTextChanged(TMessage& Message) { TCustomControl::CMTextChanged(Message); Invalidate(); }
-
-void TXCustomButtonGroup::WMSetFocus(TMessage& Message) {
-    TCustomControl::WMSetFocus(Message);
-    if (FFocusIndex < 0 && FItems.Count() > 0) FFocusIndex = 0;
+void TXCustomButtonGroup::CMEnabledChanged(TMessage& Message)
+{
+    TCustomControl::CMEnabledChanged(Message);
+    Invalidate();
+}
+void TXCustomButtonGroup::CMFontChanged(TMessage& Message)
+{
+    TCustomControl::CMFontChanged(Message);
+    Invalidate();
+}
+void TXCustomButtonGroup::CMTextChanged(TMessage& Message)
+{
+    TCustomControl::CMTextChanged(Message);
     Invalidate();
 }
 
-void TXCustomButtonGroup::WMKillFocus(TMessage& Message) {
+void TXCustomButtonGroup::WMSetFocus(TMessage& Message)
+{
+    TCustomControl::WMSetFocus(Message);
+    if (FFocusIndex < 0 && FItems.Count() > 0)
+        FFocusIndex = 0;
+    Invalidate();
+}
+
+void TXCustomButtonGroup::WMKillFocus(TMessage& Message)
+{
     TCustomControl::WMKillFocus(Message);
     Invalidate();
 }
 
-void TXCustomButtonGroup::WMSize(TMessage& Message) {
+void TXCustomButtonGroup::WMSize(TMessage& Message)
+{
     TCustomControl::WMSize(Message);
     Invalidate();
 }
 
 // ---- TXRadioButtonGroup
 
-const TClassInfo& TXRadioButtonGroup::StaticClassInfo() {
-    static const TClassInfo info{TPublished<TXRadioButtonGroup>()
-        .Integer("ItemIndex", &TXRadioButtonGroup::ItemIndex, &TXRadioButtonGroup::SetItemIndex, -1)};
+const TClassInfo& TXRadioButtonGroup::StaticClassInfo()
+{
+    static const TClassInfo info{TPublished<TXRadioButtonGroup>().Integer("ItemIndex", &TXRadioButtonGroup::ItemIndex,
+                                                                          &TXRadioButtonGroup::SetItemIndex, -1)};
     return info;
 }
 
-void TXRadioButtonGroup::ClickItem(int Index) {
+void TXRadioButtonGroup::ClickItem(int Index)
+{
     SetFocusIndex(Index);
     TXCustomButtonGroup::ClickItem(Index);
 }
 
-void TXRadioButtonGroup::ApplyClick(int Index) {
-    if (Index == ItemIndex() || Index >= Items().Count()) return;
+void TXRadioButtonGroup::ApplyClick(int Index)
+{
+    if (Index == ItemIndex() || Index >= Items().Count())
+        return;
     InvalidateItem(ItemIndex());
     SetItemIndexValue(Index);
     InvalidateItem(Index);
 }
 
 void TXRadioButtonGroup::DrawItem(TCanvas& c, int, const TRect& Rect, const std::string& Caption, bool WordWrap,
-                                  bool Checked, bool Enabled, bool Focused, bool Hot) {
+                                  bool Checked, bool Enabled, bool Focused, bool Hot)
+{
     c.Brush().SetStyle(bsSolid);
     c.Brush().SetColor(Color());
     c.FillRect(Rect);
@@ -333,8 +404,10 @@ void TXRadioButtonGroup::DrawItem(TCanvas& c, int, const TRect& Rect, const std:
     c.Pen().SetStyle(psSolid);
     c.Brush().SetColor(clWhite);
     c.Ellipse(circle);
-    if (Checked) DrawRadioDot(c, circle, Enabled ? kGreen : clBtnShadow);
-    if (Caption.empty()) return;
+    if (Checked)
+        DrawRadioDot(c, circle, Enabled ? kGreen : clBtnShadow);
+    if (Caption.empty())
+        return;
     TTextFormat format = {tfLeft, tfVerticalCenter};
     format += WordWrap ? TTextFormat{tfWordBreak} : TTextFormat{tfEndEllipsis, tfExpandTabs};
     TRect text = Bounds(inner.Left + 16, inner.Top, RectWidth(inner) - 14, RectHeight(inner));
@@ -344,7 +417,8 @@ void TXRadioButtonGroup::DrawItem(TCanvas& c, int, const TRect& Rect, const std:
     text.Top += (RectHeight(inner) - h) / 2;
     text.Bottom = text.Top + h;
     c.Brush().SetStyle(bsClear);
-    if (Hot && Enabled) c.Font().SetColor(kGreen);
+    if (Hot && Enabled)
+        c.Font().SetColor(kGreen);
     DrawCaptionText(c, Caption, text, format, Enabled);
     if (Focused) {
         TRect focus = text;
@@ -357,64 +431,76 @@ void TXRadioButtonGroup::DrawItem(TCanvas& c, int, const TRect& Rect, const std:
 
 // ---- TXCustomCheckBoxGroup
 
-const TClassInfo& TXCustomCheckBoxGroup::StaticClassInfo() {
-    static const TClassInfo info{TPublished<TXCustomCheckBoxGroup>()
-        .Integer("StateData", &TXCustomCheckBoxGroup::StateData, &TXCustomCheckBoxGroup::SetStateData, 0)};
+const TClassInfo& TXCustomCheckBoxGroup::StaticClassInfo()
+{
+    static const TClassInfo info{TPublished<TXCustomCheckBoxGroup>().Integer(
+        "StateData", &TXCustomCheckBoxGroup::StateData, &TXCustomCheckBoxGroup::SetStateData, 0)};
     return info;
 }
-const TClassInfo& TXCheckBoxGroup::StaticClassInfo() {
+const TClassInfo& TXCheckBoxGroup::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TXCheckBoxGroup>()};
     return info;
 }
 
-TXCustomCheckBoxGroup::TXCustomCheckBoxGroup(TComponent* AOwner) : TXCustomButtonGroup(AOwner) {
+TXCustomCheckBoxGroup::TXCustomCheckBoxGroup(TComponent* AOwner) : TXCustomButtonGroup(AOwner)
+{
     // One bit per item: a change that would leave more than 30 items is
     // refused before it is made.
     Items().OnChanging = [](int count) {
-        if (count > MaxItems) throw IndexError(MaxItems);
+        if (count > MaxItems)
+            throw IndexError(MaxItems);
     };
 }
 
-void TXCustomCheckBoxGroup::SetStateValue(std::uint32_t value) {
-    if (value == FStateValue) return;
+void TXCustomCheckBoxGroup::SetStateValue(std::uint32_t value)
+{
+    if (value == FStateValue)
+        return;
     FStateValue = value;
     Invalidate();
 }
 
-bool TXCustomCheckBoxGroup::Checked(int Index) const {
-    return Index >= 0 && Index < 32 && (FStateValue >> Index) & 1u;
-}
+bool TXCustomCheckBoxGroup::Checked(int Index) const { return Index >= 0 && Index < 32 && (FStateValue >> Index) & 1u; }
 
-void TXCustomCheckBoxGroup::SetChecked(int Index, bool Value) {
-    if (Index < 0 || Index >= 32) return;
+void TXCustomCheckBoxGroup::SetChecked(int Index, bool Value)
+{
+    if (Index < 0 || Index >= 32)
+        return;
     const std::uint32_t bit = 1u << Index;
     FStateValue = Value ? FStateValue | bit : FStateValue & ~bit;
     InvalidateItem(Index);
 }
 
-void TXCustomCheckBoxGroup::ApplyClick(int Index) {
-    if (Index < 0 || Index >= Items().Count()) return;
+void TXCustomCheckBoxGroup::ApplyClick(int Index)
+{
+    if (Index < 0 || Index >= Items().Count())
+        return;
     SetItemIndexValue(Index);
     SetChecked(Index, !Checked(Index));
 }
 
-void TXCustomCheckBoxGroup::DrawItem(TCanvas& c, int, const TRect& Rect, const std::string& Caption, bool,
-                                     bool Checked, bool Enabled, bool Focused, bool Hot) {
+void TXCustomCheckBoxGroup::DrawItem(TCanvas& c, int, const TRect& Rect, const std::string& Caption, bool, bool Checked,
+                                     bool Enabled, bool Focused, bool Hot)
+{
     c.Brush().SetStyle(bsSolid);
     c.Brush().SetColor(Color());
     c.FillRect(Rect);
     const TRect box = Bounds(Rect.Left + 1, Rect.Top + (RectHeight(Rect) - 13) / 2, 13, 13);
     c.Brush().SetColor(Hot && Focused ? Color() : clWhite);
     c.FillRect(box);
-    if (Checked) DrawCheckTick(c, box.TopLeft(), Enabled ? kGreen : clBtnShadow);
+    if (Checked)
+        DrawCheckTick(c, box.TopLeft(), Enabled ? kGreen : clBtnShadow);
     DrawFlatFrame(c, Color(), box, 0);
-    if (Caption.empty()) return;
+    if (Caption.empty())
+        return;
     const TTextFormat format = {tfLeft, tfVerticalCenter, tfEndEllipsis, tfExpandTabs};
     const int fontHeight = c.TextHeight("Wg中");
-    TRect text = ::Rect(Rect.Left + 18, Rect.Top + (RectHeight(Rect) - fontHeight) / 2, Rect.Left + 18 + RectWidth(Rect) - 16,
-                      Rect.Bottom);
+    TRect text = ::Rect(Rect.Left + 18, Rect.Top + (RectHeight(Rect) - fontHeight) / 2,
+                        Rect.Left + 18 + RectWidth(Rect) - 16, Rect.Bottom);
     c.Brush().SetStyle(bsClear);
-    if (Hot && Enabled) c.Font().SetColor(kGreen);
+    if (Hot && Enabled)
+        c.Font().SetColor(kGreen);
     DrawCaptionText(c, Caption, text, format, Enabled);
     if (Focused) {
         TRect measure = text;

@@ -66,7 +66,11 @@ protected:
     virtual int ContentLeft() { return 0; }
     virtual bool CanChange() { return true; }
     virtual int ContentWidth() { return ClientWidth() - 10; }
-    virtual void DoItemClick(int Index) { if (OnItemClick) OnItemClick(this, Index); }
+    virtual void DoItemClick(int Index)
+    {
+        if (OnItemClick)
+            OnItemClick(this, Index);
+    }
     virtual void PaintBackground(TCanvas& Canvas);
     virtual void DrawItem(TCanvas& Canvas, int Index, const TRect& Rect, const std::string& Caption, bool WordWrap,
                           bool Checked, bool Enabled, bool Focused, bool Hot) = 0;

@@ -4,38 +4,45 @@
 #include "platform/ui/std_controls.h"
 
 namespace {
-constexpr int kDropDownGlyph = 2;  // in XButtonBitmaps
+constexpr int kDropDownGlyph = 2; // in XButtonBitmaps
 constexpr int kGlyphSize = 10;
-}  // namespace
+} // namespace
 
-const TClassInfo& TXCustomComboBox::StaticClassInfo() {
+const TClassInfo& TXCustomComboBox::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TXCustomComboBox>()};
     return info;
 }
-const TClassInfo& TXComboBox::StaticClassInfo() {
+const TClassInfo& TXComboBox::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TXComboBox>()};
     return info;
 }
 
-TXCustomComboBox::TXCustomComboBox(TComponent* AOwner) : TCustomComboBox(AOwner) {
+TXCustomComboBox::TXCustomComboBox(TComponent* AOwner) : TCustomComboBox(AOwner)
+{
     SetHeight(20);
     SetDropDownCount(8);
     UpdateButtonRect();
 }
 
-void TXCustomComboBox::UpdateButtonRect() {
+void TXCustomComboBox::UpdateButtonRect()
+{
     FButtonRect = Rect(Width() - ScrollBarSize() - 2, 1, Width() - 1, Height() - 1);
 }
 
-void TXCustomComboBox::WMSize(TMessage& Message) {
+void TXCustomComboBox::WMSize(TMessage& Message)
+{
     TCustomComboBox::WMSize(Message);
     UpdateButtonRect();
 }
 
-void TXCustomComboBox::WMNCPaint(TMessage& Message) {
+void TXCustomComboBox::WMNCPaint(TMessage& Message)
+{
     TCustomComboBox::WMNCPaint(Message);
     TCanvas* canvas = TWMPaint(Message).Canvas();
-    if (!canvas) return;
+    if (!canvas)
+        return;
     // Over what the platform painted, whatever the border setting.
     DrawFlatBorder(this, *canvas, 1);
     canvas->Brush().SetStyle(bsSolid);
@@ -47,45 +54,60 @@ void TXCustomComboBox::WMNCPaint(TMessage& Message) {
     canvas->LineTo(FButtonRect.Left, FButtonRect.Bottom);
     TRect glyph = Bounds(FButtonRect.Left + (RectWidth(FButtonRect) - kGlyphSize) / 2 + 2,
                          FButtonRect.Top + (RectHeight(FButtonRect) - kGlyphSize) / 2, kGlyphSize, kGlyphSize);
-    if (FButtonPressed) InflateRect(glyph, -1, -1);
+    if (FButtonPressed)
+        InflateRect(glyph, -1, -1);
     XButtonBitmaps().Draw(*canvas, glyph.Left, glyph.Top, kDropDownGlyph, Enabled());
 }
 
-void TXCustomComboBox::SetButtonPressed(bool value) {
-    if (value == FButtonPressed) return;
+void TXCustomComboBox::SetButtonPressed(bool value)
+{
+    if (value == FButtonPressed)
+        return;
     FButtonPressed = value;
     Invalidate();
 }
 
-void TXCustomComboBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+void TXCustomComboBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
     // The mouse comes in client coordinates; the button is in window ones.
     const TPoint w{X + ClientOffset().X, Y + ClientOffset().Y};
-    if (Button == mbLeft && PtInRect(FButtonRect, w)) SetButtonPressed(true);
+    if (Button == mbLeft && PtInRect(FButtonRect, w))
+        SetButtonPressed(true);
     TCustomComboBox::MouseDown(Button, Shift, X, Y);
 }
 
-void TXCustomComboBox::MouseMove(TShiftState Shift, int X, int Y) {
+void TXCustomComboBox::MouseMove(TShiftState Shift, int X, int Y)
+{
     const TPoint w{X + ClientOffset().X, Y + ClientOffset().Y};
-    if (FButtonPressed && !PtInRect(FButtonRect, w)) SetButtonPressed(false);
+    if (FButtonPressed && !PtInRect(FButtonRect, w))
+        SetButtonPressed(false);
     TCustomComboBox::MouseMove(Shift, X, Y);
 }
 
-void TXCustomComboBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    if (Button == mbLeft) SetButtonPressed(false);
+void TXCustomComboBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    if (Button == mbLeft)
+        SetButtonPressed(false);
     TCustomComboBox::MouseUp(Button, Shift, X, Y);
 }
 
-void TXCustomComboBox::CMMouseEnter(TMessage& Message) {
+void TXCustomComboBox::CMMouseEnter(TMessage& Message)
+{
     TCustomComboBox::CMMouseEnter(Message);
-    if (OnMouseEnter) OnMouseEnter(this);
+    if (OnMouseEnter)
+        OnMouseEnter(this);
 }
 
-void TXCustomComboBox::CMMouseLeave(TMessage& Message) {
+void TXCustomComboBox::CMMouseLeave(TMessage& Message)
+{
     TCustomComboBox::CMMouseLeave(Message);
-    if (OnMouseLeave) OnMouseLeave(this);
+    if (OnMouseLeave)
+        OnMouseLeave(this);
 }
 
-void TXCustomComboBox::DoExit() {
-    if (OnExitEvent) OnExitEvent(this);
+void TXCustomComboBox::DoExit()
+{
+    if (OnExitEvent)
+        OnExitEvent(this);
     TCustomComboBox::DoExit();
 }

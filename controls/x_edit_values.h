@@ -10,7 +10,14 @@
 
 #include "platform/rtl/date_time.h"
 
-enum TXEditDataType : std::uint8_t { etString = 0, etBtnString = 1, etInteger = 2, etFloat = 3, etDate = 4, etDateTime = 5 };
+enum TXEditDataType : std::uint8_t {
+    etString = 0,
+    etBtnString = 1,
+    etInteger = 2,
+    etFloat = 3,
+    etDate = 4,
+    etDateTime = 5
+};
 
 // The system's decimal separator.
 constexpr char DecimalSeparator = '.';

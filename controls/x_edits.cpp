@@ -4,17 +4,20 @@
 #include "platform/rtl/published.h"
 #include "platform/ui/focus_moves.h"
 
-const TClassInfo& TXCustomEdit::StaticClassInfo() {
-    static const TClassInfo info{TPublished<TXCustomEdit>()
-        .Boolean("TabOnEnter", &TXCustomEdit::TabOnEnter, &TXCustomEdit::SetTabOnEnter, false)};
+const TClassInfo& TXCustomEdit::StaticClassInfo()
+{
+    static const TClassInfo info{TPublished<TXCustomEdit>().Boolean("TabOnEnter", &TXCustomEdit::TabOnEnter,
+                                                                    &TXCustomEdit::SetTabOnEnter, false)};
     return info;
 }
-const TClassInfo& TXEdit::StaticClassInfo() {
+const TClassInfo& TXEdit::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TXEdit>()};
     return info;
 }
 
-TXCustomEdit::TXCustomEdit(TComponent* AOwner) : TCustomMaskEdit(AOwner) {
+TXCustomEdit::TXCustomEdit(TComponent* AOwner) : TCustomMaskEdit(AOwner)
+{
     // A name never becomes the text.
     TControlStyle style = ControlStyle();
     style.Exclude(csSetCaption);
@@ -23,34 +26,41 @@ TXCustomEdit::TXCustomEdit(TComponent* AOwner) : TCustomMaskEdit(AOwner) {
     SetBounds(Left(), Top(), 121, 20);
 }
 
-int TXCustomEdit::EditHeight() const {
+int TXCustomEdit::EditHeight() const
+{
     TCanvas measure;
     measure.SetFont(Font());
     return measure.TextHeight("Wg") + 7;
 }
 
-void TXCustomEdit::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+void TXCustomEdit::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
     (void)AHeight;
     TCustomMaskEdit::SetBounds(ALeft, ATop, AWidth, EditHeight());
 }
 
-void TXCustomEdit::CMFontChanged(TMessage& Message) {
+void TXCustomEdit::CMFontChanged(TMessage& Message)
+{
     TCustomMaskEdit::CMFontChanged(Message);
-    if (!ComponentState().Contains(TComponentStateItem::csLoading)) SetBounds(Left(), Top(), Width(), Height());
+    if (!ComponentState().Contains(TComponentStateItem::csLoading))
+        SetBounds(Left(), Top(), Width(), Height());
 }
 
-void TXCustomEdit::CreateParams(TCreateParams& Params) {
+void TXCustomEdit::CreateParams(TCreateParams& Params)
+{
     TCustomMaskEdit::CreateParams(Params);
     FlatCreateParams(BorderStyle(), Params);
 }
 
-void TXCustomEdit::WMNCPaint(TMessage& Message) {
+void TXCustomEdit::WMNCPaint(TMessage& Message)
+{
     TCustomMaskEdit::WMNCPaint(Message);
     if (TCanvas* canvas = TWMPaint(Message).Canvas(); canvas && BorderStyle() == bsSingle)
         DrawFlatBorder(this, *canvas, 1);
 }
 
-void TXCustomEdit::KeyDown(unsigned short& Key, TShiftState Shift) {
+void TXCustomEdit::KeyDown(unsigned short& Key, TShiftState Shift)
+{
     TCustomMaskEdit::KeyDown(Key, Shift);
     if (Key == VK_DOWN || Key == VK_UP) {
         const bool forward = Key == VK_DOWN;
@@ -59,7 +69,8 @@ void TXCustomEdit::KeyDown(unsigned short& Key, TShiftState Shift) {
     }
 }
 
-void TXCustomEdit::KeyPress(char32_t& Key) {
+void TXCustomEdit::KeyPress(char32_t& Key)
+{
     if (FTabOnEnter && Key == U'\r') {
         Key = 0;
         SelectNextControl(this, true);
@@ -68,17 +79,23 @@ void TXCustomEdit::KeyPress(char32_t& Key) {
     TCustomMaskEdit::KeyPress(Key);
 }
 
-void TXCustomEdit::DoExit() {
-    if (BeforeExit) BeforeExit(this);
+void TXCustomEdit::DoExit()
+{
+    if (BeforeExit)
+        BeforeExit(this);
     TCustomMaskEdit::DoExit();
 }
 
-void TXCustomEdit::CMMouseEnter(TMessage& Message) {
+void TXCustomEdit::CMMouseEnter(TMessage& Message)
+{
     TCustomMaskEdit::CMMouseEnter(Message);
-    if (OnMouseEnter) OnMouseEnter(this);
+    if (OnMouseEnter)
+        OnMouseEnter(this);
 }
 
-void TXCustomEdit::CMMouseLeave(TMessage& Message) {
+void TXCustomEdit::CMMouseLeave(TMessage& Message)
+{
     TCustomMaskEdit::CMMouseLeave(Message);
-    if (OnMouseLeave) OnMouseLeave(this);
+    if (OnMouseLeave)
+        OnMouseLeave(this);
 }

@@ -13,26 +13,35 @@
 
 namespace {
 constexpr std::array<unsigned, 18> kTextFormatFlags = {
-    DT_BOTTOM, DT_CALCRECT, DT_CENTER, DT_EDITCONTROL, DT_END_ELLIPSIS, DT_PATH_ELLIPSIS, DT_EXPANDTABS,
-    DT_EXTERNALLEADING, DT_LEFT, DT_MODIFYSTRING, DT_NOCLIP, DT_NOPREFIX, DT_RIGHT, DT_RTLREADING,
-    DT_SINGLELINE, DT_TOP, DT_VCENTER, DT_WORDBREAK};
+    DT_BOTTOM,     DT_CALCRECT,        DT_CENTER,     DT_EDITCONTROL,  DT_END_ELLIPSIS, DT_PATH_ELLIPSIS,
+    DT_EXPANDTABS, DT_EXTERNALLEADING, DT_LEFT,       DT_MODIFYSTRING, DT_NOCLIP,       DT_NOPREFIX,
+    DT_RIGHT,      DT_RTLREADING,      DT_SINGLELINE, DT_TOP,          DT_VCENTER,      DT_WORDBREAK};
 
 double RoundHalfEven(double v) { return std::nearbyint(v); }
 
-int Channel(double v) {
-    if (v > RGBMAX) return RGBMAX;
+int Channel(double v)
+{
+    if (v > RGBMAX)
+        return RGBMAX;
     const double r = RoundHalfEven(v);
     return r < 0 ? 0 : static_cast<int>(r);
 }
 
-double Hue(double p, double q, double h) {
-    if (h < 0) h += HLSMAX;
-    if (h > HLSMAX) h -= HLSMAX;
+double Hue(double p, double q, double h)
+{
+    if (h < 0)
+        h += HLSMAX;
+    if (h > HLSMAX)
+        h -= HLSMAX;
     double r;
-    if (h < HLSMAX / 6.0) r = p + ((q - p) * h + HLSMAX / 12.0) / (HLSMAX / 6.0);
-    else if (h < HLSMAX / 2.0) r = q;
-    else if (h < HLSMAX * 2.0 / 3.0) r = p + ((q - p) * (HLSMAX * 2.0 / 3.0 - h) + HLSMAX / 12.0) / (HLSMAX / 6.0);
-    else r = p;
+    if (h < HLSMAX / 6.0)
+        r = p + ((q - p) * h + HLSMAX / 12.0) / (HLSMAX / 6.0);
+    else if (h < HLSMAX / 2.0)
+        r = q;
+    else if (h < HLSMAX * 2.0 / 3.0)
+        r = p + ((q - p) * (HLSMAX * 2.0 / 3.0 - h) + HLSMAX / 12.0) / (HLSMAX / 6.0);
+    else
+        r = p;
     return RoundHalfEven(r);
 }
 
@@ -43,22 +52,27 @@ struct Cache2 {
     int delta = 0;
     TColor result = 0;
 };
-}  // namespace
+} // namespace
 
-unsigned TextFormatFlags(TTextFormat format) {
+unsigned TextFormatFlags(TTextFormat format)
+{
     unsigned flags = 0;
     for (std::size_t i = 0; i < kTextFormatFlags.size(); ++i)
-        if (format.Contains(static_cast<TTextFormatFlag>(i))) flags |= kTextFormatFlags[i];
+        if (format.Contains(static_cast<TTextFormatFlag>(i)))
+            flags |= kTextFormatFlags[i];
     return flags;
 }
 
-void RGBToHLS(TColor Color, std::uint16_t& H, std::uint16_t& L, std::uint16_t& S) {
+void RGBToHLS(TColor Color, std::uint16_t& H, std::uint16_t& L, std::uint16_t& S)
+{
     thread_local bool valid = false;
     thread_local TColor lastColor = 0;
     thread_local THLS last;
     const TColor c = ColorToRGB(Color);
     if (valid && lastColor == c) {
-        H = last.H; L = last.L; S = last.S;
+        H = last.H;
+        L = last.L;
+        S = last.S;
         return;
     }
     const double r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
@@ -67,19 +81,26 @@ void RGBToHLS(TColor Color, std::uint16_t& H, std::uint16_t& L, std::uint16_t& S
     double h, s;
     if (mx == mn) {
         s = 0;
-        h = HLSMAX * 2.0 / 3.0;  // undefined hue
+        h = HLSMAX * 2.0 / 3.0; // undefined hue
     } else {
-        if (l <= HLSMAX / 2.0) s = ((mx - mn) * HLSMAX + (mx + mn) / 2.0) / (mx + mn);
-        else s = ((mx - mn) * HLSMAX + (2.0 * RGBMAX - mx - mn) / 2.0) / (2.0 * RGBMAX - mx - mn);
+        if (l <= HLSMAX / 2.0)
+            s = ((mx - mn) * HLSMAX + (mx + mn) / 2.0) / (mx + mn);
+        else
+            s = ((mx - mn) * HLSMAX + (2.0 * RGBMAX - mx - mn) / 2.0) / (2.0 * RGBMAX - mx - mn);
         const double d = mx - mn;
         const double rd = std::trunc(((mx - r) * (HLSMAX / 6.0) + d / 2.0) / d);
         const double gd = std::trunc(((mx - g) * (HLSMAX / 6.0) + d / 2.0) / d);
         const double bd = std::trunc(((mx - b) * (HLSMAX / 6.0) + d / 2.0) / d);
-        if (r == mx) h = bd - gd;
-        else if (g == mx) h = HLSMAX / 3.0 + rd - bd;
-        else h = HLSMAX * 2.0 / 3.0 + gd - rd;
-        if (h < 0) h += HLSMAX;
-        if (h > HLSMAX) h -= HLSMAX;
+        if (r == mx)
+            h = bd - gd;
+        else if (g == mx)
+            h = HLSMAX / 3.0 + rd - bd;
+        else
+            h = HLSMAX * 2.0 / 3.0 + gd - rd;
+        if (h < 0)
+            h += HLSMAX;
+        if (h > HLSMAX)
+            h -= HLSMAX;
     }
     H = static_cast<std::uint16_t>(RoundHalfEven(h));
     L = static_cast<std::uint16_t>(l);
@@ -89,20 +110,24 @@ void RGBToHLS(TColor Color, std::uint16_t& H, std::uint16_t& L, std::uint16_t& S
     last = {H, L, S};
 }
 
-THLS RGBToHLS(TColor Color) {
+THLS RGBToHLS(TColor Color)
+{
     THLS v;
     RGBToHLS(Color, v.H, v.L, v.S);
     return v;
 }
 
-TColor HLSToRGB(int H, int L, int S) {
+TColor HLSToRGB(int H, int L, int S)
+{
     if (S == 0) {
         const int v = Channel(L * static_cast<double>(RGBMAX) / HLSMAX);
         return RGB(v, v, v);
     }
     double m2;
-    if (L <= HLSMAX / 2) m2 = (L * static_cast<double>(S + HLSMAX) + HLSMAX / 2.0) / HLSMAX;
-    else m2 = L + S - (L * static_cast<double>(S) + HLSMAX / 2.0) / HLSMAX;
+    if (L <= HLSMAX / 2)
+        m2 = (L * static_cast<double>(S + HLSMAX) + HLSMAX / 2.0) / HLSMAX;
+    else
+        m2 = L + S - (L * static_cast<double>(S) + HLSMAX / 2.0) / HLSMAX;
     const double m1 = 2.0 * L - m2;
     const double r = (Hue(m1, m2, H + HLSMAX / 3.0) * RGBMAX + HLSMAX / 2.0) / HLSMAX;
     const double g = (Hue(m1, m2, H) * RGBMAX + HLSMAX / 2.0) / HLSMAX;
@@ -110,9 +135,11 @@ TColor HLSToRGB(int H, int L, int S) {
     return RGB(Channel(r), Channel(g), Channel(b));
 }
 
-TColor AdjustLuma(TColor Color, int Delta) {
+TColor AdjustLuma(TColor Color, int Delta)
+{
     thread_local Cache2 cache;
-    if (cache.valid && cache.color == Color && cache.delta == Delta) return cache.result;
+    if (cache.valid && cache.color == Color && cache.delta == Delta)
+        return cache.result;
     const THLS v = RGBToHLS(Color);
     const int l = std::max(0, v.L + Delta);
     const TColor result = HLSToRGB(v.H, l, v.S);
@@ -120,17 +147,21 @@ TColor AdjustLuma(TColor Color, int Delta) {
     return result;
 }
 
-TColor GetShadowColor(TColor Color, int Delta) {
+TColor GetShadowColor(TColor Color, int Delta)
+{
     thread_local Cache2 cache;
-    if (cache.valid && cache.color == Color && cache.delta == Delta) return cache.result;
+    if (cache.valid && cache.color == Color && cache.delta == Delta)
+        return cache.result;
     const TColor result = (Color == clBtnFace && Delta == -50) ? clBtnShadow : AdjustLuma(Color, Delta);
     cache = {true, Color, Delta, result};
     return result;
 }
 
-TColor GetHighlightColor(TColor Color, int Delta) {
+TColor GetHighlightColor(TColor Color, int Delta)
+{
     thread_local Cache2 cache;
-    if (cache.valid && cache.color == Color && cache.delta == Delta) return cache.result;
+    if (cache.valid && cache.color == Color && cache.delta == Delta)
+        return cache.result;
     TColor result;
     if (Color == clBtnFace && Delta == 19) {
         result = clBtnHighlight;
@@ -143,30 +174,40 @@ TColor GetHighlightColor(TColor Color, int Delta) {
     return result;
 }
 
-void LabelFormatToTextFormat(TXLabelFormats LabelFormats, TAlignment Alignment, TTextFormat& TextFormat) {
+void LabelFormatToTextFormat(TXLabelFormats LabelFormats, TAlignment Alignment, TTextFormat& TextFormat)
+{
     switch (Alignment) {
     case taLeftJustify: TextFormat.Include(tfLeft); break;
     case taRightJustify: TextFormat.Include(tfRight); break;
     case taCenter: TextFormat.Include(tfCenter); break;
     }
-    if (LabelFormats.Contains(lfEndEllipsis)) TextFormat.Include(tfEndEllipsis);
-    if (LabelFormats.Contains(lfPathEllipsis)) TextFormat.Include(tfPathEllipsis);
-    if (LabelFormats.Contains(lfExpandTabs)) TextFormat.Include(tfExpandTabs);
-    if (LabelFormats.Contains(lfSingleLine)) TextFormat.Include(tfSingleLine);
-    if (LabelFormats.Contains(lfVerticalCenter)) TextFormat.Include(tfVerticalCenter);
-    if (LabelFormats.Contains(lfWordBreak)) TextFormat.Include(tfWordBreak);
+    if (LabelFormats.Contains(lfEndEllipsis))
+        TextFormat.Include(tfEndEllipsis);
+    if (LabelFormats.Contains(lfPathEllipsis))
+        TextFormat.Include(tfPathEllipsis);
+    if (LabelFormats.Contains(lfExpandTabs))
+        TextFormat.Include(tfExpandTabs);
+    if (LabelFormats.Contains(lfSingleLine))
+        TextFormat.Include(tfSingleLine);
+    if (LabelFormats.Contains(lfVerticalCenter))
+        TextFormat.Include(tfVerticalCenter);
+    if (LabelFormats.Contains(lfWordBreak))
+        TextFormat.Include(tfWordBreak);
 }
 
-int DrawTextFormat(TCanvas& Canvas, TRect& Rect, std::string& Text, TTextFormat Format, TDrawTextParams* Params) {
+int DrawTextFormat(TCanvas& Canvas, TRect& Rect, std::string& Text, TTextFormat Format, TDrawTextParams* Params)
+{
     const int h = DrawTextEx(Canvas, Text, Rect, TextFormatFlags(Format), Params);
     if (Format.Contains(tfModifyString)) {
         const auto nul = Text.find('\0');
-        if (nul != std::string::npos) Text.resize(nul);
+        if (nul != std::string::npos)
+            Text.resize(nul);
     }
     return h;
 }
 
-int DrawTextFormatConst(TCanvas& Canvas, TRect& Rect, std::string Text, TTextFormat Format, TDrawTextParams* Params) {
+int DrawTextFormatConst(TCanvas& Canvas, TRect& Rect, std::string Text, TTextFormat Format, TDrawTextParams* Params)
+{
     return DrawTextFormat(Canvas, Rect, Text, Format, Params);
 }
 
@@ -175,15 +216,17 @@ struct Rgb {
     double r, g, b;
 };
 Rgb ToRgb(TColor c) { return {double(GetRValue(c)), double(GetGValue(c)), double(GetBValue(c))}; }
-Rgb Mix(const Rgb& a, double wa, const Rgb& b, double wb, const Rgb& c, double wc) {
+Rgb Mix(const Rgb& a, double wa, const Rgb& b, double wb, const Rgb& c, double wc)
+{
     return {a.r * wa + b.r * wb + c.r * wc, a.g * wa + b.g * wb + c.g * wc, a.b * wa + b.b * wb + c.b * wc};
 }
 // Position of v between lo and hi (the two pixels that hold the vertex
 // colours), 0..1.
 double Along(int v, int lo, int hi) { return hi == lo ? 0.0 : double(v - lo) / double(hi - lo); }
-}  // namespace
+} // namespace
 
-TColor GradientColorAt(TColor StartColor, TColor StopColor, int Direction, const TRect& R, int x, int y) {
+TColor GradientColorAt(TColor StartColor, TColor StopColor, int Direction, const TRect& R, int x, int y)
+{
     const TColor s = ColorToRGB(StartColor), e = ColorToRGB(StopColor);
     const TColor m = RGB(2 * GetRValue(s) / 3 + GetRValue(e) / 3, 2 * GetGValue(s) / 3 + GetGValue(e) / 3,
                          2 * GetBValue(s) / 3 + GetBValue(e) / 3);
@@ -206,13 +249,17 @@ TColor GradientColorAt(TColor StartColor, TColor StopColor, int Direction, const
         break;
     }
     case gdTopLeftToBottomRight:
-        if (u >= v) c = Mix(S, 1 - u, M, u - v, E, v);
-        else c = Mix(S, 1 - v, M, v - u, E, u);
+        if (u >= v)
+            c = Mix(S, 1 - u, M, u - v, E, v);
+        else
+            c = Mix(S, 1 - v, M, v - u, E, u);
         break;
     case gbBottomLeftToTopTight: {
-        const double w = 1 - u;  // measured from the right edge
-        if (w >= v) c = Mix(S, 1 - w, M, w - v, E, v);
-        else c = Mix(S, 1 - v, M, v - w, E, w);
+        const double w = 1 - u; // measured from the right edge
+        if (w >= v)
+            c = Mix(S, 1 - w, M, w - v, E, v);
+        else
+            c = Mix(S, 1 - v, M, v - w, E, w);
         break;
     }
     case gbBorderToCenter: {
@@ -220,8 +267,10 @@ TColor GradientColorAt(TColor StartColor, TColor StopColor, int Direction, const
         // the border; corners are Start, edge midpoints Mid, centre Stop.
         const double a = x <= midX ? 1 - Along(x, R.Left, midX) : Along(x, midX, right);
         const double b = y <= midY ? 1 - Along(y, R.Top, midY) : Along(y, midY, bottom);
-        if (a >= b) c = Mix(E, 1 - a, M, a - b, S, b);
-        else c = Mix(E, 1 - b, M, b - a, S, a);
+        if (a >= b)
+            c = Mix(E, 1 - a, M, a - b, S, b);
+        else
+            c = Mix(E, 1 - b, M, b - a, S, a);
         break;
     }
     default: break;
@@ -229,8 +278,10 @@ TColor GradientColorAt(TColor StartColor, TColor StopColor, int Direction, const
     return RGB(Channel(c.r), Channel(c.g), Channel(c.b));
 }
 
-void FillGradient(TCanvas& Canvas, TColor StartColor, TColor StopColor, int Direction, const TRect& Rect) {
-    if (Direction < gdHorizontal || Direction > gbBorderToCenter || Rect.IsEmpty()) return;
+void FillGradient(TCanvas& Canvas, TColor StartColor, TColor StopColor, int Direction, const TRect& Rect)
+{
+    if (Direction < gdHorizontal || Direction > gbBorderToCenter || Rect.IsEmpty())
+        return;
     QPainter* p = Canvas.Painter();
     if (!UseGradientFill) {
         p->fillRect(ToQRect(Rect), ToQColor(StartColor));
@@ -247,7 +298,8 @@ void FillGradient(TCanvas& Canvas, TColor StartColor, TColor StopColor, int Dire
     p->drawImage(QPoint(Rect.Left, Rect.Top), image);
 }
 
-void DrawFlatFrame(TCanvas& Canvas, TColor InnerColor, const TRect& Rect, int Width) {
+void DrawFlatFrame(TCanvas& Canvas, TColor InnerColor, const TRect& Rect, int Width)
+{
     TRect r = Rect;
     const TColor oldBrush = Canvas.Brush().Color();
     const TBrushStyle oldStyle = Canvas.Brush().Style();
@@ -262,23 +314,31 @@ void DrawFlatFrame(TCanvas& Canvas, TColor InnerColor, const TRect& Rect, int Wi
     Canvas.Brush().SetStyle(oldStyle);
 }
 
-void DrawFlatBorderColor(TControl* Control, TCanvas& Canvas, int Width, TColor Color) {
+void DrawFlatBorderColor(TControl* Control, TCanvas& Canvas, int Width, TColor Color)
+{
     DrawFlatFrame(Canvas, Color, Rect(0, 0, Control->Width(), Control->Height()), Width);
 }
 
-void DrawFlatBorder(TControl* Control, TCanvas& Canvas, int Width) {
+void DrawFlatBorder(TControl* Control, TCanvas& Canvas, int Width)
+{
     const bool published = Control->ClassInfo().FindProperty("Color") != nullptr;
     DrawFlatBorderColor(Control, Canvas, Width, published ? Control->Color() : clBtnFace);
 }
 
-void DrawParentBackground(TControl* Control, TCanvas& Canvas) {
+void DrawParentBackground(TControl* Control, TCanvas& Canvas)
+{
     TWinControl* parent = Control->Parent();
-    if (!parent) return;
+    if (!parent)
+        return;
     // A graphic child is painted again by its parent's painting: never
     // paint the same control's background within itself.
     thread_local std::set<TControl*> painting;
-    if (!painting.insert(Control).second) return;
-    struct Done { TControl* c; ~Done() { painting.erase(c); } } done{Control};
+    if (!painting.insert(Control).second)
+        return;
+    struct Done {
+        TControl* c;
+        ~Done() { painting.erase(c); }
+    } done{Control};
     const TPoint o = Control->ClientOffset();
     Canvas.SaveState();
     Canvas.MoveOrigin(-(Control->Left() + o.X), -(Control->Top() + o.Y));
@@ -288,9 +348,11 @@ void DrawParentBackground(TControl* Control, TCanvas& Canvas) {
     Canvas.RestoreState();
 }
 
-void LoadImageStrip(TImageList& ImageList, TBitmap& Work, const TBitmap& Strip) {
+void LoadImageStrip(TImageList& ImageList, TBitmap& Work, const TBitmap& Strip)
+{
     Work.SetSize(ImageList.Width(), ImageList.Height());
-    if (Strip.Empty() || Strip.Height() == 0 || Strip.Width() % Strip.Height() != 0) return;
+    if (Strip.Empty() || Strip.Height() == 0 || Strip.Width() % Strip.Height() != 0)
+        return;
     const int count = Strip.Width() / Strip.Height();
     const QImage& strip = Strip.Image();
     for (int k = 0; k < count; ++k) {
@@ -303,14 +365,16 @@ namespace {
 struct SharedLists {
     std::unique_ptr<TImageList> buttons, calendarButtons, pageGroup, panelGroup, calender;
 };
-SharedLists& Shared() {
+SharedLists& Shared()
+{
     static SharedLists lists;
     return lists;
 }
 
 void InitGlyphResources();
 
-TImageList& Load(std::unique_ptr<TImageList>& slot, int size, const char* name) {
+TImageList& Load(std::unique_ptr<TImageList>& slot, int size, const char* name)
+{
     if (!slot) {
         InitGlyphResources();
         slot = std::make_unique<TImageList>(size, size);
@@ -320,7 +384,7 @@ TImageList& Load(std::unique_ptr<TImageList>& slot, int size, const char* name) 
     }
     return *slot;
 }
-}  // namespace
+} // namespace
 
 TImageList& XButtonBitmaps() { return Load(Shared().buttons, 10, "XButtonBitmaps"); }
 TImageList& XCalendarButtons() { return Load(Shared().calendarButtons, 15, "XCalendarButtons"); }
@@ -334,8 +398,9 @@ void FreeSharedImageLists() { Shared() = SharedLists{}; }
 // linker keeps them.
 static void InitControlGlyphs() { Q_INIT_RESOURCE(control_glyphs); }
 namespace {
-void InitGlyphResources() {
+void InitGlyphResources()
+{
     static const bool done = (InitControlGlyphs(), true);
     (void)done;
 }
-}  // namespace
+} // namespace

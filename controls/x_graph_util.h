@@ -17,9 +17,24 @@ constexpr int RGBMAX = 255;
 
 // One flag per flag of the platform's text-drawing call, in bit order.
 enum class TTextFormatFlag {
-    tfBottom, tfCalcRect, tfCenter, tfEditControl, tfEndEllipsis, tfPathEllipsis, tfExpandTabs,
-    tfExternalLeading, tfLeft, tfModifyString, tfNoClip, tfNoPrefix, tfRight, tfRtlReading, tfSingleLine,
-    tfTop, tfVerticalCenter, tfWordBreak
+    tfBottom,
+    tfCalcRect,
+    tfCenter,
+    tfEditControl,
+    tfEndEllipsis,
+    tfPathEllipsis,
+    tfExpandTabs,
+    tfExternalLeading,
+    tfLeft,
+    tfModifyString,
+    tfNoClip,
+    tfNoPrefix,
+    tfRight,
+    tfRtlReading,
+    tfSingleLine,
+    tfTop,
+    tfVerticalCenter,
+    tfWordBreak
 };
 using enum TTextFormatFlag;
 using TTextFormat = TSet<TTextFormatFlag>;
@@ -44,7 +59,7 @@ enum TGradientDirection : int {
     gbBorderToCenter = 6
 };
 
-constexpr TColor FlatFrameColor = 13276805;  // 0xCA9685
+constexpr TColor FlatFrameColor = 13276805; // 0xCA9685
 constexpr bool UseGradientFill = true;
 
 struct THLS {

@@ -33,20 +33,24 @@ public:
     int Extent() const { return FExtent.Extent; }
 
 protected:
-    void CreateParams(TCreateParams& Params) override {
+    void CreateParams(TCreateParams& Params) override
+    {
         Base::CreateParams(Params);
         FlatCreateParams(this->BorderStyle(), Params);
     }
-    void WMNCPaint(TMessage& Message) override {
+    void WMNCPaint(TMessage& Message) override
+    {
         Base::WMNCPaint(Message);
         if (TCanvas* canvas = TWMPaint(Message).Canvas(); canvas && this->BorderStyle() == bsSingle)
             DrawFlatBorder(this, *canvas, 0);
     }
-    void DefaultHandler(TMessage& Message) override {
+    void DefaultHandler(TMessage& Message) override
+    {
         Base::DefaultHandler(Message);
         TrackListExtent(FExtent, *this, Message);
     }
-    void CMFontChanged(TMessage& Message) override {
+    void CMFontChanged(TMessage& Message) override
+    {
         Base::CMFontChanged(Message);
         FExtent.FontChanged(*this);
     }
@@ -66,4 +70,3 @@ class TXCheckListBox : public TXFlatList<TCheckListBox> {
 public:
     using TXFlatList::TXFlatList;
 };
-

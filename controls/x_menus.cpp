@@ -12,44 +12,54 @@ constexpr int kDropGlyph = 12;
 constexpr int kDropGlyphRoom = 25;
 constexpr int kMinItemWidth = 80;
 
-void CentreImage(TCanvas& c, const TImageList& list, int index, const TRect& area, int shift, bool enabled) {
+void CentreImage(TCanvas& c, const TImageList& list, int index, const TRect& area, int shift, bool enabled)
+{
     list.Draw(c, area.Left + (area.Width() - list.Width()) / 2 + shift,
               area.Top + (area.Height() - list.Height()) / 2 + shift, index, enabled);
 }
 
-void DrawCaption(TCanvas& c, TRect r, const std::string& text, TTextFormat format) {
+void DrawCaption(TCanvas& c, TRect r, const std::string& text, TTextFormat format)
+{
     DrawTextFormatConst(c, r, text, format);
 }
 
-bool IsLastTopLevelItem(const TMenuItem* Item) {
+bool IsLastTopLevelItem(const TMenuItem* Item)
+{
     const TMenuItem* root = Item->Parent();
     for (int i = root->Count() - 1; i >= 0; --i)
-        if (root->Items(i)->Visible()) return root->Items(i) == Item;
+        if (root->Items(i)->Visible())
+            return root->Items(i) == Item;
     return false;
 }
-}  // namespace
+} // namespace
 
-bool IsTopLevelMainItem(const TMenuItem* Item) {
+bool IsTopLevelMainItem(const TMenuItem* Item)
+{
     const TMenu* menu = Item->GetParentMenu();
     return menu && dynamic_cast<const TMainMenu*>(menu) && Item->Parent() == &menu->Items();
 }
 
-TSize MenuImageColumnSize(const TMenuItem* Item) {
+TSize MenuImageColumnSize(const TMenuItem* Item)
+{
     const TMenu* menu = Item->GetParentMenu();
     if (menu && menu->Images() && Item->ImageIndex() >= 0)
         return {std::max(menu->Images()->Width(), 24), menu->Images()->Height()};
     return {IsTopLevelMainItem(Item) ? 4 : 24, 18};
 }
 
-void XMeasureMenuItem(TMenuItem* Item, TCanvas& Canvas, int& Width, int& Height) {
+void XMeasureMenuItem(TMenuItem* Item, TCanvas& Canvas, int& Width, int& Height)
+{
     const TSize image = MenuImageColumnSize(Item);
     Width = image.cx;
     Height = image.cy;
     std::string text = Item->IsLine() ? std::string() : Item->Caption();
-    if (Item->ShortCut()) text += ShortCutToText(Item->ShortCut()) + "WWW";
+    if (Item->ShortCut())
+        text += ShortCutToText(Item->ShortCut()) + "WWW";
     Width += Canvas.TextWidth(text) + 20;
-    if (Item->Caption().find('&') != std::string::npos) Width -= Canvas.TextWidth("&");
-    if (!IsTopLevelMainItem(Item)) Width = std::max(Width, kMinItemWidth);
+    if (Item->Caption().find('&') != std::string::npos)
+        Width -= Canvas.TextWidth("&");
+    if (!IsTopLevelMainItem(Item))
+        Width = std::max(Width, kMinItemWidth);
     if (Item->IsLine()) {
         Height = 5;
         return;
@@ -58,7 +68,8 @@ void XMeasureMenuItem(TMenuItem* Item, TCanvas& Canvas, int& Width, int& Height)
     Height = std::max(image.cy + 6, th + static_cast<int>(std::lrint(th / 2.0)));
 }
 
-void XDrawMenuItem(TMenuItem* Item, TCanvas& c, const TRect& R, TOwnerDrawState State) {
+void XDrawMenuItem(TMenuItem* Item, TCanvas& c, const TRect& R, TOwnerDrawState State)
+{
     const TMenu* menu = Item->GetParentMenu();
     const bool top = IsTopLevelMainItem(Item);
     const bool enabled = Item->Enabled();
@@ -66,8 +77,8 @@ void XDrawMenuItem(TMenuItem* Item, TCanvas& c, const TRect& R, TOwnerDrawState 
     const bool selected = (State.Contains(odSelected) || (top && State.Contains(odHotLight))) && enabled;
     const bool hasImage = menu && menu->Images() && Item->ImageIndex() >= 0;
     const TSize image = MenuImageColumnSize(Item);
-    const TRect I = top && !hasImage ? Rect(R.Left, R.Top, R.Left, R.Bottom)
-                                     : Rect(R.Left, R.Top, R.Left + image.cx, R.Bottom);
+    const TRect I =
+        top && !hasImage ? Rect(R.Left, R.Top, R.Left, R.Bottom) : Rect(R.Left, R.Top, R.Left + image.cx, R.Bottom);
     TRect T = Rect(I.Right, R.Top, R.Right, R.Bottom);
 
     c.Brush().SetStyle(bsSolid);
@@ -111,7 +122,8 @@ void XDrawMenuItem(TMenuItem* Item, TCanvas& c, const TRect& R, TOwnerDrawState 
         return;
     }
     T.Left += 3;
-    if (!top) T.Left += 4;
+    if (!top)
+        T.Left += 4;
     const TColor color = enabled ? clBlack : clInactiveCaption;
     TTextFormat format{tfSingleLine, tfVerticalCenter};
     format.Include(top ? tfCenter : tfLeft);
@@ -134,7 +146,8 @@ void XDrawMenuItem(TMenuItem* Item, TCanvas& c, const TRect& R, TOwnerDrawState 
     }
 }
 
-void DrawFlatMenuFrame(TCanvas& c, const TRect& R) {
+void DrawFlatMenuFrame(TCanvas& c, const TRect& R)
+{
     c.Brush().SetStyle(bsSolid);
     c.Brush().SetColor(FlatFrameColor);
     c.FrameRect(R);
@@ -155,7 +168,8 @@ void DrawFlatMenuFrame(TCanvas& c, const TRect& R) {
                  Rect(R.Left + 1, R.Top + 1, R.Left + 3, R.Bottom - 1));
 }
 
-void HookMenuItems(TMenuItem& Root) {
+void HookMenuItems(TMenuItem& Root)
+{
     for (int i = 0; i < Root.Count(); ++i) {
         TMenuItem* item = Root.Items(i);
         item->OnMeasureItem = [item](TObject*, TCanvas& c, int& w, int& h) { XMeasureMenuItem(item, c, w, h); };
@@ -168,31 +182,36 @@ void HookMenuItems(TMenuItem& Root) {
 
 // ---- TXMainMenu, TXPopupMenu
 
-const TClassInfo& TXMainMenu::StaticClassInfo() {
+const TClassInfo& TXMainMenu::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TXMainMenu>()};
     return info;
 }
 
 TXMainMenu::TXMainMenu(TComponent* AOwner) : TMainMenu(AOwner) { SetOwnerDraw(true); }
 
-void TXMainMenu::MenuChanged(TObject* Sender, TMenuItem* Source, bool Rebuild) {
+void TXMainMenu::MenuChanged(TObject* Sender, TMenuItem* Source, bool Rebuild)
+{
     HookMenuItems(Items());
     TMainMenu::MenuChanged(Sender, Source, Rebuild);
 }
 
-const TClassInfo& TXPopupMenu::StaticClassInfo() {
+const TClassInfo& TXPopupMenu::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TXPopupMenu>()};
     return info;
 }
 
 TXPopupMenu::TXPopupMenu(TComponent* AOwner) : TPopupMenu(AOwner) { SetOwnerDraw(true); }
 
-void TXPopupMenu::MenuChanged(TObject* Sender, TMenuItem* Source, bool Rebuild) {
+void TXPopupMenu::MenuChanged(TObject* Sender, TMenuItem* Source, bool Rebuild)
+{
     HookMenuItems(Items());
     TPopupMenu::MenuChanged(Sender, Source, Rebuild);
 }
 
-TMenuItem* AddMenuItem(TMenu* Menu, const std::string& Caption, TMenuItem* Parent, int ImageIndex) {
+TMenuItem* AddMenuItem(TMenu* Menu, const std::string& Caption, TMenuItem* Parent, int ImageIndex)
+{
     auto* item = new TMenuItem(Menu->Owner());
     item->SetCaption(Caption);
     item->SetImageIndex(ImageIndex);

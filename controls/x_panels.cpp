@@ -10,20 +10,23 @@
 #include "platform/ui/qt_bridge.h"
 
 namespace {
-const std::string_view kDirectionNames[] = {"gdHorizontal", "gdVertical", "gdHorizontalCenter", "gdVerticalCenter",
-                                            "gdTopLeftToBottomRight", "gbBottomLeftToTopTight", "gbBorderToCenter"};
+const std::string_view kDirectionNames[] = {
+    "gdHorizontal",           "gdVertical",      "gdHorizontalCenter", "gdVerticalCenter", "gdTopLeftToBottomRight",
+    "gbBottomLeftToTopTight", "gbBorderToCenter"};
 const TEnumTypeInfo kDirectionType{"TGradientDirection", kDirectionNames};
 
-TTextFormat AlignmentFormat(TAlignment a) {
+TTextFormat AlignmentFormat(TAlignment a)
+{
     switch (a) {
     case taRightJustify: return {tfRight};
     case taCenter: return {tfCenter};
     default: return {tfLeft};
     }
 }
-}  // namespace
+} // namespace
 
-void DrawCaptionText(TCanvas& Canvas, const std::string& Text, TRect Rect, TTextFormat Format, bool Enabled) {
+void DrawCaptionText(TCanvas& Canvas, const std::string& Text, TRect Rect, TTextFormat Format, bool Enabled)
+{
     const TColor fontColor = Canvas.Font().Color();
     if (!Enabled) {
         TRect r = Rect;
@@ -36,7 +39,8 @@ void DrawCaptionText(TCanvas& Canvas, const std::string& Text, TRect Rect, TText
     Canvas.Font().SetColor(fontColor);
 }
 
-void FlatCreateParams(TBorderStyle BorderStyle, TCreateParams& Params) {
+void FlatCreateParams(TBorderStyle BorderStyle, TCreateParams& Params)
+{
     if (BorderStyle == bsSingle) {
         Params.Style |= WS_BORDER;
         Params.ExStyle &= ~WS_EX_CLIENTEDGE;
@@ -45,62 +49,99 @@ void FlatCreateParams(TBorderStyle BorderStyle, TCreateParams& Params) {
 
 // ---- TXPanel
 
-const TClassInfo& TXPanel::StaticClassInfo() {
-    static const TClassInfo info{TPublished<TXPanel>()
-        .Integer("Color", &TXPanel::Color, &TXPanel::SetColor)
-        .Boolean("Transparent", &TXPanel::Transparent, &TXPanel::Transparent, false)
-        .Boolean("GradientFill", &TXPanel::GradientFill, &TXPanel::SetGradientFill, false)
-        .Enumeration("GradientDirection", &TXPanel::GradientDirection, &TXPanel::SetGradientDirection,
-                     kDirectionType, 0)
-        .Integer("GradientColor", &TXPanel::GradientColor, &TXPanel::SetGradientColor, clBtnFace)
-        .Integer("GradientStopColor", &TXPanel::GradientStopColor, &TXPanel::SetGradientStopColor, clBtnShadow)};
+const TClassInfo& TXPanel::StaticClassInfo()
+{
+    static const TClassInfo info{
+        TPublished<TXPanel>()
+            .Integer("Color", &TXPanel::Color, &TXPanel::SetColor)
+            .Boolean("Transparent", &TXPanel::Transparent, &TXPanel::Transparent, false)
+            .Boolean("GradientFill", &TXPanel::GradientFill, &TXPanel::SetGradientFill, false)
+            .Enumeration("GradientDirection", &TXPanel::GradientDirection, &TXPanel::SetGradientDirection,
+                         kDirectionType, 0)
+            .Integer("GradientColor", &TXPanel::GradientColor, &TXPanel::SetGradientColor, clBtnFace)
+            .Integer("GradientStopColor", &TXPanel::GradientStopColor, &TXPanel::SetGradientStopColor, clBtnShadow)};
     return info;
 }
 
-TXPanel::TXPanel(TComponent* AOwner) : TCustomPanel(AOwner) {
+TXPanel::TXPanel(TComponent* AOwner) : TCustomPanel(AOwner)
+{
     SetBorderStyle(bsSingle);
     SetParentColor(true);
 }
 
-void TXPanel::SetGradientFill(bool value) { if (value != FGradientFill) { FGradientFill = value; Invalidate(); } }
-void TXPanel::SetGradientDirection(int value) { if (value != FGradientDirection) { FGradientDirection = value; Invalidate(); } }
-void TXPanel::SetGradientColor(TColor value) { if (value != FGradientColor) { FGradientColor = value; Invalidate(); } }
-void TXPanel::SetGradientStopColor(TColor value) { if (value != FGradientStopColor) { FGradientStopColor = value; Invalidate(); } }
+void TXPanel::SetGradientFill(bool value)
+{
+    if (value != FGradientFill) {
+        FGradientFill = value;
+        Invalidate();
+    }
+}
+void TXPanel::SetGradientDirection(int value)
+{
+    if (value != FGradientDirection) {
+        FGradientDirection = value;
+        Invalidate();
+    }
+}
+void TXPanel::SetGradientColor(TColor value)
+{
+    if (value != FGradientColor) {
+        FGradientColor = value;
+        Invalidate();
+    }
+}
+void TXPanel::SetGradientStopColor(TColor value)
+{
+    if (value != FGradientStopColor) {
+        FGradientStopColor = value;
+        Invalidate();
+    }
+}
 
-void TXPanel::CreateParams(TCreateParams& Params) {
+void TXPanel::CreateParams(TCreateParams& Params)
+{
     TCustomPanel::CreateParams(Params);
     Params.Style &= ~WS_BORDER;
     Params.ExStyle &= ~WS_EX_CLIENTEDGE;
 }
 
-void TXPanel::WMNCCalcSize(TMessage& Message) {
+void TXPanel::WMNCCalcSize(TMessage& Message)
+{
     TCustomPanel::WMNCCalcSize(Message);
-    if (BorderStyle() == bsSingle) InflateRect(TWMNCCalcSize(Message).Rect(), -1, -1);
+    if (BorderStyle() == bsSingle)
+        InflateRect(TWMNCCalcSize(Message).Rect(), -1, -1);
 }
 
-void TXPanel::WMNCPaint(TMessage& Message) {
+void TXPanel::WMNCPaint(TMessage& Message)
+{
     TCanvas* canvas = TWMPaint(Message).Canvas();
-    if (BorderStyle() == bsSingle && canvas) DrawFlatFrame(*canvas, Color(), Rect(0, 0, Width(), Height()), 0);
-    else TCustomPanel::WMNCPaint(Message);
+    if (BorderStyle() == bsSingle && canvas)
+        DrawFlatFrame(*canvas, Color(), Rect(0, 0, Width(), Height()), 0);
+    else
+        TCustomPanel::WMNCPaint(Message);
 }
 
-void TXPanel::WMNCHitTest(TMessage& Message) {
+void TXPanel::WMNCHitTest(TMessage& Message)
+{
     TCustomPanel::WMNCHitTest(Message);
     if (Transparent && !ComponentState().Contains(TComponentStateItem::csDesigning) && Message.Result == HTCLIENT)
         Message.Result = HTTRANSPARENT;
 }
 
-void TXPanel::CMMouseEnter(TMessage& Message) {
+void TXPanel::CMMouseEnter(TMessage& Message)
+{
     TCustomPanel::CMMouseEnter(Message);
     MouseEnter();
 }
 
-void TXPanel::CMMouseLeave(TMessage& Message) {
+void TXPanel::CMMouseLeave(TMessage& Message)
+{
     TCustomPanel::CMMouseLeave(Message);
     MouseLeave();
 }
 
-void TXPanel::Paint() {
+void TXPanel::Paint()
+{
     TCanvas& c = Canvas();
     const TRect client = ClientRect();
     if (FGradientFill) {
@@ -112,19 +153,22 @@ void TXPanel::Paint() {
     if (!Caption().empty()) {
         c.Brush().SetStyle(bsClear);
         c.SetFont(Font());
-        TTextFormat format = AlignmentFormat(Alignment()) + TTextFormat{tfEndEllipsis, tfExpandTabs, tfVerticalCenter, tfWordBreak};
+        TTextFormat format =
+            AlignmentFormat(Alignment()) + TTextFormat{tfEndEllipsis, tfExpandTabs, tfVerticalCenter, tfWordBreak};
         TRect measure = client;
         DrawTextFormatConst(c, measure, Caption(), format + TTextFormat{tfCalcRect});
         TRect r = client;
         r.Top = std::max(0, (Height() - RectHeight(measure)) / 2);
         DrawCaptionText(c, Caption(), r, format, Enabled());
     }
-    if (OnPaint) OnPaint(this);
+    if (OnPaint)
+        OnPaint(this);
 }
 
 // ---- TXMemo
 
-const TClassInfo& TXMemo::StaticClassInfo() {
+const TClassInfo& TXMemo::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TXMemo>().Integer("Color", &TXMemo::Color, &TXMemo::SetColor)};
     return info;
 }
@@ -132,12 +176,14 @@ const TClassInfo& TXMemo::StaticClassInfo() {
 // The flat border replaces the base's sunken edge from the start.
 TXMemo::TXMemo(TComponent* AOwner) : TCustomMemo(AOwner) { UpdateClientRect(); }
 
-void TXMemo::CreateParams(TCreateParams& Params) {
+void TXMemo::CreateParams(TCreateParams& Params)
+{
     TCustomMemo::CreateParams(Params);
     FlatCreateParams(BorderStyle(), Params);
 }
 
-void TXMemo::WMNCPaint(TMessage& Message) {
+void TXMemo::WMNCPaint(TMessage& Message)
+{
     TCustomMemo::WMNCPaint(Message);
     if (TCanvas* canvas = TWMPaint(Message).Canvas(); canvas && BorderStyle() == bsSingle)
         DrawFlatBorder(this, *canvas, 1);
@@ -145,23 +191,28 @@ void TXMemo::WMNCPaint(TMessage& Message) {
 
 // ---- TXScrollBox
 
-const TClassInfo& TXScrollBox::StaticClassInfo() {
-    static const TClassInfo info{TPublished<TXScrollBox>().Integer("Color", &TXScrollBox::Color, &TXScrollBox::SetColor)};
+const TClassInfo& TXScrollBox::StaticClassInfo()
+{
+    static const TClassInfo info{
+        TPublished<TXScrollBox>().Integer("Color", &TXScrollBox::Color, &TXScrollBox::SetColor)};
     return info;
 }
 
-TXScrollBox::TXScrollBox(TComponent* AOwner) : TScrollBox(AOwner) {
+TXScrollBox::TXScrollBox(TComponent* AOwner) : TScrollBox(AOwner)
+{
     HorzScrollBar().SetStyle(TScrollBarStyle::ssFlat);
     VertScrollBar().SetStyle(TScrollBarStyle::ssFlat);
-    UpdateClientRect();  // the flat border replaces the base's sunken edge
+    UpdateClientRect(); // the flat border replaces the base's sunken edge
 }
 
-void TXScrollBox::CreateParams(TCreateParams& Params) {
+void TXScrollBox::CreateParams(TCreateParams& Params)
+{
     TScrollBox::CreateParams(Params);
     FlatCreateParams(BorderStyle(), Params);
 }
 
-void TXScrollBox::WMNCPaint(TMessage& Message) {
+void TXScrollBox::WMNCPaint(TMessage& Message)
+{
     TScrollBox::WMNCPaint(Message);
     if (TCanvas* canvas = TWMPaint(Message).Canvas(); canvas && BorderStyle() == bsSingle)
         DrawFlatBorder(this, *canvas, 0);
@@ -169,12 +220,14 @@ void TXScrollBox::WMNCPaint(TMessage& Message) {
 
 // ---- TXGroupBox
 
-const TClassInfo& TXGroupBox::StaticClassInfo() {
+const TClassInfo& TXGroupBox::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TXGroupBox>().Integer("Color", &TXGroupBox::Color, &TXGroupBox::SetColor)};
     return info;
 }
 
-void TXGroupBox::Paint() {
+void TXGroupBox::Paint()
+{
     TCanvas& c = Canvas();
     c.SetFont(Font());
     const int h = c.TextHeight("0");
@@ -196,12 +249,16 @@ std::function<bool(const std::string&)> TXURLLabel::Opener = [](const std::strin
     return QDesktopServices::openUrl(QUrl(ToQString(url)));
 };
 
-std::string URLLabelTarget(const std::string& Caption) {
+std::string URLLabelTarget(const std::string& Caption)
+{
     const std::string text = Trim(Caption);
-    if (text.empty()) return {};
+    if (text.empty())
+        return {};
     for (const char* scheme : {"http://", "https://", "ftp://", "mailto:"})
-        if (StartsText(scheme, text)) return text;
-    if (StartsText("www.", text)) return "http://" + text;
+        if (StartsText(scheme, text))
+            return text;
+    if (StartsText("www.", text))
+        return "http://" + text;
     const auto at = text.find('@');
     if (at != std::string::npos && at > 0 && text.find('.', at) != std::string::npos &&
         text.find_first_of(" /\\") == std::string::npos)
@@ -213,43 +270,69 @@ std::string URLLabelTarget(const std::string& Caption) {
     return {};
 }
 
-const TClassInfo& TXURLLabel::StaticClassInfo() {
+const TClassInfo& TXURLLabel::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TXURLLabel>()};
     return info;
 }
 
-TXURLLabel::TXURLLabel(TComponent* AOwner) : TCustomLabel(AOwner) {
+TXURLLabel::TXURLLabel(TComponent* AOwner) : TCustomLabel(AOwner)
+{
     Font().SetColor(static_cast<TColor>(0xFF0000));
     Font().SetStyle(Font().Style() + TFontStyles{fsUnderline});
 }
 
-void TXURLLabel::Click() {
+void TXURLLabel::Click()
+{
     TCustomLabel::Click();
     const std::string target = URLLabelTarget(Caption());
-    if (!target.empty() && Opener) Opener(target);
+    if (!target.empty() && Opener)
+        Opener(target);
 }
 
 // ---- TXSeparator
 
-const TClassInfo& TXSeparator::StaticClassInfo() {
-    static const TClassInfo info{TPublished<TXSeparator>()
-        .Integer("Color", &TXSeparator::Color, &TXSeparator::SetColor)
-        .Boolean("ShowGradient", &TXSeparator::ShowGradient, &TXSeparator::SetShowGradient, true)
-        .Enumeration("Orientation", &TXSeparator::Orientation, &TXSeparator::SetOrientation, kDirectionType, 0)
-        .Integer("HighlightColor", &TXSeparator::HighlightColor, &TXSeparator::SetHighlightColor, clHighlight)};
+const TClassInfo& TXSeparator::StaticClassInfo()
+{
+    static const TClassInfo info{
+        TPublished<TXSeparator>()
+            .Integer("Color", &TXSeparator::Color, &TXSeparator::SetColor)
+            .Boolean("ShowGradient", &TXSeparator::ShowGradient, &TXSeparator::SetShowGradient, true)
+            .Enumeration("Orientation", &TXSeparator::Orientation, &TXSeparator::SetOrientation, kDirectionType, 0)
+            .Integer("HighlightColor", &TXSeparator::HighlightColor, &TXSeparator::SetHighlightColor, clHighlight)};
     return info;
 }
 
-TXSeparator::TXSeparator(TComponent* AOwner) : TGraphicControl(AOwner) {
+TXSeparator::TXSeparator(TComponent* AOwner) : TGraphicControl(AOwner)
+{
     SetBounds(0, 0, 200, 2);
     SetColor(clBtnFace);
 }
 
-void TXSeparator::SetShowGradient(bool value) { if (value != FShowGradient) { FShowGradient = value; Invalidate(); } }
-void TXSeparator::SetOrientation(int value) { if (value != FOrientation) { FOrientation = value; Invalidate(); } }
-void TXSeparator::SetHighlightColor(TColor value) { if (value != FHighlightColor) { FHighlightColor = value; Invalidate(); } }
+void TXSeparator::SetShowGradient(bool value)
+{
+    if (value != FShowGradient) {
+        FShowGradient = value;
+        Invalidate();
+    }
+}
+void TXSeparator::SetOrientation(int value)
+{
+    if (value != FOrientation) {
+        FOrientation = value;
+        Invalidate();
+    }
+}
+void TXSeparator::SetHighlightColor(TColor value)
+{
+    if (value != FHighlightColor) {
+        FHighlightColor = value;
+        Invalidate();
+    }
+}
 
-void TXSeparator::Paint() {
+void TXSeparator::Paint()
+{
     TCanvas& c = Canvas();
     if (FShowGradient) {
         FillGradient(c, FHighlightColor, Color(), FOrientation, ClientRect());
@@ -259,7 +342,8 @@ void TXSeparator::Paint() {
     }
 }
 
-void TXSeparator::CMColorChanged(TMessage& Message) {
+void TXSeparator::CMColorChanged(TMessage& Message)
+{
     TGraphicControl::CMColorChanged(Message);
     Invalidate();
 }

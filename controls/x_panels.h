@@ -12,7 +12,7 @@ class TXPanel : public TCustomPanel {
 public:
     explicit TXPanel(TComponent* AOwner);
 
-    bool Transparent = false;  // stored without a setter
+    bool Transparent = false; // stored without a setter
     bool GradientFill() const { return FGradientFill; }
     void SetGradientFill(bool value);
     int GradientDirection() const { return FGradientDirection; }
@@ -27,8 +27,16 @@ public:
     TNotifyEvent OnMouseLeave;
 
 protected:
-    virtual void MouseEnter() { if (OnMouseEnter) OnMouseEnter(this); }
-    virtual void MouseLeave() { if (OnMouseLeave) OnMouseLeave(this); }
+    virtual void MouseEnter()
+    {
+        if (OnMouseEnter)
+            OnMouseEnter(this);
+    }
+    virtual void MouseLeave()
+    {
+        if (OnMouseLeave)
+            OnMouseLeave(this);
+    }
     void CreateParams(TCreateParams& Params) override;
     void WMNCCalcSize(TMessage& Message) override;
     void WMNCPaint(TMessage& Message) override;

@@ -17,7 +17,7 @@ class TXPopWnd : public TPopupForm {
     PUBLISHED_CLASS(TXPopWnd, TPopupForm)
 public:
     static constexpr int StepCount = 5;
-    static constexpr int StepInterval = 5;  // ms
+    static constexpr int StepInterval = 5; // ms
 
     explicit TXPopWnd(TComponent* AOwner);
     ~TXPopWnd() override;

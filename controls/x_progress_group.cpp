@@ -16,11 +16,12 @@
 namespace {
 constexpr int kDefaultItemHeight = 50;
 constexpr int kMinPercentWidth = 20;
-}  // namespace
+} // namespace
 
 // ---- geometry
 
-TBarItemRects BarItemRects(int Index, int FirstRow, int Columns, int ClientWidth, int ItemHeight) {
+TBarItemRects BarItemRects(int Index, int FirstRow, int Columns, int ClientWidth, int ItemHeight)
+{
     const int cols = std::max(1, Columns);
     const int w = (ClientWidth - 2) / cols;
     const int p = Index - FirstRow * cols;
@@ -33,7 +34,8 @@ TBarItemRects BarItemRects(int Index, int FirstRow, int Columns, int ClientWidth
     return r;
 }
 
-TBarScrollRange BarScrollRange(int Count, int Columns, int ClientHeight, int ItemHeight) {
+TBarScrollRange BarScrollRange(int Count, int Columns, int ClientHeight, int ItemHeight)
+{
     const int cols = std::max(1, Columns);
     TBarScrollRange s;
     s.VisibleRows = ClientHeight / ItemHeight;
@@ -47,68 +49,106 @@ TBarScrollRange BarScrollRange(int Count, int Columns, int ClientHeight, int Ite
     return s;
 }
 
-int BarScrollTarget(int Request, int Position, int FirstRow, int PageRows, int MaxFirstRow) {
+int BarScrollTarget(int Request, int Position, int FirstRow, int PageRows, int MaxFirstRow)
+{
     switch (Request) {
     case SB_LINEUP: return FirstRow > 0 ? FirstRow - 1 : FirstRow;
     case SB_LINEDOWN: return FirstRow < MaxFirstRow ? FirstRow + 1 : FirstRow;
     case SB_PAGEUP: return std::max(0, FirstRow - PageRows);
     case SB_PAGEDOWN: return std::min(MaxFirstRow, FirstRow + PageRows);
-    case SB_THUMBPOSITION: case SB_THUMBTRACK: return std::clamp(Position, 0, std::max(0, MaxFirstRow));
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: return std::clamp(Position, 0, std::max(0, MaxFirstRow));
     case SB_TOP: return 0;
     case SB_BOTTOM: return MaxFirstRow;
     default: return FirstRow;
     }
 }
 
-int BarFilledWidth(int Width, int Percent) {
-    if (Percent >= 100) return Width;
+int BarFilledWidth(int Width, int Percent)
+{
+    if (Percent >= 100)
+        return Width;
     return static_cast<int>(std::lrint(Width * Percent / 100.0));
 }
 
-int BarItemAt(TPoint p, int Width, int Height, int ClientWidth, int Columns, int ItemHeight, int FirstRow, int Count) {
-    if (p.X < 0 || p.Y < 0 || p.X >= Width || p.Y >= Height) return -1;
+int BarItemAt(TPoint p, int Width, int Height, int ClientWidth, int Columns, int ItemHeight, int FirstRow, int Count)
+{
+    if (p.X < 0 || p.Y < 0 || p.X >= Width || p.Y >= Height)
+        return -1;
     const int cols = std::max(1, Columns);
     const int columnWidth = ClientWidth / cols;
-    if (columnWidth <= 0) return -1;
+    if (columnWidth <= 0)
+        return -1;
     const int row = p.Y / ItemHeight;
     const int index = p.X / columnWidth + row * cols + FirstRow * cols;
-    if (index >= Count || (row + 1) * ItemHeight > Height) return -1;
+    if (index >= Count || (row + 1) * ItemHeight > Height)
+        return -1;
     return index;
 }
 
 // ---- TXBarItem
 
-const TClassInfo& TXBarItem::StaticClassInfo() {
-    static const TClassInfo info{TPublished<TXBarItem>()
-        .String("Title", &TXBarItem::Title, &TXBarItem::SetTitle)
-        .String("Caption", &TXBarItem::Caption, &TXBarItem::SetCaption)
-        .Integer("CaptionColor", &TXBarItem::CaptionColor, &TXBarItem::SetCaptionColor, clBlack)
-        .String("Hint", &TXBarItem::Hint, &TXBarItem::SetHint)
-        .Integer("Percent", &TXBarItem::Percent, &TXBarItem::SetPercent, 0)};
+const TClassInfo& TXBarItem::StaticClassInfo()
+{
+    static const TClassInfo info{
+        TPublished<TXBarItem>()
+            .String("Title", &TXBarItem::Title, &TXBarItem::SetTitle)
+            .String("Caption", &TXBarItem::Caption, &TXBarItem::SetCaption)
+            .Integer("CaptionColor", &TXBarItem::CaptionColor, &TXBarItem::SetCaptionColor, clBlack)
+            .String("Hint", &TXBarItem::Hint, &TXBarItem::SetHint)
+            .Integer("Percent", &TXBarItem::Percent, &TXBarItem::SetPercent, 0)};
     return info;
 }
 
-void TXBarItem::SetPercent(int value) {
+void TXBarItem::SetPercent(int value)
+{
     value = std::clamp(value, 0, 100);
-    if (value == FPercent) return;
+    if (value == FPercent)
+        return;
     FPercent = static_cast<std::uint8_t>(value);
     Changed(false);
 }
-void TXBarItem::SetCaption(const std::string& value) { if (value != FCaption) { FCaption = value; Changed(false); } }
-void TXBarItem::SetTitle(const std::string& value) { if (value != FTitle) { FTitle = value; Changed(false); } }
-void TXBarItem::SetHint(const std::string& value) { if (value != FHint) { FHint = value; Changed(false); } }
-void TXBarItem::SetCaptionColor(TColor value) { if (value != FCaptionColor) { FCaptionColor = value; Changed(false); } }
+void TXBarItem::SetCaption(const std::string& value)
+{
+    if (value != FCaption) {
+        FCaption = value;
+        Changed(false);
+    }
+}
+void TXBarItem::SetTitle(const std::string& value)
+{
+    if (value != FTitle) {
+        FTitle = value;
+        Changed(false);
+    }
+}
+void TXBarItem::SetHint(const std::string& value)
+{
+    if (value != FHint) {
+        FHint = value;
+        Changed(false);
+    }
+}
+void TXBarItem::SetCaptionColor(TColor value)
+{
+    if (value != FCaptionColor) {
+        FCaptionColor = value;
+        Changed(false);
+    }
+}
 
 // ---- TXBarItems
 
-const TClassInfo& TXBarItems::StaticClassInfo() {
+const TClassInfo& TXBarItems::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TXBarItems>()};
     return info;
 }
 
 TXBarItems::TXBarItems(TXProgressBarGroup* Group) : TCollection(TXBarItem::StaticClassInfo()), FGroup(Group) {}
 
-TXBarItem* TXBarItems::Add() {
+TXBarItem* TXBarItems::Add()
+{
     BeginUpdate();
     auto* item = static_cast<TXBarItem*>(TCollection::Add());
     item->FId = ++FLastId;
@@ -116,108 +156,165 @@ TXBarItem* TXBarItems::Add() {
     return item;
 }
 
-int TXBarItems::IndexOfData(std::uint64_t Data) const {
+int TXBarItems::IndexOfData(std::uint64_t Data) const
+{
     for (int i = 0; i < Count(); ++i)
-        if (Items(i)->Data() == Data) return i;
+        if (Items(i)->Data() == Data)
+            return i;
     return -1;
 }
 
-int TXBarItems::IndexOfId(std::uint64_t Id) const {
+int TXBarItems::IndexOfId(std::uint64_t Id) const
+{
     for (int i = 0; i < Count(); ++i)
-        if (Items(i)->Id() == Id) return i;
+        if (Items(i)->Id() == Id)
+            return i;
     return -1;
 }
 
-void TXBarItems::Update(TCollectionItem* Item) {
-    if (!FGroup) return;
-    if (Item) FGroup->ItemChanged(static_cast<TXBarItem*>(Item));
-    else FGroup->ItemsChanged();
+void TXBarItems::Update(TCollectionItem* Item)
+{
+    if (!FGroup)
+        return;
+    if (Item)
+        FGroup->ItemChanged(static_cast<TXBarItem*>(Item));
+    else
+        FGroup->ItemsChanged();
 }
 
 // ---- TXProgressBarGroup
 
-const TClassInfo& TXProgressBarGroup::StaticClassInfo() {
-    static const TClassInfo info{TPublished<TXProgressBarGroup>()
-        .Boolean("ShowPercents", &TXProgressBarGroup::ShowPercents, &TXProgressBarGroup::SetShowPercents, true)
-        .Boolean("ShowCaptions", &TXProgressBarGroup::ShowCaptions, &TXProgressBarGroup::SetShowCaptions, true)
-        .Boolean("GradientFill", &TXProgressBarGroup::GradientFill, &TXProgressBarGroup::SetGradientFill, true)
-        .Integer("Columns", &TXProgressBarGroup::Columns, &TXProgressBarGroup::SetColumns, 1)
-        .Integer("BkColor", &TXProgressBarGroup::BkColor, &TXProgressBarGroup::SetBkColor, clWhite)
-        .Integer("BarColor", &TXProgressBarGroup::BarColor, &TXProgressBarGroup::SetBarColor, 32768)
-        .Integer("ItemHeight", &TXProgressBarGroup::ItemHeight, &TXProgressBarGroup::SetItemHeight, 50)};
+const TClassInfo& TXProgressBarGroup::StaticClassInfo()
+{
+    static const TClassInfo info{
+        TPublished<TXProgressBarGroup>()
+            .Boolean("ShowPercents", &TXProgressBarGroup::ShowPercents, &TXProgressBarGroup::SetShowPercents, true)
+            .Boolean("ShowCaptions", &TXProgressBarGroup::ShowCaptions, &TXProgressBarGroup::SetShowCaptions, true)
+            .Boolean("GradientFill", &TXProgressBarGroup::GradientFill, &TXProgressBarGroup::SetGradientFill, true)
+            .Integer("Columns", &TXProgressBarGroup::Columns, &TXProgressBarGroup::SetColumns, 1)
+            .Integer("BkColor", &TXProgressBarGroup::BkColor, &TXProgressBarGroup::SetBkColor, clWhite)
+            .Integer("BarColor", &TXProgressBarGroup::BarColor, &TXProgressBarGroup::SetBarColor, 32768)
+            .Integer("ItemHeight", &TXProgressBarGroup::ItemHeight, &TXProgressBarGroup::SetItemHeight, 50)};
     return info;
 }
 
 TXProgressBarGroup::TXProgressBarGroup(TComponent* AOwner)
-    : TCustomControl(AOwner), FBarItems(std::make_unique<TXBarItems>(this)) {
+    : TCustomControl(AOwner), FBarItems(std::make_unique<TXBarItems>(this))
+{
     SetControlStyle(ControlStyle() + TControlStyle{csClickEvents, csDoubleClicks});
     SetBounds(0, 0, 185, 41);
     SetColor(clBtnFace);
 }
 
-TXProgressBarGroup::~TXProgressBarGroup() {
+TXProgressBarGroup::~TXProgressBarGroup()
+{
     // The items no longer report to a group that is going.
     FBarItems->BeginUpdate();
     FBarItems.reset();
 }
 
-void TXProgressBarGroup::SetShowPercents(bool value) { if (value != FShowPercents) { FShowPercents = value; Invalidate(); } }
-void TXProgressBarGroup::SetShowCaptions(bool value) { if (value != FShowCaptions) { FShowCaptions = value; Invalidate(); } }
-void TXProgressBarGroup::SetGradientFill(bool value) { if (value != FGradientFill) { FGradientFill = value; Invalidate(); } }
-void TXProgressBarGroup::SetBkColor(TColor value) { if (value != FBkColor) { FBkColor = value; Invalidate(); } }
-void TXProgressBarGroup::SetBarColor(TColor value) { if (value != FBarColor) { FBarColor = value; Invalidate(); } }
+void TXProgressBarGroup::SetShowPercents(bool value)
+{
+    if (value != FShowPercents) {
+        FShowPercents = value;
+        Invalidate();
+    }
+}
+void TXProgressBarGroup::SetShowCaptions(bool value)
+{
+    if (value != FShowCaptions) {
+        FShowCaptions = value;
+        Invalidate();
+    }
+}
+void TXProgressBarGroup::SetGradientFill(bool value)
+{
+    if (value != FGradientFill) {
+        FGradientFill = value;
+        Invalidate();
+    }
+}
+void TXProgressBarGroup::SetBkColor(TColor value)
+{
+    if (value != FBkColor) {
+        FBkColor = value;
+        Invalidate();
+    }
+}
+void TXProgressBarGroup::SetBarColor(TColor value)
+{
+    if (value != FBarColor) {
+        FBarColor = value;
+        Invalidate();
+    }
+}
 
-void TXProgressBarGroup::SetColumns(int value) {
-    if (value == FColumns) return;
+void TXProgressBarGroup::SetColumns(int value)
+{
+    if (value == FColumns)
+        return;
     FColumns = value;
     UpdateScrollRange();
     Invalidate();
 }
 
-void TXProgressBarGroup::SetItemHeight(int value) {
-    if (value == 0) value = kDefaultItemHeight;
-    if (value == FItemHeight || value < 0) return;
+void TXProgressBarGroup::SetItemHeight(int value)
+{
+    if (value == 0)
+        value = kDefaultItemHeight;
+    if (value == FItemHeight || value < 0)
+        return;
     FItemHeight = value;
     UpdateScrollRange();
     Invalidate();
 }
 
-void TXProgressBarGroup::SetBorderStyle(TBorderStyle value) {
-    if (value == FBorderStyle) return;
+void TXProgressBarGroup::SetBorderStyle(TBorderStyle value)
+{
+    if (value == FBorderStyle)
+        return;
     FBorderStyle = value;
     RecreateWnd();
     PlaceScrollBar();
 }
 
-void TXProgressBarGroup::CreateParams(TCreateParams& Params) {
+void TXProgressBarGroup::CreateParams(TCreateParams& Params)
+{
     TCustomControl::CreateParams(Params);
     FlatCreateParams(FBorderStyle, Params);
 }
 
-void TXProgressBarGroup::WMNCCalcSize(TMessage& Message) {
+void TXProgressBarGroup::WMNCCalcSize(TMessage& Message)
+{
     TCustomControl::WMNCCalcSize(Message);
-    if (FScrollBarShown) TWMNCCalcSize(Message).Rect().Right -= ScrollBarSize();
+    if (FScrollBarShown)
+        TWMNCCalcSize(Message).Rect().Right -= ScrollBarSize();
 }
 
-void TXProgressBarGroup::WMNCPaint(TMessage& Message) {
+void TXProgressBarGroup::WMNCPaint(TMessage& Message)
+{
     TCustomControl::WMNCPaint(Message);
     if (TCanvas* canvas = TWMPaint(Message).Canvas(); canvas && FBorderStyle == bsSingle)
         DrawFlatBorder(this, *canvas, 0);
 }
 
-void TXProgressBarGroup::InitializeWidget() {
+void TXProgressBarGroup::InitializeWidget()
+{
     TCustomControl::InitializeWidget();
     FScrollBar = CreateRowScrollBar(this, Widget());
     PlaceScrollBar();
 }
 
-void TXProgressBarGroup::PlaceScrollBar() {
-    if (!FScrollBar) return;
+void TXProgressBarGroup::PlaceScrollBar()
+{
+    if (!FScrollBar)
+        return;
     UpdateClientRect();
     PlaceRowScrollBar(FScrollBar, this, FScrollBarShown, FMaxFirstRow, FPageRows, FFirstRow);
 }
 
-void TXProgressBarGroup::UpdateScrollRange() {
+void TXProgressBarGroup::UpdateScrollRange()
+{
     FFirstRow = 0;
     const bool wasShown = FScrollBarShown;
     FScrollBarShown = false;
@@ -226,16 +323,19 @@ void TXProgressBarGroup::UpdateScrollRange() {
     FPageRows = s.PageRows;
     FMaxFirstRow = s.MaxFirstRow;
     FScrollBarShown = s.Shown;
-    if (wasShown != FScrollBarShown) RecreateWnd();
+    if (wasShown != FScrollBarShown)
+        RecreateWnd();
     PlaceScrollBar();
 }
 
-void TXProgressBarGroup::WMSize(TMessage& Message) {
+void TXProgressBarGroup::WMSize(TMessage& Message)
+{
     TCustomControl::WMSize(Message);
     UpdateScrollRange();
 }
 
-void TXProgressBarGroup::ItemChanged(TXBarItem* Item) {
+void TXProgressBarGroup::ItemChanged(TXBarItem* Item)
+{
     const TBarItemRects r = ItemRects(Item->Index());
     InvalidateRect(r.Title);
     InvalidateRect(r.Caption);
@@ -243,37 +343,44 @@ void TXProgressBarGroup::ItemChanged(TXBarItem* Item) {
     Update();
 }
 
-void TXProgressBarGroup::ItemsChanged() {
+void TXProgressBarGroup::ItemsChanged()
+{
     UpdateScrollRange();
     Invalidate();
 }
 
-void TXProgressBarGroup::ScrollTo(int Row) {
-    if (Row == FFirstRow) return;
+void TXProgressBarGroup::ScrollTo(int Row)
+{
+    if (Row == FFirstRow)
+        return;
     FFirstRow = Row;
-    if (FScrollBar && FScrollBar->value() != Row) FScrollBar->setValue(Row);
+    if (FScrollBar && FScrollBar->value() != Row)
+        FScrollBar->setValue(Row);
     Invalidate();
 }
 
-void TXProgressBarGroup::Dispatch(TMessage& Message) {
+void TXProgressBarGroup::Dispatch(TMessage& Message)
+{
     if (Message.Msg == WM_VSCROLL || Message.Msg == WM_HSCROLL) {
         const TWMScroll scroll(Message);
-        ScrollTo(BarScrollTarget(scroll.ScrollCode(), scroll.Pos(), FFirstRow, FPageRows,
-                                 FMaxFirstRow));
+        ScrollTo(BarScrollTarget(scroll.ScrollCode(), scroll.Pos(), FFirstRow, FPageRows, FMaxFirstRow));
         return;
     }
     TCustomControl::Dispatch(Message);
 }
 
-TBarItemRects TXProgressBarGroup::ItemRects(int Index) {
+TBarItemRects TXProgressBarGroup::ItemRects(int Index)
+{
     return BarItemRects(Index, FFirstRow, FColumns, ClientWidth(), FItemHeight);
 }
 
-int TXProgressBarGroup::ItemAtPos(TPoint p) {
+int TXProgressBarGroup::ItemAtPos(TPoint p)
+{
     return BarItemAt(p, Width(), Height(), ClientWidth(), FColumns, FItemHeight, FFirstRow, FBarItems->Count());
 }
 
-void TXProgressBarGroup::CMHintShow(TMessage& Message) {
+void TXProgressBarGroup::CMHintShow(TMessage& Message)
+{
     THintInfo* info = &TCMHintShow(Message).HintInfo();
     const int index = ItemAtPos(info->CursorPos);
     if (index < 0) {
@@ -286,7 +393,8 @@ void TXProgressBarGroup::CMHintShow(TMessage& Message) {
     Message.Result = 0;
 }
 
-void TXProgressBarGroup::Paint() {
+void TXProgressBarGroup::Paint()
+{
     TCanvas& c = Canvas();
     c.Brush().SetColor(Color());
     c.FillRect(ClientRect());
@@ -294,10 +402,12 @@ void TXProgressBarGroup::Paint() {
     const int visibleRows = ClientHeight() / FItemHeight;
     const int first = FFirstRow * cols;
     const int last = std::min(FBarItems->Count(), first + visibleRows * cols);
-    for (int i = first; i < last; ++i) DrawBarItem(c, i);
+    for (int i = first; i < last; ++i)
+        DrawBarItem(c, i);
 }
 
-void TXProgressBarGroup::DrawBarItem(TCanvas& c, int Index) {
+void TXProgressBarGroup::DrawBarItem(TCanvas& c, int Index)
+{
     const TXBarItem* item = FBarItems->Items(Index);
     const TBarItemRects r = ItemRects(Index);
     c.SetFont(Font());
@@ -321,8 +431,10 @@ void TXProgressBarGroup::DrawBarItem(TCanvas& c, int Index) {
     const int filled = BarFilledWidth(RectWidth(bar), item->Percent());
     const TRect full = Rect(bar.Left, bar.Top, bar.Left + filled, bar.Bottom);
     const TRect empty = Rect(full.Right, bar.Top, bar.Right, bar.Bottom);
-    if (!full.IsEmpty()) FillGradient(c, FBarColor, GetHighlightColor(FBarColor, -25), gdVerticalCenter, full);
-    if (!empty.IsEmpty()) FillGradient(c, GetHighlightColor(FBkColor, -25), FBkColor, gdVerticalCenter, empty);
+    if (!full.IsEmpty())
+        FillGradient(c, FBarColor, GetHighlightColor(FBarColor, -25), gdVerticalCenter, full);
+    if (!empty.IsEmpty())
+        FillGradient(c, GetHighlightColor(FBkColor, -25), FBkColor, gdVerticalCenter, empty);
     if (FShowPercents) {
         TRect text = full;
         text.Right = std::max(text.Right, text.Left + kMinPercentWidth);

@@ -9,7 +9,8 @@
 #include "platform/ui/scroll_codes.h"
 #include "platform/ui/std_controls.h"
 
-QScrollBar* CreateRowScrollBar(TControl* Control, QWidget* Parent) {
+QScrollBar* CreateRowScrollBar(TControl* Control, QWidget* Parent)
+{
     auto* bar = new QScrollBar(Qt::Vertical, Parent);
     GuardedConnect(bar, &QScrollBar::actionTriggered, bar, [Control, bar](int action) {
         if (const int request = ScrollRequestOf(action); request >= 0)
@@ -19,10 +20,13 @@ QScrollBar* CreateRowScrollBar(TControl* Control, QWidget* Parent) {
 }
 
 void PlaceRowScrollBar(QScrollBar* Bar, const TControl* Control, bool Shown, int MaxFirstRow, int PageRows,
-                       int FirstRow) {
-    if (!Bar) return;
+                       int FirstRow)
+{
+    if (!Bar)
+        return;
     Bar->setVisible(Shown);
-    if (!Shown) return;
+    if (!Shown)
+        return;
     const TPoint o = Control->ClientOffset();
     const TRect c = Control->ClientRect();
     Bar->setGeometry(o.X + c.Width(), o.Y, ScrollBarSize(), c.Height());

@@ -10,7 +10,8 @@ namespace {
 constexpr int kMargin = 6;
 
 // One commodity with its ingredients, as the main window's memo shows it.
-TDataSource& CommoditySource() {
+TDataSource& CommoditySource()
+{
     static TDataSet data;
     static TDataSource source;
     if (!data.Active()) {
@@ -27,9 +28,10 @@ TDataSource& CommoditySource() {
     }
     return source;
 }
-}  // namespace
+} // namespace
 
-void RegisterDBControlGallerySamples() {
+void RegisterDBControlGallerySamples()
+{
     AddGallerySample("XDBMemo", {160, 48}, [](TWinControl* host) -> TControl* {
         auto* memo = new TXDBMemo(host);
         memo->SetParent(host);

@@ -5,7 +5,8 @@
 #include "platform/rtl/published.h"
 #include "platform/ui/messages.h"
 
-const TClassInfo& TXDBMemo::StaticClassInfo() {
+const TClassInfo& TXDBMemo::StaticClassInfo()
+{
     static const TClassInfo info{TPublished<TXDBMemo>()};
     return info;
 }
@@ -13,12 +14,14 @@ const TClassInfo& TXDBMemo::StaticClassInfo() {
 // The flat border replaces the base's sunken edge from the start.
 TXDBMemo::TXDBMemo(TComponent* AOwner) : TDBMemo(AOwner) { UpdateClientRect(); }
 
-void TXDBMemo::CreateParams(TCreateParams& Params) {
+void TXDBMemo::CreateParams(TCreateParams& Params)
+{
     TDBMemo::CreateParams(Params);
     FlatCreateParams(BorderStyle(), Params);
 }
 
-void TXDBMemo::WMNCPaint(TMessage& Message) {
+void TXDBMemo::WMNCPaint(TMessage& Message)
+{
     TDBMemo::WMNCPaint(Message);
     if (TCanvas* canvas = TWMPaint(Message).Canvas(); canvas && BorderStyle() == bsSingle)
         DrawFlatBorder(this, *canvas, 1);
