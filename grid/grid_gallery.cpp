@@ -76,8 +76,8 @@ TXDBGrid* MultiTitleGrid(TWinControl* host, int width, int height)
         const char* Caption;
         int Width;
     } const defs[] = {
-        {"PLU", "商品|编号 PLU", 60},        {"PLUNAME", "商品|品名 Name", 110}, {"QTY", "销售|数量 Qty", 54},
-        {"AMOUNT", "销售|金额 Amount", 64}, {"SLPRC", "单价|售价 Sale", 56},  {"CSPRC", "单价|成本 Cost", 56},
+        {"PLU", "商品|编号 PLU", 60},       {"PLUNAME", "商品|品名 Name", 110}, {"QTY", "销售|数量 Qty", 54},
+        {"AMOUNT", "销售|金额 Amount", 64}, {"SLPRC", "单价|售价 Sale", 56},    {"CSPRC", "单价|成本 Cost", 56},
     };
     grid->BeginLayout();
     for (const Def& d : defs) {

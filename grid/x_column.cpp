@@ -18,8 +18,8 @@ constexpr TEnumTypeInfo AlignmentInfo{"TAlignment", AlignmentNames};
 constexpr std::array<std::string_view, 5> ButtonStyleNames = {"cbsAuto", "cbsEllipsis", "cbsNone", "cbsUpDown",
                                                               "cbsDropDown"};
 constexpr TEnumTypeInfo ButtonStyleInfo{"TColumnButtonStyleEh", ButtonStyleNames};
-constexpr std::array<std::string_view, 12> ImeModeNames = {"imDisable", "imClose",   "imOpen",  "imDontCare",
-                                                           "imSAlpha",  "imAlpha",   "imHira",  "imSKata",
+constexpr std::array<std::string_view, 12> ImeModeNames = {"imDisable", "imClose",   "imOpen",     "imDontCare",
+                                                           "imSAlpha",  "imAlpha",   "imHira",     "imSKata",
                                                            "imKata",    "imChinese", "imSHanguel", "imHanguel"};
 constexpr TEnumTypeInfo ImeModeInfo{"TImeMode", ImeModeNames};
 constexpr std::array<std::string_view, 3> SortMarkerNames = {"smNoneEh", "smDownEh", "smUpEh"};
@@ -35,10 +35,8 @@ bool IsSteppedNumber(TFieldType Type)
     case TFieldType::ftWord:
     case TFieldType::ftFloat:
     case TFieldType::ftCurrency:
-    case TFieldType::ftBCD:
-        return true;
-    default:
-        return false;
+    case TFieldType::ftBCD: return true;
+    default: return false;
     }
 }
 
@@ -82,8 +80,8 @@ const TClassInfo& TXColumnTitle::StaticClassInfo()
             .String("Hint", &TXColumnTitle::Hint, &TXColumnTitle::SetHint)
             .Integer("ImageIndex", &TXColumnTitle::ImageIndex, &TXColumnTitle::SetImageIndex, -1)
             .Boolean("ToolTips", &TXColumnTitle::ToolTips, &TXColumnTitle::SetToolTips, false)
-            .Enumeration("Orientation", &TXColumnTitle::Orientation, &TXColumnTitle::SetOrientation,
-                         OrientationInfo, tohHorizontal));
+            .Enumeration("Orientation", &TXColumnTitle::Orientation, &TXColumnTitle::SetOrientation, OrientationInfo,
+                         tohHorizontal));
     return info;
 }
 
@@ -97,10 +95,7 @@ TXColumnTitle::TXColumnTitle(TXColumn* Column) : FColumn(Column), FFont(std::mak
 
 TPersistent* TXColumnTitle::GetOwner() const { return FColumn; }
 
-bool TXColumnTitle::Assigned(TColumnValue Value) const
-{
-    return FColumn && FColumn->FAssignedValues.Contains(Value);
-}
+bool TXColumnTitle::Assigned(TColumnValue Value) const { return FColumn && FColumn->FAssignedValues.Contains(Value); }
 
 void TXColumnTitle::Mark(TColumnValue Value)
 {
@@ -380,8 +375,7 @@ const TClassInfo& TXColumn::StaticClassInfo()
             .Object("Title", &TXColumn::Title)
             .Integer("Width", &TXColumn::Width, &TXColumn::SetWidth)
             .StoredWhen(&TXColumn::IsWidthStored)
-            .Boolean("AlwaysShowEditButton", &TXColumn::AlwaysShowEditButton, &TXColumn::SetAlwaysShowEditButton,
-                     false)
+            .Boolean("AlwaysShowEditButton", &TXColumn::AlwaysShowEditButton, &TXColumn::SetAlwaysShowEditButton, false)
             .Boolean("AutoFitColWidth", &TXColumn::AutoFitColWidth, &TXColumn::SetAutoFitColWidth, true)
             .Boolean("WordWrap", &TXColumn::WordWrap, &TXColumn::SetWordWrap)
             .StoredWhen(&TXColumn::IsWordWrapStored)
@@ -407,7 +401,8 @@ const TClassInfo& TXColumn::StaticClassInfo()
 }
 
 TXColumn::TXColumn()
-    : FTitle(std::make_unique<TXColumnTitle>(this)), FFont(std::make_unique<TFont>()),
+    : FTitle(std::make_unique<TXColumnTitle>(this)),
+      FFont(std::make_unique<TFont>()),
       FPickList(std::make_unique<TStringList>())
 {
     FFont->OnChange = [this] {
@@ -688,10 +683,7 @@ void TXColumn::SetLookupDisplayFields(const std::string& Value)
     Changed(false);
 }
 
-bool TXColumn::Checkboxes() const
-{
-    return FAssignedValues.Contains(cvCheckboxes) ? FCheckboxes : DefaultCheckboxes();
-}
+bool TXColumn::Checkboxes() const { return FAssignedValues.Contains(cvCheckboxes) ? FCheckboxes : DefaultCheckboxes(); }
 
 void TXColumn::SetCheckboxes(bool Value)
 {
@@ -954,16 +946,10 @@ void TXColumn::SetNextFieldValue(double Increment)
         return;
     TField* f = TargetField();
     switch (GetColumnType()) {
-    case ctCheckboxes:
-        SetCheckboxState(GetCheckboxState() == cbChecked ? cbUnchecked : cbChecked);
-        break;
+    case ctCheckboxes: SetCheckboxState(GetCheckboxState() == cbChecked ? cbUnchecked : cbChecked); break;
     case ctKeyPickList:
-    case ctKeyImageList:
-        StepList(*FKeyList, Increment);
-        break;
-    case ctPickList:
-        StepList(*FPickList, Increment);
-        break;
+    case ctKeyImageList: StepList(*FKeyList, Increment); break;
+    case ctPickList: StepList(*FPickList, Increment); break;
     case ctLookupField:
         // The dataset layer has no lookup fields: no column has this type.
         break;

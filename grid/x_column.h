@@ -30,9 +30,9 @@ public:
     // column's FieldName.
     std::string Caption() const;
     virtual void SetCaption(const std::string& Value);
-    TAlignment Alignment() const;  // taCenter unless assigned
+    TAlignment Alignment() const; // taCenter unless assigned
     void SetAlignment(TAlignment Value);
-    TColor Color() const;  // the grid's FixedColor (clBtnFace without a grid) unless assigned
+    TColor Color() const; // the grid's FixedColor (clBtnFace without a grid) unless assigned
     void SetColor(TColor Value);
     // The grid's TitleFont (the column's font without a grid) unless assigned.
     const TFont& Font() const;
@@ -192,10 +192,7 @@ public:
 
     bool IsColorStored() const { return FAssignedValues.Contains(cvColor) && FColor != DefaultColor(); }
     bool IsWidthStored() const { return FAssignedValues.Contains(cvWidth) && FWidth != DefaultWidth(); }
-    bool IsAlignmentStored() const
-    {
-        return FAssignedValues.Contains(cvAlignment) && FAlignment != DefaultAlignment();
-    }
+    bool IsAlignmentStored() const { return FAssignedValues.Contains(cvAlignment) && FAlignment != DefaultAlignment(); }
     bool IsReadOnlyStored() const { return FAssignedValues.Contains(cvReadOnly) && FReadOnly != DefaultReadOnly(); }
     bool IsWordWrapStored() const { return FAssignedValues.Contains(cvWordWrap) && FWordWrap != DefaultWordWrap(); }
     bool IsCheckboxesStored() const

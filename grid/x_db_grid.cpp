@@ -27,12 +27,11 @@ constexpr int TitleRootHeight = 10;
 
 const TClassInfo& TXDBGridSumList::StaticClassInfo()
 {
-    static const TClassInfo info(TPublished<TXDBGridSumList>()
-                                     .Boolean("Active", &TXDBGridSumList::Active, &TXDBGridSumList::Active, false)
-                                     .Boolean("ExternalRecalc", &TXDBGridSumList::ExternalRecalc,
-                                              &TXDBGridSumList::ExternalRecalc, false)
-                                     .Boolean("VirtualRecords", &TXDBGridSumList::VirtualRecords,
-                                              &TXDBGridSumList::VirtualRecords, false));
+    static const TClassInfo info(
+        TPublished<TXDBGridSumList>()
+            .Boolean("Active", &TXDBGridSumList::Active, &TXDBGridSumList::Active, false)
+            .Boolean("ExternalRecalc", &TXDBGridSumList::ExternalRecalc, &TXDBGridSumList::ExternalRecalc, false)
+            .Boolean("VirtualRecords", &TXDBGridSumList::VirtualRecords, &TXDBGridSumList::VirtualRecords, false));
     return info;
 }
 
@@ -48,8 +47,7 @@ const TClassInfo& TXDBGrid::StaticClassInfo()
     return info;
 }
 
-TXCustomDBGrid::TXCustomDBGrid(TComponent* AOwner)
-    : TCustomGrid(AOwner)
+TXCustomDBGrid::TXCustomDBGrid(TComponent* AOwner) : TCustomGrid(AOwner)
 {
     InitGridResources();
     SetDefaultDrawing(false);
@@ -168,8 +166,8 @@ void TXCustomDBGrid::SetOptions(TDBGridOptions Value)
     const TDBGridOptions changed = (Value - FOptions) + (FOptions - Value);
     FOptions = Value;
     ApplyBaseOptions();
-    constexpr TDBGridOptions layoutOptions{dgEditing,  dgAlwaysShowEditor, dgTitles,     dgIndicator,
-                                           dgColLines, dgRowLines,         dgRowSelect,  dgAlwaysShowSelection};
+    constexpr TDBGridOptions layoutOptions{dgEditing,  dgAlwaysShowEditor, dgTitles,    dgIndicator,
+                                           dgColLines, dgRowLines,         dgRowSelect, dgAlwaysShowSelection};
     if (!(changed * layoutOptions).Empty())
         LayoutChanged();
 }
@@ -492,8 +490,8 @@ void TXCustomDBGrid::ColumnMoved(int FromIndex, int ToIndex)
 
 void TXCustomDBGrid::ColWidthsChanged()
 {
-    const bool own = (FDataLink && FDataLink->Active()) ||
-                     (FColumns && FColumns->State() == TDBGridColumnsState::csCustomized);
+    const bool own =
+        (FDataLink && FDataLink->Active()) || (FColumns && FColumns->State() == TDBGridColumnsState::csCustomized);
     if (own && AcquireLayoutLock()) {
         try {
             for (int i = 0; i < FColumns->Count(); ++i) {
@@ -532,7 +530,8 @@ void TXCustomDBGrid::ColWidthsChanged()
                             sum += visible[j]->Width();
                     for (std::size_t j = k + 1; j < visible.size(); ++j)
                         if (visible[j]->AutoFitColWidth())
-                            visible[j]->SetInitWidth(std::max(1, ScaleWidth(sum - delta, visible[j]->InitWidth(), sum)));
+                            visible[j]->SetInitWidth(
+                                std::max(1, ScaleWidth(sum - delta, visible[j]->InitWidth(), sum)));
                 }
             }
         } catch (...) {

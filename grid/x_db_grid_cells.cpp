@@ -96,8 +96,8 @@ void TXCustomDBGrid::DrawIndicatorCell(int ARow, TRect ARect)
     canvas.Font().Assign(Font());
     if (ARow < FTitleOffset) {
         if (FShowSerialNo)
-            WriteText(canvas, ARect, true, CellMarginX, CellMarginY, SerialNoCaption, taCenter, tlCenter, false,
-                      false, 0, 0);
+            WriteText(canvas, ARect, true, CellMarginX, CellMarginY, SerialNoCaption, taCenter, tlCenter, false, false,
+                      0, 0);
         else
             canvas.FillRect(ARect);
         return;

@@ -11,15 +11,14 @@ constexpr std::array<std::string_view, 6> BorderStyleNames = {"bsNone",   "bsSin
                                                               "bsDialog", "bsToolWindow", "bsSizeToolWin"};
 constexpr TEnumTypeInfo BorderStyleInfo{"TBorderStyle", BorderStyleNames};
 constexpr std::array<std::string_view, 13> OptionNames = {
-    "dgEditing", "dgAlwaysShowEditor", "dgTitles",   "dgIndicator",           "dgColumnResize",
-    "dgColLines", "dgRowLines",        "dgTabs",     "dgRowSelect",           "dgAlwaysShowSelection",
-    "dgConfirmDelete", "dgCancelOnExit", "dgMultiSelect"};
+    "dgEditing",       "dgAlwaysShowEditor", "dgTitles",     "dgIndicator", "dgColumnResize",
+    "dgColLines",      "dgRowLines",         "dgTabs",       "dgRowSelect", "dgAlwaysShowSelection",
+    "dgConfirmDelete", "dgCancelOnExit",     "dgMultiSelect"};
 constexpr TEnumTypeInfo OptionInfo{"TDBGridOption", OptionNames};
 constexpr std::array<std::string_view, 14> OptionEhNames = {
-    "dghFixed3D",         "dghFrozen3D",        "dghFooter3D",           "dghData3D",
-    "dghResizeWholeRightPart", "dghHighlightFocus", "dghClearSelection", "dghFitRowHeightToText",
-    "dghAutoSortMarking", "dghMultiSortMarking", "dghEnterAsTab",        "dghTraceColSizing",
-    "dghIncSearch",       "dghPreferIncSearch"};
+    "dghFixed3D",        "dghFrozen3D",       "dghFooter3D",           "dghData3D",          "dghResizeWholeRightPart",
+    "dghHighlightFocus", "dghClearSelection", "dghFitRowHeightToText", "dghAutoSortMarking", "dghMultiSortMarking",
+    "dghEnterAsTab",     "dghTraceColSizing", "dghIncSearch",          "dghPreferIncSearch"};
 constexpr TEnumTypeInfo OptionEhInfo{"TDBGridEhOption", OptionEhNames};
 constexpr std::array<std::string_view, 4> AllowedNames = {"alopInsertEh", "alopUpdateEh", "alopDeleteEh",
                                                           "alopAppendEh"};

@@ -102,8 +102,8 @@ void TXCustomDBGrid::InternalLayout()
         int titleHeight = TitleRowHeight();
         if (FTitleHeight != 0 || FTitleLines != 0) {
             const QFontMetrics fm(ToQFont(FTitleFont));
-            titleHeight = FTitleLines * fm.height() + fm.leading() + 2 + FTitleHeight +
-                          (FOptions.Contains(dgRowLines) ? 1 : 0);
+            titleHeight =
+                FTitleLines * fm.height() + fm.leading() + 2 + FTitleHeight + (FOptions.Contains(dgRowLines) ? 1 : 0);
         }
         if (FUseMultiTitle) {
             std::vector<TXHeadColumn> heads;

@@ -124,8 +124,7 @@ bool IsPureDeviceColor(TCanvas& Canvas, TColor Color)
 }
 
 void WriteText(TCanvas& Canvas, const TRect& ARect, bool /*FillRect*/, int DX, int DY, const std::string& Text,
-               TAlignment Alignment, TTextLayout Layout, bool WordWrap, bool EndEllipsis, int LeftMarg,
-               int RightMarg)
+               TAlignment Alignment, TTextLayout Layout, bool WordWrap, bool EndEllipsis, int LeftMarg, int RightMarg)
 {
     if (ARect.IsEmpty())
         return;

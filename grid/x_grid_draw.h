@@ -29,22 +29,21 @@ bool IsPureDeviceColor(TCanvas& Canvas, TColor Color);
 // one line, vertically centred, cut with an ellipsis, 1 pixel in from the
 // sides; otherwise DX, DY, Layout, EndEllipsis and the margins apply.
 void WriteText(TCanvas& Canvas, const TRect& ARect, bool FillRect, int DX, int DY, const std::string& Text,
-               TAlignment Alignment, TTextLayout Layout, bool WordWrap, bool EndEllipsis, int LeftMarg,
-               int RightMarg);
+               TAlignment Alignment, TTextLayout Layout, bool WordWrap, bool EndEllipsis, int LeftMarg, int RightMarg);
 
 // A font turned by 90 degrees: the description the vertical writer draws with.
 struct TVerticalFont {
-    std::string FaceName;  // the system's default face for a font named "Default"
+    std::string FaceName; // the system's default face for a font named "Default"
     int Height = 0;
     int Width = 0;
-    int Escapement = 900;  // tenths of a degree
+    int Escapement = 900; // tenths of a degree
     int Orientation = 900;
-    int Weight = 400;  // 700 bold
+    int Weight = 400; // 700 bold
     bool Italic = false;
     bool Underline = false;
     bool StrikeOut = false;
     int Charset = 0;
-    int OutPrecision = 7;  // outline fonts only
+    int OutPrecision = 7; // outline fonts only
 };
 TVerticalFont CreateVerticalFont(const TFont& Font);
 
@@ -63,9 +62,9 @@ struct TUpperTitleCell {
     TRect CellRect;
     bool RowLines = true;
     bool ColLines = true;
-    bool Fixed3D = false;  // dghFixed3D on a fixed cell
+    bool Fixed3D = false; // dghFixed3D on a fixed cell
     bool Flat = true;
-    int MarginY = 0;  // the cell's vertical text margin
+    int MarginY = 0; // the cell's vertical text margin
     // The last frozen column while the grid is scrolled: the cell to its
     // right is not its neighbour, so the band stops at the cell's edge.
     bool LastFrozenScrolled = false;

@@ -6,19 +6,41 @@
 #include "platform/rtl/set_of.h"
 
 enum class TDBGridOption {
-    dgEditing, dgAlwaysShowEditor, dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgTabs,
-    dgRowSelect, dgAlwaysShowSelection, dgConfirmDelete, dgCancelOnExit, dgMultiSelect
+    dgEditing,
+    dgAlwaysShowEditor,
+    dgTitles,
+    dgIndicator,
+    dgColumnResize,
+    dgColLines,
+    dgRowLines,
+    dgTabs,
+    dgRowSelect,
+    dgAlwaysShowSelection,
+    dgConfirmDelete,
+    dgCancelOnExit,
+    dgMultiSelect
 };
 using enum TDBGridOption;
 using TDBGridOptions = TSet<TDBGridOption>;
 // dgEditing, dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines,
 // dgTabs, dgConfirmDelete, dgCancelOnExit: the set value 3325.
 inline constexpr TDBGridOptions DefaultDBGridOptions{dgEditing,  dgTitles, dgIndicator,     dgColumnResize, dgColLines,
-                                                 dgRowLines, dgTabs,   dgConfirmDelete, dgCancelOnExit};
+                                                     dgRowLines, dgTabs,   dgConfirmDelete, dgCancelOnExit};
 
 enum class TDBGridEhOption {
-    dghFixed3D, dghFrozen3D, dghFooter3D, dghData3D, dghResizeWholeRightPart, dghHighlightFocus, dghClearSelection,
-    dghFitRowHeightToText, dghAutoSortMarking, dghMultiSortMarking, dghEnterAsTab, dghTraceColSizing, dghIncSearch,
+    dghFixed3D,
+    dghFrozen3D,
+    dghFooter3D,
+    dghData3D,
+    dghResizeWholeRightPart,
+    dghHighlightFocus,
+    dghClearSelection,
+    dghFitRowHeightToText,
+    dghAutoSortMarking,
+    dghMultiSortMarking,
+    dghEnterAsTab,
+    dghTraceColSizing,
+    dghIncSearch,
     dghPreferIncSearch
 };
 using enum TDBGridEhOption;
@@ -46,7 +68,17 @@ using enum TCheckBoxState;
 
 // The input-method modes a column or the grid may ask for.
 enum class TImeMode : std::uint8_t {
-    imDisable, imClose, imOpen, imDontCare, imSAlpha, imAlpha, imHira, imSKata, imKata, imChinese, imSHanguel,
+    imDisable,
+    imClose,
+    imOpen,
+    imDontCare,
+    imSAlpha,
+    imAlpha,
+    imHira,
+    imSKata,
+    imKata,
+    imChinese,
+    imSHanguel,
     imHanguel
 };
 using enum TImeMode;
@@ -54,15 +86,34 @@ using enum TImeMode;
 // Which column properties were given explicitly (the rest follow the field
 // or the grid), in bit order.
 enum class TColumnValue {
-    cvColor, cvWidth, cvFont, cvAlignment, cvReadOnly, cvTitleColor, cvTitleCaption, cvTitleAlignment, cvTitleFont,
-    cvImeMode, cvImeName, cvWordWrap, cvLookupDisplayFields, cvCheckboxes
+    cvColor,
+    cvWidth,
+    cvFont,
+    cvAlignment,
+    cvReadOnly,
+    cvTitleColor,
+    cvTitleCaption,
+    cvTitleAlignment,
+    cvTitleFont,
+    cvImeMode,
+    cvImeName,
+    cvWordWrap,
+    cvLookupDisplayFields,
+    cvCheckboxes
 };
 using enum TColumnValue;
 using TColumnValues = TSet<TColumnValue>;
 
 // What a column edits and draws, by the numbers the editor and the cell
 // drawing use.
-enum class TXColumnType : int { ctCommon = 0, ctPickList = 1, ctLookupField = 2, ctKeyPickList = 3, ctKeyImageList = 4, ctCheckboxes = 5 };
+enum class TXColumnType : int {
+    ctCommon = 0,
+    ctPickList = 1,
+    ctLookupField = 2,
+    ctKeyPickList = 3,
+    ctKeyImageList = 4,
+    ctCheckboxes = 5
+};
 using enum TXColumnType;
 
 // a × b ÷ c rounded to the nearest integer, as every width scaling of the

@@ -109,8 +109,7 @@ TXHeadTreeNode* TXHeadTreeNode::Add(TXHeadTreeNode* Node, const std::string& ATe
     return n;
 }
 
-TXHeadTreeNode* TXHeadTreeNode::Union(TXHeadTreeNode* AFrom, TXHeadTreeNode* ATo, const std::string& AText,
-                                      int AHeight)
+TXHeadTreeNode* TXHeadTreeNode::Union(TXHeadTreeNode* AFrom, TXHeadTreeNode* ATo, const std::string& AText, int AHeight)
 {
     CheckInTree(AFrom);
     TXHeadTreeNode* host = AFrom->Host;
@@ -206,8 +205,7 @@ void BuildTitleTree(TXHeadTreeNode& Root, TXHeadLeaves& Leaves, const std::vecto
                 continue;
             const std::string group = ExtractWord(1, start->Text, CaptionSeparators);
             std::size_t last = i;
-            while (last + 1 < Leaves.size() &&
-                   ExtractWord(1, Leaves[last + 1].Leaf->Text, CaptionSeparators) == group)
+            while (last + 1 < Leaves.size() && ExtractWord(1, Leaves[last + 1].Leaf->Text, CaptionSeparators) == group)
                 ++last;
             for (std::size_t k = i; k <= last; ++k)
                 Leaves[k].Leaf->Text = DropFirstWord(Leaves[k].Leaf->Text);

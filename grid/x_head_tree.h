@@ -82,8 +82,8 @@ std::string ExtractWord(int N, std::string_view Text, std::string_view Separator
 struct TXHeadColumn {
     TXColumn* Column;
     std::string Caption;
-    int Width;        // hidden columns: -1 with column lines, else 0
-    bool SortMarked;  // keeps 16 pixels free at the right
+    int Width;       // hidden columns: -1 with column lines, else 0
+    bool SortMarked; // keeps 16 pixels free at the right
 };
 
 // Rebuilds Root's children from the columns: a leaf per column, then
