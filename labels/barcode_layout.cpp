@@ -10,8 +10,8 @@ bool IsEanOrUpc(TXBarType type) { return type >= btEAN_13 && type <= btUPC_E; }
 
 bool IsGuardBarModule(TXBarType type, int i, int count)
 {
-    return i <= 4 || i >= count - 2 || (count == 95 && i >= 47 && i <= 50) ||
-           (type == btUPC_E && i >= count - 3) || (count == 68 && i >= 33 && i <= 36);
+    return i <= 4 || i >= count - 2 || (count == 95 && i >= 47 && i <= 50) || (type == btUPC_E && i >= count - 3) ||
+           (count == 68 && i >= 33 && i <= 36);
 }
 
 TBarCodeLayout LayoutBarCode(const TBarModules& modules, TXBarType type, bool drawing, int width, int height,

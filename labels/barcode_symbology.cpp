@@ -35,16 +35,18 @@ static_assert(std::size(Code39Table) == 44);
 
 // Narrow bar 1, wide bar 3, narrow space 2, wide space 4.
 constexpr TCharModules CodaBarData[] = {
-    {'0', "1001001000011100"},   {'1', "1001001110000100"},   {'2', "1001000010011100"},
-    {'3', "1110000100100100"},   {'4', "1001110010000100"},   {'5', "1110010010000100"},
-    {'6', "1000010010011100"},   {'7', "1000010011100100"},   {'8', "1000011100100100"},
-    {'9', "1110010000100100"},   {'+', "100111001110011100"}, {'-', "1001000011100100"},
+    {'0', "1001001000011100"},     {'1', "1001001110000100"},   {'2', "1001000010011100"},
+    {'3', "1110000100100100"},     {'4', "1001110010000100"},   {'5', "1110010010000100"},
+    {'6', "1000010010011100"},     {'7', "1000010011100100"},   {'8', "1000011100100100"},
+    {'9', "1110010000100100"},     {'+', "100111001110011100"}, {'-', "1001000011100100"},
     {'*', "11100111001110011100"}, {'/', "111001110010011100"}, {'$', "1001110000100100"},
-    {'.', "111001110011100100"}, {':', "111001001110011100"},
+    {'.', "111001110011100100"},   {':', "111001001110011100"},
 };
 constexpr TCharModules CodaBarStartStop[] = {
-    {'A', "100111000010000100"}, {'B', "100001000010011100"},
-    {'C', "100100001000011100"}, {'D', "100100001110000100"},
+    {'A', "100111000010000100"},
+    {'B', "100001000010011100"},
+    {'C', "100100001000011100"},
+    {'D', "100100001110000100"},
 };
 
 // GS1 number sets: A (odd parity), B (even parity), C (right half).
@@ -75,20 +77,14 @@ constexpr const char* I25Message = "This is not a Valid interleaved 25 Bar Code!
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool AllDigits(std::string_view value)
-{
-    return std::all_of(value.begin(), value.end(), IsDigit);
-}
+bool AllDigits(std::string_view value) { return std::all_of(value.begin(), value.end(), IsDigit); }
 
 char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Writes modules from 1 on; refuses to run past the module buffer.
 class TModuleWriter {
 public:
-    explicit TModuleWriter(TBarModules& out, const char* message) : FOut(out), FMessage(message)
-    {
-        FOut.Clear();
-    }
+    explicit TModuleWriter(TBarModules& out, const char* message) : FOut(out), FMessage(message) { FOut.Clear(); }
     void Put(std::uint8_t module)
     {
         if (FNext > MaxBarModules)
@@ -140,15 +136,9 @@ const char* FindIn(const TCharModules (&table)[N], char c)
     return nullptr;
 }
 
-void PutDigit(TModuleWriter& w, const char* const (&set)[10], char digit)
-{
-    w.Put(set[digit - '0']);
-}
+void PutDigit(TModuleWriter& w, const char* const (&set)[10], char digit) { w.Put(set[digit - '0']); }
 
-const char* const (&SetFor(char set))[10]
-{
-    return set == 'A' ? EANSetA : EANSetB;
-}
+const char* const (&SetFor(char set))[10] { return set == 'A' ? EANSetA : EANSetB; }
 
 // EAN-13 and UPC-A share one layout; UPC-A is an EAN-13 whose first digit is 0.
 void PutEAN13(std::string_view value, TBarModules& out, const char* message)

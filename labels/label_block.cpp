@@ -8,70 +8,40 @@ namespace {
 
 using C = TLabelElementClass;
 
-constexpr std::uint8_t KindByte(C cls)
-{
-    return cls == C::Element1 ? 1 : cls == C::Element3 ? 3 : 2;
-}
+constexpr std::uint8_t KindByte(C cls) { return cls == C::Element1 ? 1 : cls == C::Element3 ? 3 : 2; }
 
 constexpr const char* DamagedMessage = "标签数据已损坏，无法读取。";
 constexpr const char* TooLongMessage = "标签文本过长，无法保存。";
 
-std::uint8_t DefaultIfUnset(std::uint8_t value, std::uint8_t def)
-{
-    return value == 0 || value == 255 ? def : value;
-}
+std::uint8_t DefaultIfUnset(std::uint8_t value, std::uint8_t def) { return value == 0 || value == 255 ? def : value; }
 
 } // namespace
 
 const std::array<TLabelElementInfo, LabelElementCount> LabelElementTable = {{
-    {"LabelParam", C::Element4, nullptr},
-    {"PluNo", C::Element1, "111111"},
-    {"Amount", C::Element1, "22222.22"},
-    {"Slprc", C::Element1, "3333.33"},
-    {"Weight", C::Element1, "44.444"},
-    {"Qty", C::Element1, "5555"},
-    {"PackDate", C::Element1, "6666.66.66"},
-    {"PackTime", C::Element1, "77:77"},
-    {"PluName", C::Element2X, nullptr},
-    {"SaleDate", C::Element1, "9999.99.99"},
-    {"SaleTime", C::Element1, "10:10"},
-    {"BarCode", C::Element3, "9787302059882"},
-    {"ShopName", C::ShopName, nullptr},
-    {"ValidDate", C::Element1, "1313.13.13"},
-    {"DptID", C::Element1, "141414"},
-    {"ScaleID", C::Element1, "151515"},
-    {"Ingre", C::Element2X, nullptr},
-    {"Dsc", C::Element2X, nullptr},
-    {"Tare", C::Element1, "18.181"},
-    {"Text1", C::Element2, nullptr},
-    {"Text2", C::Element2, nullptr},
-    {"Text3", C::Element2, nullptr},
-    {"Text4", C::Element2, nullptr},
-    {"Text5", C::Element2, nullptr},
-    {"Text6", C::Element2, nullptr},
-    {"Text7", C::Element2, nullptr},
-    {"Text8", C::Element2, nullptr},
-    {"Text9", C::Element2, nullptr},
-    {"Text10", C::Element2, nullptr},
-    {"Text11", C::Element2, nullptr},
-    {"Text12", C::Element2, nullptr},
-    {"Text13", C::Element2, nullptr},
-    {"Text14", C::Element2, nullptr},
-    {"Text15", C::Element2, nullptr},
-    {"Text16", C::Element2, nullptr},
-    {"Addr", C::Element2X, nullptr},
-    {"TraceNo", C::Element2X, nullptr},
-    {"TotalPluNo", C::Element5, nullptr},
-    {"TotalPackDate", C::Element5, nullptr},
-    {"TotalWeight", C::Element5, nullptr},
-    {"TotalQty", C::Element5, nullptr},
-    {"TotalQtyUnit", C::Element5, nullptr},
-    {"TotalPackTime", C::Element5, nullptr},
-    {"TotalAmount", C::Element5, nullptr},
-    {"TotalBarCode", C::Element5, nullptr},
-    {"Text17", C::Element5, nullptr},
-    {"Text18", C::Element5, nullptr},
-    {"Text19", C::Element5, nullptr},
+    {"LabelParam", C::Element4, nullptr},    {"PluNo", C::Element1, "111111"},
+    {"Amount", C::Element1, "22222.22"},     {"Slprc", C::Element1, "3333.33"},
+    {"Weight", C::Element1, "44.444"},       {"Qty", C::Element1, "5555"},
+    {"PackDate", C::Element1, "6666.66.66"}, {"PackTime", C::Element1, "77:77"},
+    {"PluName", C::Element2X, nullptr},      {"SaleDate", C::Element1, "9999.99.99"},
+    {"SaleTime", C::Element1, "10:10"},      {"BarCode", C::Element3, "9787302059882"},
+    {"ShopName", C::ShopName, nullptr},      {"ValidDate", C::Element1, "1313.13.13"},
+    {"DptID", C::Element1, "141414"},        {"ScaleID", C::Element1, "151515"},
+    {"Ingre", C::Element2X, nullptr},        {"Dsc", C::Element2X, nullptr},
+    {"Tare", C::Element1, "18.181"},         {"Text1", C::Element2, nullptr},
+    {"Text2", C::Element2, nullptr},         {"Text3", C::Element2, nullptr},
+    {"Text4", C::Element2, nullptr},         {"Text5", C::Element2, nullptr},
+    {"Text6", C::Element2, nullptr},         {"Text7", C::Element2, nullptr},
+    {"Text8", C::Element2, nullptr},         {"Text9", C::Element2, nullptr},
+    {"Text10", C::Element2, nullptr},        {"Text11", C::Element2, nullptr},
+    {"Text12", C::Element2, nullptr},        {"Text13", C::Element2, nullptr},
+    {"Text14", C::Element2, nullptr},        {"Text15", C::Element2, nullptr},
+    {"Text16", C::Element2, nullptr},        {"Addr", C::Element2X, nullptr},
+    {"TraceNo", C::Element2X, nullptr},      {"TotalPluNo", C::Element5, nullptr},
+    {"TotalPackDate", C::Element5, nullptr}, {"TotalWeight", C::Element5, nullptr},
+    {"TotalQty", C::Element5, nullptr},      {"TotalQtyUnit", C::Element5, nullptr},
+    {"TotalPackTime", C::Element5, nullptr}, {"TotalAmount", C::Element5, nullptr},
+    {"TotalBarCode", C::Element5, nullptr},  {"Text17", C::Element5, nullptr},
+    {"Text18", C::Element5, nullptr},        {"Text19", C::Element5, nullptr},
     {"Text20", C::Element5, nullptr},
 }};
 
@@ -79,7 +49,7 @@ void WriteLabelRecord(TStream& stream, TLabelElementClass cls, const TLabelEleme
 {
     switch (cls) {
     case C::Element4: {
-        const std::uint8_t bytes[8] = {f.LabelFmt, f.XWidth, f.YHeight, f.Reserved0,
+        const std::uint8_t bytes[8] = {f.LabelFmt,  f.XWidth,    f.YHeight,   f.Reserved0,
                                        f.Reserved2, f.Reserved1, f.Reserved4, f.Reserved3};
         stream.WriteBuffer(bytes, 8);
         return;
@@ -88,8 +58,8 @@ void WriteLabelRecord(TStream& stream, TLabelElementClass cls, const TLabelEleme
     default: break;
     }
     const std::uint8_t last = cls == C::Element1 ? f.FontData : IsTextClass(cls) ? f.Reserved2 : f.Reserved1;
-    const std::uint8_t bytes[8] = {KindByte(cls), f.XCoord, f.YCoord, f.XWidth, f.YHeight, f.Reserved0, last,
-                                   f.PrintStatus};
+    const std::uint8_t bytes[8] = {KindByte(cls), f.XCoord,    f.YCoord, f.XWidth,
+                                   f.YHeight,     f.Reserved0, last,     f.PrintStatus};
     stream.WriteBuffer(bytes, 8);
     if (withText && IsTextClass(cls)) {
         WriteU8(f.FontData, stream);

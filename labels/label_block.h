@@ -35,8 +35,7 @@ extern const std::array<TLabelElementInfo, LabelElementCount> LabelElementTable;
 
 constexpr bool IsTextClass(TLabelElementClass c)
 {
-    return c == TLabelElementClass::Element2X || c == TLabelElementClass::Element2 ||
-           c == TLabelElementClass::ShopName;
+    return c == TLabelElementClass::Element2X || c == TLabelElementClass::Element2 || c == TLabelElementClass::ShopName;
 }
 
 // The fields of one element as its record carries them.

@@ -25,21 +25,22 @@ const TEnumTypeInfo TXBarTypeInfo{"TXBarType", BarTypeNames};
 
 const TClassInfo& TXCustomBarCode::StaticClassInfo()
 {
-    static const TClassInfo info(TPublished<TXCustomBarCode>()
-        .Enumeration("BorderStyle", &TXCustomBarCode::BorderStyle, &TXCustomBarCode::SetBorderStyle,
-                     BorderStyleInfo, bsSingle)
-        .Boolean("ShowText", &TXCustomBarCode::ShowText, &TXCustomBarCode::SetShowText, true)
-        .Enumeration("BarType", &TXCustomBarCode::BarType, &TXCustomBarCode::SetBarType, TXBarTypeInfo, btEAN_13)
-        .Integer("FillColor", &TXCustomBarCode::FillColor, &TXCustomBarCode::SetFillColor, clNone)
-        .Integer("BarColor", &TXCustomBarCode::BarColor, &TXCustomBarCode::SetBarColor, clBlack)
-        .Integer("TextColor", &TXCustomBarCode::TextColor, &TXCustomBarCode::SetTextColor, clBlack));
+    static const TClassInfo info(
+        TPublished<TXCustomBarCode>()
+            .Enumeration("BorderStyle", &TXCustomBarCode::BorderStyle, &TXCustomBarCode::SetBorderStyle,
+                         BorderStyleInfo, bsSingle)
+            .Boolean("ShowText", &TXCustomBarCode::ShowText, &TXCustomBarCode::SetShowText, true)
+            .Enumeration("BarType", &TXCustomBarCode::BarType, &TXCustomBarCode::SetBarType, TXBarTypeInfo, btEAN_13)
+            .Integer("FillColor", &TXCustomBarCode::FillColor, &TXCustomBarCode::SetFillColor, clNone)
+            .Integer("BarColor", &TXCustomBarCode::BarColor, &TXCustomBarCode::SetBarColor, clBlack)
+            .Integer("TextColor", &TXCustomBarCode::TextColor, &TXCustomBarCode::SetTextColor, clBlack));
     return info;
 }
 
 const TClassInfo& TXBarCode::StaticClassInfo()
 {
-    static const TClassInfo info(TPublished<TXBarCode>()
-        .String("BarValue", &TXBarCode::BarValue, &TXBarCode::SetBarValue));
+    static const TClassInfo info(
+        TPublished<TXBarCode>().String("BarValue", &TXBarCode::BarValue, &TXBarCode::SetBarValue));
     return info;
 }
 

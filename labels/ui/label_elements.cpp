@@ -1,7 +1,7 @@
 #include "labels/ui/label_elements.h"
 
-#include "labels/ui/label_format.h"
 #include "labels/label_geometry.h"
+#include "labels/ui/label_format.h"
 
 TLabelDragCode LabelDragCodeAt(int x, int y, int w, int h)
 {
@@ -223,12 +223,12 @@ const TClassInfo& TQnLabelElement1::StaticClassInfo()
 {
     using T = TQnLabelElement1;
     static const TClassInfo info(TPublished<T>()
-        .Integer("XCoord", &T::XCoord, &T::SetXCoord)
-        .Integer("YCoord", &T::YCoord, &T::SetYCoord)
-        .Integer("XWidth", &T::XWidth, &T::SetXWidth)
-        .Integer("YHeight", &T::YHeight, &T::SetYHeight)
-        .Integer("FontData", &T::FontData, &T::SetFontData, 3)
-        .Integer("PrintStatus", &T::PrintStatus, &T::SetPrintStatus, 0));
+                                     .Integer("XCoord", &T::XCoord, &T::SetXCoord)
+                                     .Integer("YCoord", &T::YCoord, &T::SetYCoord)
+                                     .Integer("XWidth", &T::XWidth, &T::SetXWidth)
+                                     .Integer("YHeight", &T::YHeight, &T::SetYHeight)
+                                     .Integer("FontData", &T::FontData, &T::SetFontData, 3)
+                                     .Integer("PrintStatus", &T::PrintStatus, &T::SetPrintStatus, 0));
     return info;
 }
 
@@ -251,12 +251,12 @@ const TClassInfo& TQnLabelElement2X::StaticClassInfo()
 {
     using T = TQnLabelElement2X;
     static const TClassInfo info(TPublished<T>()
-        .Integer("XCoord", &T::XCoord, &T::SetXCoord)
-        .Integer("YCoord", &T::YCoord, &T::SetYCoord)
-        .Integer("XWidth", &T::XWidth, &T::SetXWidth)
-        .Integer("YHeight", &T::YHeight, &T::SetYHeight)
-        .Integer("PrintStatus", &T::PrintStatus, &T::SetPrintStatus, 0)
-        .Integer("FontData", &T::FontData, &T::SetFontData, 3));
+                                     .Integer("XCoord", &T::XCoord, &T::SetXCoord)
+                                     .Integer("YCoord", &T::YCoord, &T::SetYCoord)
+                                     .Integer("XWidth", &T::XWidth, &T::SetXWidth)
+                                     .Integer("YHeight", &T::YHeight, &T::SetYHeight)
+                                     .Integer("PrintStatus", &T::PrintStatus, &T::SetPrintStatus, 0)
+                                     .Integer("FontData", &T::FontData, &T::SetFontData, 3));
     return info;
 }
 
@@ -305,12 +305,12 @@ const TClassInfo& TQnLabelElement3::StaticClassInfo()
 {
     using T = TQnLabelElement3;
     static const TClassInfo info(TPublished<T>()
-        .String("BarCode", &T::BarCode, &T::SetBarCode)
-        .Integer("XCoord", &T::XCoord, &T::SetXCoord)
-        .Integer("YCoord", &T::YCoord, &T::SetYCoord)
-        .Integer("XWidth", &T::XWidth, &T::SetXWidth)
-        .Integer("YHeight", &T::YHeight, &T::SetYHeight)
-        .Integer("PrintStatus", &T::PrintStatus, &T::SetPrintStatus, 0));
+                                     .String("BarCode", &T::BarCode, &T::SetBarCode)
+                                     .Integer("XCoord", &T::XCoord, &T::SetXCoord)
+                                     .Integer("YCoord", &T::YCoord, &T::SetYCoord)
+                                     .Integer("XWidth", &T::XWidth, &T::SetXWidth)
+                                     .Integer("YHeight", &T::YHeight, &T::SetYHeight)
+                                     .Integer("PrintStatus", &T::PrintStatus, &T::SetPrintStatus, 0));
     return info;
 }
 
@@ -326,10 +326,7 @@ TQnLabelElement3::TQnLabelElement3(TQnPrintLabelComponent* Label, const std::str
     SetFontData(3);
 }
 
-TQnLabelElement3::~TQnLabelElement3()
-{
-    FBarCode->SetParent(nullptr);
-}
+TQnLabelElement3::~TQnLabelElement3() { FBarCode->SetParent(nullptr); }
 
 void TQnLabelElement3::SetBarCode(const std::string& value)
 {
@@ -345,9 +342,9 @@ const TClassInfo& TQnLabelElement4::StaticClassInfo()
 {
     using T = TQnLabelElement4;
     static const TClassInfo info(TPublished<T>()
-        .Integer("LabelFmt", &T::LabelFmt, &T::SetLabelFmt, 17)
-        .Integer("XWidth", &T::XWidth, &T::SetXWidth)
-        .Integer("YHeight", &T::YHeight, &T::SetYHeight));
+                                     .Integer("LabelFmt", &T::LabelFmt, &T::SetLabelFmt, 17)
+                                     .Integer("XWidth", &T::XWidth, &T::SetXWidth)
+                                     .Integer("YHeight", &T::YHeight, &T::SetYHeight));
     return info;
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "controls/x_panels.h"
-#include "labels/ui/barcode_control.h"
 #include "labels/label_block.h"
+#include "labels/ui/barcode_control.h"
 
 class TQnPrintLabelComponent;
 class TQnLabelElement;
@@ -20,8 +20,15 @@ using TLabelPropChangedEvent = std::function<void(TQnLabelElement* Sender, const
 
 // Which edge or corner a press grabs: the codes of the sizing loop (9 moves).
 enum TLabelDragCode : int {
-    dcLeft = 1, dcRight = 2, dcTop = 3, dcTopLeft = 4, dcTopRight = 5,
-    dcBottom = 6, dcBottomLeft = 7, dcBottomRight = 8, dcMove = 9,
+    dcLeft = 1,
+    dcRight = 2,
+    dcTop = 3,
+    dcTopLeft = 4,
+    dcTopRight = 5,
+    dcBottom = 6,
+    dcBottomLeft = 7,
+    dcBottomRight = 8,
+    dcMove = 9,
 };
 constexpr int LabelEdgeZone = 5;
 // The grab code for a client point of an element of w x h pixels.

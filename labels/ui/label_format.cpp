@@ -11,23 +11,23 @@ using TCaptionKey = std::string TLanguageTexts::*;
 
 // The display names' language texts, in block order.
 const std::array<TCaptionKey, LabelElementCount> CaptionKeys = {
-    &TLanguageTexts::LabelParamCaption, &TLanguageTexts::PluNoCaption, &TLanguageTexts::AmountCaption,
-    &TLanguageTexts::SlprcCaption, &TLanguageTexts::WeightCaption, &TLanguageTexts::QtyCaption,
-    &TLanguageTexts::PackDateCaption, &TLanguageTexts::PackTimeCaption, &TLanguageTexts::PluNameCaption,
-    &TLanguageTexts::SaleDateCaption, &TLanguageTexts::SaleTimeCaption, &TLanguageTexts::BarCodeCaption,
-    &TLanguageTexts::ShopNameCaption, &TLanguageTexts::ValidDateCaption, &TLanguageTexts::DptIDCaption,
-    &TLanguageTexts::ScaleIDCaption, &TLanguageTexts::IngreCaption, &TLanguageTexts::DscCaption,
-    &TLanguageTexts::TareCaption, &TLanguageTexts::Text1Caption, &TLanguageTexts::Text2Caption,
-    &TLanguageTexts::Text3Caption, &TLanguageTexts::Text4Caption, &TLanguageTexts::Text5Caption,
-    &TLanguageTexts::Text6Caption, &TLanguageTexts::Text7Caption, &TLanguageTexts::Text8Caption,
-    &TLanguageTexts::Text9Caption, &TLanguageTexts::Text10Caption, &TLanguageTexts::Text11Caption,
-    &TLanguageTexts::Text12Caption, &TLanguageTexts::Text13Caption, &TLanguageTexts::Text14Caption,
-    &TLanguageTexts::Text15Caption, &TLanguageTexts::Text16Caption, &TLanguageTexts::AddrCaption,
-    &TLanguageTexts::TraceNoCaption, &TLanguageTexts::TotalPluNoCaption, &TLanguageTexts::TotalPackDateCaption,
-    &TLanguageTexts::TotalWeightCaption, &TLanguageTexts::TotalQtyCaption, &TLanguageTexts::TotalQtyUnitCaption,
-    &TLanguageTexts::TotalPackTimeCaption, &TLanguageTexts::TotalAmountCaption,
-    &TLanguageTexts::TotalBarCodeCaption, &TLanguageTexts::Text17Caption, &TLanguageTexts::Text18Caption,
-    &TLanguageTexts::Text19Caption, &TLanguageTexts::Text20Caption,
+    &TLanguageTexts::LabelParamCaption,    &TLanguageTexts::PluNoCaption,       &TLanguageTexts::AmountCaption,
+    &TLanguageTexts::SlprcCaption,         &TLanguageTexts::WeightCaption,      &TLanguageTexts::QtyCaption,
+    &TLanguageTexts::PackDateCaption,      &TLanguageTexts::PackTimeCaption,    &TLanguageTexts::PluNameCaption,
+    &TLanguageTexts::SaleDateCaption,      &TLanguageTexts::SaleTimeCaption,    &TLanguageTexts::BarCodeCaption,
+    &TLanguageTexts::ShopNameCaption,      &TLanguageTexts::ValidDateCaption,   &TLanguageTexts::DptIDCaption,
+    &TLanguageTexts::ScaleIDCaption,       &TLanguageTexts::IngreCaption,       &TLanguageTexts::DscCaption,
+    &TLanguageTexts::TareCaption,          &TLanguageTexts::Text1Caption,       &TLanguageTexts::Text2Caption,
+    &TLanguageTexts::Text3Caption,         &TLanguageTexts::Text4Caption,       &TLanguageTexts::Text5Caption,
+    &TLanguageTexts::Text6Caption,         &TLanguageTexts::Text7Caption,       &TLanguageTexts::Text8Caption,
+    &TLanguageTexts::Text9Caption,         &TLanguageTexts::Text10Caption,      &TLanguageTexts::Text11Caption,
+    &TLanguageTexts::Text12Caption,        &TLanguageTexts::Text13Caption,      &TLanguageTexts::Text14Caption,
+    &TLanguageTexts::Text15Caption,        &TLanguageTexts::Text16Caption,      &TLanguageTexts::AddrCaption,
+    &TLanguageTexts::TraceNoCaption,       &TLanguageTexts::TotalPluNoCaption,  &TLanguageTexts::TotalPackDateCaption,
+    &TLanguageTexts::TotalWeightCaption,   &TLanguageTexts::TotalQtyCaption,    &TLanguageTexts::TotalQtyUnitCaption,
+    &TLanguageTexts::TotalPackTimeCaption, &TLanguageTexts::TotalAmountCaption, &TLanguageTexts::TotalBarCodeCaption,
+    &TLanguageTexts::Text17Caption,        &TLanguageTexts::Text18Caption,      &TLanguageTexts::Text19Caption,
+    &TLanguageTexts::Text20Caption,
 };
 
 } // namespace
@@ -81,8 +81,8 @@ void TQnPrintLabelComponent::CountElements()
     FElementCount = 0;
     FPropOffset = 0;
     for (const TPropInfo* prop : ClassInfo().Properties()) {
-        const bool element = prop->Kind == TPropKind::Object &&
-                             dynamic_cast<TQnLabelElement*>(prop->GetObject(*this)) != nullptr;
+        const bool element =
+            prop->Kind == TPropKind::Object && dynamic_cast<TQnLabelElement*>(prop->GetObject(*this)) != nullptr;
         ++(element ? FElementCount : FPropOffset);
     }
 }
@@ -99,7 +99,8 @@ TQnLabelElement* TQnPrintLabelComponent::GetElement(int Index) const
 {
     const auto& props = ClassInfo().Properties();
     const long pos = static_cast<long>(FPropOffset) + Index;
-    if (pos < 0 || pos >= static_cast<long>(props.size()) || props[static_cast<std::size_t>(pos)]->Kind != TPropKind::Object)
+    if (pos < 0 || pos >= static_cast<long>(props.size()) ||
+        props[static_cast<std::size_t>(pos)]->Kind != TPropKind::Object)
         return nullptr;
     return dynamic_cast<TQnLabelElement*>(props[static_cast<std::size_t>(pos)]->GetObject(*this));
 }

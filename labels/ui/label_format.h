@@ -5,8 +5,8 @@
 #include <string>
 
 #include "labels/label_block.h"
-#include "labels/ui/label_elements.h"
 #include "labels/label_geometry.h"
+#include "labels/ui/label_elements.h"
 #include "platform/rtl/persistent.h"
 
 class TQnPrintLabelComponent : public TPersistent {

@@ -21,8 +21,8 @@ void SendRecord(TTCPClient& client, std::uint8_t file, TMemoryStream& record)
 
 } // namespace
 
-TDownloadPrintLabelThread::TDownloadPrintLabelThread(const std::string& Host, std::uint16_t Port,
-                                                     const TStrings* Depts, const TThreadParam& Param)
+TDownloadPrintLabelThread::TDownloadPrintLabelThread(const std::string& Host, std::uint16_t Port, const TStrings* Depts,
+                                                     const TThreadParam& Param)
     : TDownloadThread(Host, Port, Depts, Param)
 {
     const TQnPrintLabelComponent* label = ParamAs<TQnPrintLabelComponent*>();
@@ -46,8 +46,7 @@ void TDownloadPrintLabelThread::SendLabel(std::uint8_t Before, std::uint8_t Afte
 void TDownloadPrintLabelThread::Work() { SendLabel(50, 100); }
 
 TDownloadPrintLabelShopTextThread::TDownloadPrintLabelShopTextThread(const std::string& Host, std::uint16_t Port,
-                                                                     const TStrings* Depts,
-                                                                     const TThreadParam& Param)
+                                                                     const TStrings* Depts, const TThreadParam& Param)
     : TDownloadPrintLabelThread(Host, Port, Depts, Param)
 {
     const TQuendraConfig& config = RequireConfig();
