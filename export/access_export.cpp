@@ -43,7 +43,8 @@ void TZ7AccessExport::Assign(const TPersistent& Source)
         FFileName = other->FFileName;
 }
 
-void TZ7AccessExport::CreateDatabase(const TDataSet& DataSet, const TExportFieldList& FieldList, const std::string& temp)
+void TZ7AccessExport::CreateDatabase(const TDataSet& DataSet, const TExportFieldList& FieldList,
+                                     const std::string& temp)
 {
     if (Trim(DataSet.Name()).empty())
         throw Exception("数据集没有名称, 不能作为新数据库中的表名.");

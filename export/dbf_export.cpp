@@ -102,7 +102,7 @@ void TZ7DBFExport::WriteRecord(const TExportFieldList& FieldList, TStream& Strea
 {
     std::string record;
     record.reserve(static_cast<std::size_t>(FRecordLength));
-    record += ' ';  // not deleted
+    record += ' '; // not deleted
     for (std::size_t i = 0; i < FieldList.size(); ++i)
         record += FieldText(*FieldList[i].Field, FDescriptors[i], rowNo);
     Stream.WriteBytes(record);

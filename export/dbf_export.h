@@ -12,7 +12,7 @@ class TZ7DBFExport : public TZ7FileExportBasic {
     PUBLISHED_CLASS(TZ7DBFExport, TZ7FileExportBasic)
 public:
     static constexpr int NumberLength = 16;
-    static constexpr int NumberDecimals = 4;  // of float and money fields
+    static constexpr int NumberDecimals = 4; // of float and money fields
     static constexpr int DateLength = 8;
     // A field length is one byte.
     static constexpr int MaxTextLength = 255;

@@ -7,10 +7,7 @@
 #include "platform/rtl/published.h"
 #include "platform/rtl/sys_utils.h"
 
-std::string QuoteSqlIdentifier(std::string_view name)
-{
-    return "\"" + StringReplaceAll(name, "\"", "\"\"") + "\"";
-}
+std::string QuoteSqlIdentifier(std::string_view name) { return "\"" + StringReplaceAll(name, "\"", "\"\"") + "\""; }
 
 const TClassInfo& TZ7OLEExportBasic::StaticClassInfo()
 {
@@ -51,7 +48,8 @@ void TZ7OLEExportBasic::Assign(const TPersistent& Source)
     }
 }
 
-void TZ7OLEExportBasic::Execute(TDataSet& /*DataSet*/, const TExportFieldList& /*FieldList*/, const TStrings* /*Bookmarks*/)
+void TZ7OLEExportBasic::Execute(TDataSet& /*DataSet*/, const TExportFieldList& /*FieldList*/,
+                                const TStrings* /*Bookmarks*/)
 {
     FConnection.Close();
     FConnection.SetConnectionString(FConStr);
@@ -91,14 +89,14 @@ void TZ7DBMSExport::Execute(TDataSet& DataSet, const TExportFieldList& FieldList
             for (std::size_t i = 0; i < columns.size(); ++i) {
                 const TField* source = columns[i].first;
                 if (source == nullptr || source->IsNull())
-                    continue;  // the target keeps its default
+                    continue; // the target keeps its default
                 std::string param = Format("v%d", static_cast<int>(i));
                 names += (names.empty() ? "" : ", ") + columns[i].second;
                 values += (values.empty() ? ":" : ", :") + param;
                 params.emplace_back(std::move(param), source->Value());
             }
-            connection.Execute(names.empty() ? "insert into " + table + " default values"
-                                             : "insert into " + table + " (" + names + ") values (" + values + ")",
+            connection.Execute(names.empty() ? "insert into " + table + " default values" :
+                                               "insert into " + table + " (" + names + ") values (" + values + ")",
                                params);
         });
         connection.CommitTrans();

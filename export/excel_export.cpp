@@ -59,7 +59,7 @@ void TZ7ExcelExport::WriteCellHead(TStream& out, std::uint16_t type, std::uint16
     WriteU16(length, out);
     WriteU16(static_cast<std::uint16_t>(FRow), out);
     WriteU16(static_cast<std::uint16_t>(FCol), out);
-    WriteU16(0, out);  // cell format index
+    WriteU16(0, out); // cell format index
 }
 
 void TZ7ExcelExport::WriteLabel(TStream& out, std::string_view utf8Text) const
@@ -89,7 +89,7 @@ void TZ7ExcelExport::WriteHeader(const TExportFieldList& FieldList, TStream& Str
 {
     WriteU16(RecBOF, Stream);
     WriteU16(8, Stream);
-    WriteU16(0, Stream);  // version
+    WriteU16(0, Stream); // version
     WriteU16(BOFWorksheet, Stream);
     WriteU16(0, Stream);
     WriteU16(0, Stream);

@@ -10,11 +10,11 @@
 
 const TExportFieldTypes& TextExportFieldTypes()
 {
-    static const TExportFieldTypes types = {
-        TFieldType::ftString,   TFieldType::ftSmallint, TFieldType::ftInteger,  TFieldType::ftWord,
-        TFieldType::ftFloat,    TFieldType::ftCurrency, TFieldType::ftBCD,      TFieldType::ftDate,
-        TFieldType::ftTime,     TFieldType::ftDateTime, TFieldType::ftAutoInc,  TFieldType::ftFixedChar,
-        TFieldType::ftWideString, TFieldType::ftLargeint};
+    static const TExportFieldTypes types = {TFieldType::ftString,     TFieldType::ftSmallint, TFieldType::ftInteger,
+                                            TFieldType::ftWord,       TFieldType::ftFloat,    TFieldType::ftCurrency,
+                                            TFieldType::ftBCD,        TFieldType::ftDate,     TFieldType::ftTime,
+                                            TFieldType::ftDateTime,   TFieldType::ftAutoInc,  TFieldType::ftFixedChar,
+                                            TFieldType::ftWideString, TFieldType::ftLargeint};
     return types;
 }
 
@@ -117,7 +117,8 @@ void TZ7ExportBasic::PrepareFieldsOfTypes(TExportFieldList& FieldList, const TSt
             FieldList.erase(FieldList.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
-void TZ7ExportBasic::ForEachRow(TDataSet& DataSet, const TStrings* Bookmarks, const std::function<void(int rowNo)>& write)
+void TZ7ExportBasic::ForEachRow(TDataSet& DataSet, const TStrings* Bookmarks,
+                                const std::function<void(int rowNo)>& write)
 {
     const bool marked = FOnlyMarked && Bookmarks != nullptr;
     const int total = marked ? Bookmarks->Count() : DataSet.RecordCount();

@@ -11,7 +11,7 @@
 class TClassInfo;
 
 struct TZ7ExportClass {
-    const TClassInfo* Info = nullptr;  // class name and published properties
+    const TClassInfo* Info = nullptr; // class name and published properties
     std::string (*GetCaption)() = nullptr;
     std::string (*GetDescription)() = nullptr;
     // "caption|*.ext" for the window's file dialog.

@@ -38,10 +38,7 @@ bool IsProgramOwnFile(const std::string& path)
     return false;
 }
 
-std::string ExportTempName(const std::string& target)
-{
-    return target + ".tmp" + NewGuidHex().substr(0, 8);
-}
+std::string ExportTempName(const std::string& target) { return target + ".tmp" + NewGuidHex().substr(0, 8); }
 
 void ReplaceWithTemp(const std::string& temp, const std::string& target)
 {
@@ -140,7 +137,7 @@ void TExportFileStream::Commit()
 {
     Flush();
     if (::fsync(FHandle) != 0)
-        RaiseWrite();  // the destructor closes and deletes the file
+        RaiseWrite(); // the destructor closes and deletes the file
     ::close(FHandle);
     FHandle = -1;
     ReplaceWithTemp(FTemp, FTarget);

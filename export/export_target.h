@@ -44,6 +44,6 @@ private:
     std::string FTemp;
     int FHandle = -1;
     std::string FBuffer;
-    std::int64_t FPosition = 0;  // of the buffer's start in the file
+    std::int64_t FPosition = 0; // of the buffer's start in the file
     bool FCommitted = false;
 };

@@ -44,7 +44,7 @@ private:
     bool FHeadNeed = true;
     std::string FFirstLine;
     std::string FSeparator;
-    std::string FLine;  // kept between rows: no allocation per row
+    std::string FLine; // kept between rows: no allocation per row
 };
 
 class TZ7CVSExport : public TZ7TextExport {
