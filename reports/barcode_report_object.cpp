@@ -34,7 +34,7 @@ std::string FirstLine(const std::string& text)
     return Trim(std::string_view(text).substr(0, end));
 }
 
-}  // namespace
+} // namespace
 
 TBarCodeViewLayout LayoutBarCodeView(const TBarModules& Modules, TXBarType Type, bool Drawing, int X, int Y, int DX,
                                      int DY)
@@ -55,8 +55,10 @@ TBarCodeViewLayout LayoutBarCodeView(const TBarModules& Modules, TXBarType Type,
             continue;
         }
         if (run > 0) {
-            if (Drawing) l.Bars.push_back(Rect(left, Y + TopMargin, left + run, bottom));
-            if (!l.HasSpan) l.SpanLeft = left;
+            if (Drawing)
+                l.Bars.push_back(Rect(left, Y + TopMargin, left + run, bottom));
+            if (!l.HasSpan)
+                l.SpanLeft = left;
             l.SpanRight = l.HasSpan ? std::max(l.SpanRight, left + run) : left + run;
             l.HasSpan = true;
             left += run;
@@ -77,10 +79,12 @@ void TfrBarCodeView::InvalidBarCode()
 
 void TfrBarCodeView::Draw(QPainter& Painter)
 {
-    if (FObject.Text.empty()) return;
+    if (FObject.Text.empty())
+        return;
     BarValue = FirstLine(FObject.Text);
     const TXBarType type = static_cast<TXBarType>(FObject.BarType);
-    if (!IsValidBarValue(type, BarValue)) return;
+    if (!IsValidBarValue(type, BarValue))
+        return;
     if (!FObject.Rotate) {
         DrawSymbol(Painter, FObject.X, FObject.Y, FObject.DX, FObject.DY);
         return;
@@ -113,14 +117,17 @@ void TfrBarCodeView::DrawSymbol(QPainter& Painter, int X, int Y, int DX, int DY)
     Painter.fillRect(QRect(X, Y, DX, DY), Qt::white);
     for (const TRect& bar : l.Bars)
         Painter.fillRect(QRect(bar.Left, bar.Top, bar.Right - bar.Left, bar.Bottom - bar.Top), Qt::black);
-    if (!FObject.ShowText) return;
+    if (!FObject.ShowText)
+        return;
     BarValue = Trim(BarValue);
     const std::vector<std::string> chars = SplitCharacters(BarValue);
-    if (chars.empty()) return;
+    if (chars.empty())
+        return;
     const QFont font = ValueLineFont();
     const QFontMetrics metrics(font);
     std::vector<int> widths;
-    for (const std::string& c : chars) widths.push_back(metrics.horizontalAdvance(QString::fromStdString(c)));
+    for (const std::string& c : chars)
+        widths.push_back(metrics.horizontalAdvance(QString::fromStdString(c)));
     // Without bars the line spreads between the side margins.
     const int spanLeft = l.HasSpan ? l.SpanLeft : X + SideMargin;
     const int spanRight = l.HasSpan ? l.SpanRight : X + DX - SideMargin;
@@ -129,7 +136,8 @@ void TfrBarCodeView::DrawSymbol(QPainter& Painter, int X, int Y, int DX, int DY)
     Painter.setFont(font);
     Painter.setPen(Qt::black);
     for (std::size_t k = 0; k < places.size(); ++k) {
-        const QRect r(places[k].Left, places[k].Top, places[k].Right - places[k].Left, places[k].Bottom - places[k].Top);
+        const QRect r(places[k].Left, places[k].Top, places[k].Right - places[k].Left,
+                      places[k].Bottom - places[k].Top);
         Painter.fillRect(r, Qt::white);
         Painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs, QString::fromStdString(chars[k]));
     }

@@ -20,9 +20,9 @@ struct TfrObject;
 // 14 modules high.
 struct TBarCodeViewLayout {
     int ModuleWidth = 1;
-    int Offset = 0;  // of the first module from x
+    int Offset = 0; // of the first module from x
     std::vector<TRect> Bars;
-    bool HasSpan = false;  // false when no bar was drawn
+    bool HasSpan = false; // false when no bar was drawn
     int SpanLeft = 0, SpanRight = 0;
     TRect ValueLine;
 };

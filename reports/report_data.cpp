@@ -85,7 +85,7 @@ void TReportItem::Print(TReportOwner* Owner)
 
 void TReportItem::Design(TReportOwner* /*Owner*/)
 {
-    throw EReportError("The report designer is not built yet");  // stands in for the designer's issue
+    throw EReportError("The report designer is not built yet"); // stands in for the designer's issue
 }
 
 bool TReportItem::SaveReport(TfrReport& Report)
@@ -93,7 +93,8 @@ bool TReportItem::SaveReport(TfrReport& Report)
     FDefine.Clear();
     Report.SaveToStream(FDefine);
     FDefine.SetPosition(0);
-    if (TReportData* store = Store()) store->SaveToFile("", true);
+    if (TReportData* store = Store())
+        store->SaveToFile("", true);
     return true;
 }
 
@@ -108,7 +109,8 @@ TReportItems::TReportItems(TPersistent* AOwner) : TCollection(TReportItem::Stati
 TReportItem* TReportItems::FindOrAdd(const std::string& Guid)
 {
     for (int i = 0; i < Count(); ++i)
-        if (SameText(GetItem(i)->Guid(), Guid)) return GetItem(i);
+        if (SameText(GetItem(i)->Guid(), Guid))
+            return GetItem(i);
     TReportItem* item = Add();
     item->SetGuid(Guid);
     return item;

@@ -42,16 +42,26 @@ void CreateOwnerDataSets(TfrReport& report, TReportOwner& owner)
 bool IsVariableName(const TfrReport& report, const std::string& name)
 {
     for (const std::string& v : report.VariableNames())
-        if (SameText(v, name)) return true;
+        if (SameText(v, name))
+            return true;
     return false;
 }
 
-}  // namespace
+} // namespace
 
-TReportDataSetList& ReportDataSetList(const TReportOwnerMessage& Message) { return Payload<TReportDataSetList>(Message.WParam); }
-TReportDataSourceList& ReportDataSourceList(const TReportOwnerMessage& Message) { return Payload<TReportDataSourceList>(Message.WParam); }
+TReportDataSetList& ReportDataSetList(const TReportOwnerMessage& Message)
+{
+    return Payload<TReportDataSetList>(Message.WParam);
+}
+TReportDataSourceList& ReportDataSourceList(const TReportOwnerMessage& Message)
+{
+    return Payload<TReportDataSourceList>(Message.WParam);
+}
 TReportNameList& ReportNameList(const TReportOwnerMessage& Message) { return Payload<TReportNameList>(Message.WParam); }
-const std::string& ReportVariableName(const TReportOwnerMessage& Message) { return Payload<const std::string>(Message.WParam); }
+const std::string& ReportVariableName(const TReportOwnerMessage& Message)
+{
+    return Payload<const std::string>(Message.WParam);
+}
 std::string& ReportVariableSlot(const TReportOwnerMessage& Message) { return Payload<std::string>(Message.LParam); }
 
 bool AnswerReportDataSets(TReportOwnerMessage& Message, std::span<TDataSet* const> DataSets,
@@ -59,14 +69,9 @@ bool AnswerReportDataSets(TReportOwnerMessage& Message, std::span<TDataSet* cons
 {
     switch (Message.Msg) {
     case FRM_FIELDDATASETS:
-    case FRM_BANDDATASETS:
-        ReportDataSetList(Message).assign(DataSets.begin(), DataSets.end());
-        return true;
-    case FRM_DATASOURCES:
-        ReportDataSourceList(Message).assign(DataSources.begin(), DataSources.end());
-        return true;
-    default:
-        return false;
+    case FRM_BANDDATASETS: ReportDataSetList(Message).assign(DataSets.begin(), DataSets.end()); return true;
+    case FRM_DATASOURCES: ReportDataSourceList(Message).assign(DataSources.begin(), DataSources.end()); return true;
+    default: return false;
     }
 }
 
@@ -81,7 +86,8 @@ std::unique_ptr<TfrReport> CreateOwnedReport(TReportOwner* Owner)
         Send(*Owner, FRM_VARIABLENAMES, Pass(report->VariableNameList()));
         TfrReport* r = report.get();
         report->OnGetVariable = [r, Owner](const std::string& name, std::string& value) {
-            if (!IsVariableName(*r, name)) return false;
+            if (!IsVariableName(*r, name))
+                return false;
             std::string slot;
             Send(*Owner, FRM_VARIABLEVALUE, reinterpret_cast<std::intptr_t>(&name), Pass(slot));
             value = slot;

@@ -16,11 +16,11 @@ class TComponent;
 class TDataSet;
 class TDataSource;
 
-constexpr unsigned FRM_FIELDDATASETS = 2037;  // WParam: TReportDataSetList*, empty
-constexpr unsigned FRM_DATASOURCES = 2038;    // WParam: TReportDataSourceList*, empty
-constexpr unsigned FRM_BANDDATASETS = 2039;   // WParam: TReportDataSetList*, empty
-constexpr unsigned FRM_VARIABLENAMES = 2047;  // WParam: TReportNameList*, empty
-constexpr unsigned FRM_VARIABLEVALUE = 2048;  // WParam: const std::string* name; LParam: std::string* slot
+constexpr unsigned FRM_FIELDDATASETS = 2037; // WParam: TReportDataSetList*, empty
+constexpr unsigned FRM_DATASOURCES = 2038;   // WParam: TReportDataSourceList*, empty
+constexpr unsigned FRM_BANDDATASETS = 2039;  // WParam: TReportDataSetList*, empty
+constexpr unsigned FRM_VARIABLENAMES = 2047; // WParam: TReportNameList*, empty
+constexpr unsigned FRM_VARIABLEVALUE = 2048; // WParam: const std::string* name; LParam: std::string* slot
 
 using TReportDataSetList = std::vector<TDataSet*>;
 using TReportDataSourceList = std::vector<TDataSource*>;
@@ -30,7 +30,7 @@ struct TReportOwnerMessage {
     unsigned Msg = 0;
     std::intptr_t WParam = 0;
     std::intptr_t LParam = 0;
-    std::intptr_t Result = 0;  // not used
+    std::intptr_t Result = 0; // not used
 };
 
 // The payload of each message, typed.

@@ -13,11 +13,11 @@ namespace {
 constexpr int TableLeft = 40;
 
 struct TPaper {
-    int Code, Width, Height;  // tenths of a millimetre, portrait
+    int Code, Width, Height; // tenths of a millimetre, portrait
 };
 // The printer's paper codes the wizard offers.
-constexpr TPaper Papers[] = {{1, 2159, 2794}, {5, 2159, 3556}, {8, 2970, 4200}, {9, 2100, 2970},
-                             {11, 1480, 2100}, {13, 1820, 2570}};
+constexpr TPaper Papers[] = {{1, 2159, 2794}, {5, 2159, 3556},  {8, 2970, 4200},
+                             {9, 2100, 2970}, {11, 1480, 2100}, {13, 1820, 2570}};
 
 // Round halves to the even neighbour, as the wizard's arithmetic does.
 int RoundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
@@ -52,7 +52,8 @@ std::vector<TColumn> PlaceColumns(const std::vector<TWizardColumn>& rows, int mo
     std::vector<TColumn> columns;
     int total = 0;
     for (const TWizardColumn& r : rows) {
-        if (!r.Visible) continue;
+        if (!r.Visible)
+            continue;
         TColumn c{r};
         c.Row.Width = std::max(r.Width, static_cast<int>(GbkLength(r.Label)));
         total += c.Row.Width;
@@ -93,7 +94,8 @@ TfrObject Memo(std::string text, int x, int y, int dx, int dy, TfrHAlign align =
 
 TfrObject Title(std::string title, int pw)
 {
-    if (title.empty()) title = "  ";
+    if (title.empty())
+        title = "  ";
     const int width = RoundEven(GbkLength(title) * 14.5) / 4 * 4;
     TfrObject o = Memo(std::move(title), (pw - width) / 2 / 4 * 4, 40, width, 32);
     o.Font = {"宋体", 20, true};
@@ -107,7 +109,8 @@ std::string FieldReference(const std::string& dataSet, const std::string& field)
 
 void SetFormat(TfrObject& o, const TWizardColumn& r)
 {
-    if (r.Format.empty()) return;
+    if (r.Format.empty())
+        return;
     if (r.Kind == TWizardFieldKind::wfNumber) {
         o.Format = frFormatWord(TfrFormatCategory::fcNumber, frNumberCustom);
         o.FormatText = r.Format;
@@ -127,9 +130,12 @@ TfrHAlign TextAlign(const TWizardColumn& r)
 std::uint8_t SideLines(std::size_t i, std::size_t count, const TWizardPageOptions& o)
 {
     std::uint8_t lines = 0;
-    if (o.Frame && i == 0) lines |= frLeft;
-    if (o.Frame && i + 1 == count) lines |= frRight;
-    if (o.Grid && i > 0) lines |= frLeft;
+    if (o.Frame && i == 0)
+        lines |= frLeft;
+    if (o.Frame && i + 1 == count)
+        lines |= frRight;
+    if (o.Grid && i > 0)
+        lines |= frLeft;
     return lines;
 }
 
@@ -181,14 +187,16 @@ void AddTotalCells(TfrBand& band, int y, int height, const std::string& dataSet,
 bool AnyFunction(const std::vector<TColumn>& columns, std::string TWizardColumn::*function)
 {
     for (const TColumn& c : columns)
-        if (!(c.Row.*function).empty()) return true;
+        if (!(c.Row.*function).empty())
+            return true;
     return false;
 }
 
 // The first page emptied, with its orientation and paper; PW and PH back.
 TfrPage& PreparePage(TfrReportTemplate& report, const TWizardPageOptions& o)
 {
-    if (report.Pages.empty()) report.Pages.emplace_back();
+    if (report.Pages.empty())
+        report.Pages.emplace_back();
     TfrPage& page = report.Pages.front();
     page.Orientation = o.Orientation;
     report.DoublePass = true;
@@ -201,7 +209,9 @@ int PageFooterHeight(int ph) { return (ph - 80) - (ph - 140) / 22 * 22 + 8; }
 
 void AddPageFooterTexts(TfrBand& band, int pw, int y, int pageNoX, int pageNoWidth, const TWizardPageOptions& o)
 {
-    if (o.PageNumbers) band.Objects.push_back(Memo("第 [PAGE#] 页  共 [TOTALPAGES] 页", pageNoX, y, pageNoWidth, 22, TfrHAlign::haRight));
+    if (o.PageNumbers)
+        band.Objects.push_back(
+            Memo("第 [PAGE#] 页  共 [TOTALPAGES] 页", pageNoX, y, pageNoWidth, 22, TfrHAlign::haRight));
     if (o.PrintDate) {
         TfrObject date = Memo("[DATE]", RoundEven((pw - 100) / 2.0) / 4 * 4, y, 100, 22);
         date.Format = frFormatWord(TfrFormatCategory::fcDate, frDateCustom);
@@ -210,7 +220,7 @@ void AddPageFooterTexts(TfrBand& band, int pw, int y, int pageNoX, int pageNoWid
     }
 }
 
-}  // namespace
+} // namespace
 
 std::vector<TWizardColumn> WizardColumns(const TDataSet& DataSet)
 {
@@ -223,9 +233,12 @@ std::vector<TWizardColumn> WizardColumns(const TDataSet& DataSet)
         r.Label = f.DisplayLabel();
         r.Width = f.DisplayWidth();
         r.FieldName = f.FieldName();
-        if (IsNumericType(f.DataType())) r.Kind = TWizardFieldKind::wfNumber;
-        if (IsDateTimeType(f.DataType())) r.Kind = TWizardFieldKind::wfDateTime;
-        if (r.Kind != TWizardFieldKind::wfText) r.Format = f.DisplayFormat();
+        if (IsNumericType(f.DataType()))
+            r.Kind = TWizardFieldKind::wfNumber;
+        if (IsDateTimeType(f.DataType()))
+            r.Kind = TWizardFieldKind::wfDateTime;
+        if (r.Kind != TWizardFieldKind::wfText)
+            r.Format = f.DisplayFormat();
         rows.push_back(r);
     }
     return rows;
@@ -259,7 +272,8 @@ void BuildListReport(TfrReportTemplate& Report, const std::string& DataSetName, 
     if (Options.Frame && !Options.Grid) {
         TfrBand closing = MakeBand(TfrBandType::btColumnFooter, 304, 2, pw);
         int width = 0;
-        for (const TColumn& c : columns) width += c.DX;
+        for (const TColumn& c : columns)
+            width += c.DX;
         TfrObject line = Memo("", TableLeft, 304, width, 1);
         line.FrameLines = frTop;
         closing.Objects.push_back(line);
@@ -286,7 +300,8 @@ void BuildMasterDetailReport(TfrReportTemplate& Report, const std::string& Maste
     header.Objects.push_back(Title(Options.Title, pw));
     int y = 77, x = TableLeft;
     for (int i = 0; i < m; ++i) {
-        if (i > 0 && i % 3 == 0) y += 25, x = TableLeft;
+        if (i > 0 && i % 3 == 0)
+            y += 25, x = TableLeft;
         const TColumn& c = master[std::size_t(i)];
         header.Objects.push_back(Memo(c.Row.Label, x, y, c.DX, 22, TextAlign(c.Row)));
         TfrObject value = Memo(FieldReference(MasterName, c.Row.FieldName), x + c.DX, y, c.DX, 22, TextAlign(c.Row));
@@ -314,7 +329,8 @@ void BuildMasterDetailReport(TfrReportTemplate& Report, const std::string& Maste
     detailData.RowCount = Detail.Rows;
     detailData.NewPageAfter = Detail.NewPage;
     AddDataCells(detailData, DetailName, detail, Options, rh);
-    if (subtotals) AddTotalCells(detailData, y + Detail.Rows * rh, rh, DetailName, detail, Options, "Sub");
+    if (subtotals)
+        AddTotalCells(detailData, y + Detail.Rows * rh, rh, DetailName, detail, Options, "Sub");
     page.Bands.push_back(detailData);
     y = detailData.Y + detailData.DY + 4;
 

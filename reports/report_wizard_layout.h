@@ -15,10 +15,10 @@ enum class TWizardFieldKind { wfText, wfNumber, wfDateTime };
 struct TWizardColumn {
     bool Visible = true;
     std::string Label;
-    int Width = 0;           // characters
-    std::string Format;      // a number or date-time pattern, "" for none
-    std::string Function;    // "", "合计" or "平均值"; page subtotals of a detail list
-    std::string TableFunction;  // the table total of a detail list, as Function
+    int Width = 0;             // characters
+    std::string Format;        // a number or date-time pattern, "" for none
+    std::string Function;      // "", "合计" or "平均值"; page subtotals of a detail list
+    std::string TableFunction; // the table total of a detail list, as Function
     std::string FieldName;
     TWizardFieldKind Kind = TWizardFieldKind::wfText;
 };
