@@ -17,7 +17,8 @@ public:
 protected:
     void ActionChanged() override
     {
-        if (Action()) FFollow(*Action());
+        if (Action())
+            FFollow(*Action());
     }
 
 private:

@@ -16,8 +16,8 @@
 #include "core/utility.h"
 #include "core/xado_dataset.h"
 #include "platform/rtl/date_time.h"
-#include "platform/rtl/published.h"
 #include "platform/rtl/file_utils.h"
+#include "platform/rtl/published.h"
 #include "platform/ui/prompter.h"
 #include "reports/report_data.h"
 
@@ -31,7 +31,7 @@ std::unique_ptr<TQuendraConfig> OwnedConfig;
 
 constexpr TColor ColorMaroon = 0x000080;
 constexpr const char* LogTimeFormat = "YYYY-MM-DD HH:MM:SS";
-}  // namespace
+} // namespace
 
 const TClassInfo& Tfrm_Main::StaticClassInfo()
 {
@@ -45,7 +45,8 @@ Tfrm_Main::Tfrm_Main(TComponent* AOwner) : TForm(AOwner)
     SetCaption(ProductTitle);
     SetBounds(0, 0, 1010, 599);
     SetKeyPreview(true);
-    if (!frm_Main) frm_Main = this;
+    if (!frm_Main)
+        frm_Main = this;
     ads_Main = std::make_unique<TXADODataSet>();
     BuildActions();
     BuildMenus();
@@ -75,8 +76,10 @@ Tfrm_Main::Tfrm_Main(TComponent* AOwner) : TForm(AOwner)
 void Tfrm_Main::PlaceNext(TControl* Control, TAlign Align)
 {
     FNextPlace += 10;
-    if (Align == alLeft) Control->SetLeft(FNextPlace);
-    if (Align == alTop) Control->SetTop(FNextPlace);
+    if (Align == alLeft)
+        Control->SetLeft(FNextPlace);
+    if (Align == alTop)
+        Control->SetTop(FNextPlace);
     Control->SetAlign(Align);
 }
 
@@ -159,7 +162,8 @@ void Tfrm_Main::BuildActions()
         {"act_Resume", "全部继续", ""},
         {"act_ClearLog", "清除日志", ""},
     };
-    for (const TActionRow& row : rows) NewAction(row.Name, row.Caption, row.ShortCut);
+    for (const TActionRow& row : rows)
+        NewAction(row.Name, row.Caption, row.ShortCut);
 }
 
 void Tfrm_Main::BuildStatusBar()
@@ -297,7 +301,8 @@ void Tfrm_Main::BuildProgressPanel()
 void Tfrm_Main::AddLog(const std::string& Line)
 {
     std::string line = Line;
-    if (Config && Config->ShowLogTime()) line = FormatDateTime(LogTimeFormat, Now()) + "|" + Line;
+    if (Config && Config->ShowLogTime())
+        line = FormatDateTime(LogTimeFormat, Now()) + "|" + Line;
     TStringList lines = mem_Log->Lines();
     lines.Add(line);
     mem_Log->SetLines(lines);
@@ -325,7 +330,8 @@ void Tfrm_Main::FormCreate()
 {
     Application->OnHint = [this](TObject* Sender) { AppHint(Sender); };
     Application->OnException = [this](TObject* Sender, const std::exception& E) { AppException(Sender, E); };
-    if (!OwnedConfig) OwnedConfig = std::make_unique<TQuendraConfig>();
+    if (!OwnedConfig)
+        OwnedConfig = std::make_unique<TQuendraConfig>();
     Config = OwnedConfig.get();
     FReportData = std::make_unique<TReportData>(nullptr);
     pan_AutoPluDown->Hide();
@@ -339,7 +345,8 @@ void Tfrm_Main::FormCreate()
         dm_Main->adc_Main.SetConnectionString(LocalConnectionString(DBFile));
         if (!DirectoryExists(DBDir) && !ForceDirectories(DBDir))
             throw Exception("Cannot create the folder " + DBDir);
-        if (!FileExists(DBFile)) CreateDatabaseFile(DBFile);
+        if (!FileExists(DBFile))
+            CreateDatabaseFile(DBFile);
         try {
             Config->LoadFromFile(ConfigFile, true);
         } catch (const ESerialFileDamaged& E) {
@@ -379,11 +386,13 @@ void Tfrm_Main::StartAutoTimers()
         TXPanel* Panel;
         std::unique_ptr<TAutoPluDownloadThread>& Thread;
     };
-    TTimerSetting settings[] = {{Config->AutoPluDown(), static_cast<std::uint32_t>(Config->PluDownInterval()), pan_AutoPluDown, FAutoThread},
-                                {Config->TLDAutoPluDown(), static_cast<std::uint32_t>(Config->TLDPluDownInterval()), pan_TLDAutoPluDown,
-                                 FTLDAutoThread}};
+    TTimerSetting settings[] = {
+        {Config->AutoPluDown(), static_cast<std::uint32_t>(Config->PluDownInterval()), pan_AutoPluDown, FAutoThread},
+        {Config->TLDAutoPluDown(), static_cast<std::uint32_t>(Config->TLDPluDownInterval()), pan_TLDAutoPluDown,
+         FTLDAutoThread}};
     for (TTimerSetting& setting : settings) {
-        if (!setting.On) continue;
+        if (!setting.On)
+            continue;
         setting.Panel->Show();
         setting.Thread = std::make_unique<TAutoPluDownloadThread>(setting.Hours * 3600000u);
         setting.Thread->OnTimer = notBuilt;
@@ -394,7 +403,8 @@ void Tfrm_Main::StartAutoTimers()
 void Tfrm_Main::DoShow()
 {
     TForm::DoShow();
-    if (FShown) return;
+    if (FShown)
+        return;
     FShown = true;
     GuardedCall([this] { FormShow(); });
 }
@@ -433,7 +443,8 @@ Tfrm_Main::~Tfrm_Main()
     const bool workersLeft = !FThreads.empty();
     StopAllThreads(true);
     for (auto* thread : {&FAutoThread, &FTLDAutoThread}) {
-        if (!*thread) continue;
+        if (!*thread)
+            continue;
         (*thread)->Stop();
         (*thread)->WaitFor();
         thread->reset();
@@ -446,5 +457,6 @@ Tfrm_Main::~Tfrm_Main()
     } else {
         OwnedConfig.release();
     }
-    if (frm_Main == this) frm_Main = nullptr;
+    if (frm_Main == this)
+        frm_Main = nullptr;
 }

@@ -126,14 +126,14 @@ private:
     void WireWorker(TDownloadThread* Worker);
 
     std::unique_ptr<TXADODataSet> ads_Main;
-    std::vector<TDownloadThread*> FThreads;  // main thread only
+    std::vector<TDownloadThread*> FThreads; // main thread only
     TDetectThread* FDetectThread = nullptr;
     bool FPaused = false;
     std::unique_ptr<TAutoPluDownloadThread> FAutoThread;
     std::unique_ptr<TAutoPluDownloadThread> FTLDAutoThread;
     std::unique_ptr<TReportData> FReportData;
     std::map<std::string, TAction*> FActions;
-    std::map<std::string, std::string> FShortCuts;  // "Ctrl+G" by action name
+    std::map<std::string, std::string> FShortCuts; // "Ctrl+G" by action name
     std::vector<std::unique_ptr<TActionFollower>> FFollowers;
     TScaleChooser FChooser;
     std::string FStartupError;

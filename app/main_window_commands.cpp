@@ -25,28 +25,64 @@
 
 namespace {
 // The tool bar in its order; "-" is a separator.
-constexpr const char* ToolBarActions[] = {
-    "act_ImportSetup", "act_Import", "-", "act_Detect", "act_Test", "-", "act_DownloadPartial", "act_IncDownload",
-    "act_Download", "act_DownloadMerge", "act_FetchBackAsFile", "act_FetchData", "-", "act_EditMode",
-    "act_FindFilter", "btn_Print", "-", "act_LabelDesigner", "act_Setup", "-", "act_Quit"};
+constexpr const char* ToolBarActions[] = {"act_ImportSetup",
+                                          "act_Import",
+                                          "-",
+                                          "act_Detect",
+                                          "act_Test",
+                                          "-",
+                                          "act_DownloadPartial",
+                                          "act_IncDownload",
+                                          "act_Download",
+                                          "act_DownloadMerge",
+                                          "act_FetchBackAsFile",
+                                          "act_FetchData",
+                                          "-",
+                                          "act_EditMode",
+                                          "act_FindFilter",
+                                          "btn_Print",
+                                          "-",
+                                          "act_LabelDesigner",
+                                          "act_Setup",
+                                          "-",
+                                          "act_Quit"};
 
 struct TMenuRow {
     const char* Caption;
-    std::vector<const char*> Actions;  // "-": separator
+    std::vector<const char*> Actions; // "-": separator
 };
 const std::vector<TMenuRow>& MenuRows()
 {
     static const std::vector<TMenuRow> rows = {
         {"文件(&F)", {"act_New", "act_Zip", "-", "act_Quit"}},
-        {"商品(&D)", {"act_EditMode", "act_FindFilter", "-", "act_AddRecord", "act_Delete", "act_DeleteAll", "-",
-                      "act_Sort", "-", "act_Import", "act_Export", "act_CreatePLUData", "-", "act_Refresh"}},
-        {"通讯(&C)", {"act_DownloadPartial", "act_IncDownload", "act_Download", "act_DownloadMerge",
-                      "act_DownloadPLUFile", "act_DownTLDFile", "-", "act_FetchBackAsFile", "act_FetchBackToDataBase",
-                      "act_FetchData", "-", "act_DeleteData", "act_EmptyData", "-", "act_DownloadShopName",
-                      "act_DownloadTextFile", "act_DownloadKeys", "-", "act_Detect", "act_Test"}},
+        {"商品(&D)",
+         {"act_EditMode", "act_FindFilter", "-", "act_AddRecord", "act_Delete", "act_DeleteAll", "-", "act_Sort", "-",
+          "act_Import", "act_Export", "act_CreatePLUData", "-", "act_Refresh"}},
+        {"通讯(&C)",
+         {"act_DownloadPartial",
+          "act_IncDownload",
+          "act_Download",
+          "act_DownloadMerge",
+          "act_DownloadPLUFile",
+          "act_DownTLDFile",
+          "-",
+          "act_FetchBackAsFile",
+          "act_FetchBackToDataBase",
+          "act_FetchData",
+          "-",
+          "act_DeleteData",
+          "act_EmptyData",
+          "-",
+          "act_DownloadShopName",
+          "act_DownloadTextFile",
+          "act_DownloadKeys",
+          "-",
+          "act_Detect",
+          "act_Test"}},
         {"交易(&T)", {"act_TranMGR"}},
-        {"设置(&S)", {"act_AutoDownload", "-", "act_ImportSetup", "act_ShopNameAndText", "act_BMSetup",
-                      "act_PresetKey", "-", "act_LabelDesigner", "act_Setup"}},
+        {"设置(&S)",
+         {"act_AutoDownload", "-", "act_ImportSetup", "act_ShopNameAndText", "act_BMSetup", "act_PresetKey", "-",
+          "act_LabelDesigner", "act_Setup"}},
         {"帮助(&H)", {"act_About"}},
     };
     return rows;
@@ -64,19 +100,32 @@ struct TMissingWindow {
     const char* Window;
 };
 constexpr TMissingWindow MissingWindows[] = {
-    {"act_EditMode", "commodity editing"},        {"act_FindFilter", "commodity editing"},
-    {"act_AddRecord", "commodity editing"},       {"act_Delete", "commodity editing"},
-    {"act_DeleteAll", "commodity editing"},       {"act_Sort", "commodity list"},
-    {"act_Import", "commodity import"},           {"act_Export", "commodity list export"},
-    {"act_CreatePLUData", "PLU data file"},       {"act_Refresh", "commodity list"},
-    {"act_DownloadPartial", "commodity download"}, {"act_IncDownload", "commodity download"},
-    {"act_Download", "commodity download"},       {"act_DownloadMerge", "commodity download"},
-    {"act_FetchBackAsFile", "one-scale fetch"},   {"act_FetchBackToDataBase", "one-scale fetch"},
-    {"act_FetchData", "one-scale fetch"},         {"act_DeleteData", "one-scale delete"},
-    {"act_TranMGR", "transaction manager"},       {"act_AutoDownload", "options"},
-    {"act_ImportSetup", "options"},               {"act_ShopNameAndText", "options"},
-    {"act_BMSetup", "options"},                   {"act_PresetKey", "options"},
-    {"act_LabelDesigner", "label designer"},      {"act_Setup", "options"},
+    {"act_EditMode", "commodity editing"},
+    {"act_FindFilter", "commodity editing"},
+    {"act_AddRecord", "commodity editing"},
+    {"act_Delete", "commodity editing"},
+    {"act_DeleteAll", "commodity editing"},
+    {"act_Sort", "commodity list"},
+    {"act_Import", "commodity import"},
+    {"act_Export", "commodity list export"},
+    {"act_CreatePLUData", "PLU data file"},
+    {"act_Refresh", "commodity list"},
+    {"act_DownloadPartial", "commodity download"},
+    {"act_IncDownload", "commodity download"},
+    {"act_Download", "commodity download"},
+    {"act_DownloadMerge", "commodity download"},
+    {"act_FetchBackAsFile", "one-scale fetch"},
+    {"act_FetchBackToDataBase", "one-scale fetch"},
+    {"act_FetchData", "one-scale fetch"},
+    {"act_DeleteData", "one-scale delete"},
+    {"act_TranMGR", "transaction manager"},
+    {"act_AutoDownload", "options"},
+    {"act_ImportSetup", "options"},
+    {"act_ShopNameAndText", "options"},
+    {"act_BMSetup", "options"},
+    {"act_PresetKey", "options"},
+    {"act_LabelDesigner", "label designer"},
+    {"act_Setup", "options"},
     {"act_About", "about box"},
 };
 
@@ -98,7 +147,7 @@ QKeySequence KeyOf(const std::string& shortCut)
     text.replace("Ins", "Insert").replace("Del", "Delete");
     return QKeySequence(text);
 }
-}  // namespace
+} // namespace
 
 void Tfrm_Main::BuildMenus()
 {
@@ -161,7 +210,7 @@ void Tfrm_Main::BuildToolBar()
         left += 49;
         if (std::string_view(name) == "btn_Print") {
             button->SetCaption("打印预览");
-            button->SetEnabled(false);  // the report menu comes with its issue
+            button->SetEnabled(false); // the report menu comes with its issue
             continue;
         }
         TAction* action = ActionByName(name);
@@ -192,22 +241,20 @@ void Tfrm_Main::WireCommands()
     on("act_Detect", [this] { act_DetectExecute(this); });
     on("act_Test", [this] { RunOnChosenScales(&CreateDownloadThread<TNetworkTestThread>, 0); });
     on("act_EmptyData", [this] { RunOnChosenScales(&CreateDownloadThread<TDeleteFileThread>, 37); });
-    on("act_DownloadShopName", [this] {
-        RunOnChosenScales(&CreateDownloadThread<TDownloadShopNameThread>, Config->ShopNameConfig());
-    });
-    on("act_DownloadTextFile", [this] {
-        RunOnChosenScales(&CreateDownloadThread<TDownloadTextFileThread>, Config->TextConfig());
-    });
-    on("act_DownloadKeys", [this] {
-        RunOnChosenScales(&CreateDownloadThread<TDownloadKeysThread>, Config->ScalePresets());
-    });
+    on("act_DownloadShopName",
+       [this] { RunOnChosenScales(&CreateDownloadThread<TDownloadShopNameThread>, Config->ShopNameConfig()); });
+    on("act_DownloadTextFile",
+       [this] { RunOnChosenScales(&CreateDownloadThread<TDownloadTextFileThread>, Config->TextConfig()); });
+    on("act_DownloadKeys",
+       [this] { RunOnChosenScales(&CreateDownloadThread<TDownloadKeysThread>, Config->ScalePresets()); });
     on("act_DownloadPLUFile", [this] {
-        const QString file = QFileDialog::getOpenFileName(nullptr, ToQString(ActionByName("act_DownloadPLUFile")->Caption()));
-        if (!file.isEmpty()) RunOnChosenScales(&CreateDownloadThread<TDownloadPLUFileThread>, FromQString(file));
+        const QString file =
+            QFileDialog::getOpenFileName(nullptr, ToQString(ActionByName("act_DownloadPLUFile")->Caption()));
+        if (!file.isEmpty())
+            RunOnChosenScales(&CreateDownloadThread<TDownloadPLUFileThread>, FromQString(file));
     });
-    on("act_DownTLDFile", [this] {
-        RunOnChosenScales(&CreateDownloadThread<TDownloadPLUFileTLDThread>, Config->TLDFileName());
-    });
+    on("act_DownTLDFile",
+       [this] { RunOnChosenScales(&CreateDownloadThread<TDownloadPLUFileTLDThread>, Config->TLDFileName()); });
     on("act_Suspend", [this] { SuspendAllThreads(true); });
     on("act_Resume", [this] { SuspendAllThreads(false); });
     on("act_Stop", [this] { StopAllThreads(false); });
@@ -215,9 +262,8 @@ void Tfrm_Main::WireCommands()
 
 void Tfrm_Main::act_NewExecute(TObject*)
 {
-    if (Prompter().AskMessage({.Msg = LanguageTexts.ResetDatabaseCaption,
-                               .DlgType = mtConfirmation,
-                               .Buttons = {mbYes, mbNo}}) != mrYes)
+    if (Prompter().AskMessage(
+            {.Msg = LanguageTexts.ResetDatabaseCaption, .DlgType = mtConfirmation, .Buttons = {mbYes, mbNo}}) != mrYes)
         return;
     dm_Main->adc_Main.Close();
     CreateDatabaseFile(DBFile);

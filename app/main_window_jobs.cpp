@@ -14,9 +14,9 @@
 #include "platform/rtl/sys_utils.h"
 
 namespace {
-constexpr TColor ItemStarted = 0xFF0000;    // blue
-constexpr TColor ItemConnected = 0x008000;  // green
-constexpr TColor ItemError = 0x0000FF;      // red
+constexpr TColor ItemStarted = 0xFF0000;   // blue
+constexpr TColor ItemConnected = 0x008000; // green
+constexpr TColor ItemError = 0x0000FF;     // red
 
 std::uint64_t DataOf(const TThread* thread) { return reinterpret_cast<std::uint64_t>(thread); }
 
@@ -37,7 +37,8 @@ std::vector<TScaleLine> ParseScaleLines(const TStrings& Lines)
         const std::string& line = Lines[i];
         const std::size_t eq = line.rfind('=');
         std::string host = eq == std::string::npos ? line : line.substr(eq + 1, 1000);
-        if (host.empty()) continue;
+        if (host.empty())
+            continue;
         TScaleLine scale;
         scale.Number = StrToInt(line.substr(0, eq == std::string::npos ? 0 : eq));
         const std::size_t dot = line.rfind('.');
@@ -48,7 +49,7 @@ std::vector<TScaleLine> ParseScaleLines(const TStrings& Lines)
     }
     return out;
 }
-}  // namespace
+} // namespace
 
 void Tfrm_Main::FillScaleList(TStrings& List)
 {
@@ -64,7 +65,8 @@ bool Tfrm_Main::RunOnChosenScales(TDownloadThreadClass ThreadClass, const TThrea
 {
     TStringList lines;
     const bool chosen = FChooser ? FChooser(lines) : SelectScales(lines);
-    if (chosen) StartThreads(ThreadClass, lines, Param);
+    if (chosen)
+        StartThreads(ThreadClass, lines, Param);
     return chosen;
 }
 
@@ -86,9 +88,7 @@ void Tfrm_Main::WireWorker(TDownloadThread* Worker)
     Worker->OnConnected = [this](TDownloadThread* s, const std::string& h, std::uint16_t p) {
         ThreadConnected(s, h, p);
     };
-    Worker->OnFinished = [this](TDownloadThread* s, const std::string& h, std::uint16_t p) {
-        ThreadFinished(s, h, p);
-    };
+    Worker->OnFinished = [this](TDownloadThread* s, const std::string& h, std::uint16_t p) { ThreadFinished(s, h, p); };
     Worker->OnStatus = [this](TDownloadThread* s, const std::string& h, std::uint16_t p) { ThreadStatus(s, h, p); };
     Worker->OnTerminate = [this](TThread* s) { ThreadTerminated(s); };
 }
@@ -104,9 +104,11 @@ bool Tfrm_Main::StartThreads(TDownloadThreadClass ThreadClass, const TStrings& L
     for (std::size_t i = 0; i < scales.size(); ++i) {
         query.Parameters().ParamByName("PORT").SetValue(TFieldValue::Integer(scales[i].Number));
         query.Open();
-        for (; !query.Eof(); query.Next()) departments[i].Add(query.FieldByName("DPTID").AsString());
+        for (; !query.Eof(); query.Next())
+            departments[i].Add(query.FieldByName("DPTID").AsString());
         query.Close();
-        if (departments[i].Count() == 0) departments[i].Add("1");
+        if (departments[i].Count() == 0)
+            departments[i].Add("1");
     }
     bar_Group->BarItems().BeginUpdate();
     try {
@@ -120,8 +122,10 @@ bool Tfrm_Main::StartThreads(TDownloadThreadClass ThreadClass, const TStrings& L
             item->SetHint(item->Caption());
             item->SetData(DataOf(worker));
         }
-        if (!FPaused) StartWaitingThreads();
-        if (!FThreads.empty()) EnableThreadActions(true);
+        if (!FPaused)
+            StartWaitingThreads();
+        if (!FThreads.empty())
+            EnableThreadActions(true);
     } catch (...) {
         bar_Group->BarItems().EndUpdate();
         throw;
@@ -135,8 +139,10 @@ void Tfrm_Main::StartWaitingThreads()
     const int limit = Config ? Config->ThreadCount() : 1;
     int running = RunningCount();
     for (TDownloadThread* thread : FThreads) {
-        if (running >= limit) break;
-        if (thread->Started()) continue;
+        if (running >= limit)
+            break;
+        if (thread->Started())
+            continue;
         ++running;
         thread->Resume();
     }
@@ -150,12 +156,14 @@ TXBarItem* Tfrm_Main::ItemOf(const TDownloadThread* Sender) const
 
 void Tfrm_Main::ThreadStart(TDownloadThread* Sender, const std::string&, std::uint16_t)
 {
-    if (TXBarItem* item = ItemOf(Sender)) item->SetCaptionColor(ItemStarted);
+    if (TXBarItem* item = ItemOf(Sender))
+        item->SetCaptionColor(ItemStarted);
 }
 
 void Tfrm_Main::ThreadConnected(TDownloadThread* Sender, const std::string&, std::uint16_t)
 {
-    if (TXBarItem* item = ItemOf(Sender)) item->SetCaptionColor(ItemConnected);
+    if (TXBarItem* item = ItemOf(Sender))
+        item->SetCaptionColor(ItemConnected);
 }
 
 void Tfrm_Main::ThreadError(TDownloadThread* Sender, const std::string& Host, std::uint16_t Port,
@@ -175,7 +183,8 @@ void Tfrm_Main::ThreadFinished(TDownloadThread* Sender, const std::string& Host,
 
 void Tfrm_Main::ThreadProgress(TDownloadThread* Sender, const std::string&, std::uint16_t, std::uint8_t Percent)
 {
-    if (TXBarItem* item = ItemOf(Sender)) item->SetPercent(Percent);
+    if (TXBarItem* item = ItemOf(Sender))
+        item->SetPercent(Percent);
 }
 
 void Tfrm_Main::ThreadStatus(TDownloadThread* Sender, const std::string&, std::uint16_t)
@@ -189,11 +198,14 @@ void Tfrm_Main::ThreadStatus(TDownloadThread* Sender, const std::string&, std::u
 void Tfrm_Main::ThreadTerminated(TThread* Sender)
 {
     auto found = std::find(FThreads.begin(), FThreads.end(), Sender);
-    if (found == FThreads.end()) return;
+    if (found == FThreads.end())
+        return;
     FThreads.erase(found);
-    if (Sender == FDetectThread) FDetectThread = nullptr;
+    if (Sender == FDetectThread)
+        FDetectThread = nullptr;
     const int index = bar_Group->BarItems().IndexOfData(DataOf(Sender));
-    if (index >= 0) bar_Group->BarItems().Items(index)->SetData(0);
+    if (index >= 0)
+        bar_Group->BarItems().Items(index)->SetData(0);
     if (FThreads.empty()) {
         FPaused = false;
         tim_Clear->SetEnabled(true);
@@ -206,12 +218,14 @@ void Tfrm_Main::ThreadTerminated(TThread* Sender)
 void Tfrm_Main::tim_ClearTimer(TObject*)
 {
     tim_Clear->SetEnabled(false);
-    if (FThreads.empty()) bar_Group->BarItems().Clear();
+    if (FThreads.empty())
+        bar_Group->BarItems().Clear();
 }
 
 void Tfrm_Main::EnableThreadActions(bool Enabled)
 {
-    for (const char* name : {"act_Suspend", "act_Stop", "act_Resume"}) ActionByName(name)->SetEnabled(Enabled);
+    for (const char* name : {"act_Suspend", "act_Stop", "act_Resume"})
+        ActionByName(name)->SetEnabled(Enabled);
 }
 
 void Tfrm_Main::SuspendAllThreads(bool Suspend)
@@ -225,7 +239,8 @@ void Tfrm_Main::SuspendAllThreads(bool Suspend)
         else if (!Suspend && thread->Started() && thread->Suspended())
             thread->Resume();
     }
-    if (!Suspend) StartWaitingThreads();
+    if (!Suspend)
+        StartWaitingThreads();
 }
 
 void Tfrm_Main::StopAllThreads(bool Detach)
@@ -238,18 +253,22 @@ void Tfrm_Main::StopAllThreads(bool Detach)
         } else {
             thread->Terminate();
             // A waiting or paused worker must run on to see that it is to end.
-            if (thread->Suspended()) thread->Resume();
+            if (thread->Suspended())
+                thread->Resume();
         }
-        if (thread == FDetectThread) ActionByName("act_Detect")->SetEnabled(true);
+        if (thread == FDetectThread)
+            ActionByName("act_Detect")->SetEnabled(true);
     }
-    if (Detach) FThreads.clear();
+    if (Detach)
+        FThreads.clear();
     EnableThreadActions(false);
 }
 
 void Tfrm_Main::act_DetectExecute(TObject*)
 {
     // Without a prefix the probes would name no network at all.
-    if (Config->LocalIPBase().empty()) throw Exception("The LAN scan needs the address prefix (LocalIPBase)");
+    if (Config->LocalIPBase().empty())
+        throw Exception("The LAN scan needs the address prefix (LocalIPBase)");
     ActionByName("act_Detect")->SetEnabled(false);
     auto* detect = new TDetectThread(LocalIP, 2000, nullptr, static_cast<int>(Config->ThreadCount()));
     FDetectThread = detect;
@@ -258,9 +277,7 @@ void Tfrm_Main::act_DetectExecute(TObject*)
         ThreadProgress(s, h, p, v);
     };
     detect->OnFound = [this](TDownloadThread* s, const std::string& h, std::uint16_t i) { ScaleFound(s, h, i); };
-    detect->OnFinished = [this](TDownloadThread* s, const std::string& h, std::uint16_t p) {
-        DetectFinished(s, h, p);
-    };
+    detect->OnFinished = [this](TDownloadThread* s, const std::string& h, std::uint16_t p) { DetectFinished(s, h, p); };
     detect->OnTerminate = [this](TThread* s) { ThreadTerminated(s); };
     FThreads.push_back(detect);
     TXBarItem* item = bar_Group->BarItems().Add();
@@ -279,8 +296,8 @@ void Tfrm_Main::DetectFinished(TDownloadThread* Sender, const std::string&, std:
 {
     if (ItemOf(Sender)) {
         const int found = static_cast<TDetectThread*>(Sender)->FoundCount();
-        AddLog(found > 0 ? Format(LanguageTexts.AutoDetectScaleFoundCaption, found)
-                         : LanguageTexts.AutoDetectScaleNotFoundCaption);
+        AddLog(found > 0 ? Format(LanguageTexts.AutoDetectScaleFoundCaption, found) :
+                           LanguageTexts.AutoDetectScaleNotFoundCaption);
     }
     ActionByName("act_Detect")->SetEnabled(true);
 }

@@ -7,8 +7,8 @@
 
 bool Tfrm_Main::DownloadLabel(TQnPrintLabelComponent* Label, bool WithShopTexts)
 {
-    return WithShopTexts ? RunOnChosenScales(&CreateDownloadThread<TDownloadPrintLabelShopTextThread>, Label)
-                         : RunOnChosenScales(&CreateDownloadThread<TDownloadPrintLabelThread>, Label);
+    return WithShopTexts ? RunOnChosenScales(&CreateDownloadThread<TDownloadPrintLabelShopTextThread>, Label) :
+                           RunOnChosenScales(&CreateDownloadThread<TDownloadPrintLabelThread>, Label);
 }
 
 bool Tfrm_Main::DownloadFont(const std::string& FileName)

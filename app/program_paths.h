@@ -3,10 +3,10 @@
 // any window exists (tests compute them again after changing SCALEMGR_HOME).
 #include <string>
 
-extern std::string AppDir;      // the program folder, with its trailing '/'
-extern std::string DBDir;       // AppDir + "DB/"
-extern std::string DBFile;      // DBDir + "maindata.mdb"
-extern std::string ConfigFile;  // AppDir + "config.dat"
+extern std::string AppDir;     // the program folder, with its trailing '/'
+extern std::string DBDir;      // AppDir + "DB/"
+extern std::string DBFile;     // DBDir + "maindata.mdb"
+extern std::string ConfigFile; // AppDir + "config.dat"
 // The shared connection's string; "[DBName]" stands for DBFile.
 extern const char* const ConnTemplate;
 

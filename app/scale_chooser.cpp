@@ -36,7 +36,7 @@ TXCheckListBox* NewList(Tfrm_QnSelect* form, const char* name, const char* label
     list->SetParent(form);
     return list;
 }
-}  // namespace
+} // namespace
 
 Tfrm_QnSelect::Tfrm_QnSelect(TComponent* AOwner) : TForm(AOwner)
 {
@@ -66,7 +66,8 @@ Tfrm_QnSelect::Tfrm_QnSelect(TComponent* AOwner) : TForm(AOwner)
     query.SetCommandText("select distinct DPTID from BAS_DPT_PORT order by DPTID");
     query.Open();
     lst_AllDpt->Clear();
-    for (; !query.Eof(); query.Next()) lst_AllDpt->Items().Add(query.FieldByName("DPTID").AsString());
+    for (; !query.Eof(); query.Next())
+        lst_AllDpt->Items().Add(query.FieldByName("DPTID").AsString());
     query.Close();
     query.SetCommandText("select distinct A.PORT, A.ADDR from BAS_PORT_ADDR as A order by A.PORT");
     query.Open();
@@ -76,7 +77,8 @@ Tfrm_QnSelect::Tfrm_QnSelect(TComponent* AOwner) : TForm(AOwner)
         const std::string line = query.FieldByName("PORT").AsString() + "=" + query.FieldByName("ADDR").AsString();
         const int index = lst_AllScale->Items().Add(line);
         for (int i = 0; i < last.Count(); ++i)
-            if (SameText(last[i], line)) lst_AllScale->SetChecked(index, true);
+            if (SameText(last[i], line))
+                lst_AllScale->SetChecked(index, true);
     }
     ApplyLanguage(*this);
 }
@@ -108,8 +110,10 @@ void Tfrm_QnSelect::TakeChoice(TStrings& List) const
 {
     List.Clear();
     for (int i = 0; i < lst_AllScale->Items().Count(); ++i)
-        if (lst_AllScale->Checked(i)) List.Add(lst_AllScale->Items()[i]);
-    if (List.Count() == 0) throw Exception(LanguageTexts.NoSelectScaleErrorCaption);
+        if (lst_AllScale->Checked(i))
+            List.Add(lst_AllScale->Items()[i]);
+    if (List.Count() == 0)
+        throw Exception(LanguageTexts.NoSelectScaleErrorCaption);
     LastSelection().Clear();
     LastSelection().AddStrings(List);
 }
@@ -117,7 +121,8 @@ void Tfrm_QnSelect::TakeChoice(TStrings& List) const
 bool SelectScales(TStrings& List)
 {
     Tfrm_QnSelect form(nullptr);
-    if (form.ShowModal() != mrOk) return false;
+    if (form.ShowModal() != mrOk)
+        return false;
     TStringList chosen;
     form.TakeChoice(chosen);
     List.Clear();
