@@ -17,14 +17,16 @@
 #include "grid/grid_gallery.h"
 #include "platform/ui/forms.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QApplication qt(argc, argv);
     EnsureApplication();
     RegisterGridGallerySamples();
     RegisterDBControlGallerySamples();
     try {
         if (argc == 3 && std::strcmp(argv[1], "--png") == 0) {
-            for (const std::string& file : WriteGalleryPngs(argv[2])) std::printf("%s\n", file.c_str());
+            for (const std::string& file : WriteGalleryPngs(argv[2]))
+                std::printf("%s\n", file.c_str());
             return 0;
         }
         if (argc != 1) {

@@ -21,7 +21,8 @@ namespace {
 TReportItem& StoredReport(TReportData& store, const std::string& guid)
 {
     for (int i = 0; i < store.ReportItems()->Count(); ++i)
-        if (SameText(store.ReportItems()->GetItem(i)->Guid(), guid)) return *store.ReportItems()->GetItem(i);
+        if (SameText(store.ReportItems()->GetItem(i)->Guid(), guid))
+            return *store.ReportItems()->GetItem(i);
     throw Exception(Format("No stored report has the GUID %s", guid));
 }
 
@@ -29,7 +30,8 @@ std::string BandDataSetName(const TfrReportTemplate& t)
 {
     for (const TfrPage& page : t.Pages)
         for (const TfrBand& band : page.Bands)
-            if (band.Type == TfrBandType::btMasterData && !band.DataSetName.empty()) return band.DataSetName;
+            if (band.Type == TfrBandType::btMasterData && !band.DataSetName.empty())
+                return band.DataSetName;
     throw Exception("The report has no data band");
 }
 
@@ -48,7 +50,7 @@ void Render(const std::string& guid, const std::string& database, const std::str
     frExportPdf(report->PrepareReport(), output, guid);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -57,7 +59,8 @@ int main(int argc, char** argv)
         return 2;
     }
     // Nothing is shown: fonts and painting need no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     try {
         Render(argv[1], argv[2], argv[3]);

@@ -33,7 +33,8 @@ constexpr TViewQuery ViewQueries[] = {
 const TViewQuery& QueryOf(const std::string& dataSetName)
 {
     for (const TViewQuery& q : ViewQueries)
-        if (SameText(q.DataSetName, dataSetName)) return q;
+        if (SameText(q.DataSetName, dataSetName))
+            return q;
     throw Exception(Format("The report reads the data set \"%s\", which has no view here", dataSetName));
 }
 
@@ -47,12 +48,13 @@ bool TableExists(TADOConnection& connection, std::string_view table)
     return !probe.IsEmpty();
 }
 
-}  // namespace
+} // namespace
 
 TRenderOwner::TRenderOwner(const std::string& DatabaseFile, const std::string& DataSetName) : TComponent(nullptr)
 {
     const TViewQuery& query = QueryOf(DataSetName);
-    if (!FileExists(DatabaseFile)) throw Exception(Format("The database %s does not exist", DatabaseFile));
+    if (!FileExists(DatabaseFile))
+        throw Exception(Format("The database %s does not exist", DatabaseFile));
     // The Jet provider maps to an SQLite file that must exist already; a
     // relative name is the caller's, not the program folder's.
     const std::string path = QFileInfo(QString::fromStdString(DatabaseFile)).absoluteFilePath().toStdString();

@@ -23,12 +23,14 @@ std::vector<std::string> Words(std::string_view line)
         if (line[i] == '"' || line[i] == '`') {
             const char quote = line[i];
             const std::size_t end = line.find(quote, i + 1);
-            if (end == std::string_view::npos) throw Exception("unclosed quote");
+            if (end == std::string_view::npos)
+                throw Exception("unclosed quote");
             out.emplace_back(line.substr(i + 1, end - i - 1));
             i = end + 1;
         } else {
             std::size_t end = i;
-            while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
+            while (end < line.size() && line[end] != ' ' && line[end] != '\t')
+                ++end;
             out.emplace_back(line.substr(i, end - i));
             i = end;
         }
@@ -70,13 +72,15 @@ struct TReportBlock {
 int Number(const std::string& word)
 {
     int v = 0;
-    if (!TryStrToInt(word, v)) throw Exception(Format("\"%s\" is no number", word));
+    if (!TryStrToInt(word, v))
+        throw Exception(Format("\"%s\" is no number", word));
     return v;
 }
 
 void Need(const std::vector<std::string>& w, std::size_t n)
 {
-    if (w.size() < n) throw Exception(Format("%s needs %d values", w[0], int(n - 1)));
+    if (w.size() < n)
+        throw Exception(Format("%s needs %d values", w[0], int(n - 1)));
 }
 
 TfrFont FontOf(const std::vector<std::string>& w, std::size_t at)
@@ -91,18 +95,26 @@ TfrFont FontOf(const std::vector<std::string>& w, std::size_t at)
 void ReadLayoutLine(TLayout& l, const std::vector<std::string>& w)
 {
     const std::string& key = w[0];
-    auto band = [&](TBandLayout& b) { Need(w, 3); b = {Number(w[1]), Number(w[2])}; };
+    auto band = [&](TBandLayout& b) {
+        Need(w, 3);
+        b = {Number(w[1]), Number(w[2])};
+    };
     if (key == "paper") {
         Need(w, 5);
         l.Paper.PaperCode = Number(w[1]);
         l.Paper.PaperWidth = Number(w[2]);
         l.Paper.PaperHeight = Number(w[3]);
-        if (w[4] != "portrait" && w[4] != "landscape") throw Exception("orientation is portrait or landscape");
+        if (w[4] != "portrait" && w[4] != "landscape")
+            throw Exception("orientation is portrait or landscape");
         l.Paper.Orientation = w[4] == "portrait" ? TfrOrientation::poPortrait : TfrOrientation::poLandscape;
-    } else if (key == "page-header") band(l.PageHeader);
-    else if (key == "column-header") band(l.ColumnHeader);
-    else if (key == "master-data") band(l.MasterData);
-    else if (key == "page-footer") band(l.PageFooter);
+    } else if (key == "page-header")
+        band(l.PageHeader);
+    else if (key == "column-header")
+        band(l.ColumnHeader);
+    else if (key == "master-data")
+        band(l.MasterData);
+    else if (key == "page-footer")
+        band(l.PageFooter);
     else if (key == "title") {
         Need(w, 5);
         l.TitleY = Number(w[1]);
@@ -161,8 +173,8 @@ void ReadReportLine(TReportBlock& r, const std::vector<std::string>& w)
             if (w[i] == "left") {
                 c.Align = TfrHAlign::haLeft;
             } else if ((w[i] == "number" || w[i] == "date") && i + 1 < w.size()) {
-                c.Format = w[i] == "number" ? frFormatWord(TfrFormatCategory::fcNumber, frNumberCustom)
-                                            : frFormatWord(TfrFormatCategory::fcDate, frDateCustom);
+                c.Format = w[i] == "number" ? frFormatWord(TfrFormatCategory::fcNumber, frNumberCustom) :
+                                              frFormatWord(TfrFormatCategory::fcDate, frDateCustom);
                 c.FormatText = w[++i];
             } else {
                 throw Exception(Format("unknown column entry \"%s\"", w[i]));
@@ -197,14 +209,16 @@ TfrObject Text(std::string text, int x, int y, int dx, int dy, const TfrFont& fo
 
 TTemplateDescription Build(const TLayout& l, const TReportBlock& r)
 {
-    if (r.DataSet.empty() || r.Columns.empty()) throw Exception(Format("report %s has no data set or columns", r.Guid));
+    if (r.DataSet.empty() || r.Columns.empty())
+        throw Exception(Format("report %s has no data set or columns", r.Guid));
     TTemplateDescription d;
     d.Guid = r.Guid;
     d.Template.PrinterName = r.Printer;
     TfrPage page = l.Paper;
 
     TfrBand header = MakeBand(TfrBandType::btPageHeader, l.PageHeader, r.BandWidth);
-    header.Objects.push_back(Text(r.Title, r.TitleX, l.TitleY, r.TitleWidth, l.TitleHeight, l.TitleFont, TfrHAlign::haLeft));
+    header.Objects.push_back(
+        Text(r.Title, r.TitleX, l.TitleY, r.TitleWidth, l.TitleHeight, l.TitleFont, TfrHAlign::haLeft));
     header.Objects.back().VAlign = TfrVAlign::vaTop;
 
     TfrBand columns = MakeBand(TfrBandType::btColumnHeader, l.ColumnHeader, r.BandWidth);
@@ -216,7 +230,8 @@ TTemplateDescription Build(const TLayout& l, const TReportBlock& r)
         TfrObject h = Text(c.Label, c.X, columns.Y, c.Width, columns.DY, l.CellFont, TfrHAlign::haCenter);
         h.FrameLines = last ? frAll : (frLeft | frTop | frBottom);
         columns.Objects.push_back(std::move(h));
-        TfrObject v = Text("[" + r.DataSet + ".\"" + c.Field + "\"]", c.X, data.Y, c.Width, data.DY, l.CellFont, c.Align);
+        TfrObject v =
+            Text("[" + r.DataSet + ".\"" + c.Field + "\"]", c.X, data.Y, c.Width, data.DY, l.CellFont, c.Align);
         v.FrameLines = frLeft | frBottom | (last ? frRight : 0);
         v.Format = c.Format;
         v.FormatText = c.FormatText;
@@ -226,7 +241,8 @@ TTemplateDescription Build(const TLayout& l, const TReportBlock& r)
     TfrBand footer = MakeBand(TfrBandType::btPageFooter, l.PageFooter, r.BandWidth);
     footer.Objects.push_back(Text(l.PageNumberText, l.PageNumberX, l.FooterY, l.PageNumberWidth, l.FooterHeight,
                                   l.CellFont, TfrHAlign::haRight));
-    TfrObject date = Text(l.PrintDateText, r.DateX, l.FooterY, r.DateWidth, l.FooterHeight, l.CellFont, TfrHAlign::haLeft);
+    TfrObject date =
+        Text(l.PrintDateText, r.DateX, l.FooterY, r.DateWidth, l.FooterHeight, l.CellFont, TfrHAlign::haLeft);
     date.Format = frFormatWord(TfrFormatCategory::fcDate, frDateCustom);
     date.FormatText = l.PrintDateFormat;
     footer.Objects.push_back(std::move(date));
@@ -236,7 +252,7 @@ TTemplateDescription Build(const TLayout& l, const TReportBlock& r)
     return d;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<TTemplateDescription> ParseTemplateDescriptions(std::string_view Text)
 {
@@ -248,7 +264,8 @@ std::vector<TTemplateDescription> ParseTemplateDescriptions(std::string_view Tex
     for (const std::string& raw : SplitString(Text, '\n')) {
         ++lineNo;
         const std::string line = Trim(raw);
-        if (line.empty() || line[0] == '#') continue;
+        if (line.empty() || line[0] == '#')
+            continue;
         try {
             const std::vector<std::string> w = Words(line);
             if (w[0] == "layout" && !report) {
@@ -258,7 +275,8 @@ std::vector<TTemplateDescription> ParseTemplateDescriptions(std::string_view Tex
                 report.emplace();
                 report->Guid = w[1];
             } else if (w[0] == "end" && (inLayout || report)) {
-                if (report) out.push_back(Build(layout, *report));
+                if (report)
+                    out.push_back(Build(layout, *report));
                 report.reset();
                 inLayout = false;
             } else if (inLayout) {
@@ -272,6 +290,7 @@ std::vector<TTemplateDescription> ParseTemplateDescriptions(std::string_view Tex
             throw Exception(Format("line %d: %s", lineNo, e.Message()));
         }
     }
-    if (inLayout || report) throw Exception("the last block has no end");
+    if (inLayout || report)
+        throw Exception("the last block has no end");
     return out;
 }

@@ -52,10 +52,7 @@ std::string MakePresetKeyRecord(std::uint32_t page, const std::vector<std::uint3
     return record;
 }
 
-std::string MakeFontPieceRecord(std::uint32_t piece, std::string_view bytes)
-{
-    return MakeRecord(piece, bytes);
-}
+std::string MakeFontPieceRecord(std::uint32_t piece, std::string_view bytes) { return MakeRecord(piece, bytes); }
 
 std::string MakeSalesRecord(const SalesRecordFields& f)
 {

@@ -23,22 +23,22 @@ std::string MakeFontPieceRecord(std::uint32_t piece, std::string_view bytes);
 
 // The raw fields of a sales record (file 51), placed at their offsets.
 struct SalesRecordFields {
-    std::uint16_t duid = 0;          // key low half
-    std::uint16_t huid = 0;          // key high half
+    std::uint16_t duid = 0; // key low half
+    std::uint16_t huid = 0; // key high half
     std::uint16_t dptid = 0;
-    std::uint32_t flags = 0;         // bit 8: weighed
-    std::uint32_t plu = 0;           // 3 bytes
+    std::uint32_t flags = 0; // bit 8: weighed
+    std::uint32_t plu = 0;   // 3 bytes
     std::uint8_t day = 1, month = 1;
     std::uint16_t year = 2024;
-    std::uint32_t hhmmss = 0;        // 3 bytes
+    std::uint32_t hhmmss = 0; // 3 bytes
     std::uint8_t cid = 0;
-    std::uint32_t price = 0;         // 3 bytes, hundredths
-    std::uint32_t amount = 0;        // 3 bytes, hundredths
-    std::uint32_t grams = 0;         // 3 bytes
+    std::uint32_t price = 0;  // 3 bytes, hundredths
+    std::uint32_t amount = 0; // 3 bytes, hundredths
+    std::uint32_t grams = 0;  // 3 bytes
     std::uint16_t pieces = 0;
-    std::uint32_t pid = 0;           // 3 bytes
+    std::uint32_t pid = 0;               // 3 bytes
     std::array<std::uint8_t, 8> pluNo{}; // packed decimal, low byte first
-    std::string name;                // GBK bytes, at most 48, filled with 0xFF
+    std::string name;                    // GBK bytes, at most 48, filled with 0xFF
     std::uint16_t totalLength = 116;
 };
 std::string MakeSalesRecord(const SalesRecordFields& fields);

@@ -27,7 +27,8 @@ std::uint32_t Key32(const std::string& bytes, std::size_t at)
 
 std::size_t Length16(const std::string& bytes, std::size_t at)
 {
-    return static_cast<std::uint8_t>(bytes[at]) | static_cast<std::size_t>(static_cast<std::uint8_t>(bytes[at + 1])) << 8;
+    return static_cast<std::uint8_t>(bytes[at]) | static_cast<std::size_t>(static_cast<std::uint8_t>(bytes[at + 1]))
+                                                      << 8;
 }
 
 // Bytes a request needs in all, 0 while its head is incomplete, or
@@ -39,10 +40,8 @@ std::size_t RequestSize(const std::string& pending)
     switch (static_cast<std::uint8_t>(pending[0])) {
     case CmdRead:
     case CmdNext:
-    case CmdDelete:
-        return 6;
-    case CmdClear:
-        return 2;
+    case CmdDelete: return 6;
+    case CmdClear: return 2;
     case CmdWrite: {
         if (pending.size() < 8)
             return 0;
@@ -51,8 +50,7 @@ std::size_t RequestSize(const std::string& pending)
             return std::string::npos;
         return 2 + length;
     }
-    default:
-        return std::string::npos;
+    default: return std::string::npos;
     }
 }
 
@@ -72,10 +70,7 @@ ScaleSimulator::ScaleSimulator(int scaleNumber)
 
 ScaleSimulator::ScaleSimulator(std::string host, std::uint16_t port) : FHost(std::move(host)), FPort(port) {}
 
-ScaleSimulator::~ScaleSimulator()
-{
-    Stop();
-}
+ScaleSimulator::~ScaleSimulator() { Stop(); }
 
 void ScaleSimulator::Start()
 {
@@ -86,8 +81,8 @@ void ScaleSimulator::Start()
         throw Exception(Format("Scale simulator: \"%s\" is not an IPv4 address", FHost));
     int fd = net::ListenTcp(*address, FPort, 16);
     if (fd < 0)
-        throw Exception(Format("Scale simulator: cannot listen on %s:%d: %s", FHost, FPort,
-                               std::strerror(net::LastSocketError())));
+        throw Exception(
+            Format("Scale simulator: cannot listen on %s:%d: %s", FHost, FPort, std::strerror(net::LastSocketError())));
     FListenSocket = fd;
     FRunning = true;
     FAcceptThread = std::thread([this] { AcceptLoop(); });

@@ -25,9 +25,9 @@
 struct ScaleRequest {
     std::uint8_t command = 0;
     std::uint8_t file = 0;
-    std::uint32_t key = 0;      // the request's key, or the written record's key
-    std::string record;         // F1: the record bytes sent
-    int connection = 0;         // 1 for the first accepted connection
+    std::uint32_t key = 0; // the request's key, or the written record's key
+    std::string record;    // F1: the record bytes sent
+    int connection = 0;    // 1 for the first accepted connection
 };
 
 // Faults, each off by default. Counters ("the n-th write") count from the
@@ -42,9 +42,9 @@ struct ScaleFaults {
     std::uint8_t writeAcceptByte = 0x06; // reply to an accepted write
     int refuseWriteNumber = 0;           // >0: refuse this write (1 = the next one)
     std::uint8_t refuseWriteByte = 0xE1;
-    std::optional<std::uint8_t> deleteFailByte; // delete replies this, deletes nothing
-    std::optional<std::uint8_t> clearFailByte;  // clear replies this, clears nothing
-    int closeFirstConnections = 0;       // accept and close at once the first k
+    std::optional<std::uint8_t> deleteFailByte;   // delete replies this, deletes nothing
+    std::optional<std::uint8_t> clearFailByte;    // clear replies this, clears nothing
+    int closeFirstConnections = 0;                // accept and close at once the first k
     std::optional<std::uint32_t> repeatKeyInWalk; // F7 after this key repeats it once
 };
 

@@ -16,10 +16,7 @@ const char* const SimulatorUsage =
 
 namespace {
 
-[[noreturn]] void Refuse(const std::string& reason)
-{
-    throw Exception(reason + "\n" + SimulatorUsage);
-}
+[[noreturn]] void Refuse(const std::string& reason) { throw Exception(reason + "\n" + SimulatorUsage); }
 
 // Whole decimal or 0x-hexadecimal number within [low, high].
 int ParseNumber(const std::string& text, int low, int high, const std::string& what)
@@ -39,15 +36,9 @@ int ParseNumber(const std::string& text, int low, int high, const std::string& w
 
 } // namespace
 
-std::string ScaleFileName(std::uint8_t file)
-{
-    return Format("file-%.2x.bin", file);
-}
+std::string ScaleFileName(std::uint8_t file) { return Format("file-%.2x.bin", file); }
 
-std::string ScaleFolderName(int scaleNumber)
-{
-    return Format("scale-%d", scaleNumber);
-}
+std::string ScaleFolderName(int scaleNumber) { return Format("scale-%d", scaleNumber); }
 
 void LoadScaleFileFrom(ScaleSimulator& scale, std::uint8_t file, const std::string& path)
 {
@@ -91,7 +82,8 @@ SimulatorOptions ParseSimulatorArguments(const std::vector<std::string>& args)
                 Refuse(Format("--load \"%s\" is not N:FILE:path", value));
             SimulatorLoad load;
             load.scale = ParseNumber(value.substr(0, first), 1, 254, "scale");
-            load.file = static_cast<std::uint8_t>(ParseNumber(value.substr(first + 1, second - first - 1), 0, 255, "file"));
+            load.file =
+                static_cast<std::uint8_t>(ParseNumber(value.substr(first + 1, second - first - 1), 0, 255, "file"));
             load.path = value.substr(second + 1);
             options.loads.push_back(load);
         } else {
