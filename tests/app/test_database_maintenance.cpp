@@ -13,7 +13,8 @@ protected:
     void AddCommodities(int count)
     {
         Sql("insert into BAS_PLU_MAIN (PLU, PLUNAME, SLPRC) with recursive n(i) as (select 1 union all select i + 1 "
-            "from n where i < " + std::to_string(count) + ") select i, 'item ' || i, 1.25 from n");
+            "from n where i < " +
+            std::to_string(count) + ") select i, 'item ' || i, 1.25 from n");
         Sql("insert into BAS_PORT_ADDR (PORT, ADDR) values (3, '127.0.0.3')");
         Sql("insert into BAS_DPT_PORT (DPTID, PORT) values (7, 3)");
     }
@@ -27,7 +28,7 @@ protected:
     }
     std::string Temp() const { return Home() + "DB/maindata.CX!"; }
 };
-}  // namespace
+} // namespace
 
 TEST_F(DatabaseMaintenanceTest, CompactingKeepsEveryRowAndLeavesNoCopyBehind)
 {

@@ -27,7 +27,8 @@ protected:
         std::vector<std::string> out;
         TXCheckListBox* list = chooser.ScaleList();
         for (int i = 0; i < list->Items().Count(); ++i)
-            if (list->Checked(i)) out.push_back(list->Items()[i]);
+            if (list->Checked(i))
+                out.push_back(list->Items()[i]);
         return out;
     }
     static void SetDepartment(Tfrm_QnSelect& chooser, const std::string& department, bool checked)
@@ -38,7 +39,7 @@ protected:
     }
 };
 using Lines = std::vector<std::string>;
-}  // namespace
+} // namespace
 
 TEST_F(ScaleChooserTest, ListsEveryDepartmentAndScaleInOrder)
 {
@@ -59,7 +60,10 @@ TEST_F(ScaleChooserTest, DepartmentsApplyTheirStatesInListOrder)
         {"department 1 checks 1 and 5; 2 unchecked comes after and clears 5", true, false, {}, {"1=127.0.0.1"}},
         {"department 2 checks 3 and 5", false, true, {}, {"3=127.0.0.3", "5=127.0.0.5"}},
         {"both", true, true, {}, {"1=127.0.0.1", "3=127.0.0.3", "5=127.0.0.5"}},
-        {"a scale in no department keeps its own state", true, false, {"12=10.0.0.12"},
+        {"a scale in no department keeps its own state",
+         true,
+         false,
+         {"12=10.0.0.12"},
          {"1=127.0.0.1", "12=10.0.0.12"}},
         {"a scale checked by hand is cleared by its unchecked department", false, false, {"3=127.0.0.3"}, {}},
     };

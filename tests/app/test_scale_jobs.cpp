@@ -8,10 +8,10 @@
 #include "controls/x_progress_group.h"
 #include "core/config.h"
 #include "core/delete_file_thread.h"
-#include "core/scale_protocol.h"
 #include "core/language_texts.h"
-#include "tests/app/app_fixture.h"
+#include "core/scale_protocol.h"
 #include "platform/rtl/file_utils.h"
+#include "tests/app/app_fixture.h"
 #include "tests/support/simulated_scale.h"
 
 namespace {
@@ -43,7 +43,8 @@ protected:
     void ClearPluFiles(std::vector<std::string> lines)
     {
         FWindow->SetScaleChooser([lines](TStrings& list) {
-            for (const std::string& line : lines) list.Add(line);
+            for (const std::string& line : lines)
+                list.Add(line);
             return true;
         });
         ASSERT_TRUE(FWindow->ActionByName("act_EmptyData")->Execute());
@@ -52,13 +53,15 @@ protected:
     TXBarItem* Item(const std::string& title)
     {
         for (int i = 0; i < Items().Count(); ++i)
-            if (Items().Items(i)->Title() == title) return Items().Items(i);
+            if (Items().Items(i)->Title() == title)
+                return Items().Items(i);
         return nullptr;
     }
     int CountColour(TColor colour)
     {
         int n = 0;
-        for (int i = 0; i < Items().Count(); ++i) n += Items().Items(i)->CaptionColor() == colour;
+        for (int i = 0; i < Items().Count(); ++i)
+            n += Items().Items(i)->CaptionColor() == colour;
         return n;
     }
     // Pumps until the job has ended, checking the running limit all along.
@@ -73,7 +76,7 @@ protected:
     }
     std::vector<std::unique_ptr<SimulatedScale>> FScales;
 };
-}  // namespace
+} // namespace
 
 TEST_F(ScaleJobsTest, ThreeScalesWithTwoPlacesRunTwoThenTheThird)
 {
@@ -85,7 +88,8 @@ TEST_F(ScaleJobsTest, ThreeScalesWithTwoPlacesRunTwoThenTheThird)
     EXPECT_TRUE(FWindow->ActionByName("act_Stop")->Enabled());
 
     // While the first two work, the others wait in black.
-    ASSERT_TRUE(PumpUntil([&] { return Item("181")->CaptionColor() == Green && Item("182")->CaptionColor() == Green; }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return Item("181")->CaptionColor() == Green && Item("182")->CaptionColor() == Green; }));
     EXPECT_EQ(Item("183")->CaptionColor(), clBlack);
     EXPECT_EQ(Item("184")->CaptionColor(), clBlack);
 
@@ -98,11 +102,13 @@ TEST_F(ScaleJobsTest, ThreeScalesWithTwoPlacesRunTwoThenTheThird)
         EXPECT_EQ(Item(title)->Data(), 0u) << "its worker has ended";
     }
     EXPECT_EQ(Item("184")->CaptionColor(), Red) << "nothing listens at 127.0.0.184";
-    for (auto& scale : FScales) EXPECT_EQ(RequestCount(scale->Sim(), ScaleCmdClearFile), 1) << scale->Host();
+    for (auto& scale : FScales)
+        EXPECT_EQ(RequestCount(scale->Sim(), ScaleCmdClearFile), 1) << scale->Host();
 
     TStringList log = FWindow->LogLines();
     std::map<std::string, int> perScale;
-    for (int i = 0; i < log.Count(); ++i) perScale[log[i].substr(0, log[i].find(':'))]++;
+    for (int i = 0; i < log.Count(); ++i)
+        perScale[log[i].substr(0, log[i].find(':'))]++;
     for (const char* host : {"127.0.0.181,2181", "127.0.0.182,2182", "127.0.0.183,2183"}) {
         EXPECT_EQ(perScale[host], 1) << host;
         EXPECT_NE(log.Text().find(std::string(host) + ": " + LanguageTexts.DeleteFileThreadCaption + " 执行成功！"),
@@ -130,7 +136,8 @@ TEST_F(ScaleJobsTest, PauseHoldsThePlacesAndResumeGoesOnWithinTheLimit)
     int maxRunning = 0;
     ASSERT_TRUE(WaitForEnd(maxRunning));
     EXPECT_LE(maxRunning, 2);
-    for (auto& scale : FScales) EXPECT_EQ(RequestCount(scale->Sim(), ScaleCmdClearFile), 1) << scale->Host();
+    for (auto& scale : FScales)
+        EXPECT_EQ(RequestCount(scale->Sim(), ScaleCmdClearFile), 1) << scale->Host();
 }
 
 TEST_F(ScaleJobsTest, StopEndsWaitingWorkersAndALaterJobKeepsTheLimit)

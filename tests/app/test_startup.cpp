@@ -1,22 +1,22 @@
 // Start-up on a fresh program folder, on a damaged configuration, and the
 // window's own small behaviours (log lines, the progress header).
 #include <QtCore/QDir>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QMenuBar>
 #include <QtCore/QRegularExpression>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenuBar>
 
 #include <map>
 #include <vector>
 
 #include "app/program_paths.h"
 #include "app/scale_chooser.h"
-#include "core/language.h"
-#include "core/language_texts.h"
 #include "controls/x_panels.h"
 #include "controls/x_progress_group.h"
 #include "core/config.h"
+#include "core/language.h"
+#include "core/language_texts.h"
 #include "core/xado_dataset.h"
 #include "platform/rtl/file_utils.h"
 #include "tests/app/app_fixture.h"
@@ -33,7 +33,8 @@ std::map<std::string, std::vector<std::string>> TableColumns(const std::string& 
         for (const char* table : {"BAS_PLU_MAIN", "BAS_PORT_ADDR", "BAS_DPT_PORT"}) {
             QSqlQuery q(db);
             EXPECT_TRUE(q.exec(QString("pragma table_info(%1)").arg(table)));
-            while (q.next()) out[table].push_back(q.value(1).toString().toStdString());
+            while (q.next())
+                out[table].push_back(q.value(1).toString().toStdString());
         }
     }
     QSqlDatabase::removeDatabase("startup-columns");
@@ -41,7 +42,7 @@ std::map<std::string, std::vector<std::string>> TableColumns(const std::string& 
 }
 
 class StartupTest : public AppFixture {};
-}  // namespace
+} // namespace
 
 TEST_F(StartupTest, FirstStartOnAnEmptyFolderCreatesTheDatabaseAndRunsOnDefaults)
 {
@@ -55,12 +56,39 @@ TEST_F(StartupTest, FirstStartOnAnEmptyFolderCreatesTheDatabaseAndRunsOnDefaults
     // Every table and column of the local database, in table order.
     const std::map<std::string, std::vector<std::string>> expected = {
         {"BAS_PLU_MAIN",
-         {"DPTID",       "PLU",           "PLUNAME",       "SLPRC",         "CSPRC",         "PLUNO",
-          "F1F2",        "BCD",           "MARK",          "IS_OPENPRC",    "PACK",          "ADDR",
-          "TRACE",       "BCDFMT",        "BCDTYP",        "SDAY",          "STIM",          "VDAY",
-          "PDAY",        "PTIM",          "TARE",          "INGRE",         "DSC",           "IS_PRINT_SDAT",
-          "IS_PRINT_STIM", "IS_PRINT_PDAT", "IS_PRINT_PTIM", "IS_PRINT_VDAT", "IS_PRINT_TRACE", "LFMT",
-          "LFMT2",       "RVER",          "ID"}},
+         {"DPTID",
+          "PLU",
+          "PLUNAME",
+          "SLPRC",
+          "CSPRC",
+          "PLUNO",
+          "F1F2",
+          "BCD",
+          "MARK",
+          "IS_OPENPRC",
+          "PACK",
+          "ADDR",
+          "TRACE",
+          "BCDFMT",
+          "BCDTYP",
+          "SDAY",
+          "STIM",
+          "VDAY",
+          "PDAY",
+          "PTIM",
+          "TARE",
+          "INGRE",
+          "DSC",
+          "IS_PRINT_SDAT",
+          "IS_PRINT_STIM",
+          "IS_PRINT_PDAT",
+          "IS_PRINT_PTIM",
+          "IS_PRINT_VDAT",
+          "IS_PRINT_TRACE",
+          "LFMT",
+          "LFMT2",
+          "RVER",
+          "ID"}},
         {"BAS_PORT_ADDR", {"PORT", "ADDR", "DSC"}},
         {"BAS_DPT_PORT", {"DPTID", "PORT"}},
     };
@@ -163,7 +191,8 @@ TEST_F(StartupTest, MenusFollowTheirCommandsAndMissingWindowsSaySo)
     Tfrm_Main& window = OpenMainWindow();
     QMenuBar* bar = nullptr;
     for (QWidget* widget : QApplication::allWidgets())
-        if (auto* found = qobject_cast<QMenuBar*>(widget)) bar = found;
+        if (auto* found = qobject_cast<QMenuBar*>(widget))
+            bar = found;
     ASSERT_NE(bar, nullptr);
     auto entry = [bar](const char* name) { return bar->findChild<QAction*>(name); };
     ASSERT_NE(entry("act_Test"), nullptr);

@@ -11,7 +11,8 @@
 #include "tests/support/ui_test_support.h"
 
 namespace {
-TEST(FlowLayout, PositionsByStyle) {
+TEST(FlowLayout, PositionsByStyle)
+{
     // R = (0, 0, 150, 100), SpaceX 5, SpaceY 2, children 40 x 30 unless said.
     const TRect R = Rect(0, 0, 150, 100);
     const std::vector<TSize> three(3, TSize{40, 30});
@@ -22,17 +23,35 @@ TEST(FlowLayout, PositionsByStyle) {
         std::vector<TSize> sizes;
         std::vector<TPoint> expected;
     } cases[] = {
-        {"edge case: children 140 wide in 150 each take a row, LineH + 2 lower", fsLeftRightTopBottom, true,
-         {{140, 20}, {140, 20}}, {{5, 2}, {5, 24}}},
-        {"style 0 wraps when P.x + W + SpaceX reaches the right edge", fsLeftRightTopBottom, true,
-         {{40, 30}, {40, 30}, {40, 30}, {40, 10}}, {{5, 2}, {50, 2}, {95, 2}, {5, 34}}},
-        {"edge case: without AutoWrap style 0 stays in one row", fsLeftRightTopBottom, false,
-         {{140, 20}, {140, 20}}, {{5, 2}, {150, 2}}},
-        {"edge case: style 4 stacks with SpaceY + 1 between", fsTopBottomLeftRight, true, three,
+        {"edge case: children 140 wide in 150 each take a row, LineH + 2 lower",
+         fsLeftRightTopBottom,
+         true,
+         {{140, 20}, {140, 20}},
+         {{5, 2}, {5, 24}}},
+        {"style 0 wraps when P.x + W + SpaceX reaches the right edge",
+         fsLeftRightTopBottom,
+         true,
+         {{40, 30}, {40, 30}, {40, 30}, {40, 10}},
+         {{5, 2}, {50, 2}, {95, 2}, {5, 34}}},
+        {"edge case: without AutoWrap style 0 stays in one row",
+         fsLeftRightTopBottom,
+         false,
+         {{140, 20}, {140, 20}},
+         {{5, 2}, {150, 2}}},
+        {"edge case: style 4 stacks with SpaceY + 1 between",
+         fsTopBottomLeftRight,
+         true,
+         three,
          {{5, 2}, {5, 35}, {5, 68}}},
-        {"style 4 wraps into the next column", fsTopBottomLeftRight, true, std::vector<TSize>(4, TSize{40, 30}),
+        {"style 4 wraps into the next column",
+         fsTopBottomLeftRight,
+         true,
+         std::vector<TSize>(4, TSize{40, 30}),
          {{5, 2}, {5, 35}, {5, 68}, {50, 2}}},
-        {"style 1 steps back by W from the right edge", fsRightLeftTopBottom, true, three,
+        {"style 1 steps back by W from the right edge",
+         fsRightLeftTopBottom,
+         true,
+         three,
          {{115, 2}, {75, 2}, {35, 2}}},
         {"style 2 places above the bottom edge", fsLeftRightBottomTop, true, three, {{5, 72}, {50, 72}, {95, 72}}},
         {"style 3 from the bottom right", fsRightLeftBottomTop, true, three, {{115, 72}, {75, 72}, {35, 72}}},
@@ -48,11 +67,13 @@ TEST(FlowLayout, PositionsByStyle) {
     }
 }
 
-TEST(GridLayout, CellsOfTheClientArea) {
+TEST(GridLayout, CellsOfTheClientArea)
+{
     // edge case: 200 x 100, 2 x 2, spaces 2: cells 99 x 49.
     const TRect expected[] = {Bounds(0, 0, 99, 49), Bounds(101, 0, 99, 49), Bounds(0, 51, 99, 49),
                               Bounds(101, 51, 99, 49), Bounds(0, 102, 99, 49)};
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(GridCellBounds(k, {200, 100}, 2, 2, 2, 2), expected[k]) << "cell " << k;
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(GridCellBounds(k, {200, 100}, 2, 2, 2, 2), expected[k]) << "cell " << k;
 }
 
 class ArrangePanels : public ::testing::Test {
@@ -61,10 +82,11 @@ protected:
     std::unique_ptr<TPanel> host;
 };
 
-TEST_F(ArrangePanels, FlowPanelPlacesItsVisibleChildren) {
+TEST_F(ArrangePanels, FlowPanelPlacesItsVisibleChildren)
+{
     auto* flow = new TXFlowPanel(host.get());
     flow->SetParent(host.get());
-    flow->SetBounds(0, 0, 152, 100);  // client 150 x 98 inside the frame
+    flow->SetBounds(0, 0, 152, 100); // client 150 x 98 inside the frame
     std::vector<TXPanel*> kids;
     for (int i = 0; i < 3; ++i) {
         auto* k = new TXPanel(host.get());
@@ -80,10 +102,11 @@ TEST_F(ArrangePanels, FlowPanelPlacesItsVisibleChildren) {
     EXPECT_EQ(kids[2]->BoundsRect(), Bounds(5, 25, 60, 20));
 }
 
-TEST_F(ArrangePanels, GridPanelCellsAndRefusedSettings) {
+TEST_F(ArrangePanels, GridPanelCellsAndRefusedSettings)
+{
     auto* grid = new TXGridPanel(host.get());
     grid->SetParent(host.get());
-    grid->SetBounds(0, 0, 202, 102);  // client 200 x 100
+    grid->SetBounds(0, 0, 202, 102); // client 200 x 100
     std::vector<TXPanel*> kids;
     for (int i = 0; i < 3; ++i) {
         auto* k = new TXPanel(host.get());
@@ -101,7 +124,8 @@ TEST_F(ArrangePanels, GridPanelCellsAndRefusedSettings) {
     EXPECT_EQ(kids[2]->BoundsRect(), Bounds(134, 0, 65, 49)) << "(200 - 4) div 3 = 65";
 }
 
-TEST_F(ArrangePanels, GridLinesInTheFrameColour) {
+TEST_F(ArrangePanels, GridLinesInTheFrameColour)
+{
     auto* grid = new TXGridPanel(host.get());
     grid->SetParent(host.get());
     grid->SetBounds(0, 0, 202, 102);
@@ -117,4 +141,4 @@ TEST_F(ArrangePanels, GridLinesInTheFrameColour) {
     EXPECT_EQ(At(image, 40, 1 + 49), FlatFrameColor);
     EXPECT_EQ(At(image, 40, 1 + 51), FlatFrameColor);
 }
-}  // namespace
+} // namespace

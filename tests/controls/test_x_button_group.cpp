@@ -20,27 +20,33 @@ struct ButtonGroupTest : ::testing::Test {
     TXButtonGroup* group = nullptr;
     std::vector<int> clicked;
     int clicks = 0;
-    void SetUp() override {
+    void SetUp() override
+    {
         group = new TXButtonGroup(host.get());
         group->SetParent(host.get());
         group->SetBorderStyle(bsNone);
         group->OnButtonClicked = [this](TObject*, int i) { clicked.push_back(i); };
         group->OnClick = [this](TObject*) { ++clicks; };
     }
-    void AddButtons(int n) {
-        for (int i = 0; i < n; ++i) group->Items().Add()->SetCaption("B" + std::to_string(i));
+    void AddButtons(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            group->Items().Add()->SetCaption("B" + std::to_string(i));
     }
-    TPoint Centre(int i) const {
+    TPoint Centre(int i) const
+    {
         const TRect r = group->ButtonRect(i);
         return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
     }
-    void Click(TPoint p) {
+    void Click(TPoint p)
+    {
         SimulateMousePress(group, p);
         SimulateMouseRelease(group, p);
     }
 };
 
-TEST_F(ButtonGroupTest, LayoutAndHitTest) {
+TEST_F(ButtonGroupTest, LayoutAndHitTest)
+{
     group->SetBounds(0, 0, 589, 100);
     group->SetButtonWidth(40);
     AddButtons(30);
@@ -58,7 +64,8 @@ TEST_F(ButtonGroupTest, LayoutAndHitTest) {
     EXPECT_EQ(group->ButtonRect(4), Bounds(w, 28, w, 28));
 }
 
-TEST_F(ButtonGroupTest, Scrolling) {
+TEST_F(ButtonGroupTest, Scrolling)
+{
     group->SetBounds(0, 0, 60, 100);
     AddButtons(20);
     EXPECT_TRUE(group->ScrollBarShown());
@@ -66,8 +73,9 @@ TEST_F(ButtonGroupTest, Scrolling) {
     EXPECT_EQ(group->HiddenRows(), 17);
     struct Step {
         int request, position, expected;
-    } steps[] = {{SB_LINEDOWN, 0, 1}, {SB_PAGEDOWN, 0, 4}, {SB_LINEUP, 0, 3}, {SB_BOTTOM, 0, 17},
-                 {SB_LINEDOWN, 0, 17}, {SB_PAGEUP, 0, 14}, {SB_THUMBTRACK, 9, 9}, {SB_TOP, 0, 0}, {SB_LINEUP, 0, 0}};
+    } steps[] = {{SB_LINEDOWN, 0, 1},   {SB_PAGEDOWN, 0, 4},  {SB_LINEUP, 0, 3},
+                 {SB_BOTTOM, 0, 17},    {SB_LINEDOWN, 0, 17}, {SB_PAGEUP, 0, 14},
+                 {SB_THUMBTRACK, 9, 9}, {SB_TOP, 0, 0},       {SB_LINEUP, 0, 0}};
     for (const auto& s : steps) {
         TMessage m = ScrollMessage(WM_VSCROLL, s.request, s.position);
         group->WndProc(m);
@@ -84,7 +92,8 @@ TEST_F(ButtonGroupTest, Scrolling) {
     EXPECT_EQ(group->FirstRow(), 1);
 }
 
-TEST_F(ButtonGroupTest, MouseClicksAndSelection) {
+TEST_F(ButtonGroupTest, MouseClicksAndSelection)
+{
     group->SetBounds(0, 0, 60, 100);
     AddButtons(4);
     Click({40, 90});
@@ -108,7 +117,8 @@ TEST_F(ButtonGroupTest, MouseClicksAndSelection) {
     EXPECT_TRUE(group->ButtonState(0) & bdsDown) << "without HideSelection the last press keeps its down look";
 }
 
-TEST_F(ButtonGroupTest, Keys) {
+TEST_F(ButtonGroupTest, Keys)
+{
     group->SetBounds(0, 0, 60, 100);
     group->SetButtonOptions({gboGroupStyle, gboShowCaptions});
     AddButtons(10);
@@ -126,7 +136,8 @@ TEST_F(ButtonGroupTest, Keys) {
     EXPECT_EQ(clicked, std::vector<int>{3});
 }
 
-TEST_F(ButtonGroupTest, ItemListChangesAndActions) {
+TEST_F(ButtonGroupTest, ItemListChangesAndActions)
+{
     group->SetBounds(0, 0, 60, 100);
     group->SetButtonOptions({gboGroupStyle, gboShowCaptions});
     AddButtons(3);
@@ -156,7 +167,8 @@ TEST_F(ButtonGroupTest, ItemListChangesAndActions) {
     EXPECT_EQ(clicked, std::vector<int>{0});
 }
 
-TEST_F(ButtonGroupTest, DragReorder) {
+TEST_F(ButtonGroupTest, DragReorder)
+{
     group->SetBounds(0, 0, 40, 140);
     group->SetButtonOptions({gboAllowReorder, gboGroupStyle, gboShowCaptions});
     ASSERT_EQ(group->ColumnCount(), 1);
@@ -185,7 +197,8 @@ TEST_F(ButtonGroupTest, DragReorder) {
     EXPECT_EQ(group->DropIndexAt(10, 130), -1) << "no drag in progress";
 }
 
-TEST_F(ButtonGroupTest, AutoScrollRunsOnATimer) {
+TEST_F(ButtonGroupTest, AutoScrollRunsOnATimer)
+{
     group->SetBounds(0, 0, 60, 100);
     group->SetButtonOptions({gboAllowReorder, gboShowCaptions});
     AddButtons(12);
@@ -201,14 +214,16 @@ TEST_F(ButtonGroupTest, AutoScrollRunsOnATimer) {
     EXPECT_LT(clock.elapsed(), 200) << "the move returns at once";
     EXPECT_EQ(group->FirstRow(), 1) << "one line at once";
     EXPECT_TRUE(group->AutoScrolling());
-    while (group->FirstRow() < 3 && clock.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (group->FirstRow() < 3 && clock.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_GE(group->FirstRow(), 3) << "and more on the timer's ticks";
     SimulateMouseMove(group, Centre(4), true);
     EXPECT_FALSE(group->AutoScrolling()) << "leaving the zone stops it";
     SimulateMouseRelease(group, Centre(4));
 }
 
-TEST_F(ButtonGroupTest, DragsToAnotherControl) {
+TEST_F(ButtonGroupTest, DragsToAnotherControl)
+{
     group->SetBounds(0, 0, 40, 140);
     group->SetButtonOptions({gboAllowReorder, gboShowCaptions});
     AddButtons(3);
@@ -235,9 +250,10 @@ TEST_F(ButtonGroupTest, DragsToAnotherControl) {
     EXPECT_FALSE(group->Dragging());
 }
 
-TEST(ButtonGroupPicture, Gallery) {
+TEST(ButtonGroupPicture, Gallery)
+{
     const QImage image = RenderGallerySample("XButtonGroup");
     ASSERT_FALSE(image.isNull());
     EXPECT_FALSE(PixelsOf(image, clBtnText).empty()) << "captions drawn";
 }
-}  // namespace
+} // namespace

@@ -12,25 +12,28 @@
 
 namespace {
 TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
-constexpr LPARAM kCtrl = 1 << 2;  // bit of ssCtrl in a key message's shift state
+constexpr LPARAM kCtrl = 1 << 2; // bit of ssCtrl in a key message's shift state
 
 struct CalendarTest : ::testing::Test {
     std::unique_ptr<TPanel> host = NewHostPanel(260, 320);
     TXCalendar* cal = nullptr;
     int changes = 0;
-    void SetUp() override {
+    void SetUp() override
+    {
         cal = new TXCalendar(host.get());
         cal->SetParent(host.get());
         cal->SetBounds(4, 4, 50, 50);
         cal->OnChange = [this](TObject*) { ++changes; };
     }
-    TPoint CentreOf(TDateTime d) const {
+    TPoint CentreOf(TDateTime d) const
+    {
         const TRect r = cal->DayRect(d);
         return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
     }
 };
 
-TEST(CalendarDates, Routines) {
+TEST(CalendarDates, Routines)
+{
     EXPECT_EQ(FirstDayOfMonth(D(2012, 2, 29) + 0.5), D(2012, 2, 1));
     EXPECT_EQ(LastDayOfMonth(D(2012, 2, 3)), D(2012, 2, 29));
     EXPECT_EQ(LastDayOfMonth(D(2013, 12, 3)), D(2013, 12, 31));
@@ -43,7 +46,8 @@ TEST(CalendarDates, Routines) {
     EXPECT_EQ(IncMonth(D(2012, 1, 15), -13), D(2010, 12, 15));
 }
 
-TEST(CalendarDates, Layout) {
+TEST(CalendarDates, Layout)
+{
     const TXCalendarLayout l = CalendarLayout(200, 173);
     EXPECT_EQ(l.TitleBar, Rect(1, 1, 199, 21));
     EXPECT_EQ(l.Buttons[cbPrevYear], Rect(2, 3, 17, 18));
@@ -58,7 +62,8 @@ TEST(CalendarDates, Layout) {
     EXPECT_EQ(l.CellWidth, 28);
 }
 
-TEST_F(CalendarTest, SizeIsFixed) {
+TEST_F(CalendarTest, SizeIsFixed)
+{
     EXPECT_EQ(cal->ClientWidth(), 200);
     EXPECT_EQ(cal->ClientHeight(), 173);
     cal->SetBounds(0, 0, 500, 20);
@@ -70,7 +75,8 @@ TEST_F(CalendarTest, SizeIsFixed) {
     EXPECT_EQ(cal->Width(), 200);
 }
 
-TEST_F(CalendarTest, ZeroDateAndGridBase) {
+TEST_F(CalendarTest, ZeroDateAndGridBase)
+{
     cal->SetDate(0);
     EXPECT_EQ(cal->Date(), D(2000, 1, 1));
     cal->SetDate(D(2010, 2, 14) + 0.25);
@@ -83,7 +89,8 @@ TEST_F(CalendarTest, ZeroDateAndGridBase) {
     EXPECT_EQ(cal->GridBase(), D(2010, 1, 1)) << "extended: the month before";
 }
 
-TEST_F(CalendarTest, Keys) {
+TEST_F(CalendarTest, Keys)
+{
     struct Case {
         const char* source;
         TDateTime from;
@@ -110,7 +117,8 @@ TEST_F(CalendarTest, Keys) {
     EXPECT_EQ(changes, 1);
 }
 
-TEST_F(CalendarTest, MouseChoosesOnPressAndConfirmsOnRelease) {
+TEST_F(CalendarTest, MouseChoosesOnPressAndConfirmsOnRelease)
+{
     cal->SetDate(D(2010, 9, 22) + 0.5);
     const std::string info = cal->InfoText();
     SimulateMousePress(cal, CentreOf(D(2010, 9, 9)));
@@ -127,13 +135,16 @@ TEST_F(CalendarTest, MouseChoosesOnPressAndConfirmsOnRelease) {
     EXPECT_FALSE(cal->DateAtPos({5, 45}, day)) << "1 September 2010 is a Wednesday";
 }
 
-TEST_F(CalendarTest, NavigationButtonsAndWheel) {
+TEST_F(CalendarTest, NavigationButtonsAndWheel)
+{
     cal->SetDate(D(2012, 2, 29));
     const TXCalendarLayout& l = cal->Layout();
     struct Case {
         int button;
         TDateTime expected;
-    } cases[] = {{cbNextYear, D(2013, 2, 28)}, {cbPrevMonth, D(2013, 1, 28)}, {cbPrevYear, D(2012, 1, 28)},
+    } cases[] = {{cbNextYear, D(2013, 2, 28)},
+                 {cbPrevMonth, D(2013, 1, 28)},
+                 {cbPrevYear, D(2012, 1, 28)},
                  {cbNextMonth, D(2012, 2, 28)}};
     for (const auto& c : cases) {
         const TRect& r = l.Buttons[static_cast<std::size_t>(c.button)];
@@ -150,19 +161,22 @@ TEST_F(CalendarTest, NavigationButtonsAndWheel) {
     EXPECT_EQ(cal->Date(), D(2012, 2, 28));
 }
 
-TEST(CalendarPicture, MonthWithLunarLine) {
+TEST(CalendarPicture, MonthWithLunarLine)
+{
     const QImage image = RenderGallerySample("XCalendar");
     ASSERT_FALSE(image.isNull());
     // The title bar in the flat-frame colour, a Sunday head in red, the
     // information line's text in green.
-    const int m = 6 + 1;  // gallery margin and border
+    const int m = 6 + 1; // gallery margin and border
     EXPECT_EQ(At(image, m + 100, m + 2), ColorToRGB(FlatFrameColor));
     bool red = false, green = false;
     for (int y = m + 23; y < m + 40; ++y)
-        for (int x = m + 170; x < m + 199; ++x) red |= At(image, x, y) == ColorToRGB(TColor(255));
+        for (int x = m + 170; x < m + 199; ++x)
+            red |= At(image, x, y) == ColorToRGB(TColor(255));
     for (int y = m + 134; y < m + 154; ++y)
-        for (int x = m + 8; x < m + 192; ++x) green |= At(image, x, y) == ColorToRGB(TColor(0x008000));
+        for (int x = m + 8; x < m + 192; ++x)
+            green |= At(image, x, y) == ColorToRGB(TColor(0x008000));
     EXPECT_TRUE(red);
     EXPECT_TRUE(green);
 }
-}  // namespace
+} // namespace

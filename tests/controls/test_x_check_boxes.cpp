@@ -19,20 +19,23 @@ class CheckBoxes : public ::testing::Test {
 protected:
     void SetUp() override { host = NewHostPanel(240, 160); }
     template <class T>
-    T* Make(int x, int y, int w, int h) {
+    T* Make(int x, int y, int w, int h)
+    {
         auto* c = new T(host.get());
         c->SetParent(host.get());
         c->SetBounds(x, y, w, h);
         return c;
     }
-    void Click(TControl* c, TPoint p) {
+    void Click(TControl* c, TPoint p)
+    {
         SimulateMousePress(c, p);
         SimulateMouseRelease(c, p);
     }
     std::unique_ptr<TPanel> host;
 };
 
-TEST_F(CheckBoxes, SetCheckedOnlyChangesAndNotifiesOnADifference) {
+TEST_F(CheckBoxes, SetCheckedOnlyChangesAndNotifiesOnADifference)
+{
     auto* box = Make<TXCheckBox>(0, 0, 121, 17);
     int changes = 0;
     box->OnChange = [&](TObject*) { ++changes; };
@@ -47,7 +50,8 @@ TEST_F(CheckBoxes, SetCheckedOnlyChangesAndNotifiesOnADifference) {
     EXPECT_FALSE(box->Pressed()) << "released";
 }
 
-TEST_F(CheckBoxes, RadioBoxesExcludeEachOtherWithinAGroupIndex) {
+TEST_F(CheckBoxes, RadioBoxesExcludeEachOtherWithinAGroupIndex)
+{
     auto* a = Make<TXRadioBox>(0, 0, 100, 17);
     auto* b = Make<TXRadioBox>(0, 20, 100, 17);
     auto* other = Make<TXRadioBox>(0, 40, 100, 17);
@@ -65,7 +69,8 @@ TEST_F(CheckBoxes, RadioBoxesExcludeEachOtherWithinAGroupIndex) {
     EXPECT_FALSE(b->Checked());
 }
 
-TEST_F(CheckBoxes, TickAndDotAreDrawnWithLines) {
+TEST_F(CheckBoxes, TickAndDotAreDrawnWithLines)
+{
     auto* check = Make<TXCheckBox>(0, 0, 121, 17);
     check->SetCaption("");
     const TRect g = check->GlyphRect();
@@ -93,7 +98,8 @@ TEST_F(CheckBoxes, TickAndDotAreDrawnWithLines) {
     EXPECT_NE(At(image, r.Left + 5, r.Top + 1), kGreen) << "the dot is inset by 3";
 }
 
-TEST_F(CheckBoxes, GroupItemRectanglesAndHitTest) {
+TEST_F(CheckBoxes, GroupItemRectanglesAndHitTest)
+{
     struct Case {
         const char* source;
         int index, contentWidth, columns;
@@ -124,7 +130,8 @@ TEST_F(CheckBoxes, GroupItemRectanglesAndHitTest) {
         EXPECT_EQ(ButtonGroupItemAt(h.x, h.y, 160, 100, 0, 150, 2, 20, 12, 5), h.expected) << h.source;
 }
 
-TEST_F(CheckBoxes, GroupKeysMoveTheFocusWithinTheItems) {
+TEST_F(CheckBoxes, GroupKeysMoveTheFocusWithinTheItems)
+{
     struct Case {
         const char* source;
         unsigned short key;
@@ -139,10 +146,12 @@ TEST_F(CheckBoxes, GroupKeysMoveTheFocusWithinTheItems) {
         {"Home", VK_HOME, 3, 0},
         {"other keys do not move", VK_SPACE, 3, -2},
     };
-    for (const auto& c : cases) EXPECT_EQ(ButtonGroupKeyTarget(c.key, c.from, 2, 5), c.expected) << c.source;
+    for (const auto& c : cases)
+        EXPECT_EQ(ButtonGroupKeyTarget(c.key, c.from, 2, 5), c.expected) << c.source;
 
     auto* group = Make<TXRadioButtonGroup>(0, 0, 160, 105);
-    for (const char* s : {"a", "b", "c", "d", "e"}) group->Items().Add(s);
+    for (const char* s : {"a", "b", "c", "d", "e"})
+        group->Items().Add(s);
     group->SetColumns(2);
     group->SetItemIndex(1);
     group->Perform(WM_KEYDOWN, VK_DOWN);
@@ -151,11 +160,13 @@ TEST_F(CheckBoxes, GroupKeysMoveTheFocusWithinTheItems) {
     EXPECT_EQ(group->ItemIndex(), 3);
 }
 
-TEST_F(CheckBoxes, ReadOnlyGroupsMoveTheFocusButNeverChange) {
+TEST_F(CheckBoxes, ReadOnlyGroupsMoveTheFocusButNeverChange)
+{
     auto* radio = Make<TXRadioButtonGroup>(0, 0, 160, 105);
     auto* check = Make<TXCheckBoxGroup>(0, 0, 160, 105);
     for (TXCustomButtonGroup* g : std::vector<TXCustomButtonGroup*>{radio, check}) {
-        for (const char* s : {"a", "b", "c"}) g->Items().Add(s);
+        for (const char* s : {"a", "b", "c"})
+            g->Items().Add(s);
         g->SetReadOnly(true);
         int itemClicks = 0;
         g->OnItemClick = [&](TObject*, int) { ++itemClicks; };
@@ -175,9 +186,11 @@ TEST_F(CheckBoxes, ReadOnlyGroupsMoveTheFocusButNeverChange) {
     EXPECT_EQ(radio->ItemIndex(), -1) << "ItemIndex is written through the click";
 }
 
-TEST_F(CheckBoxes, CheckGroupBitsAndTheirTicks) {
+TEST_F(CheckBoxes, CheckGroupBitsAndTheirTicks)
+{
     auto* group = Make<TXCheckBoxGroup>(0, 0, 160, 105);
-    for (const char* s : {"zero", "one", "two"}) group->Items().Add(s);
+    for (const char* s : {"zero", "one", "two"})
+        group->Items().Add(s);
     group->SetStateValue(5);
     EXPECT_TRUE(group->Checked(0));
     EXPECT_FALSE(group->Checked(1));
@@ -197,9 +210,11 @@ TEST_F(CheckBoxes, CheckGroupBitsAndTheirTicks) {
     EXPECT_EQ(group->StateValue(), 5u) << "a typed space clicks the focused item";
 }
 
-TEST_F(CheckBoxes, CheckGroupRefusesA31stItemBeforeAnythingChanges) {
+TEST_F(CheckBoxes, CheckGroupRefusesA31stItemBeforeAnythingChanges)
+{
     auto* group = Make<TXCheckBoxGroup>(0, 0, 160, 105);
-    for (int i = 0; i < 30; ++i) group->Items().Add("item " + std::to_string(i));
+    for (int i = 0; i < 30; ++i)
+        group->Items().Add("item " + std::to_string(i));
     try {
         group->Items().Add("one too many");
         FAIL() << "a 31st item must be refused";
@@ -208,16 +223,19 @@ TEST_F(CheckBoxes, CheckGroupRefusesA31stItemBeforeAnythingChanges) {
     }
     EXPECT_EQ(group->Items().Count(), 30);
     TStringList many;
-    for (int i = 0; i < 31; ++i) many.Add("x");
+    for (int i = 0; i < 31; ++i)
+        many.Add("x");
     EXPECT_THROW(group->Items().Assign(many), EListError);
     EXPECT_EQ(group->Items()[0], "item 0") << "the old items stay";
 }
 
-TEST_F(CheckBoxes, DialogCharClicksTheItemWithTheAccelerator) {
+TEST_F(CheckBoxes, DialogCharClicksTheItemWithTheAccelerator)
+{
     auto* group = Make<TXRadioButtonGroup>(0, 0, 160, 105);
-    for (const char* s : {"&Apple", "&Banana"}) group->Items().Add(s);
+    for (const char* s : {"&Apple", "&Banana"})
+        group->Items().Add(s);
     EXPECT_EQ(group->Perform(CM_DIALOGCHAR, 'b'), 1);
     EXPECT_EQ(group->ItemIndex(), 1);
     EXPECT_EQ(group->Perform(CM_DIALOGCHAR, 'z'), 0);
 }
-}  // namespace
+} // namespace

@@ -10,13 +10,13 @@
 
 namespace {
 
-TEST(XClientGeometry, RightBeforeAndAfterParenting) {
+TEST(XClientGeometry, RightBeforeAndAfterParenting)
+{
     struct Row {
         const char* control;
         std::function<TWinControl*(TComponent*)> make;
     } rows[] = {
-        {"TXMemo: a one-pixel flat frame, not the base's two-pixel edge",
-         [](TComponent* o) { return new TXMemo(o); }},
+        {"TXMemo: a one-pixel flat frame, not the base's two-pixel edge", [](TComponent* o) { return new TXMemo(o); }},
         {"TXScrollBox", [](TComponent* o) { return new TXScrollBox(o); }},
         {"TXPanel", [](TComponent* o) { return new TXPanel(o); }},
     };
@@ -33,4 +33,4 @@ TEST(XClientGeometry, RightBeforeAndAfterParenting) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -17,23 +17,28 @@
 namespace {
 class OwnerDrawnComboBox : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         host = NewHostPanel(260, 200);
         combo = new TXComboBox(host.get());
         combo->SetParent(host.get());
         combo->SetBounds(10, 10, 150, 20);
-        for (const char* s : {"red", "green", "blue"}) combo->Items().Add(s);
+        for (const char* s : {"red", "green", "blue"})
+            combo->Items().Add(s);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         combo->SetDroppedDown(false);
         host.reset();
     }
-    QAbstractItemView* OpenList() {
+    QAbstractItemView* OpenList()
+    {
         combo->SetDroppedDown(true);
         QApplication::processEvents();
         return static_cast<QComboBox*>(combo->Handle())->view();
     }
-    std::vector<int> RowHeights(QAbstractItemView* view) {
+    std::vector<int> RowHeights(QAbstractItemView* view)
+    {
         std::vector<int> out;
         for (int i = 0; i < combo->Items().Count(); ++i)
             out.push_back(view->visualRect(view->model()->index(i, 0)).height());
@@ -45,14 +50,16 @@ protected:
 
 const TColor kItemColours[] = {clRed, clLime, clBlue};
 
-TEST_F(OwnerDrawnComboBox, ItemsArePaintedByTheOwnerInTheListAndTheClosedBox) {
+TEST_F(OwnerDrawnComboBox, ItemsArePaintedByTheOwnerInTheListAndTheClosedBox)
+{
     combo->SetStyle(csOwnerDrawFixed);
     combo->SetItemHeight(18);
     combo->SetItemIndex(1);
     std::vector<TOwnerDrawState> closedStates;
     combo->OnDrawItem = [&](TWinControl* control, int index, TRect rect, TOwnerDrawState state) {
         EXPECT_EQ(control, combo);
-        if (state.Contains(odComboBoxEdit)) closedStates.push_back(state);
+        if (state.Contains(odComboBoxEdit))
+            closedStates.push_back(state);
         combo->Canvas().Brush().SetColor(index >= 0 ? kItemColours[index] : clWhite);
         combo->Canvas().FillRect(rect);
     };
@@ -75,7 +82,8 @@ TEST_F(OwnerDrawnComboBox, ItemsArePaintedByTheOwnerInTheListAndTheClosedBox) {
     EXPECT_EQ(RowHeights(OpenList()), (std::vector<int>{25, 25, 25})) << "a new ItemHeight lays the list out again";
 }
 
-TEST_F(OwnerDrawnComboBox, MeasureItemGivesEachItemItsHeightInTheVariableStyleOnly) {
+TEST_F(OwnerDrawnComboBox, MeasureItemGivesEachItemItsHeightInTheVariableStyleOnly)
+{
     combo->SetItemHeight(14);
     std::vector<int> offered;
     combo->OnMeasureItem = [&](TWinControl*, int index, int& height) {
@@ -95,18 +103,21 @@ TEST_F(OwnerDrawnComboBox, MeasureItemGivesEachItemItsHeightInTheVariableStyleOn
         combo->SetDroppedDown(false);
         combo->SetStyle(c.style);
         EXPECT_EQ(RowHeights(OpenList()), c.heights) << c.source;
-        for (int h : offered) EXPECT_EQ(h, 14) << c.source << ": the height offered is ItemHeight";
+        for (int h : offered)
+            EXPECT_EQ(h, 14) << c.source << ": the height offered is ItemHeight";
         EXPECT_EQ(offered.empty(), c.style == csOwnerDrawFixed) << c.source;
     }
 }
 
-TEST_F(OwnerDrawnComboBox, WithoutOnDrawItemTheItemTextIsDrawn) {
+TEST_F(OwnerDrawnComboBox, WithoutOnDrawItemTheItemTextIsDrawn)
+{
     combo->SetStyle(csOwnerDrawFixed);
     // Black left of the drop-down button (whose glyph is black too).
     auto fieldInk = [&] {
         const QImage image = RenderControl(combo);
         int ink = 0;
-        for (auto [x, y] : PixelsOf(image, clBlack)) ink += x < combo->ButtonRect().Left;
+        for (auto [x, y] : PixelsOf(image, clBlack))
+            ink += x < combo->ButtonRect().Left;
         return ink;
     };
     combo->SetItemIndex(0);
@@ -114,4 +125,4 @@ TEST_F(OwnerDrawnComboBox, WithoutOnDrawItemTheItemTextIsDrawn) {
     combo->SetItemIndex(-1);
     EXPECT_EQ(fieldInk(), 0) << "no item, no text";
 }
-}  // namespace
+} // namespace

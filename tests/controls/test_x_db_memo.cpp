@@ -19,7 +19,8 @@
 namespace {
 class DBMemo : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         TFieldDefs defs;
         defs.Add({"NAME", TFieldType::ftString, 10});
         defs.Add({"NOTE", TFieldType::ftString, 100});
@@ -40,7 +41,8 @@ protected:
         memo->SetDataSource(&source);
     }
     // Text as the user types it into the memo's editor.
-    void Type(const char* text) {
+    void Type(const char* text)
+    {
         static_cast<QPlainTextEdit*>(memo->Handle())->insertPlainText(QString::fromUtf8(text));
         QApplication::processEvents();
     }
@@ -52,7 +54,8 @@ protected:
     TXDBMemo* memo = nullptr;
 };
 
-TEST_F(DBMemo, FollowsTheCursorAndTheFieldsState) {
+TEST_F(DBMemo, FollowsTheCursorAndTheFieldsState)
+{
     EXPECT_EQ(memo->Field(), &data.FieldByName("NOTE"));
     EXPECT_EQ(memo->Text(), "sweet\r\nred");
     data.Next();
@@ -73,7 +76,8 @@ TEST_F(DBMemo, FollowsTheCursorAndTheFieldsState) {
     EXPECT_EQ(memo->Text(), "") << "a closed dataset: nothing shown";
 }
 
-TEST_F(DBMemo, AnEditPutsTheRecordIntoEditModeAndIsPostedToTheField) {
+TEST_F(DBMemo, AnEditPutsTheRecordIntoEditModeAndIsPostedToTheField)
+{
     data.Next();
     Type("and ");
     EXPECT_EQ(data.State(), TDataSetState::dsEdit);
@@ -88,7 +92,8 @@ TEST_F(DBMemo, AnEditPutsTheRecordIntoEditModeAndIsPostedToTheField) {
     EXPECT_EQ(memo->Text(), "and juicy");
 }
 
-TEST_F(DBMemo, LeavingTheMemoWritesTheEditIntoTheRecord) {
+TEST_F(DBMemo, LeavingTheMemoWritesTheEditIntoTheRecord)
+{
     Type("very ");
     EXPECT_EQ(Note(), "sweet\r\nred");
     memo->Perform(WM_KILLFOCUS);
@@ -96,14 +101,16 @@ TEST_F(DBMemo, LeavingTheMemoWritesTheEditIntoTheRecord) {
     EXPECT_EQ(data.State(), TDataSetState::dsEdit) << "written into the record, not posted";
 }
 
-TEST_F(DBMemo, AnEditOfAReadOnlyFieldIsUndone) {
+TEST_F(DBMemo, AnEditOfAReadOnlyFieldIsUndone)
+{
     data.FieldByName("NOTE").SetReadOnly(true);
     Type("x");
     EXPECT_EQ(memo->Text(), "sweet\r\nred");
     EXPECT_EQ(data.State(), TDataSetState::dsBrowse);
 }
 
-TEST_F(DBMemo, FlatFrameInPlaceOfTheSunkenEdge) {
+TEST_F(DBMemo, FlatFrameInPlaceOfTheSunkenEdge)
+{
     const QImage image = RenderControl(memo);
     for (auto [x, y] : {std::pair{0, 0}, std::pair{119, 59}, std::pair{60, 0}, std::pair{0, 30}})
         EXPECT_EQ(At(image, x, y), FlatFrameColor) << x << "," << y;
@@ -111,4 +118,4 @@ TEST_F(DBMemo, FlatFrameInPlaceOfTheSunkenEdge) {
     memo->SetBorderStyle(bsNone);
     EXPECT_NE(At(RenderControl(memo), 0, 0), FlatFrameColor) << "no border, no frame";
 }
-}  // namespace
+} // namespace

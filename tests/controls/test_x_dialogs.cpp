@@ -18,39 +18,47 @@
 
 namespace {
 // One character is 10 pixels wide, a Chinese one 20.
-int Measure(const std::string& s) {
+int Measure(const std::string& s)
+{
     int w = 0;
-    for (char32_t c : QString::fromStdString(s).toStdU32String()) w += c >= 0x2E80 ? 20 : 10;
+    for (char32_t c : QString::fromStdString(s).toStdU32String())
+        w += c >= 0x2E80 ? 20 : 10;
     return w;
 }
 
-TEST(DialogText, WrappedAtWordBoundariesAndOwnBreaks) {
+TEST(DialogText, WrappedAtWordBoundariesAndOwnBreaks)
+{
     struct Case {
         const char* source;
         const char* text;
         std::vector<std::string> lines;
     } cases[] = {
         {"one short line", "Saved.", {"Saved."}},
-        {"edge case: an explicit break and a long line", "First\r\nthe second line is long",
+        {"edge case: an explicit break and a long line",
+         "First\r\nthe second line is long",
          {"First", "the second", "line is", "long"}},
         {"Chinese characters break anywhere", "数据已经保存成功", {"数据已经保", "存成功"}},
         {"a word wider than a line breaks between characters", "abcdefghijklmn", {"abcdefghij", "klmn"}},
         {"an empty line stays", "a\n\nb", {"a", "", "b"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(WrapDialogText(c.text, 100, Measure), c.lines) << c.source;
+    for (const auto& c : cases)
+        EXPECT_EQ(WrapDialogText(c.text, 100, Measure), c.lines) << c.source;
 }
 
-TEST(DialogText, ButtonSetsWidthsAndHeights) {
+TEST(DialogText, ButtonSetsWidthsAndHeights)
+{
     struct Case {
         const char* source;
         TMsgDlgButtons buttons;
         int width;
-        std::vector<std::pair<std::string, int>> buttonsMade;  // caption, result
+        std::vector<std::pair<std::string, int>> buttonsMade; // caption, result
     } cases[] = {
         {"OK: 127 raised to 270", {mbOK}, 270, {{"确定(&O)", 1}}},
         {"Yes, No: 212 raised to 270", {mbYes, mbNo}, 270, {{"是(&Y)", 6}, {"否(&N)", 7}}},
         {"OK, Cancel", {mbOK, mbCancel}, 270, {{"确定(&O)", 1}, {"取消(&C)", 2}}},
-        {"edge case: Yes, No, Cancel is 297", {mbYes, mbNo, mbCancel}, 297,
+        {"edge case: Yes, No, Cancel is 297",
+         {mbYes, mbNo, mbCancel},
+         297,
          {{"是(&Y)", 6}, {"否(&N)", 7}, {"取消(&C)", 2}}},
         {"higher bits create nothing", {mbYes, mbNo, mbHelp}, 270, {{"是(&Y)", 6}, {"否(&N)", 7}}},
         {"a set outside the table still gets a way to close", {mbAbort, mbRetry}, 270, {{"确定(&O)", 1}}},
@@ -83,7 +91,8 @@ protected:
     void SetUp() override { EnsureApplication(); }
     // Runs check once the modal loop of the dialog is running; a second
     // timer ends a dialog that stayed, so that the test never blocks.
-    static void WhenShown(TForm& form, std::function<void()> check) {
+    static void WhenShown(TForm& form, std::function<void()> check)
+    {
         // The form's window is the timers' context, so they die with it and
         // never fire on a freed form in a later test of the same process.
         QTimer::singleShot(0, form.Handle(), [&form, check] {
@@ -93,16 +102,21 @@ protected:
             QApplication::processEvents();
             check();
         });
-        QTimer::singleShot(3000, form.Handle(), [&form] { if (form.Modal()) form.SetModalResult(mrAbort); });
+        QTimer::singleShot(3000, form.Handle(), [&form] {
+            if (form.Modal())
+                form.SetModalResult(mrAbort);
+        });
     }
-    static void PressKey(int key, const QString& text, QWidget* fallback) {
+    static void PressKey(int key, const QString& text, QWidget* fallback)
+    {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : fallback;
         QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
         QCoreApplication::sendEvent(target, &e);
     }
 };
 
-TEST_F(Dialogs, MessageDialogPreparedForItsButtons) {
+TEST_F(Dialogs, MessageDialogPreparedForItsButtons)
+{
     TXMessageDialog dialog(nullptr);
     dialog.Assign({"Delete the selected commodities?", mtConfirmation, {mbYes, mbNo, mbCancel}, 2, 0, false});
     dialog.Prepare();
@@ -123,7 +137,8 @@ TEST_F(Dialogs, MessageDialogPreparedForItsButtons) {
     EXPECT_EQ(two.DefaultButtonControl(), two.Buttons()[0]) << "edge case: DefaultButton 3 of two: the first";
 }
 
-TEST_F(Dialogs, CountDownShowsTheSecondsAndEndsAsTheDefaultButton) {
+TEST_F(Dialogs, CountDownShowsTheSecondsAndEndsAsTheDefaultButton)
+{
     TXMessageDialog dialog(nullptr);
     dialog.Assign({"Sending to the scales", mtConfirmation, {mbYes, mbNo}, 2, 3, false});
     dialog.Prepare();
@@ -139,7 +154,8 @@ TEST_F(Dialogs, CountDownShowsTheSecondsAndEndsAsTheDefaultButton) {
     EXPECT_FALSE(dialog.Timer().Enabled());
 }
 
-TEST_F(Dialogs, ARealDialogClosesWithASyntheticKey) {
+TEST_F(Dialogs, ARealDialogClosesWithASyntheticKey)
+{
     TXMessageDialog dialog(nullptr);
     dialog.Assign({"Overwrite the file?", mtConfirmation, {mbYes, mbNo}, 2, 0, false});
     bool focusedNo = false;
@@ -151,14 +167,19 @@ TEST_F(Dialogs, ARealDialogClosesWithASyntheticKey) {
     EXPECT_TRUE(focusedNo) << "the focus starts on the default button";
 }
 
-TEST_F(Dialogs, ATimedDialogClosesByItself) {
+TEST_F(Dialogs, ATimedDialogClosesByItself)
+{
     TXMessageDialog dialog(nullptr);
     dialog.Assign({"Done", mtInformation, {mbYes, mbNo}, 1, 1, false});
-    QTimer::singleShot(5000, dialog.Form().Handle(), [&] { if (dialog.Form().Modal()) dialog.Form().SetModalResult(mrAbort); });
+    QTimer::singleShot(5000, dialog.Form().Handle(), [&] {
+        if (dialog.Form().Modal())
+            dialog.Form().SetModalResult(mrAbort);
+    });
     EXPECT_EQ(dialog.Execute(), mrYes);
 }
 
-TEST_F(Dialogs, InputDialogRefusesJunkAndReturnsTheTypedValue) {
+TEST_F(Dialogs, InputDialogRefusesJunkAndReturnsTheTypedValue)
+{
     int beeps = 0;
     auto oldBeep = SetBeepHandler([&] { ++beeps; });
     TXInputDialog dialog(nullptr);
@@ -184,14 +205,13 @@ TEST_F(Dialogs, InputDialogRefusesJunkAndReturnsTheTypedValue) {
     TXInputDialog cancelled(nullptr);
     cancelled.Assign({"Price:", idDecimal});
     TInputValue price = 2.5;
-    WhenShown(cancelled.Form(), [&] {
-        PressKey(Qt::Key_Escape, "\x1b", cancelled.Editor()->Handle());
-    });
+    WhenShown(cancelled.Form(), [&] { PressKey(Qt::Key_Escape, "\x1b", cancelled.Editor()->Handle()); });
     EXPECT_FALSE(cancelled.Execute(price)) << "edge case: Esc cancels";
     EXPECT_DOUBLE_EQ(std::get<double>(price), 2.5);
 }
 
-TEST_F(Dialogs, EditorsKeepTheirStartValueWithoutAValue) {
+TEST_F(Dialogs, EditorsKeepTheirStartValueWithoutAValue)
+{
     struct Case {
         TInputDataType type;
         const char* text;
@@ -210,7 +230,8 @@ TEST_F(Dialogs, EditorsKeepTheirStartValueWithoutAValue) {
     EXPECT_EQ(date.Editor()->Text(), FormatDateTime("yyyy-mm-dd", Now()));
 }
 
-TEST_F(Dialogs, RoutinesGoThroughThePrompter) {
+TEST_F(Dialogs, RoutinesGoThroughThePrompter)
+{
     TScriptedPrompter script;
     script.AnswerMessage(mrYes).AnswerInput(42).CancelInput();
     EXPECT_EQ(XMessageDlg("Delete?", mtConfirmation, {mbYes, mbNo}), mrYes);
@@ -235,7 +256,8 @@ TEST_F(Dialogs, RoutinesGoThroughThePrompter) {
     EXPECT_EQ(script.Errors(), (std::vector<std::string>{"The scale did not answer"}));
 }
 
-TEST_F(Dialogs, DraggedByItsBackground) {
+TEST_F(Dialogs, DraggedByItsBackground)
+{
     TXMessageDialog dialog(nullptr);
     dialog.Assign({"Drag me", mtInformation, {mbOK}, 1, 0, false});
     dialog.Prepare();
@@ -254,17 +276,18 @@ TEST_F(Dialogs, DraggedByItsBackground) {
     EXPECT_EQ(At(image, 2, 2), clWhite) << "the gradient starts white at the top left";
     dialog.Form().Hide();
 }
-}  // namespace
+} // namespace
 
 namespace {
 // The program's prompter is the library's dialogs: each button gives its
 // result, pressed here by a timer; a count-down ends as the default button.
-TEST(ProgramPrompter, TheDialogsGiveTheButtonsResults) {
+TEST(ProgramPrompter, TheDialogsGiveTheButtonsResults)
+{
     EnsureApplication();
     TPrompter* previous = SetPrompter(nullptr);
     struct Row {
         TMsgDlgButtons buttons;
-        const char* press;  // null: let the count-down run out
+        const char* press; // null: let the count-down run out
         int result;
         std::vector<std::string> captions;
     } rows[] = {
@@ -277,18 +300,24 @@ TEST(ProgramPrompter, TheDialogsGiveTheButtonsResults) {
         SCOPED_TRACE(r.press ? r.press : "count-down");
         std::vector<std::string> captions;
         TForm* shown = nullptr;
-        QObject timersOfThisRow;  // ends the row's timers with the row
+        QObject timersOfThisRow; // ends the row's timers with the row
         QTimer::singleShot(0, &timersOfThisRow, [&] {
             shown = Screen->Forms().empty() ? nullptr : Screen->Forms().back();
-            if (!shown) return;
+            if (!shown)
+                return;
             for (int i = 1;; ++i) {
                 auto* b = dynamic_cast<TXButton*>(shown->FindComponent("XButton" + std::to_string(i)));
-                if (!b) break;
+                if (!b)
+                    break;
                 captions.push_back(b->Caption());
-                if (r.press && b->Caption() == r.press) b->Click();
+                if (r.press && b->Caption() == r.press)
+                    b->Click();
             }
         });
-        QTimer::singleShot(4000, &timersOfThisRow, [&] { if (shown && shown->Modal()) shown->SetModalResult(mrAbort); });
+        QTimer::singleShot(4000, &timersOfThisRow, [&] {
+            if (shown && shown->Modal())
+                shown->SetModalResult(mrAbort);
+        });
         const int result = Prompter().AskMessage(
             {.Msg = "保存吗?", .DlgType = mtConfirmation, .Buttons = r.buttons, .Seconds = r.press ? 0 : 1});
         EXPECT_EQ(result, r.result);
@@ -296,4 +325,4 @@ TEST(ProgramPrompter, TheDialogsGiveTheButtonsResults) {
     }
     SetPrompter(previous);
 }
-}  // namespace
+} // namespace

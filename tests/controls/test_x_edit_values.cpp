@@ -5,7 +5,8 @@
 #include "controls/x_edit_values.h"
 
 namespace {
-TEST(EditValues, ValueTexts) {
+TEST(EditValues, ValueTexts)
+{
     const TDateTime at = EncodeDate(2026, 12, 26) + EncodeTime(14, 5, 30, 0);
     struct Case {
         TXEditDataType type;
@@ -13,39 +14,36 @@ TEST(EditValues, ValueTexts) {
         int precision;
         const char* text;
     } cases[] = {
-        {etInteger, 7, 2, "7"},
-        {etInteger, -12, 2, "-12"},
-        {etInteger, 2.5, 2, "2"},  // whole numbers by the platform's rounding (halves to even)
-        {etFloat, 0, 2, "0.00"},
-        {etFloat, 2.5, 3, "2.500"},
-        {etFloat, 2.5, 1, "2.5"},
-        {etFloat, 1234567.891, 2, "1234567.89"},  // no thousands separators
-        {etDate, at, 2, "2026-12-26"},
-        {etDateTime, at, 2, "2026-12-26 14:05"},
-        {etString, 5, 2, ""},
-        {etBtnString, 5, 2, ""},
+        {etInteger, 7, 2, "7"},        {etInteger, -12, 2, "-12"},
+        {etInteger, 2.5, 2, "2"}, // whole numbers by the platform's rounding (halves to even)
+        {etFloat, 0, 2, "0.00"},       {etFloat, 2.5, 3, "2.500"},
+        {etFloat, 2.5, 1, "2.5"},      {etFloat, 1234567.891, 2, "1234567.89"}, // no thousands separators
+        {etDate, at, 2, "2026-12-26"}, {etDateTime, at, 2, "2026-12-26 14:05"},
+        {etString, 5, 2, ""},          {etBtnString, 5, 2, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(EditValueText(c.type, c.value, c.precision), c.text) << int(c.type) << " " << c.value;
 }
 
-TEST(EditValues, KeyFilter) {
+TEST(EditValues, KeyFilter)
+{
     struct Case {
         TXEditDataType type;
         char32_t key;
         bool accepted;
     } cases[] = {
-        {etInteger, U'5', true}, {etInteger, U'-', true}, {etInteger, U'+', true}, {etInteger, U'.', false},
-        {etInteger, U'a', false}, {etInteger, U'\b', true}, {etInteger, 0x16, true},  // Ctrl+V
-        {etInteger, U'\r', false},  // Enter never reaches TabOnEnter
-        {etFloat, U'.', true}, {etFloat, U',', false}, {etFloat, U'e', false}, {etFloat, U'\r', false},
-        {etString, U'x', true}, {etString, U'\r', true}, {etDate, U'x', true},
+        {etInteger, U'5', true},   {etInteger, U'-', true},  {etInteger, U'+', true}, {etInteger, U'.', false},
+        {etInteger, U'a', false},  {etInteger, U'\b', true}, {etInteger, 0x16, true}, // Ctrl+V
+        {etInteger, U'\r', false},                                                    // Enter never reaches TabOnEnter
+        {etFloat, U'.', true},     {etFloat, U',', false},   {etFloat, U'e', false},  {etFloat, U'\r', false},
+        {etString, U'x', true},    {etString, U'\r', true},  {etDate, U'x', true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(EditAcceptsChar(c.type, c.key), c.accepted) << int(c.type) << " " << int(c.key);
 }
 
-TEST(EditValues, ReadingAndTheFirstWrongCharacter) {
+TEST(EditValues, ReadingAndTheFirstWrongCharacter)
+{
     EXPECT_EQ(ReadEditInteger("007"), 7);
     EXPECT_EQ(ReadEditInteger(" -42 "), -42);
     EXPECT_EQ(ReadEditInteger("+3"), 3);
@@ -66,15 +64,16 @@ TEST(EditValues, ReadingAndTheFirstWrongCharacter) {
     } cases[] = {
         {etInteger, "12a", 2},
         {etInteger, "12", -1},
-        {etInteger, "", -1},           // blank reads as no value
-        {etFloat, "1.2.3", 0},         // every character may stand, the whole does not read
+        {etInteger, "", -1},   // blank reads as no value
+        {etFloat, "1.2.3", 0}, // every character may stand, the whole does not read
         {etFloat, "3,5", 1},
-        {etDate, "2026-1 -  ", 6},     // the first blank of an incomplete date
+        {etDate, "2026-1 -  ", 6}, // the first blank of an incomplete date
         {etDate, "    -  -  ", -1},
-        {etDate, "2026-02-30", 0},     // complete but no date
+        {etDate, "2026-02-30", 0}, // complete but no date
         {etDateTime, "2026-12-26   :  ", 11},
         {etString, "anything", -1},
     };
-    for (const auto& c : cases) EXPECT_EQ(EditTextFirstWrong(c.type, c.text), c.wrong) << int(c.type) << " " << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(EditTextFirstWrong(c.type, c.text), c.wrong) << int(c.type) << " " << c.text;
 }
-}  // namespace
+} // namespace

@@ -19,7 +19,8 @@
 namespace {
 class Edits : public ::testing::Test {
 public:
-    void SetUp() override {
+    void SetUp() override
+    {
         EnsureApplication();
         form = std::make_unique<TForm>(nullptr);
         form->SetBounds(0, 0, 300, 200);
@@ -27,12 +28,14 @@ public:
         first = Add<TXEdit>(10);
         oldBeep = SetBeepHandler([this] { ++beeps; });
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         SetBeepHandler(oldBeep);
         TXCustomButtonEdit::PopupCalendar = nullptr;
     }
     template <class T>
-    T* Add(int top) {
+    T* Add(int top)
+    {
         auto* e = new T(form.get());
         e->SetParent(form.get());
         e->SetBounds(10, top, 150, 20);
@@ -41,23 +44,34 @@ public:
     bool Focus(TWinControl* c) { return ShowAndFocus(*form, c); }
     // Keys as the user types them: '\r' Enter, '\b' backspace, 'v' Down,
     // '^' Up, 'n' Page Down; other characters as themselves.
-    void Type(const std::string& keys) {
+    void Type(const std::string& keys)
+    {
         for (char k : keys) {
             int key = 0;
             QString text;
             switch (k) {
-            case '\r': key = Qt::Key_Return; text = "\r"; break;
-            case '\b': key = Qt::Key_Backspace; text = "\b"; break;
+            case '\r':
+                key = Qt::Key_Return;
+                text = "\r";
+                break;
+            case '\b':
+                key = Qt::Key_Backspace;
+                text = "\b";
+                break;
             case 'v': key = Qt::Key_Down; break;
             case '^': key = Qt::Key_Up; break;
             case 'n': key = Qt::Key_PageDown; break;
-            default: key = QChar(k).toUpper().unicode(); text = QString(QChar(k)); break;
+            default:
+                key = QChar(k).toUpper().unicode();
+                text = QString(QChar(k));
+                break;
             }
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
             QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
         }
     }
-    void Leave(TWinControl* to) {
+    void Leave(TWinControl* to)
+    {
         to->SetFocus();
         QApplication::processEvents();
     }
@@ -67,7 +81,8 @@ public:
     std::function<void()> oldBeep;
 };
 
-TEST_F(Edits, TypedKeysByType) {
+TEST_F(Edits, TypedKeysByType)
+{
     struct Case {
         const char* source;
         std::function<TXCustomButtonEdit*(Edits*)> make;
@@ -80,21 +95,27 @@ TEST_F(Edits, TypedKeysByType) {
         {"edge case: Enter in an integer edit beeps, inserts nothing", [](Edits* t) { return t->Add<TXIntEdit>(40); },
          "\b5\r", "5", 1},
         {"decimal: the separator", [](Edits* t) { return t->Add<TXFloatEdit>(40); }, "\b\b\b\b3.75", "3.75", 0},
-        {"date: the mask takes digits only, over its literals", [](Edits* t) {
+        {"date: the mask takes digits only, over its literals",
+         [](Edits* t) {
              auto* d = t->Add<TXDateEdit>(40);
              d->SetSelStart(0);
              return d;
-         }, "2024x0229", "2024-02-29", 1},
-        {"text: every character", [](Edits* t) {
+         },
+         "2024x0229", "2024-02-29", 1},
+        {"text: every character",
+         [](Edits* t) {
              auto* e = t->Add<TXCustomButtonEdit>(40);
              e->SetDataType(etBtnString);
              return e;
-         }, "a.b-c", "a.b-c", 0},
+         },
+         "a.b-c", "a.b-c", 0},
     };
     for (const auto& c : cases) {
         TXCustomButtonEdit* edit = c.make(this);
-        if (!Focus(edit)) GTEST_SKIP() << "this platform gives no window the focus";
-        if (edit->DataType() == etInteger || edit->DataType() == etFloat) edit->SetSelStart(100);
+        if (!Focus(edit))
+            GTEST_SKIP() << "this platform gives no window the focus";
+        if (edit->DataType() == etInteger || edit->DataType() == etFloat)
+            edit->SetSelStart(100);
         beeps = 0;
         Type(c.keys);
         EXPECT_EQ(edit->Text(), c.text) << c.source;
@@ -103,17 +124,22 @@ TEST_F(Edits, TypedKeysByType) {
     }
 }
 
-TEST_F(Edits, DownAndUpMoveTheFocusUnlessOnKeyDownTakesTheKey) {
+TEST_F(Edits, DownAndUpMoveTheFocusUnlessOnKeyDownTakesTheKey)
+{
     auto* second = Add<TXIntEdit>(40);
     auto* third = Add<TXDateEdit>(70);
-    if (!Focus(first)) GTEST_SKIP() << "this platform gives no window the focus";
+    if (!Focus(first))
+        GTEST_SKIP() << "this platform gives no window the focus";
     Type("v");
     EXPECT_TRUE(second->Focused());
     Type("v");
     EXPECT_TRUE(third->Focused());
     Type("^^");
     EXPECT_TRUE(first->Focused());
-    first->OnKeyDown = [](TObject*, unsigned short& key, TShiftState) { if (key == VK_DOWN) key = 0; };
+    first->OnKeyDown = [](TObject*, unsigned short& key, TShiftState) {
+        if (key == VK_DOWN)
+            key = 0;
+    };
     Type("v");
     EXPECT_TRUE(first->Focused()) << "a handler that clears the key keeps the focus";
     first->SetTabOnEnter(true);
@@ -122,10 +148,12 @@ TEST_F(Edits, DownAndUpMoveTheFocusUnlessOnKeyDownTakesTheKey) {
     EXPECT_EQ(first->Text(), "x") << "the Enter is not inserted";
 }
 
-TEST_F(Edits, LeavingNormalisesOrRefusesTheText) {
+TEST_F(Edits, LeavingNormalisesOrRefusesTheText)
+{
     auto* number = Add<TXIntEdit>(40);
     auto* price = Add<TXFloatEdit>(70);
-    if (!Focus(number)) GTEST_SKIP() << "this platform gives no window the focus";
+    if (!Focus(number))
+        GTEST_SKIP() << "this platform gives no window the focus";
     number->SetText("007");
     Leave(first);
     EXPECT_EQ(number->Text(), "7");
@@ -155,9 +183,11 @@ TEST_F(Edits, LeavingNormalisesOrRefusesTheText) {
     EXPECT_EQ(price->Text(), "2.2") << "Precision decimals once left";
 }
 
-TEST_F(Edits, AnIncompleteDateKeepsTheFocus) {
+TEST_F(Edits, AnIncompleteDateKeepsTheFocus)
+{
     auto* date = Add<TXDateEdit>(40);
-    if (!Focus(date)) GTEST_SKIP() << "this platform gives no window the focus";
+    if (!Focus(date))
+        GTEST_SKIP() << "this platform gives no window the focus";
     date->SetText("2026-1");
     EXPECT_EQ(date->EditText(), "2026-1 -  ");
     beeps = 0;
@@ -172,7 +202,8 @@ TEST_F(Edits, AnIncompleteDateKeepsTheFocus) {
     EXPECT_DOUBLE_EQ(date->Date(), EncodeDate(2026, 3, 1));
 }
 
-TEST_F(Edits, StartValuesAndReadOnly) {
+TEST_F(Edits, StartValuesAndReadOnly)
+{
     auto* number = Add<TXIntEdit>(40);
     auto* price = Add<TXFloatEdit>(70);
     auto* date = Add<TXDateEdit>(100);
@@ -197,7 +228,8 @@ TEST_F(Edits, StartValuesAndReadOnly) {
     EXPECT_EQ(first->Height(), first->EditHeight()) << "a given height does not last";
 }
 
-TEST_F(Edits, ButtonAreaAndPageDown) {
+TEST_F(Edits, ButtonAreaAndPageDown)
+{
     auto* text = Add<TXCustomButtonEdit>(40);
     auto* lookup = Add<TXCustomButtonEdit>(70);
     lookup->SetDataType(etBtnString);
@@ -220,7 +252,8 @@ TEST_F(Edits, ButtonAreaAndPageDown) {
         d = EncodeDate(2027, 1, 2);
         return true;
     };
-    if (!Focus(lookup)) GTEST_SKIP() << "this platform gives no window the focus";
+    if (!Focus(lookup))
+        GTEST_SKIP() << "this platform gives no window the focus";
     Type("n");
     EXPECT_EQ(lookups, 1);
     date->SetFocus();
@@ -244,4 +277,4 @@ TEST_F(Edits, ButtonAreaAndPageDown) {
     SimulateMouseRelease(lookup, {b.Left + 3, b.Top + 3});
     EXPECT_EQ(lookups, 2);
 }
-}  // namespace
+} // namespace

@@ -17,10 +17,11 @@
 #include "tests/support/ui_test_support.h"
 
 namespace {
-TEST(TabOrder, RowsWithinFivePixelsAreOneRow) {
+TEST(TabOrder, RowsWithinFivePixelsAreOneRow)
+{
     struct Case {
         const char* source;
-        std::vector<TPoint> positions;  // (left, top)
+        std::vector<TPoint> positions; // (left, top)
         std::vector<int> order;
     } cases[] = {
         {"edge case: tops 10, 12, 40 with lefts 100, 20, 0", {{100, 10}, {20, 12}, {0, 40}}, {1, 0, 2}},
@@ -29,33 +30,38 @@ TEST(TabOrder, RowsWithinFivePixelsAreOneRow) {
         {"rows from top to bottom", {{0, 90}, {0, 10}, {0, 50}}, {1, 2, 0}},
         {"a chain takes the adjusted top", {{30, 10}, {20, 13}, {10, 16}}, {1, 0, 2}},
     };
-    for (const auto& c : cases) EXPECT_EQ(TabOrderByPosition(c.positions), c.order) << c.source;
+    for (const auto& c : cases)
+        EXPECT_EQ(TabOrderByPosition(c.positions), c.order) << c.source;
 }
 
 class FormWizard : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EnsureApplication();
         form = std::make_unique<TForm>(nullptr);
         form->SetBounds(0, 0, 300, 220);
         form->HandleNeeded();
     }
     template <class T>
-    T* Add(int left, int top) {
+    T* Add(int left, int top)
+    {
         auto* c = new T(form.get());
         c->SetParent(form.get());
         c->SetBounds(left, top, 120, c->Height());
         return c;
     }
     bool Focus(TWinControl* c) { return ShowAndFocus(*form, c); }
-    void Press(int key, const QString& text = {}) {
+    void Press(int key, const QString& text = {})
+    {
         QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
         QCoreApplication::sendEvent(QApplication::focusWidget(), &e);
     }
     std::unique_ptr<TForm> form;
 };
 
-TEST_F(FormWizard, OnlyOnePerWindow) {
+TEST_F(FormWizard, OnlyOnePerWindow)
+{
     new TXFormWizard(form.get());
     try {
         new TXFormWizard(form.get());
@@ -65,7 +71,8 @@ TEST_F(FormWizard, OnlyOnePerWindow) {
     }
 }
 
-TEST_F(FormWizard, AdjustOrderRebuildsTheTabOrder) {
+TEST_F(FormWizard, AdjustOrderRebuildsTheTabOrder)
+{
     auto* c = Add<TXEdit>(0, 40);
     auto* b = Add<TXEdit>(20, 12);
     auto* a = Add<TXEdit>(150, 10);
@@ -76,7 +83,8 @@ TEST_F(FormWizard, AdjustOrderRebuildsTheTabOrder) {
     EXPECT_EQ(c->TabOrder(), 2);
 }
 
-TEST_F(FormWizard, EnterAndArrowsMoveTheFocusUnlessTheControlWantsThem) {
+TEST_F(FormWizard, EnterAndArrowsMoveTheFocusUnlessTheControlWantsThem)
+{
     auto* first = Add<TXEdit>(10, 10);
     auto* second = Add<TXEdit>(10, 40);
     auto* memo = Add<TXMemo>(10, 70);
@@ -85,7 +93,8 @@ TEST_F(FormWizard, EnterAndArrowsMoveTheFocusUnlessTheControlWantsThem) {
     list->Items().Add("b");
     auto* wizard = new TXFormWizard(form.get());
     EXPECT_TRUE(form->KeyPreview());
-    if (!Focus(first)) GTEST_SKIP() << "this platform gives no window the focus";
+    if (!Focus(first))
+        GTEST_SKIP() << "this platform gives no window the focus";
 
     first->SetText("x");
     Press(Qt::Key_Return, "\r");
@@ -110,7 +119,8 @@ TEST_F(FormWizard, EnterAndArrowsMoveTheFocusUnlessTheControlWantsThem) {
     EXPECT_FALSE(form->KeyPreview()) << "the window's own settings come back";
 }
 
-TEST_F(FormWizard, FullScreenAndTranslucent) {
+TEST_F(FormWizard, FullScreenAndTranslucent)
+{
     auto* wizard = new TXFormWizard(form.get());
     form->SetPosition(poScreenCenter);
     wizard->SetFullScreen(true);
@@ -121,4 +131,4 @@ TEST_F(FormWizard, FullScreenAndTranslucent) {
     wizard->SetTransparent(false);
     EXPECT_EQ(WindowOpacity(*form), 255);
 }
-}  // namespace
+} // namespace

@@ -22,7 +22,8 @@ struct HlsCase {
     THLS hls;
 };
 
-TEST_F(GraphUtil, RGBToHLSTable) {
+TEST_F(GraphUtil, RGBToHLSTable)
+{
     const HlsCase cases[] = {
         {"edge case: black", clBlack, {160, 0, 0}},
         {"edge case: white", clWhite, {160, 240, 0}},
@@ -33,10 +34,12 @@ TEST_F(GraphUtil, RGBToHLSTable) {
         {"hand: frame colour CA9685, L > 120 branch", FlatFrameColor, {150, 158, 95}},
         {"system colour resolved first: button face = RGB(212,208,200)", clBtnFace, RGBToHLS(RGB(212, 208, 200))},
     };
-    for (const auto& c : cases) EXPECT_EQ(RGBToHLS(c.color), c.hls) << c.source;
+    for (const auto& c : cases)
+        EXPECT_EQ(RGBToHLS(c.color), c.hls) << c.source;
 }
 
-TEST_F(GraphUtil, HLSToRGBTable) {
+TEST_F(GraphUtil, HLSToRGBTable)
+{
     struct Case {
         const char* source;
         int h, l, s;
@@ -49,10 +52,12 @@ TEST_F(GraphUtil, HLSToRGBTable) {
         {"hand: luminance above 240 saturates to white", 160, 290, 0, clWhite},
         {"hand: (0, 60, 240) is dark red 128", 0, 60, 240, RGB(128, 0, 0)},
     };
-    for (const auto& c : cases) EXPECT_EQ(HLSToRGB(c.h, c.l, c.s), c.expected) << c.source;
+    for (const auto& c : cases)
+        EXPECT_EQ(HLSToRGB(c.h, c.l, c.s), c.expected) << c.source;
 }
 
-TEST_F(GraphUtil, ColourVariantsTable) {
+TEST_F(GraphUtil, ColourVariantsTable)
+{
     struct Case {
         const char* source;
         TColor (*routine)(TColor, int);
@@ -76,23 +81,39 @@ TEST_F(GraphUtil, ColourVariantsTable) {
     }
 }
 
-TEST_F(GraphUtil, TextFormatFlagsFollowTheTable) {
+TEST_F(GraphUtil, TextFormatFlagsFollowTheTable)
+{
     struct Case {
         TTextFormat format;
         unsigned flags;
     } cases[] = {
-        {{tfBottom}, 0x8}, {{tfCalcRect}, 0x400}, {{tfCenter}, 0x1}, {{tfEditControl}, 0x2000},
-        {{tfEndEllipsis}, 0x8000}, {{tfPathEllipsis}, 0x4000}, {{tfExpandTabs}, 0x40},
-        {{tfExternalLeading}, 0x200}, {{tfLeft}, 0x0}, {{tfModifyString}, 0x10000}, {{tfNoClip}, 0x100},
-        {{tfNoPrefix}, 0x800}, {{tfRight}, 0x2}, {{tfRtlReading}, 0x20000}, {{tfSingleLine}, 0x20},
-        {{tfTop}, 0x0}, {{tfVerticalCenter}, 0x4}, {{tfWordBreak}, 0x10},
+        {{tfBottom}, 0x8},
+        {{tfCalcRect}, 0x400},
+        {{tfCenter}, 0x1},
+        {{tfEditControl}, 0x2000},
+        {{tfEndEllipsis}, 0x8000},
+        {{tfPathEllipsis}, 0x4000},
+        {{tfExpandTabs}, 0x40},
+        {{tfExternalLeading}, 0x200},
+        {{tfLeft}, 0x0},
+        {{tfModifyString}, 0x10000},
+        {{tfNoClip}, 0x100},
+        {{tfNoPrefix}, 0x800},
+        {{tfRight}, 0x2},
+        {{tfRtlReading}, 0x20000},
+        {{tfSingleLine}, 0x20},
+        {{tfTop}, 0x0},
+        {{tfVerticalCenter}, 0x4},
+        {{tfWordBreak}, 0x10},
         {{tfCenter, tfSingleLine, tfVerticalCenter}, 0x25},
     };
     int bit = 0;
-    for (const auto& c : cases) EXPECT_EQ(TextFormatFlags(c.format), c.flags) << "row " << bit++;
+    for (const auto& c : cases)
+        EXPECT_EQ(TextFormatFlags(c.format), c.flags) << "row " << bit++;
 }
 
-TEST_F(GraphUtil, LabelFormatAddsFlagsAndClearsNothing) {
+TEST_F(GraphUtil, LabelFormatAddsFlagsAndClearsNothing)
+{
     struct Case {
         const char* source;
         TXLabelFormats label;
@@ -100,11 +121,20 @@ TEST_F(GraphUtil, LabelFormatAddsFlagsAndClearsNothing) {
         TTextFormat start;
         TTextFormat expected;
     } cases[] = {
-        {"centre bit 2 plus end ellipsis and word break, no clip kept", {lfEndEllipsis, lfWordBreak}, taCenter,
-         {tfNoClip}, {tfNoClip, tfCenter, tfEndEllipsis, tfWordBreak}},
-        {"left bit 8 with tabs, single line, vertical centre", {lfExpandTabs, lfSingleLine, lfVerticalCenter},
-         taLeftJustify, {}, {tfLeft, tfExpandTabs, tfSingleLine, tfVerticalCenter}},
-        {"right bit 12 with path ellipsis; an existing right stays", {lfPathEllipsis}, taRightJustify, {tfRight},
+        {"centre bit 2 plus end ellipsis and word break, no clip kept",
+         {lfEndEllipsis, lfWordBreak},
+         taCenter,
+         {tfNoClip},
+         {tfNoClip, tfCenter, tfEndEllipsis, tfWordBreak}},
+        {"left bit 8 with tabs, single line, vertical centre",
+         {lfExpandTabs, lfSingleLine, lfVerticalCenter},
+         taLeftJustify,
+         {},
+         {tfLeft, tfExpandTabs, tfSingleLine, tfVerticalCenter}},
+        {"right bit 12 with path ellipsis; an existing right stays",
+         {lfPathEllipsis},
+         taRightJustify,
+         {tfRight},
          {tfRight, tfPathEllipsis}},
     };
     for (const auto& c : cases) {
@@ -114,7 +144,8 @@ TEST_F(GraphUtil, LabelFormatAddsFlagsAndClearsNothing) {
     }
 }
 
-TEST_F(GraphUtil, ModifyStringLeavesTheEllipsisInTheCallersText) {
+TEST_F(GraphUtil, ModifyStringLeavesTheEllipsisInTheCallersText)
+{
     TBitmap b(60, 20);
     TRect r = Rect(0, 0, 60, 20);
     std::string text = "A text much too long for sixty pixels";
@@ -130,7 +161,8 @@ TEST_F(GraphUtil, ModifyStringLeavesTheEllipsisInTheCallersText) {
     EXPECT_EQ(kept, "A text much too long for sixty pixels");
 }
 
-TEST_F(GraphUtil, GradientVertexColoursAtCornersAndMiddles) {
+TEST_F(GraphUtil, GradientVertexColoursAtCornersAndMiddles)
+{
     // 21 x 11: midX 10, midY 5; Mid = 2 x start div 3 + stop div 3 per channel.
     const TColor start = RGB(255, 0, 0), stop = RGB(0, 0, 255), mid = RGB(170, 0, 85);
     const TColor before = RGB(1, 2, 3);
@@ -143,19 +175,35 @@ TEST_F(GraphUtil, GradientVertexColoursAtCornersAndMiddles) {
         int direction;
         std::vector<Pixel> pixels;
     } cases[] = {
-        {"horizontal: start left, stop right", gdHorizontal, {{0, 0, start}, {0, 10, start}, {20, 0, stop}, {20, 10, stop}}},
-        {"vertical: start top, stop bottom", gdVertical, {{0, 0, start}, {20, 0, start}, {0, 10, stop}, {20, 10, stop}}},
-        {"horizontal centre: start at both edges, stop at midX", gdHorizontalCenter,
+        {"horizontal: start left, stop right",
+         gdHorizontal,
+         {{0, 0, start}, {0, 10, start}, {20, 0, stop}, {20, 10, stop}}},
+        {"vertical: start top, stop bottom",
+         gdVertical,
+         {{0, 0, start}, {20, 0, start}, {0, 10, stop}, {20, 10, stop}}},
+        {"horizontal centre: start at both edges, stop at midX",
+         gdHorizontalCenter,
          {{0, 5, start}, {20, 5, start}, {10, 0, stop}, {10, 10, stop}}},
-        {"vertical centre (edge case): start top and bottom, stop in the middle", gdVerticalCenter,
+        {"vertical centre (edge case): start top and bottom, stop in the middle",
+         gdVerticalCenter,
          {{10, 0, start}, {10, 10, start}, {0, 5, stop}, {20, 5, stop}}},
-        {"top-left to bottom-right: other corners Mid", gdTopLeftToBottomRight,
+        {"top-left to bottom-right: other corners Mid",
+         gdTopLeftToBottomRight,
          {{0, 0, start}, {20, 10, stop}, {20, 0, mid}, {0, 10, mid}}},
-        {"bottom-left to top-right: start top right, stop bottom left", gbBottomLeftToTopTight,
+        {"bottom-left to top-right: start top right, stop bottom left",
+         gbBottomLeftToTopTight,
          {{20, 0, start}, {0, 10, stop}, {0, 0, mid}, {20, 10, mid}}},
-        {"border to centre: corners start, edge middles Mid, centre stop", gbBorderToCenter,
-         {{0, 0, start}, {20, 0, start}, {0, 10, start}, {20, 10, start}, {10, 5, stop},
-          {10, 0, mid}, {0, 5, mid}, {20, 5, mid}, {10, 10, mid}}},
+        {"border to centre: corners start, edge middles Mid, centre stop",
+         gbBorderToCenter,
+         {{0, 0, start},
+          {20, 0, start},
+          {0, 10, start},
+          {20, 10, start},
+          {10, 5, stop},
+          {10, 0, mid},
+          {0, 5, mid},
+          {20, 5, mid},
+          {10, 10, mid}}},
         {"edge case: direction 7 draws nothing", 7, {{0, 0, before}, {10, 5, before}, {20, 10, before}}},
     };
     for (const auto& c : cases) {
@@ -168,14 +216,16 @@ TEST_F(GraphUtil, GradientVertexColoursAtCornersAndMiddles) {
     }
 }
 
-TEST_F(GraphUtil, GradientResolvesSystemColours) {
+TEST_F(GraphUtil, GradientResolvesSystemColours)
+{
     TBitmap b(10, 10);
     FillGradient(b.Canvas(), clBtnFace, clBtnShadow, gdHorizontal, Rect(0, 0, 10, 10));
     EXPECT_EQ(PixelOf(b, 0, 0), RGB(212, 208, 200));
     EXPECT_EQ(PixelOf(b, 9, 9), RGB(128, 128, 128));
 }
 
-TEST_F(GraphUtil, FlatFrameOuterLineThenInnerLines) {
+TEST_F(GraphUtil, FlatFrameOuterLineThenInnerLines)
+{
     TBitmap b(12, 8);
     b.Canvas().Brush().SetColor(clBlack);
     b.Canvas().FillRect(Rect(0, 0, 12, 8));
@@ -186,12 +236,15 @@ TEST_F(GraphUtil, FlatFrameOuterLineThenInnerLines) {
         TColor color;
     } pixels[] = {
         {0, 0, FlatFrameColor}, {11, 0, FlatFrameColor}, {0, 7, FlatFrameColor}, {11, 7, FlatFrameColor},
-        {1, 1, face}, {10, 6, face}, {2, 2, face}, {9, 5, face}, {3, 3, clBlack}, {8, 4, clBlack},
+        {1, 1, face},           {10, 6, face},           {2, 2, face},           {9, 5, face},
+        {3, 3, clBlack},        {8, 4, clBlack},
     };
-    for (const auto& p : pixels) EXPECT_EQ(PixelOf(b, p.x, p.y), p.color) << p.x << "," << p.y;
+    for (const auto& p : pixels)
+        EXPECT_EQ(PixelOf(b, p.x, p.y), p.color) << p.x << "," << p.y;
 }
 
-TEST_F(GraphUtil, ImageStripsSplitIntoSquares) {
+TEST_F(GraphUtil, ImageStripsSplitIntoSquares)
+{
     struct Case {
         const char* source;
         int width, height;
@@ -228,7 +281,8 @@ TEST_F(GraphUtil, ImageStripsSplitIntoSquares) {
     EXPECT_EQ(PixelOf(out, 5, 5), clBlack);
 }
 
-TEST_F(GraphUtil, SharedGlyphListsHoldTheirGlyphs) {
+TEST_F(GraphUtil, SharedGlyphListsHoldTheirGlyphs)
+{
     struct Case {
         const char* name;
         TImageList& (*list)();
@@ -246,4 +300,4 @@ TEST_F(GraphUtil, SharedGlyphListsHoldTheirGlyphs) {
         EXPECT_EQ(c.list().Count(), c.count) << c.name;
     }
 }
-}  // namespace
+} // namespace

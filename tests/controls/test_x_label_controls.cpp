@@ -10,7 +10,8 @@
 #include "tests/support/ui_test_support.h"
 
 namespace {
-TEST(LabelControlLayout, BySide) {
+TEST(LabelControlLayout, BySide)
+{
     struct Case {
         const char* source;
         TXLabelAlign align;
@@ -36,23 +37,27 @@ class LabelControls : public ::testing::Test {
 protected:
     void SetUp() override { host = NewHostPanel(260, 200); }
     template <class T>
-    T* Make(int top) {
+    T* Make(int top)
+    {
         auto* c = new T(host.get());
         c->SetParent(host.get());
         c->SetBounds(0, top, 185, 20);
         return c;
     }
-    static PixelSet Ink(const QImage& image, const TRect& r) {
+    static PixelSet Ink(const QImage& image, const TRect& r)
+    {
         PixelSet out;
         for (int y = r.Top; y < r.Bottom; ++y)
             for (int x = r.Left; x < r.Right; ++x)
-                if (At(image, x, y) == clBlack || At(image, x, y) == TColor(0x808080)) out.insert({x, y});
+                if (At(image, x, y) == clBlack || At(image, x, y) == TColor(0x808080))
+                    out.insert({x, y});
         return out;
     }
     std::unique_ptr<TPanel> host;
 };
 
-TEST_F(LabelControls, HeightFollowsTheEditorAndTheLabelSide) {
+TEST_F(LabelControls, HeightFollowsTheEditorAndTheLabelSide)
+{
     auto* number = Make<TXLabelIntEdit>(0);
     const int h = number->Editor()->Height();
     EXPECT_EQ(number->Height(), h) << "edge case: laLeft is as tall as its editor";
@@ -67,7 +72,8 @@ TEST_F(LabelControls, HeightFollowsTheEditorAndTheLabelSide) {
     EXPECT_EQ(number->Editor()->Left(), 80);
 }
 
-TEST_F(LabelControls, CaptionMarksRequiredValuesAndGreysWhenNotEnabled) {
+TEST_F(LabelControls, CaptionMarksRequiredValuesAndGreysWhenNotEnabled)
+{
     auto* marked = Make<TXLabelBtnEdit>(0);
     marked->SetCaption("Name");
     marked->SetEditStates({esVisible, esEnabled, esNotNull});
@@ -90,22 +96,26 @@ TEST_F(LabelControls, CaptionMarksRequiredValuesAndGreysWhenNotEnabled) {
     EXPECT_FALSE(combo->Combo().Enabled()) << "edge case: a read-only combo box composite is disabled";
 }
 
-TEST_F(LabelControls, LongCaptionEndsInsideTheLabelWidthAndIsUnderlined) {
+TEST_F(LabelControls, LongCaptionEndsInsideTheLabelWidthAndIsUnderlined)
+{
     auto* edit = Make<TXLabelBtnEdit>(0);
     edit->SetCaption("A caption much too long for sixty-five pixels");
     const QImage image = RenderControl(edit);
     const PixelSet ink = Ink(image, Rect(0, 0, 185, edit->Height() - 1));
     ASSERT_FALSE(ink.empty());
     int right = 0;
-    for (auto [x, y] : ink) right = std::max(right, x);
+    for (auto [x, y] : ink)
+        right = std::max(right, x);
     EXPECT_LT(right, 65) << "edge case: cut with an ellipsis inside EditLabel.Width";
     const int y = edit->EditorRect().Bottom - 1;
-    for (int x : {0, 30, 64}) EXPECT_EQ(At(image, x, y), FlatFrameColor) << "underline at " << x;
+    for (int x : {0, 30, 64})
+        EXPECT_EQ(At(image, x, y), FlatFrameColor) << "underline at " << x;
     edit->EditLabel().SetUnderLine(false);
     EXPECT_NE(At(RenderControl(edit), 30, y), FlatFrameColor);
 }
 
-TEST_F(LabelControls, ForwardingToTheEditors) {
+TEST_F(LabelControls, ForwardingToTheEditors)
+{
     auto* number = Make<TXLabelIntEdit>(0);
     number->SetValue(42);
     EXPECT_EQ(number->Text(), "42");
@@ -127,14 +137,16 @@ TEST_F(LabelControls, ForwardingToTheEditors) {
     EXPECT_DOUBLE_EQ(date->Date(), EncodeDate(2026, 12, 26) + EncodeTime(9, 30, 0, 0)) << "Date keeps the time";
 
     auto* combo = Make<TXLabelComboBox>(80);
-    for (const char* s : {"A", "B", "C"}) combo->Items().Add(s);
+    for (const char* s : {"A", "B", "C"})
+        combo->Items().Add(s);
     combo->SetItemIndex(1);
     EXPECT_EQ(combo->Text(), "B");
     combo->SetText("C");
     EXPECT_EQ(combo->ItemIndex(), 2);
 }
 
-TEST_F(LabelControls, ComboBoxButtonAndFrame) {
+TEST_F(LabelControls, ComboBoxButtonAndFrame)
+{
     auto* combo = Make<TXComboBox>(0);
     combo->SetBounds(10, 10, 120, 20);
     EXPECT_EQ(combo->Height(), 20);
@@ -151,4 +163,4 @@ TEST_F(LabelControls, ComboBoxButtonAndFrame) {
     SimulateMouseMove(combo, {5, 8}, true);
     EXPECT_FALSE(combo->ButtonPressed()) << "moving out releases";
 }
-}  // namespace
+} // namespace

@@ -33,7 +33,8 @@ const ListKind kKinds[] = {
      [](TCustomListBox* l) { return static_cast<TXCheckListBox*>(l)->LongestIndex(); }},
 };
 
-TEST_F(ListBoxes, ExtentFollowsTheWidestItem) {
+TEST_F(ListBoxes, ExtentFollowsTheWidestItem)
+{
     for (const auto& kind : kKinds) {
         TCustomListBox* list = kind.make(host.get());
         list->SetParent(host.get());
@@ -77,15 +78,18 @@ TEST_F(ListBoxes, ExtentFollowsTheWidestItem) {
     }
 }
 
-TEST_F(ListBoxes, RecomputePrefersTheHighestIndexAmongEquals) {
+TEST_F(ListBoxes, RecomputePrefersTheHighestIndexAmongEquals)
+{
     auto* list = new TXListBox(host.get());
     list->SetParent(host.get());
-    for (const char* s : {"abc", "LONGEST", "abc", "LONGEST", "LONGEST!"}) list->Items().Add(s);
+    for (const char* s : {"abc", "LONGEST", "abc", "LONGEST", "LONGEST!"})
+        list->Items().Add(s);
     list->Items().Delete(4);
     EXPECT_EQ(list->LongestIndex(), 3);
 }
 
-TEST_F(ListBoxes, FontChangeMeasuresOnlyTheRememberedItem) {
+TEST_F(ListBoxes, FontChangeMeasuresOnlyTheRememberedItem)
+{
     auto* list = new TXCheckListBox(host.get());
     list->SetParent(host.get());
     list->Items().Add("WWWWWWWW");
@@ -100,7 +104,8 @@ TEST_F(ListBoxes, FontChangeMeasuresOnlyTheRememberedItem) {
     EXPECT_EQ(list->LongestIndex(), 0);
 }
 
-TEST_F(ListBoxes, CheckStatesMoveWithTheirItems) {
+TEST_F(ListBoxes, CheckStatesMoveWithTheirItems)
+{
     auto* list = new TXCheckListBox(host.get());
     list->SetParent(host.get());
     list->Items().Add("a");
@@ -114,7 +119,8 @@ TEST_F(ListBoxes, CheckStatesMoveWithTheirItems) {
     EXPECT_THROW(list->Checked(5), EListError);
 }
 
-TEST_F(ListBoxes, FlatFrameWithoutInnerLines) {
+TEST_F(ListBoxes, FlatFrameWithoutInnerLines)
+{
     auto* list = new TXListBox(host.get());
     list->SetParent(host.get());
     list->SetBounds(10, 10, 100, 60);
@@ -125,4 +131,4 @@ TEST_F(ListBoxes, FlatFrameWithoutInnerLines) {
     EXPECT_EQ(At(image, 99, 59), FlatFrameColor);
     EXPECT_EQ(At(image, 1, 30), ColorToRGB(clWindow));
 }
-}  // namespace
+} // namespace

@@ -19,16 +19,14 @@
 namespace {
 TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
 
-TEST(LunarTables, RowsGivenAsSamples) {
+TEST(LunarTables, RowsGivenAsSamples)
+{
     struct Row {
         int year;
         std::uint8_t bytes[4];
     } rows[] = {
-        {1901, {0x0B, 0x52, 0xBA, 0x00}},
-        {2010, {0x11, 0xEA, 0x56, 0x00}},
-        {2033, {0x81, 0xA5, 0x75, 0x0B}},
-        {2034, {0x0B, 0x52, 0xB6, 0x00}},
-        {2050, {0x88, 0x2A, 0xD8, 0x03}},
+        {1901, {0x0B, 0x52, 0xBA, 0x00}}, {2010, {0x11, 0xEA, 0x56, 0x00}}, {2033, {0x81, 0xA5, 0x75, 0x0B}},
+        {2034, {0x0B, 0x52, 0xB6, 0x00}}, {2050, {0x88, 0x2A, 0xD8, 0x03}},
     };
     const auto table = LunarYearTable();
     ASSERT_EQ(table.size(), 600u);
@@ -52,7 +50,8 @@ TEST(LunarTables, RowsGivenAsSamples) {
     }
 }
 
-TEST(LunarLine, SampleDates) {
+TEST(LunarLine, SampleDates)
+{
     struct Case {
         const char* source;
         TDateTime date;
@@ -77,34 +76,33 @@ TEST(LunarLine, SampleDates) {
     }
 }
 
-TEST(LunarLine, SolarTermDays) {
+TEST(LunarLine, SolarTermDays)
+{
     struct Case {
         const char* source;
         TDateTime date;
         const char* term;
     } cases[] = {
-        {"5 January 2010", D(2010, 1, 5), "小寒"},
-        {"15 January 2010 is none", D(2010, 1, 15), ""},
-        {"20 January 2010", D(2010, 1, 20), "大寒"},
-        {"beginning of spring 2024", D(2024, 2, 4), "立春"},
-        {"summer solstice 2008", D(2008, 6, 21), "夏至"},
-        {"winter solstice 2023", D(2023, 12, 22), "冬至"},
-        {"the day before it", D(2023, 12, 21), ""},
-        {"first table month", D(1901, 1, 6), "小寒"},
-        {"last table month", D(2050, 12, 22), "冬至"},
-        {"outside the tables", D(2051, 1, 5), ""},
+        {"5 January 2010", D(2010, 1, 5), "小寒"},        {"15 January 2010 is none", D(2010, 1, 15), ""},
+        {"20 January 2010", D(2010, 1, 20), "大寒"},      {"beginning of spring 2024", D(2024, 2, 4), "立春"},
+        {"summer solstice 2008", D(2008, 6, 21), "夏至"}, {"winter solstice 2023", D(2023, 12, 22), "冬至"},
+        {"the day before it", D(2023, 12, 21), ""},       {"first table month", D(1901, 1, 6), "小寒"},
+        {"last table month", D(2050, 12, 22), "冬至"},    {"outside the tables", D(2051, 1, 5), ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(SolarTermText(c.date), c.term) << c.source;
+    for (const auto& c : cases)
+        EXPECT_EQ(SolarTermText(c.date), c.term) << c.source;
     // Every month has its two terms, one before and one after the 15th.
     for (int y = LunarFirstYear; y <= LunarLastYear; ++y)
         for (int m = 1; m <= 12; ++m) {
             int found = 0;
-            for (int d = 1; d <= DaysInMonth(y, m); ++d) found += !SolarTermText(D(y, m, d)).empty();
+            for (int d = 1; d <= DaysInMonth(y, m); ++d)
+                found += !SolarTermText(D(y, m, d)).empty();
             ASSERT_EQ(found, 2) << y << "-" << m;
         }
 }
 
-TEST(LunarLine, YearFollowsTheSpringFestival) {
+TEST(LunarLine, YearFollowsTheSpringFestival)
+{
     struct Case {
         const char* source;
         TDateTime date;
@@ -116,18 +114,21 @@ TEST(LunarLine, YearFollowsTheSpringFestival) {
         {"1 January 2034 still belongs to 2033", D(2034, 1, 1), "癸丑年【牛】"},
         {"outside the tables: the Gregorian year", D(2051, 1, 1), "辛未年【羊】"},
     };
-    for (const auto& c : cases) EXPECT_EQ(StemBranchYearText(c.date), c.text) << c.source;
+    for (const auto& c : cases)
+        EXPECT_EQ(StemBranchYearText(c.date), c.text) << c.source;
     EXPECT_EQ(LunarInfoText(D(2010, 1, 5)), "己丑年【牛】十一月廿一\n 小寒");
     EXPECT_EQ(LunarInfoText(D(2010, 2, 14)), "庚寅年【虎】春节.初一");
 }
 
 // ---- the sweep against the `lunar` command (Debian package "lunar")
 
-std::string FindLunarCommand() {
+std::string FindLunarCommand()
+{
     const char* path = std::getenv("PATH");
     std::stringstream dirs(path ? path : "");
     for (std::string dir; std::getline(dirs, dir, ':');)
-        if (std::filesystem::exists(std::filesystem::path(dir) / "lunar")) return (std::filesystem::path(dir) / "lunar").string();
+        if (std::filesystem::exists(std::filesystem::path(dir) / "lunar"))
+            return (std::filesystem::path(dir) / "lunar").string();
     return {};
 }
 
@@ -141,17 +142,20 @@ struct LunarAnswer {
 
 // Runs the converter once per date through xargs, reading "Solar : y.m.d.h"
 // and "Lunar : y.m[Leap].d.hour" lines.
-std::map<YmdKey, LunarAnswer> AskLunar(const std::string& command, const std::vector<YmdKey>& dates, int chunk) {
+std::map<YmdKey, LunarAnswer> AskLunar(const std::string& command, const std::vector<YmdKey>& dates, int chunk)
+{
     const auto list = std::filesystem::temp_directory_path() /
                       ("lunar_dates_" + std::to_string(::getpid()) + "_" + std::to_string(chunk));
     {
         std::ofstream out(list);
-        for (const auto& d : dates) out << d.y << ' ' << d.m << ' ' << d.d << '\n';
+        for (const auto& d : dates)
+            out << d.y << ' ' << d.m << ' ' << d.d << '\n';
     }
     std::map<YmdKey, LunarAnswer> answers;
     const std::string run = "xargs -n 3 " + command + " < " + list.string();
     FILE* pipe = ::popen(run.c_str(), "r");
-    if (!pipe) return answers;
+    if (!pipe)
+        return answers;
     char line[512];
     YmdKey solar{};
     while (std::fgets(line, sizeof line, pipe)) {
@@ -170,9 +174,11 @@ std::map<YmdKey, LunarAnswer> AskLunar(const std::string& command, const std::ve
     return answers;
 }
 
-TEST(LunarLine, SweepAgainstLunarCommand) {
+TEST(LunarLine, SweepAgainstLunarCommand)
+{
     const std::string command = FindLunarCommand();
-    if (command.empty()) GTEST_SKIP() << "the `lunar` command (Debian package \"lunar\") is not installed";
+    if (command.empty())
+        GTEST_SKIP() << "the `lunar` command (Debian package \"lunar\") is not installed";
     // Every lunar month of 1901-2049 by its first day and the day before it
     // (so its number, leap flag and length), the first day of every
     // Gregorian month, and every day of 2000 to 2019.
@@ -184,7 +190,8 @@ TEST(LunarLine, SweepAgainstLunarCommand) {
         int ny, nm, nd;
         DecodeDate(t + 1, ny, nm, nd);
         const bool nextStarts = ny <= 2049 && std::abs(LunarDate(t + 1)) % 100 == 1;
-        if (day == 1 || nextStarts || d == 1 || (y >= 2000 && y <= 2019)) dates.push_back({y, m, d});
+        if (day == 1 || nextStarts || d == 1 || (y >= 2000 && y <= 2019))
+            dates.push_back({y, m, d});
     }
     constexpr int kChunks = 6;
     std::vector<std::map<YmdKey, LunarAnswer>> parts(kChunks);
@@ -196,9 +203,11 @@ TEST(LunarLine, SweepAgainstLunarCommand) {
             const auto to = dates.begin() + static_cast<std::ptrdiff_t>(std::min(dates.size(), (k + 1) * per));
             parts[static_cast<std::size_t>(k)] = AskLunar(command, std::vector<YmdKey>(from, to), k);
         });
-    for (auto& t : threads) t.join();
+    for (auto& t : threads)
+        t.join();
     std::map<YmdKey, LunarAnswer> answers;
-    for (auto& p : parts) answers.merge(p);
+    for (auto& p : parts)
+        answers.merge(p);
     ASSERT_EQ(answers.size(), dates.size()) << "the converter did not answer every date";
     int failures = 0;
     for (const auto& d : dates) {
@@ -207,9 +216,10 @@ TEST(LunarLine, SweepAgainstLunarCommand) {
         if (LunarDate(t) != a.lunar || LunarYear(t) != a.year) {
             ADD_FAILURE() << d.y << "-" << d.m << "-" << d.d << ": ours " << LunarYear(t) << " " << LunarDate(t)
                           << ", lunar " << a.year << " " << a.lunar;
-            if (++failures > 20) break;
+            if (++failures > 20)
+                break;
         }
     }
     RecordProperty("dates_compared", static_cast<int>(dates.size()));
 }
-}  // namespace
+} // namespace

@@ -19,35 +19,41 @@ struct MenuTest : ::testing::Test {
     void SetUp() override { EnsureApplication(); }
     TXPopupMenu menu{nullptr};
     TBitmap surface{200, 40};
-    TCanvas& Canvas() {
+    TCanvas& Canvas()
+    {
         surface.Canvas().Font().SetName("宋体");
         surface.Canvas().Font().SetSize(9);
         return surface.Canvas();
     }
-    TSize Measure(TMenuItem* item) {
+    TSize Measure(TMenuItem* item)
+    {
         int w = 0, h = 0;
         item->MeasureItem(Canvas(), w, h);
         return {w, h};
     }
-    QImage Draw(TMenuItem* item, TOwnerDrawState state, int width = 160) {
+    QImage Draw(TMenuItem* item, TOwnerDrawState state, int width = 160)
+    {
         const TSize s = Measure(item);
         surface.SetSize(width, s.cy);
         item->AdvancedDrawItem(Canvas(), Rect(0, 0, width, s.cy), state);
         QImage image(width, s.cy, QImage::Format_RGB32);
         for (int y = 0; y < s.cy; ++y)
-            for (int x = 0; x < width; ++x) image.setPixel(x, y, ToQColor(surface.Canvas().Pixel(x, y)).rgb());
+            for (int x = 0; x < width; ++x)
+                image.setPixel(x, y, ToQColor(surface.Canvas().Pixel(x, y)).rgb());
         return image;
     }
 };
 
-TEST_F(MenuTest, ShortCutTexts) {
+TEST_F(MenuTest, ShortCutTexts)
+{
     EXPECT_EQ(ShortCutToText(ShortCut('S', {ssCtrl})), "Ctrl+S");
     EXPECT_EQ(ShortCutToText(ShortCut(VK_F2, {ssShift})), "Shift+F2");
     EXPECT_EQ(ShortCutToText(ShortCut(VK_DELETE, {ssAlt})), "Alt+Del");
     EXPECT_EQ(ShortCutToText(0), "");
 }
 
-TEST_F(MenuTest, Measuring) {
+TEST_F(MenuTest, Measuring)
+{
     TMenuItem* open = AddMenuItem(&menu, "Open", nullptr, -1);
     TMenuItem* line = AddMenuItem(&menu, "-", nullptr, -1);
     TMenuItem* save = AddMenuItem(&menu, "&Save", nullptr, -1);
@@ -67,7 +73,8 @@ TEST_F(MenuTest, Measuring) {
     menu.SetImages(nullptr);
 }
 
-TEST_F(MenuTest, AddedItemsAreOwnerDrawnAtTheEnd) {
+TEST_F(MenuTest, AddedItemsAreOwnerDrawnAtTheEnd)
+{
     AddMenuItem(&menu, "One", nullptr, -1);
     TMenuItem* sub = AddMenuItem(&menu, "Two", nullptr, -1);
     TMenuItem* inner = AddMenuItem(&menu, "Inner", sub, 3);
@@ -80,7 +87,8 @@ TEST_F(MenuTest, AddedItemsAreOwnerDrawnAtTheEnd) {
     EXPECT_TRUE(static_cast<bool>(last->OnMeasureItem));
 }
 
-TEST_F(MenuTest, DrawingOffscreen) {
+TEST_F(MenuTest, DrawingOffscreen)
+{
     TMenuItem* item = AddMenuItem(&menu, "Open", nullptr, -1);
     TMenuItem* line = AddMenuItem(&menu, "-", nullptr, -1);
     const QImage plain = Draw(item, {});
@@ -102,7 +110,8 @@ TEST_F(MenuTest, DrawingOffscreen) {
     EXPECT_EQ(At(separator, 24 + 6, 2), ColorToRGB(clWhite));
 }
 
-TEST_F(MenuTest, WindowChoosesEnabledItems) {
+TEST_F(MenuTest, WindowChoosesEnabledItems)
+{
     int clicked = 0;
     TMenuItem* a = AddMenuItem(&menu, "A", nullptr, -1);
     AddMenuItem(&menu, "-", nullptr, -1);
@@ -137,7 +146,8 @@ TEST_F(MenuTest, WindowChoosesEnabledItems) {
     EXPECT_EQ(At(frame, 60, 1), ColorToRGB(clWhite));
 }
 
-TEST(MainMenuBar, TopLevelItems) {
+TEST(MainMenuBar, TopLevelItems)
+{
     auto host = NewHostPanel(300, 120);
     auto* menu = new TXMainMenu(host.get());
     TMenuItem* file = AddMenuItem(menu, "文件", nullptr, -1);
@@ -172,4 +182,4 @@ TEST(MainMenuBar, TopLevelItems) {
     bar->DropWindow()->Close();
     EXPECT_EQ(bar->DroppedItem(), -1);
 }
-}  // namespace
+} // namespace

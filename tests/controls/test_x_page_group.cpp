@@ -17,27 +17,33 @@ struct PageGroupTest : ::testing::Test {
     std::vector<std::pair<int, int>> changes;
     std::unique_ptr<TPanel> host = NewHostPanel(420, 200);
     TXPageGroup* group = nullptr;
-    void SetUp() override {
+    void SetUp() override
+    {
         group = new TXPageGroup(host.get());
         group->SetParent(host.get());
         group->SetBounds(0, 0, 400, 150);
         group->OnPageChanged = [this](TObject*, int o, int n) { changes.push_back({o, n}); };
     }
-    void AddPages(int n) {
-        for (int i = 0; i < n; ++i) group->PageCaptions().Add("Page " + std::to_string(i));
+    void AddPages(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            group->PageCaptions().Add("Page " + std::to_string(i));
         changes.clear();
     }
-    TPoint TabCentre(int i) const {
+    TPoint TabCentre(int i) const
+    {
         const TRect r = group->TabRect(i);
         return {r.Left + 20, r.Top + 10};
     }
-    void Click(TPoint p) {
+    void Click(TPoint p)
+    {
         SimulateMousePress(group, p);
         SimulateMouseRelease(group, p);
     }
 };
 
-TEST_F(PageGroupTest, WithoutPages) {
+TEST_F(PageGroupTest, WithoutPages)
+{
     EXPECT_EQ(group->PageIndex(), -1);
     EXPECT_EQ(group->PageArea(), Rect(1, 1, 399, 149)) << "framed on all sides, 1 pixel below the top";
     const QImage image = RenderControl(group);
@@ -45,7 +51,8 @@ TEST_F(PageGroupTest, WithoutPages) {
     EXPECT_EQ(At(image, 0, 75), ColorToRGB(FlatFrameColor));
 }
 
-TEST_F(PageGroupTest, TabGeometryAndOverflow) {
+TEST_F(PageGroupTest, TabGeometryAndOverflow)
+{
     AddPages(3);
     EXPECT_EQ(group->PageIndex(), 0) << "the first page becomes active";
     EXPECT_EQ(group->PageArea(), Rect(1, 23, 399, 149));
@@ -71,14 +78,17 @@ TEST_F(PageGroupTest, TabGeometryAndOverflow) {
     EXPECT_TRUE(static_cast<bool>(list.Items().Items(4)->OnMeasureItem)) << "drawn by the library";
     list.Items().Items(4)->Click();
     EXPECT_EQ(group->PageIndex(), 7);
-    if (list.Window()) list.Window()->Close();
+    if (list.Window())
+        list.Window()->Close();
 }
 
-TEST_F(PageGroupTest, PageIndexIgnoresCurrentAndInvalid) {
+TEST_F(PageGroupTest, PageIndexIgnoresCurrentAndInvalid)
+{
     AddPages(3);
     group->SetPageIndex(1);
     changes.clear();
-    for (int v : {1, -1, 3}) group->SetPageIndex(v);
+    for (int v : {1, -1, 3})
+        group->SetPageIndex(v);
     EXPECT_EQ(group->PageIndex(), 1);
     EXPECT_TRUE(changes.empty());
     group->SetPageIndex(2);
@@ -87,7 +97,8 @@ TEST_F(PageGroupTest, PageIndexIgnoresCurrentAndInvalid) {
     EXPECT_FALSE(group->Pages(1)->Visible());
 }
 
-TEST_F(PageGroupTest, ShowingAPageMakesItActive) {
+TEST_F(PageGroupTest, ShowingAPageMakesItActive)
+{
     AddPages(3);
     group->Pages(2)->Show();
     EXPECT_EQ(group->PageIndex(), 2);
@@ -95,15 +106,18 @@ TEST_F(PageGroupTest, ShowingAPageMakesItActive) {
     EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{0, 2}}));
 }
 
-TEST_F(PageGroupTest, HidingEveryTab) {
+TEST_F(PageGroupTest, HidingEveryTab)
+{
     AddPages(2);
-    for (int i = 0; i < 2; ++i) group->Pages(i)->SetTabVisible(false);
+    for (int i = 0; i < 2; ++i)
+        group->Pages(i)->SetTabVisible(false);
     EXPECT_EQ(group->PageArea().Top, 1) << "the page area grows to the top";
     EXPECT_TRUE(group->Pages(0)->Visible()) << "the active page stays shown";
     EXPECT_EQ(group->PageIndex(), 0);
 }
 
-TEST_F(PageGroupTest, KeysWrapAndSkipHiddenTabs) {
+TEST_F(PageGroupTest, KeysWrapAndSkipHiddenTabs)
+{
     AddPages(4);
     group->Pages(1)->SetTabVisible(false);
     struct Step {
@@ -116,7 +130,8 @@ TEST_F(PageGroupTest, KeysWrapAndSkipHiddenTabs) {
     }
 }
 
-TEST_F(PageGroupTest, LeavingAPageIsAskedByMouseAndKey) {
+TEST_F(PageGroupTest, LeavingAPageIsAskedByMouseAndKey)
+{
     AddPages(3);
     bool allow = false;
     int asked = 0;
@@ -137,7 +152,8 @@ TEST_F(PageGroupTest, LeavingAPageIsAskedByMouseAndKey) {
     EXPECT_EQ(asked, 4) << "setting PageIndex in code does not ask";
 }
 
-TEST_F(PageGroupTest, MouseOnTabsAndCloseButton) {
+TEST_F(PageGroupTest, MouseOnTabsAndCloseButton)
+{
     AddPages(3);
     SimulateMousePress(group, TabCentre(1));
     SimulateMouseRelease(group, TabCentre(2));
@@ -155,7 +171,8 @@ TEST_F(PageGroupTest, MouseOnTabsAndCloseButton) {
     EXPECT_TRUE(changes.empty());
 }
 
-TEST_F(PageGroupTest, RemovingAndMovingPages) {
+TEST_F(PageGroupTest, RemovingAndMovingPages)
+{
     AddPages(3);
     group->SetPageIndex(1);
     TXGrpPage* third = group->Pages(2);
@@ -176,4 +193,4 @@ TEST_F(PageGroupTest, RemovingAndMovingPages) {
     EXPECT_EQ(group->PageCount(), 3);
     EXPECT_EQ(other->PageCount(), 1);
 }
-}  // namespace
+} // namespace

@@ -18,22 +18,28 @@ protected:
     std::unique_ptr<TPanel> host;
 };
 
-TEST_F(Panels, ClientAreaInsideASingleBorder) {
+TEST_F(Panels, ClientAreaInsideASingleBorder)
+{
     struct Case {
         const char* source;
         std::function<TWinControl*(TComponent*)> make;
         TBorderStyle border;
         int clientWidth, clientHeight;
     } cases[] = {
-        {"edge case: TXPanel 100 x 50 bsSingle is 98 x 48", [](TComponent* o) { return new TXPanel(o); }, bsSingle, 98, 48},
-        {"edge case: TXPanel 100 x 50 bsNone is 100 x 50", [](TComponent* o) { return new TXPanel(o); }, bsNone, 100, 50},
+        {"edge case: TXPanel 100 x 50 bsSingle is 98 x 48", [](TComponent* o) { return new TXPanel(o); }, bsSingle, 98,
+         48},
+        {"edge case: TXPanel 100 x 50 bsNone is 100 x 50", [](TComponent* o) { return new TXPanel(o); }, bsNone, 100,
+         50},
         {"memo keeps the plain 1-pixel border", [](TComponent* o) { return new TXMemo(o); }, bsSingle, 98, 48},
-        {"scroll box keeps the plain 1-pixel border", [](TComponent* o) { return new TXScrollBox(o); }, bsSingle, 98, 48},
-        {"the platform's panel: sunken client edge of 2", [](TComponent* o) { return new TPanel(o); }, bsSingle, 96, 46},
+        {"scroll box keeps the plain 1-pixel border", [](TComponent* o) { return new TXScrollBox(o); }, bsSingle, 98,
+         48},
+        {"the platform's panel: sunken client edge of 2", [](TComponent* o) { return new TPanel(o); }, bsSingle, 96,
+         46},
     };
     for (const auto& c : cases) {
         TWinControl* control = c.make(host.get());
-        if (auto* p = dynamic_cast<TCustomPanel*>(control)) p->SetBorderStyle(c.border);
+        if (auto* p = dynamic_cast<TCustomPanel*>(control))
+            p->SetBorderStyle(c.border);
         control->SetParent(host.get());
         control->SetBounds(0, 0, 100, 50);
         EXPECT_EQ(control->ClientWidth(), c.clientWidth) << c.source;
@@ -41,7 +47,8 @@ TEST_F(Panels, ClientAreaInsideASingleBorder) {
     }
 }
 
-TEST_F(Panels, FlatFrameColourAtTheCorners) {
+TEST_F(Panels, FlatFrameColourAtTheCorners)
+{
     struct Case {
         const char* source;
         std::function<TControl*(TWinControl*)> make;
@@ -61,7 +68,8 @@ TEST_F(Panels, FlatFrameColourAtTheCorners) {
     }
 }
 
-TEST_F(Panels, DisabledCaptionIsEtched) {
+TEST_F(Panels, DisabledCaptionIsEtched)
+{
     auto* panel = new TXPanel(host.get());
     panel->SetParent(host.get());
     panel->SetBounds(10, 10, 120, 50);
@@ -82,7 +90,8 @@ TEST_F(Panels, DisabledCaptionIsEtched) {
     }
 }
 
-TEST_F(Panels, CaptionIsCentredVertically) {
+TEST_F(Panels, CaptionIsCentredVertically)
+{
     auto* panel = new TXPanel(host.get());
     panel->SetParent(host.get());
     panel->SetBounds(0, 0, 120, 50);
@@ -90,7 +99,10 @@ TEST_F(Panels, CaptionIsCentredVertically) {
     const PixelSet text = PixelsOf(RenderControl(panel), clBlack);
     ASSERT_FALSE(text.empty());
     int top = 1000, bottom = -1;
-    for (auto [x, y] : text) { top = std::min(top, y); bottom = std::max(bottom, y); }
+    for (auto [x, y] : text) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
     // (50 - line height) div 2 from the top, in the client area one pixel in.
     const int lineTop = 1 + (50 - panel->Canvas().TextHeight("Wg")) / 2;
     EXPECT_GE(top, lineTop);
@@ -98,7 +110,8 @@ TEST_F(Panels, CaptionIsCentredVertically) {
     EXPECT_NEAR((top + bottom) / 2.0, 25.0, 4.0);
 }
 
-TEST_F(Panels, GradientFillVerticalCentre) {
+TEST_F(Panels, GradientFillVerticalCentre)
+{
     auto* panel = new TXPanel(host.get());
     panel->SetParent(host.get());
     panel->SetBounds(0, 0, 60, 41);
@@ -113,7 +126,8 @@ TEST_F(Panels, GradientFillVerticalCentre) {
     EXPECT_EQ(At(image, 30, 1 + 19), clNavy);
 }
 
-TEST_F(Panels, TransparentPanelPassesClicksExceptWhileDesigned) {
+TEST_F(Panels, TransparentPanelPassesClicksExceptWhileDesigned)
+{
     auto* beneath = new TXPanel(host.get());
     beneath->SetParent(host.get());
     beneath->SetBounds(0, 0, 100, 100);
@@ -137,7 +151,8 @@ TEST_F(Panels, TransparentPanelPassesClicksExceptWhileDesigned) {
     EXPECT_EQ(overClicks, 1);
 }
 
-TEST_F(Panels, MouseEnterAndLeaveReachTheEvents) {
+TEST_F(Panels, MouseEnterAndLeaveReachTheEvents)
+{
     auto* panel = new TXPanel(host.get());
     panel->SetParent(host.get());
     std::vector<std::string> seen;
@@ -148,7 +163,8 @@ TEST_F(Panels, MouseEnterAndLeaveReachTheEvents) {
     EXPECT_EQ(seen, (std::vector<std::string>{"enter", "leave"}));
 }
 
-TEST_F(Panels, NewPanelTakesItsParentsColour) {
+TEST_F(Panels, NewPanelTakesItsParentsColour)
+{
     host->SetColor(clTeal);
     auto* panel = new TXPanel(host.get());
     panel->SetParent(host.get());
@@ -158,7 +174,8 @@ TEST_F(Panels, NewPanelTakesItsParentsColour) {
     EXPECT_EQ(panel->Color(), clOlive);
 }
 
-TEST_F(Panels, GroupBoxFrameStartsHalfAFontHigh) {
+TEST_F(Panels, GroupBoxFrameStartsHalfAFontHigh)
+{
     auto* box = new TXGroupBox(host.get());
     box->SetParent(host.get());
     box->SetBounds(0, 0, 120, 60);
@@ -177,7 +194,8 @@ TEST_F(Panels, GroupBoxFrameStartsHalfAFontHigh) {
     EXPECT_NE(At(captioned, 9, top), FlatFrameColor);
 }
 
-TEST_F(Panels, SeparatorGradientOrPlainBar) {
+TEST_F(Panels, SeparatorGradientOrPlainBar)
+{
     auto* sep = new TXSeparator(host.get());
     sep->SetParent(host.get());
     EXPECT_EQ(sep->Width(), 200);
@@ -191,7 +209,8 @@ TEST_F(Panels, SeparatorGradientOrPlainBar) {
     EXPECT_EQ(At(image, 100, 1), ColorToRGB(clBtnFace));
 }
 
-TEST_F(Panels, URLLabelOpensOnlyAddressesAndDocuments) {
+TEST_F(Panels, URLLabelOpensOnlyAddressesAndDocuments)
+{
     struct Case {
         const char* source;
         std::string caption;
@@ -205,7 +224,8 @@ TEST_F(Panels, URLLabelOpensOnlyAddressesAndDocuments) {
         {"a command line is never run", "rm -rf /tmp/x", ""},
         {"plain words", "About us", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(URLLabelTarget(c.caption), c.target) << c.source;
+    for (const auto& c : cases)
+        EXPECT_EQ(URLLabelTarget(c.caption), c.target) << c.source;
 
     auto* label = new TXURLLabel(host.get());
     label->SetParent(host.get());
@@ -213,7 +233,10 @@ TEST_F(Panels, URLLabelOpensOnlyAddressesAndDocuments) {
     EXPECT_TRUE(label->Font().Style().Contains(fsUnderline));
     std::vector<std::string> opened;
     auto saved = TXURLLabel::Opener;
-    TXURLLabel::Opener = [&](const std::string& url) { opened.push_back(url); return true; };
+    TXURLLabel::Opener = [&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
     int clicks = 0;
     label->OnClick = [&](TObject*) { ++clicks; };
     label->SetCaption("www.example.com");
@@ -224,7 +247,7 @@ TEST_F(Panels, URLLabelOpensOnlyAddressesAndDocuments) {
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(opened, (std::vector<std::string>{"http://www.example.com"}));
 }
-}  // namespace
+} // namespace
 
 namespace {
 // A child that paints nothing of its own over its parent's background.
@@ -236,7 +259,8 @@ protected:
     void Paint() override { DrawParentBackground(this, Canvas()); }
 };
 
-TEST_F(Panels, ParentBackgroundShowsThroughAChild) {
+TEST_F(Panels, ParentBackgroundShowsThroughAChild)
+{
     auto* parent = new TXPanel(host.get());
     parent->SetParent(host.get());
     parent->SetBounds(0, 0, 100, 60);
@@ -257,7 +281,8 @@ TEST_F(Panels, ParentBackgroundShowsThroughAChild) {
     }
 }
 
-TEST_F(Panels, EveryGallerySampleRenders) {
+TEST_F(Panels, EveryGallerySampleRenders)
+{
     const auto names = GallerySampleNames();
     EXPECT_GE(names.size(), 40u);
     for (const std::string& name : names) {
@@ -268,4 +293,4 @@ TEST_F(Panels, EveryGallerySampleRenders) {
         }
     }
 }
-}  // namespace
+} // namespace

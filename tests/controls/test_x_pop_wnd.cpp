@@ -17,7 +17,8 @@
 #include "tests/support/ui_test_support.h"
 
 namespace {
-TEST(PopWndPlacement, Table) {
+TEST(PopWndPlacement, Table)
+{
     const TRect work = Rect(0, 0, 1024, 738);
     struct Case {
         const char* source;
@@ -32,14 +33,16 @@ TEST(PopWndPlacement, Table) {
          Bounds(1024 - 201, 122, 201, 150)},
         {"never left of or above the work area", Bounds(-50, 5, 30, 21), 201, 800, Bounds(0, 0, 201, 800)},
     };
-    for (const auto& c : cases) EXPECT_EQ(PopupPlacement(c.control, work, c.w, c.h), c.expected) << c.source;
+    for (const auto& c : cases)
+        EXPECT_EQ(PopupPlacement(c.control, work, c.w, c.h), c.expected) << c.source;
 }
 
 struct PopWndTest : ::testing::Test {
     std::unique_ptr<TPanel> host = NewHostPanel(200, 60);
 };
 
-TEST_F(PopWndTest, GrowsOpenInFiveSteps) {
+TEST_F(PopWndTest, GrowsOpenInFiveSteps)
+{
     TXPopWnd pop(nullptr);
     pop.Popup(host.get(), 201, 100);
     EXPECT_EQ(pop.Width(), 0);
@@ -54,15 +57,17 @@ TEST_F(PopWndTest, GrowsOpenInFiveSteps) {
     EXPECT_EQ(pop.BoundsRect(), pop.TargetRect());
 }
 
-TEST_F(PopWndTest, ClosesOnOutsideClickAndEscape) {
+TEST_F(PopWndTest, ClosesOnOutsideClickAndEscape)
+{
     TXPopWnd pop(nullptr);
     pop.Popup(host.get(), 100, 80);
     pop.Show();
     EXPECT_TRUE(pop.Animating());
-    for (int k = 0; k < 6; ++k) pop.AnimationTick();
+    for (int k = 0; k < 6; ++k)
+        pop.AnimationTick();
     EXPECT_FALSE(pop.Animating());
-    QMouseEvent outside(QEvent::MouseButtonPress, QPointF(-20, -20), QPointF(-20, -20), Qt::LeftButton,
-                        Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent outside(QEvent::MouseButtonPress, QPointF(-20, -20), QPointF(-20, -20), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(pop.Handle(), &outside);
     EXPECT_FALSE(pop.Visible());
     EXPECT_FALSE(pop.Accepted()) << "a fresh pop-up closed from outside is not accepted";
@@ -75,11 +80,13 @@ TEST_F(PopWndTest, ClosesOnOutsideClickAndEscape) {
     EXPECT_FALSE(pop.Accepted()) << "Escape cancels";
 }
 
-TEST_F(PopWndTest, PanelDragsTheWindow) {
+TEST_F(PopWndTest, PanelDragsTheWindow)
+{
     TXPopWnd pop(nullptr);
     pop.Popup(host.get(), 100, 80);
     pop.Show();
-    for (int k = 0; k < 6; ++k) pop.AnimationTick();
+    for (int k = 0; k < 6; ++k)
+        pop.AnimationTick();
     const TPoint start{pop.Left(), pop.Top()};
     SimulateMousePress(pop.Panel(), {5, 5});
     SimulateMouseMove(pop.Panel(), {15, 12}, true);
@@ -89,7 +96,8 @@ TEST_F(PopWndTest, PanelDragsTheWindow) {
     pop.CancelPopup();
 }
 
-TEST_F(PopWndTest, CalendarReturnsThePickedDay) {
+TEST_F(PopWndTest, CalendarReturnsThePickedDay)
+{
     TXPopCalendar pop(nullptr);
     pop.SetDate(EncodeDate(2010, 2, 14) + 0.75);
     EXPECT_EQ(pop.Calendar()->Width(), 200) << "extended and borderless";
@@ -107,7 +115,8 @@ TEST_F(PopWndTest, CalendarReturnsThePickedDay) {
     EXPECT_EQ(pop.Date(), EncodeDate(2010, 2, 15) + 0.75);
 }
 
-TEST_F(PopWndTest, DateEditOpensTheDropDownCalendar) {
+TEST_F(PopWndTest, DateEditOpensTheDropDownCalendar)
+{
     auto* edit = new TXDateEdit(host.get());
     edit->SetParent(host.get());
     edit->SetBounds(10, 10, 120, 21);
@@ -116,7 +125,8 @@ TEST_F(PopWndTest, DateEditOpensTheDropDownCalendar) {
     QTimer::singleShot(0, [&] {
         TXPopCalendar* pop = nullptr;
         for (TForm* f : Screen->Forms())
-            if (auto* p = dynamic_cast<TXPopCalendar*>(f); p && p->Visible()) pop = p;
+            if (auto* p = dynamic_cast<TXPopCalendar*>(f); p && p->Visible())
+                pop = p;
         ASSERT_NE(pop, nullptr) << "the edit's button opened the library's calendar";
         EXPECT_EQ(pop->Calendar()->Date(), EncodeDate(2023, 3, 21));
         pop->Calendar()->Perform(WM_KEYDOWN, VK_RIGHT);
@@ -125,4 +135,4 @@ TEST_F(PopWndTest, DateEditOpensTheDropDownCalendar) {
     edit->Perform(WM_KEYDOWN, VK_NEXT);
     EXPECT_EQ(edit->Date(), EncodeDate(2023, 3, 22));
 }
-}  // namespace
+} // namespace

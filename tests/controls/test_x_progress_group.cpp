@@ -11,7 +11,8 @@
 #include "tests/support/ui_test_support.h"
 
 namespace {
-TEST(ProgressGeometry, ItemRectangles) {
+TEST(ProgressGeometry, ItemRectangles)
+{
     // edge case: Columns 2, client width 226: each item 112 wide.
     const TBarItemRects r = BarItemRects(3, 0, 2, 226, 50);
     EXPECT_EQ(r.Item, Bounds(112, 50, 112, 50));
@@ -22,7 +23,8 @@ TEST(ProgressGeometry, ItemRectangles) {
     EXPECT_EQ(BarItemRects(1, 1, 1, 185, 50).Item, Bounds(0, 0, 183, 50));
 }
 
-TEST(ProgressGeometry, ScrollRanges) {
+TEST(ProgressGeometry, ScrollRanges)
+{
     struct Case {
         const char* source;
         int count, columns, clientHeight, itemHeight;
@@ -44,15 +46,16 @@ TEST(ProgressGeometry, ScrollRanges) {
     struct Scroll {
         int request, position, from, expected;
     } scrolls[] = {
-        {SB_LINEUP, 0, 0, 0}, {SB_LINEUP, 0, 3, 2}, {SB_LINEDOWN, 0, 7, 7}, {SB_LINEDOWN, 0, 6, 7},
-        {SB_PAGEUP, 0, 1, 0}, {SB_PAGEDOWN, 0, 6, 7}, {SB_PAGEDOWN, 0, 2, 4}, {SB_THUMBTRACK, 5, 0, 5},
-        {SB_THUMBPOSITION, 9, 0, 7}, {SB_TOP, 0, 5, 0}, {SB_BOTTOM, 0, 1, 7}, {SB_ENDSCROLL, 0, 3, 3},
+        {SB_LINEUP, 0, 0, 0},        {SB_LINEUP, 0, 3, 2},   {SB_LINEDOWN, 0, 7, 7}, {SB_LINEDOWN, 0, 6, 7},
+        {SB_PAGEUP, 0, 1, 0},        {SB_PAGEDOWN, 0, 6, 7}, {SB_PAGEDOWN, 0, 2, 4}, {SB_THUMBTRACK, 5, 0, 5},
+        {SB_THUMBPOSITION, 9, 0, 7}, {SB_TOP, 0, 5, 0},      {SB_BOTTOM, 0, 1, 7},   {SB_ENDSCROLL, 0, 3, 3},
     };
     for (const auto& s : scrolls)
         EXPECT_EQ(BarScrollTarget(s.request, s.position, s.from, 2, 7), s.expected) << "request " << s.request;
 }
 
-TEST(ProgressGeometry, FilledWidthAndHitTest) {
+TEST(ProgressGeometry, FilledWidthAndHitTest)
+{
     EXPECT_EQ(BarFilledWidth(85, 0), 0);
     EXPECT_EQ(BarFilledWidth(85, 100), 85);
     EXPECT_EQ(BarFilledWidth(5, 50), 2) << "2.5 rounds to even";
@@ -70,7 +73,8 @@ TEST(ProgressGeometry, FilledWidthAndHitTest) {
 
 class ProgressGroup : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         host = NewHostPanel(260, 160);
         group = new TXProgressBarGroup(host.get());
         group->SetParent(host.get());
@@ -80,7 +84,8 @@ protected:
     TXProgressBarGroup* group = nullptr;
 };
 
-TEST_F(ProgressGroup, PercentIsCappedAndDrawnInTheBar) {
+TEST_F(ProgressGroup, PercentIsCappedAndDrawnInTheBar)
+{
     TXBarItem* item = group->BarItems().Add();
     item->SetTitle("21");
     item->SetPercent(150);
@@ -105,7 +110,8 @@ TEST_F(ProgressGroup, PercentIsCappedAndDrawnInTheBar) {
     image = RenderControl(group);
     int left = 1000, right = -1;
     for (auto [x, y] : PixelsOf(image, clBlack)) {
-        if (y <= 1 + r.Bar.Top || y >= 1 + r.Bar.Bottom || x <= 1 + r.Bar.Left) continue;  // not the title
+        if (y <= 1 + r.Bar.Top || y >= 1 + r.Bar.Bottom || x <= 1 + r.Bar.Left)
+            continue; // not the title
         left = std::min(left, x);
         right = std::max(right, x);
     }
@@ -113,8 +119,9 @@ TEST_F(ProgressGroup, PercentIsCappedAndDrawnInTheBar) {
     EXPECT_NEAR((left + right) / 2.0, 1 + r.Bar.Left + 1 + 10, 2.0);
 }
 
-TEST_F(ProgressGroup, TooltipIsTheHintOrTheCaptionOverItsCaptionRectangle) {
-    group->SetBounds(0, 0, 185, 102);  // client 183 x 100: two rows of 50
+TEST_F(ProgressGroup, TooltipIsTheHintOrTheCaptionOverItsCaptionRectangle)
+{
+    group->SetBounds(0, 0, 185, 102); // client 183 x 100: two rows of 50
     for (int i = 0; i < 5; ++i) {
         TXBarItem* item = group->BarItems().Add();
         item->SetCaption("caption " + std::to_string(i));
@@ -145,7 +152,8 @@ TEST_F(ProgressGroup, TooltipIsTheHintOrTheCaptionOverItsCaptionRectangle) {
     EXPECT_EQ(group->FirstRow(), 0) << "a change of the items scrolls back";
 }
 
-TEST_F(ProgressGroup, ItemsAreFoundByAnIdNeverGivenTwice) {
+TEST_F(ProgressGroup, ItemsAreFoundByAnIdNeverGivenTwice)
+{
     TXBarItem* a = group->BarItems().Add();
     TXBarItem* b = group->BarItems().Add();
     a->SetData(42);
@@ -161,7 +169,8 @@ TEST_F(ProgressGroup, ItemsAreFoundByAnIdNeverGivenTwice) {
     EXPECT_EQ(group->BarItems().IndexOfId(c->Id()), 1);
 }
 
-TEST_F(ProgressGroup, Defaults) {
+TEST_F(ProgressGroup, Defaults)
+{
     auto* fresh = new TXProgressBarGroup(host.get());
     EXPECT_EQ(fresh->Width(), 185);
     EXPECT_EQ(fresh->Height(), 41);
@@ -172,4 +181,4 @@ TEST_F(ProgressGroup, Defaults) {
     EXPECT_EQ(fresh->ItemHeight(), 50) << "edge case: 0 gives 50";
     EXPECT_EQ(fresh->BarItems().Add()->CaptionColor(), clBlack);
 }
-}  // namespace
+} // namespace

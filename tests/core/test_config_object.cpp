@@ -14,7 +14,7 @@ bool Names(const std::string& stream, std::string_view property)
     return stream.find(Path(property)) != std::string::npos;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ConfigObject, DefaultsOfEverySetting)
 {
@@ -23,16 +23,37 @@ TEST(ConfigObject, DefaultsOfEverySetting)
         const char* property;
         std::int64_t value;
     } const ordinals[] = {
-        {"DBVer", 0},         {"WeightFlag", 0},     {"Qty", 0},           {"F1", '2'},
-        {"F2", '4'},          {"LabelFmt", 17},      {"BCDFormat", 0},     {"BCDTYP", 0},
-        {"BCDTYP2", 0},       {"PluNameFont", 4},    {"IngreFont", 3},     {"DscFont", 3},
-        {"IsPrintPDate", 1},  {"IsPrintPTime", 1},   {"IsPrintVDate", 1},  {"AutoPluDown", 0},
-        {"PluDownInterval", 1}, {"ImportFileAge", 0}, {"ShowLogTime", 1},  {"ThreadCount", 20},
-        {"PluDownErrCount", 0}, {"ErrTimeOut", 1},   {"CurRVer", 50000},   {"TLDAutoPluDown", 0},
-        {"TLDPluDownInterval", 1}, {"TLDImportFileAge", 0}, {"ProgressBarColumns", 2},
+        {"DBVer", 0},
+        {"WeightFlag", 0},
+        {"Qty", 0},
+        {"F1", '2'},
+        {"F2", '4'},
+        {"LabelFmt", 17},
+        {"BCDFormat", 0},
+        {"BCDTYP", 0},
+        {"BCDTYP2", 0},
+        {"PluNameFont", 4},
+        {"IngreFont", 3},
+        {"DscFont", 3},
+        {"IsPrintPDate", 1},
+        {"IsPrintPTime", 1},
+        {"IsPrintVDate", 1},
+        {"AutoPluDown", 0},
+        {"PluDownInterval", 1},
+        {"ImportFileAge", 0},
+        {"ShowLogTime", 1},
+        {"ThreadCount", 20},
+        {"PluDownErrCount", 0},
+        {"ErrTimeOut", 1},
+        {"CurRVer", 50000},
+        {"TLDAutoPluDown", 0},
+        {"TLDPluDownInterval", 1},
+        {"TLDImportFileAge", 0},
+        {"ProgressBarColumns", 2},
     };
     TQuendraConfig c;
-    for (const auto& row : ordinals) EXPECT_EQ(GetOrdProp(c, row.property), row.value) << row.property;
+    for (const auto& row : ordinals)
+        EXPECT_EQ(GetOrdProp(c, row.property), row.value) << row.property;
     struct Text {
         const char* property;
         const char* value;
@@ -43,7 +64,8 @@ TEST(ConfigObject, DefaultsOfEverySetting)
         // The embedded engine in place of the local SQL Server sign-on.
         {"TranDBConStr", "Provider=SQLite;Data Source=DB/DBPOS.db"},
     };
-    for (const auto& row : texts) EXPECT_EQ(GetStrProp(c, row.property), row.value) << row.property;
+    for (const auto& row : texts)
+        EXPECT_EQ(GetStrProp(c, row.property), row.value) << row.property;
     EXPECT_EQ(GetEnumProp(c, "PluNameFont"), "fsG04");
     EXPECT_EQ(GetEnumProp(c, "BCDFormat"), "bfFF5C5XS");
     EXPECT_EQ(c.MinRVer(), 0.0);
@@ -61,18 +83,23 @@ TEST(ConfigObject, FreshStreamLeavesDefaultsOutAndKeepsCollections)
     EXPECT_EQ(s.substr(4, 16), Path("TQuendraConfig") + std::string(1, '\0'));
     // DBVer declares no default, so even 0 is written.
     EXPECT_EQ(s.substr(20, 8), Path("DBVer") + std::string("\x02\x00", 2));
-    for (const char* absent : {"WeightFlag", "Qty", "F1", "F2", "LabelFmt", "BCDFormat", "PluNameFont", "ThreadCount",
-                               "CurRVer", "IsPrintPDate", "ShowLogTime", "MinRVer", "LocalIPBase", "InVisibleColumns.Strings",
-                               "ProgressBarColumns", "ImportSetting.BM.Enabled", "ImportSetting.PLU.Sequence",
-                               "ShopNameConfig.ShopName00.CharSize", "ShopNameConfig.ShopName01.Context.Strings"})
+    for (const char* absent :
+         {"WeightFlag", "Qty", "F1", "F2", "LabelFmt", "BCDFormat", "PluNameFont", "ThreadCount", "CurRVer",
+          "IsPrintPDate", "ShowLogTime", "MinRVer", "LocalIPBase", "InVisibleColumns.Strings", "ProgressBarColumns",
+          "ImportSetting.BM.Enabled", "ImportSetting.PLU.Sequence", "ShopNameConfig.ShopName00.CharSize",
+          "ShopNameConfig.ShopName01.Context.Strings"})
         EXPECT_FALSE(Names(s, absent)) << absent;
-    for (const char* present : {"Language", "TranDBConStr", "ImportSetting.PLU.Enabled", "ImportSetting.PLUNAME.Enabled",
-                                "ImportSetting.PRICE.Enabled", "ImportSetting.IngreSplitter",
-                                "ShopNameConfig.ShopName00.Context.Strings", "TextConfig.Text05.Context.Strings"})
+    for (const char* present :
+         {"Language", "TranDBConStr", "ImportSetting.PLU.Enabled", "ImportSetting.PLUNAME.Enabled",
+          "ImportSetting.PRICE.Enabled", "ImportSetting.IngreSplitter", "ShopNameConfig.ShopName00.Context.Strings",
+          "TextConfig.Text05.Context.Strings"})
         EXPECT_TRUE(Names(s, present)) << present;
     // Collections are always written: the empty preset list as 14 0.
     EXPECT_NE(s.find(Path("ScalePresets") + std::string("\x0E\x00", 2)), std::string::npos);
-    EXPECT_NE(s.find(Path("Users") + std::string("\x0E\x01", 2) + Path("Name") + "\x06\x05" "admin"), std::string::npos);
+    EXPECT_NE(s.find(Path("Users") + std::string("\x0E\x01", 2) + Path("Name") +
+                     "\x06\x05"
+                     "admin"),
+              std::string::npos);
     EXPECT_TRUE(MatchesGolden("config_fresh.stream", s));
 }
 
@@ -80,7 +107,8 @@ TEST(ConfigObject, ChangeStampCounterStartsAt50000)
 {
     TQuendraConfig c;
     EXPECT_EQ(c.NextRVer(), 50001);
-    for (int i = 0; i < 9; ++i) c.NextRVer();
+    for (int i = 0; i < 9; ++i)
+        c.NextRVer();
     EXPECT_EQ(c.CurRVer(), 50010);
 }
 
@@ -171,7 +199,7 @@ TEST(ConfigObject, CloneIsIndependent)
 
     auto copy = c.Clone();
     EXPECT_EQ(StreamOf(*copy), StreamOf(c));
-    EXPECT_EQ(copy->ScalePresets()->GetItem(0)->ScaleID(), 7);  // copied whole, not by the item's Assign
+    EXPECT_EQ(copy->ScalePresets()->GetItem(0)->ScaleID(), 7); // copied whole, not by the item's Assign
     c.SetErrTimeOut(1);
     c.ScalePresets()->Clear();
     c.TextConfig()->GetItem(0)->Context()->Clear();

@@ -17,7 +17,7 @@ protected:
     void Update(TCollectionItem*) override { ++Updates; }
 };
 
-}  // namespace
+} // namespace
 
 TEST(ConfigImport, TheTwentyNineColumns)
 {
@@ -110,10 +110,10 @@ TEST(ConfigTexts, ShopNamesAndTexts)
     struct Case {
         int index;
         const char* display;
-        const char* text;  // "" for an empty slot
+        const char* text; // "" for an empty slot
     } const texts[] = {
         {0, "Text01", "包装日期"}, {1, "Text02", "保质日期"}, {2, "Text03", "单价:元/KG"}, {3, "Text04", "重量(KG)"},
-        {4, "Text05", "金额"},     {5, "Text06", "数量(个)"}, {6, "Text07", ""},          {31, "Text32", ""},
+        {4, "Text05", "金额"},     {5, "Text06", "数量(个)"}, {6, "Text07", ""},           {31, "Text32", ""},
     };
     TTextConfig config;
     for (const auto& c : texts) {
@@ -150,7 +150,7 @@ TEST(ConfigPresets, ScaleIdsKeyCountsAndAssignment)
     presets.Add()->SetScaleID(4);
     presets.Add()->SetScaleID(9);
     presets.Add()->SetScaleID(9);
-    EXPECT_EQ(presets.IndexOfScaleID(9), 1);  // the first of two
+    EXPECT_EQ(presets.IndexOfScaleID(9), 1); // the first of two
     EXPECT_EQ(presets.IndexOfScaleID(5), -1);
 
     TPresetKeys* keys = presets.GetItem(0)->PresetKeys();
@@ -185,7 +185,7 @@ TEST(ConfigPresets, StreamForm)
     TScalePresetItem* item = c.ScalePresets()->Add();
     item->SetScaleID(12);
     TKeyItem* key = item->PresetKeys()->Layer1()->Add();
-    key->SetPlu(0);  // Plu has no default: written even when 0
+    key->SetPlu(0); // Plu has no default: written even when 0
     TKeyItem* priced = item->PresetKeys()->Layer1()->Add();
     priced->SetPlu(7);
     priced->SetName("梨");
@@ -222,8 +222,10 @@ TEST(ConfigUsers, TheDefaultUserAndItsRights)
         const char* property;
         const char* caption;
     } const rights[] = {
-        {0, "CanImport", "数据导入"},       {2, "CanDownload", "商品下传到电子秤"},
-        {8, "CanPurview", "权限管理"},      {11, "CanScaleIPSetup", "系统设置-秤IP设置"},
+        {0, "CanImport", "数据导入"},
+        {2, "CanDownload", "商品下传到电子秤"},
+        {8, "CanPurview", "权限管理"},
+        {11, "CanScaleIPSetup", "系统设置-秤IP设置"},
         {16, "CanScrollMSG", "系统设置-滚动消息"},
     };
     for (const auto& r : rights) {
@@ -234,12 +236,13 @@ TEST(ConfigUsers, TheDefaultUserAndItsRights)
         EXPECT_EQ(PurviewDefs[r.index].Property, r.property);
         EXPECT_EQ(admin->ClassInfo().Properties()[TUserItem::OtherPropertyCount + r.index]->Name, r.property);
     }
-    for (int i = 0; i < TUserItem::PurviewCount; ++i) EXPECT_FALSE(admin->Purview(i)->Valid()) << i;
+    for (int i = 0; i < TUserItem::PurviewCount; ++i)
+        EXPECT_FALSE(admin->Purview(i)->Valid()) << i;
     EXPECT_EQ(admin->Purview(17), nullptr);
     EXPECT_EQ(admin->CanScrollMSG(), admin->Purview(16));
     const std::string s = StreamOf(c);
     EXPECT_NE(s.find(Path("CanImport.Name") + "\x06\x08"), std::string::npos);
-    EXPECT_NE(s.find(Path("CanImport.Valid") + "\x08"), std::string::npos);  // no default: written False
+    EXPECT_NE(s.find(Path("CanImport.Valid") + "\x08"), std::string::npos); // no default: written False
     EXPECT_EQ(s.find(Path("Pwd")), std::string::npos);
 }
 
@@ -278,8 +281,8 @@ TEST(ConfigUsers, ChangesNotifyOnlyWhenTheValueChanges)
     u->SetPwd("s3cret");
     EXPECT_EQ(users.Updates, 2);
     const std::string stored = u->Pwd();
-    u->SetPwd("s3cret");  // the same password
-    u->SetPwd(stored);    // the same stored value
+    u->SetPwd("s3cret"); // the same password
+    u->SetPwd(stored);   // the same stored value
     EXPECT_EQ(users.Updates, 2);
     EXPECT_EQ(u->Pwd(), stored);
 }
@@ -297,19 +300,20 @@ TEST(ConfigUsers, PasswordsAreKeptOnlyAsSaltedHashes)
     EXPECT_FALSE(a.CheckPassword(""));
     TUserItem b;
     b.SetPwd("s3cret");
-    EXPECT_NE(b.Pwd(), stored);  // a fresh salt each time
+    EXPECT_NE(b.Pwd(), stored); // a fresh salt each time
 
     struct Case {
         const char* value;
         bool isHash;
     } const forms[] = {
         {"pbkdf2-sha256$1000$c2FsdHNhbHRzYWx0c2FsdA==$AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=", true},
-        {"pbkdf2-sha256$0$c2FsdA==$AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=", false},  // no iterations
-        {"pbkdf2-sha256$1000$c2FsdA==$AAAA", false},                                       // short hash
-        {"pbkdf2-sha256$1000$!!$AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=", false},     // bad base64
+        {"pbkdf2-sha256$0$c2FsdA==$AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=", false}, // no iterations
+        {"pbkdf2-sha256$1000$c2FsdA==$AAAA", false},                                      // short hash
+        {"pbkdf2-sha256$1000$!!$AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=", false},    // bad base64
         {"plain password", false},
     };
-    for (const auto& f : forms) EXPECT_EQ(IsPasswordHash(f.value), f.isHash) << f.value;
+    for (const auto& f : forms)
+        EXPECT_EQ(IsPasswordHash(f.value), f.isHash) << f.value;
 }
 
 TEST(ConfigUsers, APlainStoredPasswordIsReadAndSavedAsItsHash)
@@ -319,10 +323,12 @@ TEST(ConfigUsers, APlainStoredPasswordIsReadAndSavedAsItsHash)
     TMemoryStream m;
     c.SaveToStream(m, false);
     std::string s = m.Bytes();
-    const std::string name = Path("Name") + "\x06\x05" "admin";
+    const std::string name = Path("Name") + "\x06\x05"
+                                            "admin";
     const std::size_t at = s.find(name);
     ASSERT_NE(at, std::string::npos);
-    s.insert(at + name.size(), Path("Pwd") + "\x06\x04" "1234");
+    s.insert(at + name.size(), Path("Pwd") + "\x06\x04"
+                                             "1234");
     TMemoryStream old(s);
     TQuendraConfig d;
     d.LoadFromStream(old, false);

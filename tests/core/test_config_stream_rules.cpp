@@ -20,11 +20,12 @@ std::string ValueAfter(const std::string& stream, std::string_view path, std::si
 {
     const std::string entry = Path(path);
     const std::size_t at = stream.find(entry);
-    if (at == std::string::npos) return {};
+    if (at == std::string::npos)
+        return {};
     return stream.substr(at + entry.size(), count);
 }
 
-}  // namespace
+} // namespace
 
 TEST(ConfigStreamRules, SettingsAwayFromTheirDefaultsTakeTheirTags)
 {
@@ -37,7 +38,7 @@ TEST(ConfigStreamRules, SettingsAwayFromTheirDefaultsTakeTheirTags)
         std::function<void(TQuendraConfig&)> set;
         std::string expected;
     } const cases[] = {
-        {"WeightFlag", [](TQuendraConfig& c) { c.SetWeightFlag(200); }, Bytes({3, 0xC8, 0x00})},  // a byte above 127
+        {"WeightFlag", [](TQuendraConfig& c) { c.SetWeightFlag(200); }, Bytes({3, 0xC8, 0x00})}, // a byte above 127
         {"Qty", [](TQuendraConfig& c) { c.SetQty(127); }, Bytes({2, 0x7F})},
         {"LabelFmt", [](TQuendraConfig& c) { c.SetLabelFmt(0); }, Bytes({2, 0x00})},
         {"F1", [](TQuendraConfig& c) { c.SetF1('9'); }, Bytes({6, 1, '9'})},
@@ -54,11 +55,9 @@ TEST(ConfigStreamRules, SettingsAwayFromTheirDefaultsTakeTheirTags)
         {"PluDownErrCount", [](TQuendraConfig& c) { c.SetPluDownErrCount(-129); }, Bytes({3, 0x7F, 0xFF})},
         {"CurRVer", [](TQuendraConfig& c) { c.SetCurRVer(60000); }, Bytes({4, 0x60, 0xEA, 0x00, 0x00})},
         // 1.5: exponent 0x3FFF, mantissa 0xC000000000000000.
-        {"MinRVer", [](TQuendraConfig& c) { c.SetMinRVer(1.5); },
-         Bytes({5, 0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x3F})},
+        {"MinRVer", [](TQuendraConfig& c) { c.SetMinRVer(1.5); }, Bytes({5, 0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x3F})},
         // -2: sign and exponent 0xC000, mantissa 0x8000000000000000.
-        {"MaxRVer", [](TQuendraConfig& c) { c.SetMaxRVer(-2); },
-         Bytes({5, 0, 0, 0, 0, 0, 0, 0, 0x80, 0x00, 0xC0})},
+        {"MaxRVer", [](TQuendraConfig& c) { c.SetMaxRVer(-2); }, Bytes({5, 0, 0, 0, 0, 0, 0, 0, 0x80, 0x00, 0xC0})},
         {"LocalIPBase", [](TQuendraConfig& c) { c.SetLocalIPBase("127.0.0."); },
          Bytes({6, 8, '1', '2', '7', '.', '0', '.', '0', '.'})},
         {"TLDFileName", [](TQuendraConfig& c) { c.SetTLDFileName(std::string(256, 'a')); },
@@ -71,8 +70,7 @@ TEST(ConfigStreamRules, SettingsAwayFromTheirDefaultsTakeTheirTags)
          Bytes({1, 6, 4, 0xB5, 0xA5, 0xBC, 0xDB, 0})},
         {"ImportSetting.BM.Sequence", [](TQuendraConfig& c) { c.ImportSetting()->BM()->SetSequence(0); },
          Bytes({2, 0})},
-        {"ImportSetting.BM.Enabled", [](TQuendraConfig& c) { c.ImportSetting()->BM()->SetEnabled(true); },
-         Bytes({9})},
+        {"ImportSetting.BM.Enabled", [](TQuendraConfig& c) { c.ImportSetting()->BM()->SetEnabled(true); }, Bytes({9})},
         {"ImportSetting.EnableTraceCode.Width",
          [](TQuendraConfig& c) { c.ImportSetting()->EnableTraceCode()->SetWidth(1000); }, Bytes({3, 0xE8, 0x03})},
         {"ImportSetting.PriceM100", [](TQuendraConfig& c) { c.ImportSetting()->SetPriceM100(true); }, Bytes({9})},
@@ -84,8 +82,7 @@ TEST(ConfigStreamRules, SettingsAwayFromTheirDefaultsTakeTheirTags)
              scale->PresetKeys()->Layer2()->Add()->SetPrice(Currency::FromString("4.35"));
          },
          Bytes({16, 0xEC, 0xA9, 0, 0, 0, 0, 0, 0})},
-        {"ScaleID",
-         [](TQuendraConfig& c) { c.ScalePresets()->Add()->SetScaleID(254); }, Bytes({3, 0xFE, 0x00})},
+        {"ScaleID", [](TQuendraConfig& c) { c.ScalePresets()->Add()->SetScaleID(254); }, Bytes({3, 0xFE, 0x00})},
     };
     for (const Case& row : cases) {
         TQuendraConfig fresh;

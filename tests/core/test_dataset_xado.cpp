@@ -54,17 +54,33 @@ TEST(XADODataSet, CloneCarriesTheFilterOfItsKind)
     } cases[] = {
         {"no filter of its own", [](TXADODataSet&) {}, 0, {1, 2, 3, 4, 5, 6}},
         {"filter text", [](TXADODataSet& d) { d.SetFilterText("DPTID = 1"); }, 1, {1, 3, 5}},
-        {"three bookmarks give the same three records", [&](TXADODataSet& d) { d.FilterOnBookmarks(three); }, 2, {2, 4, 5}},
+        {"three bookmarks give the same three records",
+         [&](TXADODataSet& d) { d.FilterOnBookmarks(three); },
+         2,
+         {2, 4, 5}},
         {"filter text cleared through SetFilterText: unfiltered",
-         [](TXADODataSet& d) { d.SetFilterText("DPTID = 2"); d.SetFilterText(""); }, 1, {1, 2, 3, 4, 5, 6}},
+         [](TXADODataSet& d) {
+             d.SetFilterText("DPTID = 2");
+             d.SetFilterText("");
+         },
+         1,
+         {1, 2, 3, 4, 5, 6}},
         {"ClearFilter after a bookmark filter shows every row",
-         [&](TXADODataSet& d) { d.FilterOnBookmarks(three); d.ClearFilter(); }, 0, {1, 2, 3, 4, 5, 6}},
-        {"bookmark list from a string list", [&](TXADODataSet& d) {
+         [&](TXADODataSet& d) {
+             d.FilterOnBookmarks(three);
+             d.ClearFilter();
+         },
+         0,
+         {1, 2, 3, 4, 5, 6}},
+        {"bookmark list from a string list",
+         [&](TXADODataSet& d) {
              TStringList l;
              l.Add(three[0]);
              d.FilterOnBookmarkList(&l);
-             d.FilterOnBookmarkList(nullptr);  // a missing list does nothing
-         }, 2, {2}},
+             d.FilterOnBookmarkList(nullptr); // a missing list does nothing
+         },
+         2,
+         {2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Source);
@@ -95,7 +111,7 @@ TEST(XADODataSet, CloneIntoAnotherClassIsRefusedAndLeavesTheTargetAlone)
     EXPECT_EQ(other.FieldCount(), 1);
     TXADODataSet target;
     EXPECT_EQ(ds->CloneTo(target, false), &target);
-    EXPECT_TRUE(target.CanModify());  // a writable clone keeps its edits to itself
+    EXPECT_TRUE(target.CanModify()); // a writable clone keeps its edits to itself
     target.Edit();
     target.FieldByName("PLU").SetAsInteger(99);
     target.Post();
@@ -122,9 +138,9 @@ TEST(XADODataSet, NarrowedCloneHoldsExactlyTheRowsOfEachFilterInTurn)
 {
     // The PLU workers' filter step: department filter, then change stamp,
     // each narrowing the rows the previous one kept.
-    auto source = MakeCommodityDataSet({{11, 1, 50100}, {12, 1, 50124}, {21, 2, 50200}, {31, 3, 50123},
-                                        {32, 3, 50500}, {13, 1, 50130}});
-    source->SetFilterText("PLU < 30");  // the window's own filter is carried, then replaced
+    auto source = MakeCommodityDataSet(
+        {{11, 1, 50100}, {12, 1, 50124}, {21, 2, 50200}, {31, 3, 50123}, {32, 3, 50500}, {13, 1, 50130}});
+    source->SetFilterText("PLU < 30"); // the window's own filter is carried, then replaced
     auto clone = source->Clone();
     EXPECT_EQ(Plus(*clone), (std::vector<std::int64_t>{11, 12, 21, 13}));
     std::string bookmark12 = CommodityBookmark(*source, 12);
@@ -137,7 +153,7 @@ TEST(XADODataSet, NarrowedCloneHoldsExactlyTheRowsOfEachFilterInTurn)
     clone->SetFilterText("RVER > 50123");
     clone->NarrowToView();
     EXPECT_EQ(Plus(*clone), (std::vector<std::int64_t>{12, 32, 13}));
-    clone->SetFiltered(false);  // nothing beyond the narrowed rows comes back
+    clone->SetFiltered(false); // nothing beyond the narrowed rows comes back
     EXPECT_EQ(Plus(*clone), (std::vector<std::int64_t>{12, 32, 13}));
     EXPECT_FALSE(clone->CanModify());
 
@@ -162,7 +178,7 @@ TEST(XADODataSet, FilterTextOnADetailDataSetIsRefused)
     auto detail = Commodities();
     detail->SetMasterSource(&source);
     detail->SetMasterFields("DPTID");
-    EXPECT_EQ(Plus(*detail), (std::vector<std::int64_t>{1, 3, 5}));  // master on PLU 1, department 1
+    EXPECT_EQ(Plus(*detail), (std::vector<std::int64_t>{1, 3, 5})); // master on PLU 1, department 1
     try {
         detail->SetFilterText("PLU = 1");
         ADD_FAILURE() << "accepted";
@@ -170,7 +186,7 @@ TEST(XADODataSet, FilterTextOnADetailDataSetIsRefused)
         EXPECT_EQ(e.Message(), "不能在有“主－从”关系的明细表上执行此操作。");
     }
     EXPECT_NO_THROW(detail->SetFilterText(""));
-    master->Next();  // department 2: a master change also resets the filter state
+    master->Next(); // department 2: a master change also resets the filter state
     EXPECT_EQ(Plus(*detail), (std::vector<std::int64_t>{2, 6}));
     EXPECT_EQ(detail->FilterState(), 0);
 }
@@ -192,13 +208,13 @@ TEST(XADODataSet, OpeningStartsFromTheBaseCommandTextKeepingParametersByPosition
     ds.Close();
     ds.SetPlatformCommandText("select * from T where PLU > :LOW order by PLU");
     ds.Parameters().ParamByName("LOW").SetAsInteger(2);
-    ds.Open();  // back to the base text, with the value 2 by position
+    ds.Open(); // back to the base text, with the value 2 by position
     EXPECT_EQ(ds.CommandText(), "select * from T where DPTID = :D order by PLU");
     EXPECT_EQ(Plus(ds), (std::vector<std::int64_t>{2, 5}));
 
     int own = 0;
     ds.OnFetchComplete = [&](TADODataSet&, const EADOError*, TEventStatus&) { ++own; };
-    ds.Requery();  // the fetch ends with the cursor on record 1: the own event stays silent
+    ds.Requery(); // the fetch ends with the cursor on record 1: the own event stays silent
     EXPECT_EQ(own, 0);
     ds.Last();
     TEventStatus status = TEventStatus::esOK;

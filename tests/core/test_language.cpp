@@ -33,7 +33,7 @@ class TPlain : public TComponent {
     PUBLISHED_CLASS(TPlain, TComponent)
 public:
     using TComponent::TComponent;
-    std::int32_t Caption = 0;  // not a string property
+    std::int32_t Caption = 0; // not a string property
 };
 
 class Language : public ::testing::Test {
@@ -45,7 +45,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 const TClassInfo& TLabelled::StaticClassInfo()
 {
@@ -74,7 +74,8 @@ TEST_F(Language, BothLanguagesFillEveryText)
         {&LanguageTexts.AutoPluDownTLD, "已经启用自动传送“托利多电子秤商品资料格式文件”到电子秤。下次执行时间为:",
          "Already started automatically transmit\"Toledo scale commodity material format document\"to scale。Next time is :"},
         {&LanguageTexts.MarkWeightCaption, "秤重", "Weighing"},
-        {&LanguageTexts.DeleteRecordsCaption, "删除当前选中的 [ %d ] 条记录吗？", "Delete the chosen [ %d ] items record？"},
+        {&LanguageTexts.DeleteRecordsCaption, "删除当前选中的 [ %d ] 条记录吗？",
+         "Delete the chosen [ %d ] items record？"},
         {&LanguageTexts.ComponentStatusAllPrint, "&7.全打印", "&7.Print"},
         {&LanguageTexts.FuncNotSupport, "此功能不被支持！", "Function not be supported."},
         {&LanguageTexts.UploadTranDataCaption, "正在采集交易数据", "Recieving tran data"},
@@ -83,9 +84,11 @@ TEST_F(Language, BothLanguagesFillEveryText)
         {&LanguageTexts.AutoDetectScaleCaption, "自动搜索电子秤", "Searching the scale automatically"},
     };
     LoadLanguage("English");
-    for (const auto& c : cases) EXPECT_EQ(*c.text, c.english) << c.chinese;
+    for (const auto& c : cases)
+        EXPECT_EQ(*c.text, c.english) << c.chinese;
     LoadLanguage("Chiness");
-    for (const auto& c : cases) EXPECT_EQ(*c.text, c.chinese) << c.english;
+    for (const auto& c : cases)
+        EXPECT_EQ(*c.text, c.chinese) << c.english;
 
     for (const char* name : {"Chiness", "English"}) {
         LoadLanguage(name);
@@ -111,7 +114,7 @@ TEST_F(Language, BuiltInTextsBeforeAnyFile)
     EXPECT_EQ(builtIn.FuncNotSupport, "功能不被支持！");
     EXPECT_EQ(builtIn.UploadTranDataCaption, "正在采集交易数据...");
     EXPECT_NE(builtIn.ImportErrorCaption.find("[秤码]"), std::string::npos);
-    LoadLanguage("chiness");  // names are matched without regard to case
+    LoadLanguage("chiness"); // names are matched without regard to case
     EXPECT_EQ(LanguageTexts.InputFileCaption, "请输入文件号(10进制):");
 }
 
@@ -188,7 +191,8 @@ TEST_F(Language, TranslatesASmallComponentTree)
         {&empty->Caption, "", "an empty text stays empty"},
         {&keep->Caption, "保留", "an empty file value leaves the text"},
     };
-    for (const auto& c : cases) EXPECT_EQ(*c.value, c.expected) << c.why;
+    for (const auto& c : cases)
+        EXPECT_EQ(*c.value, c.expected) << c.why;
     EXPECT_EQ(plain->Caption, 5);
 }
 

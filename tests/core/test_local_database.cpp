@@ -47,7 +47,8 @@ TEST(LocalDatabaseTemplate, WrittenFromTheResourceItOpensEmptyWithTheSchema)
         CopyResourceToStream("maindata", out);
     }
     TADOConnection fromTemplate;
-    fromTemplate.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file + ";Persist Security Info=False");
+    fromTemplate.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file +
+                                     ";Persist Security Info=False");
 
     // The same schema made afresh from its text.
     TADOConnection fresh;
@@ -67,8 +68,9 @@ TEST(LocalDatabaseTemplate, WrittenFromTheResourceItOpensEmptyWithTheSchema)
         EXPECT_EQ(columns, Rows(fresh, std::string("PRAGMA table_info(") + t + ")"))
             << "resources/db/maindata.mdb is stale: run resources/db/regenerate_template.py";
     }
-    EXPECT_EQ(Rows(fromTemplate, "select name from sqlite_master where type = 'index' and sql is not null order by name"),
-              (std::vector<std::string>{"IDX_BAS_PLU_MAIN_DPTID", "IDX_BAS_PLU_MAIN_PLU"}));
+    EXPECT_EQ(
+        Rows(fromTemplate, "select name from sqlite_master where type = 'index' and sql is not null order by name"),
+        (std::vector<std::string>{"IDX_BAS_PLU_MAIN_DPTID", "IDX_BAS_PLU_MAIN_PLU"}));
     EXPECT_EQ(Rows(fromTemplate, "PRAGMA table_info(BAS_PLU_MAIN)").size(), 33u);
 
     TADODataSet plu;

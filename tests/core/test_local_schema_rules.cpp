@@ -31,7 +31,7 @@ struct TemplateFile {
 struct Column {
     const char* Name;
     TFieldType Type;
-    int Size;  // text columns: the most characters
+    int Size; // text columns: the most characters
 };
 
 void ExpectColumns(TADOConnection& connection, const std::string& table, const std::vector<Column>& expected)
@@ -46,7 +46,7 @@ void ExpectColumns(TADOConnection& connection, const std::string& table, const s
         const Column& c = expected[static_cast<std::size_t>(i)];
         const TFieldDef& def = ds.FieldDefs()[i];
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(def.Name, c.Name);  // table order
+        EXPECT_EQ(def.Name, c.Name); // table order
         EXPECT_EQ(def.DataType, c.Type) << FieldTypeName(def.DataType);
         if (c.Size > 0) {
             EXPECT_EQ(def.Size, c.Size);
@@ -64,24 +64,41 @@ TEST(LocalSchemaRules, ColumnsHaveTheTypesOfTheCommodityScaleAndDepartmentTables
     using T = TFieldType;
     // Column by column from the table descriptions of the local database.
     ExpectColumns(connection, "BAS_PLU_MAIN",
-                  {{"DPTID", T::ftSmallint, 0},      {"PLU", T::ftInteger, 0},
-                   {"PLUNAME", T::ftString, 255},    {"SLPRC", T::ftCurrency, 0},
-                   {"CSPRC", T::ftCurrency, 0},      {"PLUNO", T::ftString, 10},
-                   {"F1F2", T::ftString, 2},         {"BCD", T::ftString, 20},
-                   {"MARK", T::ftByte, 0},           {"IS_OPENPRC", T::ftBoolean, 0},
-                   {"PACK", T::ftByte, 0},           {"ADDR", T::ftByte, 0},
-                   {"TRACE", T::ftSmallint, 0},      {"BCDFMT", T::ftByte, 0},
-                   {"BCDTYP", T::ftByte, 0},         {"SDAY", T::ftSmallint, 0},
-                   {"STIM", T::ftSmallint, 0},       {"VDAY", T::ftSmallint, 0},
-                   {"PDAY", T::ftByte, 0},           {"PTIM", T::ftSmallint, 0},
-                   {"TARE", T::ftInteger, 0},        {"INGRE", T::ftString, 255},
-                   {"DSC", T::ftString, 255},        {"IS_PRINT_SDAT", T::ftBoolean, 0},
-                   {"IS_PRINT_STIM", T::ftBoolean, 0}, {"IS_PRINT_PDAT", T::ftBoolean, 0},
-                   {"IS_PRINT_PTIM", T::ftBoolean, 0}, {"IS_PRINT_VDAT", T::ftBoolean, 0},
-                   {"IS_PRINT_TRACE", T::ftBoolean, 0}, {"LFMT", T::ftByte, 0},
-                   {"LFMT2", T::ftByte, 0},          {"RVER", T::ftFloat, 0},
+                  {{"DPTID", T::ftSmallint, 0},
+                   {"PLU", T::ftInteger, 0},
+                   {"PLUNAME", T::ftString, 255},
+                   {"SLPRC", T::ftCurrency, 0},
+                   {"CSPRC", T::ftCurrency, 0},
+                   {"PLUNO", T::ftString, 10},
+                   {"F1F2", T::ftString, 2},
+                   {"BCD", T::ftString, 20},
+                   {"MARK", T::ftByte, 0},
+                   {"IS_OPENPRC", T::ftBoolean, 0},
+                   {"PACK", T::ftByte, 0},
+                   {"ADDR", T::ftByte, 0},
+                   {"TRACE", T::ftSmallint, 0},
+                   {"BCDFMT", T::ftByte, 0},
+                   {"BCDTYP", T::ftByte, 0},
+                   {"SDAY", T::ftSmallint, 0},
+                   {"STIM", T::ftSmallint, 0},
+                   {"VDAY", T::ftSmallint, 0},
+                   {"PDAY", T::ftByte, 0},
+                   {"PTIM", T::ftSmallint, 0},
+                   {"TARE", T::ftInteger, 0},
+                   {"INGRE", T::ftString, 255},
+                   {"DSC", T::ftString, 255},
+                   {"IS_PRINT_SDAT", T::ftBoolean, 0},
+                   {"IS_PRINT_STIM", T::ftBoolean, 0},
+                   {"IS_PRINT_PDAT", T::ftBoolean, 0},
+                   {"IS_PRINT_PTIM", T::ftBoolean, 0},
+                   {"IS_PRINT_VDAT", T::ftBoolean, 0},
+                   {"IS_PRINT_TRACE", T::ftBoolean, 0},
+                   {"LFMT", T::ftByte, 0},
+                   {"LFMT2", T::ftByte, 0},
+                   {"RVER", T::ftFloat, 0},
                    {"ID", T::ftAutoInc, 0}});
-    ExpectColumns(connection, "BAS_PORT_ADDR", {{"PORT", T::ftByte, 0}, {"ADDR", T::ftString, 50}, {"DSC", T::ftString, 50}});
+    ExpectColumns(connection, "BAS_PORT_ADDR",
+                  {{"PORT", T::ftByte, 0}, {"ADDR", T::ftString, 50}, {"DSC", T::ftString, 50}});
     ExpectColumns(connection, "BAS_DPT_PORT", {{"DPTID", T::ftSmallint, 0}, {"PORT", T::ftByte, 0}});
 }
 
@@ -145,7 +162,7 @@ TEST(LocalSchemaRules, SharedConnectionTakesItsProviderWhenTheStringNamesNone)
 TEST(LocalSchemaRules, MasterFieldsAloneMakeADetailThatRefusesAFilterText)
 {
     auto ds = MakeCommodityDataSet({CommodityRow(1, 1), CommodityRow(2, 2)});
-    ds->SetMasterFields("DPTID");  // no master linked yet
+    ds->SetMasterFields("DPTID"); // no master linked yet
     try {
         ds->SetFilterText("PLU = 1");
         ADD_FAILURE() << "accepted";

@@ -88,9 +88,9 @@ TEST(PLUDownload, PartialDownloadsRefuseOldScales)
         TStringList bookmarks{CommodityBookmark(*data, 12)};
         TPLUDownloadParam param{data.get(), 50123, &bookmarks};
         TDownloadThread* worker =
-            kind == 0 ? static_cast<TDownloadThread*>(
-                            new TDownloadPLUSelectedThread(scale.Host(), scale.Port(), &Depts13, TThreadParam(&param)))
-                      : new TDownloadPLUIncThread(scale.Host(), scale.Port(), &Depts13, TThreadParam(&param));
+            kind == 0 ? static_cast<TDownloadThread*>(new TDownloadPLUSelectedThread(scale.Host(), scale.Port(),
+                                                                                     &Depts13, TThreadParam(&param))) :
+                        new TDownloadPLUIncThread(scale.Host(), scale.Port(), &Depts13, TThreadParam(&param));
         WorkerRecorder rec;
         ASSERT_TRUE(rec.Run(worker));
         EXPECT_EQ(rec.Errors(), std::vector<std::string>{LanguageTexts.FuncNotSupport});
@@ -130,7 +130,7 @@ TEST(PLUDownload, VersionReadGivesUpAfterTheAttemptLimit)
     TPLUDownloadParam param{data.get(), 0, nullptr};
     WorkerRecorder rec;
     ASSERT_TRUE(rec.Run(new TDownloadPLUAllThread(scale.Host(), scale.Port(), &Depts13, TThreadParam(&param))));
-    EXPECT_EQ(rec.Errors().size(), 2u);  // PluDownErrCount 2: two attempts, each reported once
+    EXPECT_EQ(rec.Errors().size(), 2u); // PluDownErrCount 2: two attempts, each reported once
     EXPECT_EQ(rec.Count(WorkerEventKind::Start), 0);
     EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdClearFile) + RequestCount(scale.Sim(), ScaleCmdWriteRecord), 0);
     EXPECT_EQ(rec.Count(WorkerEventKind::Terminate), 1);
@@ -154,9 +154,9 @@ TEST(PLUDownload, FilterTexts)
         const char* dept;
         const char* version;
     } const cases[] = {
-        {{"3", "1"}, 50123, "DPTID = 1 or DPTID = 3", "RVER > 50123"},  // sorted list
+        {{"3", "1"}, 50123, "DPTID = 1 or DPTID = 3", "RVER > 50123"}, // sorted list
         {{}, 0, "", "RVER > 0"},
-        {{"7"}, 50123.4, "DPTID = 7", "RVER > 50123"},                 // no decimals
+        {{"7"}, 50123.4, "DPTID = 7", "RVER > 50123"}, // no decimals
     };
     for (const auto& c : cases) {
         TPLUDownloadParam param{data.get(), c.fromRVer, nullptr};
@@ -224,7 +224,7 @@ TEST(PLUDownload, SelectedRowsAfterFiltering)
         bookmarks->Add(CommodityBookmark(*data, plu));
     TPLUDownloadParam param{data.get(), 0, bookmarks.get()};
     auto* worker = new TDownloadPLUSelectedThread(scale.Host(), scale.Port(), &Depts13, TThreadParam(&param));
-    bookmarks.reset();  // the worker has its own copy
+    bookmarks.reset(); // the worker has its own copy
     WorkerRecorder rec;
     ASSERT_TRUE(rec.Run(worker));
     EXPECT_TRUE(rec.Errors().empty());
@@ -268,7 +268,7 @@ TEST(PLUDownload, TerminateAfterTenOfHundredRows)
     ASSERT_TRUE(rec.Run(new TDownloadPLUAllThread(scale.Host(), scale.Port(), &depts, TThreadParam(&param))));
     EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdWriteRecord), 10);
     EXPECT_EQ(rec.Progress().back(), 10);
-    EXPECT_EQ(rec.Count(WorkerEventKind::Start), 1);  // no further attempt
+    EXPECT_EQ(rec.Count(WorkerEventKind::Start), 1); // no further attempt
 }
 
 TEST(PLUDownload, ProgressAndKeys)
@@ -277,8 +277,10 @@ TEST(PLUDownload, ProgressAndKeys)
     SimulatedScale scale(137);
     scale.Sim().PutRecord(ScaleFileVersion, MakeVersionRecord(100832));
     // PLU 1234567 goes out as scale code 234567.
-    auto data = MakeCommodityDataSet({{1234567, 1, 50001, "A", "1.00"}, {5, 1, 50001, "B", "2.00"},
-                                      {6, 1, 50001, "C", "3.00"}, {7, 1, 50001, "D", "4.00"}});
+    auto data = MakeCommodityDataSet({{1234567, 1, 50001, "A", "1.00"},
+                                      {5, 1, 50001, "B", "2.00"},
+                                      {6, 1, 50001, "C", "3.00"},
+                                      {7, 1, 50001, "D", "4.00"}});
     TPLUDownloadParam param{data.get(), 0, nullptr};
     const TStringList depts{"1"};
     WorkerRecorder rec;
@@ -315,13 +317,14 @@ TEST(PLUDownload, ClashingScaleCodesAreReportedWithBothNumbers)
     TestConfig config;
     SimulatedScale scale(138);
     scale.Sim().PutRecord(ScaleFileVersion, MakeVersionRecord(100832));
-    auto data = MakeCommodityDataSet({{234567, 1, 50001, "A", "1.00"}, {8, 1, 50001, "B", "1.00"},
-                                      {1234567, 1, 50001, "C", "1.00"}});
+    auto data = MakeCommodityDataSet(
+        {{234567, 1, 50001, "A", "1.00"}, {8, 1, 50001, "B", "1.00"}, {1234567, 1, 50001, "C", "1.00"}});
     TPLUDownloadParam param{data.get(), 0, nullptr};
     const TStringList depts{"1"};
     WorkerRecorder rec;
     ASSERT_TRUE(rec.Run(new TDownloadPLUAllThread(scale.Host(), scale.Port(), &depts, TThreadParam(&param))));
-    EXPECT_EQ(rec.Errors(), std::vector<std::string>{"PLU 234567 and PLU 1234567 would both be sent as scale code 234567"});
+    EXPECT_EQ(rec.Errors(),
+              std::vector<std::string>{"PLU 234567 and PLU 1234567 would both be sent as scale code 234567"});
     EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdWriteRecord) + RequestCount(scale.Sim(), ScaleCmdClearFile), 0);
 }
 

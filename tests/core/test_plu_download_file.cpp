@@ -105,7 +105,7 @@ TEST(PLUDownloadFile, ToledoFileOfTheScalesDepartments)
     auto* worker = new TDownloadPLUFileTLDThread(scale.Host(), scale.Port(), &depts,
                                                  TThreadParam(TestDataPath("toledo_plu_small.txt")));
     EXPECT_EQ(worker->GetCaption(), LanguageTexts.DownloadPLUFileTLDThreadCaption);
-    config->SetLabelFmt(11);  // copied when the worker was made
+    config->SetLabelFmt(11); // copied when the worker was made
     WorkerRecorder rec;
     ASSERT_TRUE(rec.Run(worker));
     EXPECT_TRUE(rec.Errors().empty());
@@ -114,7 +114,7 @@ TEST(PLUDownloadFile, ToledoFileOfTheScalesDepartments)
     // 1004 has 13 fields, 1005's department is the text 01.
     struct Expect {
         std::uint32_t key;
-        std::uint32_t price;  // hundredths, hand converted
+        std::uint32_t price; // hundredths, hand converted
         int dptid;
     } const expected[] = {{1001, 2140, 1}, {1002, 850, 3}, {1006, 29, 1}};
     ASSERT_EQ(writes.size(), std::size(expected));

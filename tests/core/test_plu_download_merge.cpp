@@ -120,7 +120,7 @@ TEST(PLUDownloadMerge, FailedFetchesCountAgainstTheAttemptLimit)
     };
     ASSERT_TRUE(rec.Run(new TDownloadPLUMergeThread(scale.Host(), scale.Port(), &depts, TThreadParam(&param))));
     EXPECT_EQ(rec.Errors().size(), 2u);
-    EXPECT_EQ(rec.Count(WorkerEventKind::Start), 0);  // the send attempts never start
+    EXPECT_EQ(rec.Count(WorkerEventKind::Start), 0); // the send attempts never start
     EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdWriteRecord) + RequestCount(scale.Sim(), ScaleCmdClearFile), 0);
 }
 

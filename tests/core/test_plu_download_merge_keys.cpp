@@ -39,7 +39,9 @@ TEST(PLUDownloadMergeKeys, LocalPLUAboveSixDigitsAndItsScaleRecordAreBothSent)
         if (r.command != ScaleCmdWriteRecord)
             continue;
         keys.push_back(r.key);
-        const auto b = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<std::uint8_t>(r.record[i])); };
+        const auto b = [&](std::size_t i) {
+            return static_cast<std::uint32_t>(static_cast<std::uint8_t>(r.record[i]));
+        };
         prices.push_back(b(12) | b(13) << 8 | b(14) << 16 | b(15) << 24);
     }
     // The local row (1234567 mod 1000000), then the scale's row appended by the merge.

@@ -35,9 +35,23 @@ std::unique_ptr<TXADODataSet> FirstCommodity()
 {
     auto ds = MakeCommodityDataSet({CommodityRow{1234567, 3, 50001, "", "8.99", 0}});
     ds->Edit();
-    SetRow(*ds, {{"LFMT", "17"}, {"LFMT2", "2"}, {"BCDFMT", "0"}, {"ADDR", "5"}, {"TARE", "25"}, {"PACK", "0"},
-                 {"SDAY", "1"}, {"STIM", "2"}, {"VDAY", "7"}, {"PDAY", "4"}, {"PTIM", "9"}, {"CSPRC", "0.019"},
-                 {"TRACE", "300"}, {"F1F2", "24"}, {"PLUNO", "100001"}, {"BCDTYP", "1"}, {"IS_PRINT_SDAT", "True"},
+    SetRow(*ds, {{"LFMT", "17"},
+                 {"LFMT2", "2"},
+                 {"BCDFMT", "0"},
+                 {"ADDR", "5"},
+                 {"TARE", "25"},
+                 {"PACK", "0"},
+                 {"SDAY", "1"},
+                 {"STIM", "2"},
+                 {"VDAY", "7"},
+                 {"PDAY", "4"},
+                 {"PTIM", "9"},
+                 {"CSPRC", "0.019"},
+                 {"TRACE", "300"},
+                 {"F1F2", "24"},
+                 {"PLUNO", "100001"},
+                 {"BCDTYP", "1"},
+                 {"IS_PRINT_SDAT", "True"},
                  {"IS_OPENPRC", "True"}});
     ds->Post();
     return ds;
@@ -47,9 +61,29 @@ std::unique_ptr<TXADODataSet> FirstCommodity()
 // price 899, LFMT 17, LFMT2 2, BCDFMT 0, ADDR 5, TARE 25, PACK 0 sent as 1,
 // DPTID 3, SDAY 1, STIM 2, VDAY 7, PDAY 4, PTIM 9, cost 0.019 -> 1, TRACE 300,
 // no texts, barcode 24 / 100001 mod 100000 = 1 / weight type 0x00, 3 x FFFF.
-const char* const FirstRecordHex =
-    "47940300" "4000" "010410000000" "83030000" "11" "02" "00" "05" "1900" "0100" "0300" "0100" "0200" "0700"
-    "0400" "0900" "01000000" "2C01" "0000" "0000" "0000" "18010000000000000000" "FFFFFFFFFFFF";
+const char* const FirstRecordHex = "47940300"
+                                   "4000"
+                                   "010410000000"
+                                   "83030000"
+                                   "11"
+                                   "02"
+                                   "00"
+                                   "05"
+                                   "1900"
+                                   "0100"
+                                   "0300"
+                                   "0100"
+                                   "0200"
+                                   "0700"
+                                   "0400"
+                                   "0900"
+                                   "01000000"
+                                   "2C01"
+                                   "0000"
+                                   "0000"
+                                   "0000"
+                                   "18010000000000000000"
+                                   "FFFFFFFFFFFF";
 
 // An ordinary barcode commodity (MARK 2) with a name of 98 characters, font 3:
 // encoded name FF 03 + 98 bytes = 100 bytes, length word 102, text area
@@ -57,9 +91,31 @@ const char* const FirstRecordHex =
 std::string SecondRecordBytes()
 {
     std::string name(98, 'A');
-    return FromHex("2A000000" "AC00" "000000000000" "E8030000" "01" "00" "02" "00" "0000" "0100" "0100" "0000"
-                   "0000" "0000" "0000" "0000" "00000000" "0000" "6600" "0000" "0000" "45393000851A00000000"
-                   "FFFFFFFFFFFF" "00000000" "FF03") +
+    return FromHex("2A000000"
+                   "AC00"
+                   "000000000000"
+                   "E8030000"
+                   "01"
+                   "00"
+                   "02"
+                   "00"
+                   "0000"
+                   "0100"
+                   "0100"
+                   "0000"
+                   "0000"
+                   "0000"
+                   "0000"
+                   "0000"
+                   "00000000"
+                   "0000"
+                   "6600"
+                   "0000"
+                   "0000"
+                   "45393000851A00000000"
+                   "FFFFFFFFFFFF"
+                   "00000000"
+                   "FF03") +
            name.substr(0, 58) + FromHex("00000000") + name.substr(58);
 }
 
@@ -90,15 +146,16 @@ TEST(PLURecord, BarcodeFieldForEachNatureAndLayout)
         const char* Source;
         int Mark, Bcdtyp, Bcdfmt;
         const char *F1F2, *Pluno, *Bcd;
-        const char* Field;  // 10 bytes, hand computed
+        const char* Field; // 10 bytes, hand computed
     } cases[] = {
-        {"MARK 2, 13 digits: 69 / 012345 / 6789, check digit dropped, no type byte", 2, 1, 5, "24", "1", "6901234567892",
-         "45393000851A00000000"},
+        {"MARK 2, 13 digits: 69 / 012345 / 6789, check digit dropped, no type byte", 2, 1, 5, "24", "1",
+         "6901234567892", "45393000851A00000000"},
         {"MARK 2 with 2 characters: all zero", 2, 1, 0, "24", "1", "69", "00000000000000000000"},
         {"MARK 2 with 5 characters: 69 / 012 / nothing", 2, 1, 0, "", "", "69012", "450C0000000000000000"},
         {"layout 0 (2 flag, 5 code digits): 24 / 100001 mod 100000 / weight", 0, 1, 0, "24", "100001", "",
          "18010000000000000000"},
-        {"layout 1 (1 flag digit): F1F2 27 gives 7; 123456 / quantity", 1, 2, 1, "27", "123456", "", "0740E201000000000010"},
+        {"layout 1 (1 flag digit): F1F2 27 gives 7; 123456 / quantity", 1, 2, 1, "27", "123456", "",
+         "0740E201000000000010"},
         {"layout 2: 123 padded 0000000123 -> 0 / 123, amount", 0, 0, 2, "21", "123", "", "150000007B0000000020"},
         {"layout 2: 120034 padded 0000120034 -> 12 / 34; F1F2 of one character gives 0; type 5 -> 0x20", 0, 5, 2, "2",
          "120034", "", "000C0000220000000020"},
@@ -129,14 +186,28 @@ TEST(PLURecord, DecodingAppendsRowsFromHandCheckedBytes)
         const char* First;
         const char* Second;
     } expects[] = {
-        {"PLU", "234567", "42"},        {"MARK", "0", "1"},            // MARK 2 reads back as 1
-        {"SLPRC", "8.99", "10"},        {"CSPRC", "0.01", "0"},        {"LFMT", "17", "1"},
-        {"LFMT2", "2", "0"},            {"BCDFMT", "0", "2"},          {"ADDR", "5", "0"},
-        {"TARE", "25", "0"},            {"PACK", "1", "1"},            {"DPTID", "3", "1"},
-        {"SDAY", "1", "0"},             {"VDAY", "7", "0"},            {"PDAY", "4", "0"},
-        {"PTIM", "9", "0"},             {"TRACE", "300", "0"},         {"F1F2", "24", "69"},
-        {"PLUNO", "1", "123456789"},    {"BCDTYP", "1", "1"},          {"IS_PRINT_SDAT", "True", "False"},
-        {"IS_OPENPRC", "True", "False"}, {"IS_PRINT_TRACE", "False", "False"},
+        {"PLU", "234567", "42"},
+        {"MARK", "0", "1"}, // MARK 2 reads back as 1
+        {"SLPRC", "8.99", "10"},
+        {"CSPRC", "0.01", "0"},
+        {"LFMT", "17", "1"},
+        {"LFMT2", "2", "0"},
+        {"BCDFMT", "0", "2"},
+        {"ADDR", "5", "0"},
+        {"TARE", "25", "0"},
+        {"PACK", "1", "1"},
+        {"DPTID", "3", "1"},
+        {"SDAY", "1", "0"},
+        {"VDAY", "7", "0"},
+        {"PDAY", "4", "0"},
+        {"PTIM", "9", "0"},
+        {"TRACE", "300", "0"},
+        {"F1F2", "24", "69"},
+        {"PLUNO", "1", "123456789"},
+        {"BCDTYP", "1", "1"},
+        {"IS_PRINT_SDAT", "True", "False"},
+        {"IS_OPENPRC", "True", "False"},
+        {"IS_PRINT_TRACE", "False", "False"},
     };
     for (const Expect& e : expects) {
         SCOPED_TRACE(e.Column);
@@ -152,7 +223,8 @@ TEST(PLURecord, DecodingAppendsRowsFromHandCheckedBytes)
 
 TEST(PLURecord, MergeUpdatesTheRowOfTheSamePluAndKeepsItsItemNumber)
 {
-    auto ds = MakeCommodityDataSet({CommodityRow{7, 1, 50001, "old", "1", 0}, CommodityRow{234567, 1, 50001, "keep", "1", 1}});
+    auto ds = MakeCommodityDataSet(
+        {CommodityRow{7, 1, 50001, "old", "1", 0}, CommodityRow{234567, 1, 50001, "keep", "1", 1}});
     ds->Last();
     ds->Edit();
     SetRow(*ds, {{"PLUNO", "777"}, {"INGRE", "salt"}});
@@ -167,7 +239,7 @@ TEST(PLURecord, MergeUpdatesTheRowOfTheSamePluAndKeepsItsItemNumber)
     ASSERT_TRUE(ds->Locate("PLU", TFieldValue::Integer(234567)));
     EXPECT_EQ(ds->FieldByName("PLUNO").AsString(), "777");
     EXPECT_EQ(ds->FieldByName("SLPRC").AsString(), "8.99");
-    EXPECT_EQ(ds->FieldByName("PLUNAME").AsString(), "keep");  // no texts in the record: texts untouched
+    EXPECT_EQ(ds->FieldByName("PLUNAME").AsString(), "keep"); // no texts in the record: texts untouched
     EXPECT_EQ(ds->FieldByName("INGRE").AsString(), "salt");
     EXPECT_EQ(ds->FieldByName("MARK").AsInteger(), 0);
 }
@@ -193,7 +265,7 @@ TEST(PLURecord, RoundTripKeepsPaddedItemNumbersAndTextLines)
         SetRow(*ds, {{"PLUNO", c.Pluno}, {"BCDFMT", c.Bcdfmt}, {"INGRE", c.Ingre}, {"DSC", "x"}});
         ds->Post();
         TMemoryStream stream;
-        BuildPLURecord(*ds, stream, 0, 0, 0);  // font 0: the font byte is a zero byte
+        BuildPLURecord(*ds, stream, 0, 0, 0); // font 0: the font byte is a zero byte
         auto back = MakeCommodityDataSet({});
         stream.SetPosition(0);
         ParsePLURecords(stream, *back, false);
@@ -213,11 +285,12 @@ TEST(PLURecord, DamagedStreamsAreRefusedNamingTheRecord)
         std::string Bytes;
         const char* Message;
     } cases[] = {
-        {"a length below the head would never advance",
-         good + FromHex("0100000000000000"), "PLU 数据第 2 条记录（位置 64）长度 0 不正确，其后的数据无法读取。"},
+        {"a length below the head would never advance", good + FromHex("0100000000000000"),
+         "PLU 数据第 2 条记录（位置 64）长度 0 不正确，其后的数据无法读取。"},
         {"a length running past the end", good + FromHex("02000000C800") + std::string(58, '\0'),
          "PLU 数据第 2 条记录（位置 64）长度 200 不正确，其后的数据无法读取。"},
-        {"a head cut short", good + FromHex("0300"), "PLU 数据第 2 条记录（位置 64）长度 2 不正确，其后的数据无法读取。"},
+        {"a head cut short", good + FromHex("0300"),
+         "PLU 数据第 2 条记录（位置 64）长度 2 不正确，其后的数据无法读取。"},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.Source);
@@ -229,7 +302,7 @@ TEST(PLURecord, DamagedStreamsAreRefusedNamingTheRecord)
         } catch (const EPLURecordError& e) {
             EXPECT_EQ(e.Message(), c.Message);
         }
-        EXPECT_EQ(ds->RecordCount(), 1);  // the rows before stay
+        EXPECT_EQ(ds->RecordCount(), 1); // the rows before stay
         EXPECT_EQ(ds->State(), TDataSetState::dsBrowse);
     }
 }

@@ -100,7 +100,7 @@ TEST(PLURecordOddValues, MergingAnOddRecordKeepsTheLocalRow)
 TEST(PLURecordOddValues, LongTextsAreCutAtTheColumnOnACharacterBoundary)
 {
     const std::string ascii(300, 'N');
-    std::string chinese;  // 300 characters, 600 GBK bytes
+    std::string chinese; // 300 characters, 600 GBK bytes
     for (int i = 0; i < 300; ++i)
         chinese += Utf8ToGbk("中");
     auto ds = MakeCommodityDataSet({});
@@ -123,7 +123,7 @@ TEST(PLURecordOddValues, PricesAreUnsignedHundredths)
         const char* Price;
     } const cases[] = {
         {0x7FFFFFFFu, "21474836.47"},
-        {0x80000000u, "21474836.48"},  // 2^31: no longer a negative price
+        {0x80000000u, "21474836.48"}, // 2^31: no longer a negative price
         {0xFFFFFFFFu, "42949672.95"},
     };
     for (const Case& c : cases) {
@@ -148,11 +148,7 @@ TEST(PLURecordOddValues, LineBreaksSettleAfterOneRoundTrip)
         const char* Name;
         const char* Back;
     } const cases[] = {
-        {"A;B", "A\r\nB"},
-        {"A\rB", "A\r\nB"},
-        {"A\nB", "A\r\nB"},
-        {"A\r\rB", "A\r\n\r\nB"},
-        {"A\r", "A"},
+        {"A;B", "A\r\nB"}, {"A\rB", "A\r\nB"}, {"A\nB", "A\r\nB"}, {"A\r\rB", "A\r\n\r\nB"}, {"A\r", "A"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -176,7 +176,7 @@ TEST_F(SalesCollectionTest, FailedDeleteDoesNotStoreTheSaleTwice)
     EXPECT_EQ(rec.Errors(), std::vector<std::string>{"Delete 51H Record Error: 15"});
     EXPECT_EQ(rec.Count(WorkerEventKind::Start), 2);
     EXPECT_EQ(rec.Count(WorkerEventKind::Finished), 1);
-    EXPECT_EQ(Rows(), 2);  // the first sale was stored by the failed attempt and found again
+    EXPECT_EQ(Rows(), 2); // the first sale was stored by the failed attempt and found again
     EXPECT_EQ(scale.Sim().RecordCount(ScaleFileSales), 0u);
     EXPECT_EQ(RequestKeys(scale.Sim(), ScaleCmdDeleteRecord),
               (std::vector<std::uint32_t>{KeyOf(7, 2), KeyOf(7, 2), KeyOf(7, 3)}));
@@ -193,7 +193,7 @@ TEST_F(SalesCollectionTest, RecordsThatCannotBeStoredStayAndDoNotBlockTheOthers)
     SalesRecordFields badItem = Counted(3, 1, 1);
     badItem.pluNo = {0x1A, 0, 0, 0, 0, 0, 0, 0};
     SalesRecordFields longItem = Counted(4, 1, 1);
-    longItem.pluNo = {0x00, 0x00, 0x00, 0x00, 0x40, 0, 0, 0};  // 4000000000: stored exactly
+    longItem.pluNo = {0x00, 0x00, 0x00, 0x00, 0x40, 0, 0, 0}; // 4000000000: stored exactly
     for (const auto& f : {shortOne, badDate, badItem, longItem, Weighed(5, 1)})
         scale.Sim().PutRecord(ScaleFileSales, MakeSalesRecord(f));
     WorkerRecorder rec;
@@ -224,7 +224,7 @@ TEST_F(SalesCollectionTest, NoDatabaseLeavesTheSalesOnTheScale)
     scale.Sim().PutRecord(ScaleFileSales, MakeSalesRecord(Weighed(7, 2)));
     WorkerRecorder rec;
     ASSERT_TRUE(rec.Run(new TUploadTranDataThread(scale.Host(), scale.Port(), nullptr, TThreadParam())));
-    EXPECT_EQ(rec.Errors().size(), 2u);  // two attempts
+    EXPECT_EQ(rec.Errors().size(), 2u); // two attempts
     EXPECT_EQ(rec.Count(WorkerEventKind::Finished), 0);
     EXPECT_TRUE(RequestKeys(scale.Sim(), ScaleCmdDeleteRecord).empty());
     EXPECT_EQ(scale.Sim().RecordCount(ScaleFileSales), 1u);

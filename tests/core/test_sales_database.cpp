@@ -64,7 +64,12 @@ public:
         EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
         return q;
     }
-    int Count() { auto q = Query("select count(*) from POS_SCALE"); q.next(); return q.value(0).toInt(); }
+    int Count()
+    {
+        auto q = Query("select count(*) from POS_SCALE");
+        q.next();
+        return q.value(0).toInt();
+    }
 
 private:
     QString FName;
@@ -105,9 +110,9 @@ TEST_F(SalesDatabaseTest, EmbeddedDefaultCreatesTheTableBesideTheProgram)
     while (q.next())
         columns.push_back(q.value(1).toString().toStdString());
     // The table's columns in their order.
-    const std::vector<std::string> expected{"UID", "HUID", "DAT", "SIGN", "PMID", "PORT", "PID",
-                                            "CID", "DUID", "PLU", "DPTID", "PLUNO", "PLUNAME", "QTY",
-                                            "PRC", "AMT", "DIS", "IS_DEL", "RVER"};
+    const std::vector<std::string> expected{"UID", "HUID", "DAT", "SIGN",   "PMID",  "PORT",    "PID",
+                                            "CID", "DUID", "PLU", "DPTID",  "PLUNO", "PLUNAME", "QTY",
+                                            "PRC", "AMT",  "DIS", "IS_DEL", "RVER"};
     EXPECT_EQ(columns, expected);
     auto idx = reader.Query("select name from sqlite_master where type = 'index' and name = 'IDX_DAT'");
     EXPECT_TRUE(idx.next());
@@ -233,7 +238,7 @@ TEST(SalesScripts, EmbeddedScripts)
     EXPECT_NE(createdb[1].find("N'@DBPath\\MAIN_Data.MDF'"), std::string::npos);
     EXPECT_NE(createdb[1].find("Chinese_PRC_CI_AS"), std::string::npos);
     EXPECT_EQ(createdb.back(), "use [@DBName]");
-    EXPECT_EQ(createdb.size(), 2u + 19u + 1u);  // drop, create, 19 options, use
+    EXPECT_EQ(createdb.size(), 2u + 19u + 1u); // drop, create, 19 options, use
     EXPECT_THROW(LoadSalesScript("no such script"), EDatabaseError);
 }
 
@@ -252,14 +257,15 @@ TEST(SalesSqlServerRoad, ConnectionStringAndStatement)
     // The statement as the ODBC engine receives it: positional markers, one
     // name per marker, every written column and the identity test.
     const TPositionalSql p = ToPositionalSql(SalesInsertSql);
-    const std::vector<std::string> names{"HUID", "DAT", "SIGN", "PMID", "PORT", "PID", "CID", "DUID",
-                                         "PLU", "DPTID", "PLUNO", "PLUNAME", "QTY", "PRC", "AMT", "DIS",
-                                         "PORT", "PID", "HUID", "DUID", "DAT"};
+    const std::vector<std::string> names{"HUID", "DAT", "SIGN",  "PMID",  "PORT",    "PID",  "CID",
+                                         "DUID", "PLU", "DPTID", "PLUNO", "PLUNAME", "QTY",  "PRC",
+                                         "AMT",  "DIS", "PORT",  "PID",   "HUID",    "DUID", "DAT"};
     EXPECT_EQ(p.Names, names);
     EXPECT_EQ(p.Sql.find(':'), std::string::npos);
-    EXPECT_EQ(std::string(SalesInsertSql).rfind("insert into POS_SCALE (HUID, DAT, SIGN, PMID, PORT, PID, CID, DUID, "
-                                                 "PLU, DPTID, PLUNO, PLUNAME, QTY, PRC, AMT, DIS) select ",
-                                                 0),
+    EXPECT_EQ(std::string(SalesInsertSql)
+                  .rfind("insert into POS_SCALE (HUID, DAT, SIGN, PMID, PORT, PID, CID, DUID, "
+                         "PLU, DPTID, PLUNO, PLUNAME, QTY, PRC, AMT, DIS) select ",
+                         0),
               0u);
     // Every parameter has its value; the money columns are exact.
     const TSalesParams params = SalesRowParams(ExampleSale(), At(ExampleSale()));

@@ -13,11 +13,10 @@ namespace {
 // item number bytes 21 43, name "猪肉" filled with 0xFF.
 std::string WeighedSale()
 {
-    std::string r = Bytes({0x02, 0x00, 0x07, 0x00, 0x74, 0x00, 0x03, 0x00, 0x00, 0x01, 0x00, 0x00,
-                           0xE9, 0x03, 0x00, 0x00, 0x01, 0x0C, 0xDA, 0x07, 0x4D, 0x6B, 0x01, 0x05,
-                           0x00, 0x05, 0x00, 0x00, 0x40, 0x06, 0x00, 0x00, 0xE2, 0x04, 0x00, 0x00,
-                           0x00, 0x00, 0x00, 0x00, 0x0C, 0x00, 0x00, 0x00, 0x21, 0x43, 0x00, 0x00,
-                           0x00, 0x00, 0x00, 0x00});
+    std::string r = Bytes({0x02, 0x00, 0x07, 0x00, 0x74, 0x00, 0x03, 0x00, 0x00, 0x01, 0x00, 0x00, 0xE9,
+                           0x03, 0x00, 0x00, 0x01, 0x0C, 0xDA, 0x07, 0x4D, 0x6B, 0x01, 0x05, 0x00, 0x05,
+                           0x00, 0x00, 0x40, 0x06, 0x00, 0x00, 0xE2, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00,
+                           0x00, 0x0C, 0x00, 0x00, 0x00, 0x21, 0x43, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00});
     r += std::string(68 - r.size(), '\0');
     const std::string name = Utf8ToGbk("猪肉");
     r += name + std::string(48 - name.size(), '\xFF');
@@ -45,7 +44,7 @@ TEST(SalesRecord, WeighedSaleFromTheTable)
     EXPECT_EQ(r.PLU, 1001u);
     EXPECT_EQ(r.CID, 5u);
     EXPECT_EQ(r.PID, 12u);
-    EXPECT_EQ(r.Qty, 1250u);  // 1.25 kg in thousandths
+    EXPECT_EQ(r.Qty, 1250u); // 1.25 kg in thousandths
     EXPECT_EQ(r.PRC, 1280u);
     EXPECT_EQ(r.AMT, 1600u);
     EXPECT_EQ(r.PLUNO, "4321");
@@ -56,7 +55,7 @@ TEST(SalesRecord, WeighedSaleFromTheTable)
     EXPECT_EQ(r.Month, 12);
     EXPECT_EQ(r.Day, 1);
     EXPECT_EQ(r.Hour, 9);
-    EXPECT_EQ(r.Minute, 30);  // seconds dropped
+    EXPECT_EQ(r.Minute, 30); // seconds dropped
     double dt = 0;
     ASSERT_TRUE(TranRecordDateTime(r, dt));
     EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn:ss", dt), "2010-12-01 09:30:00");
@@ -81,7 +80,7 @@ TEST(SalesRecord, QuantityOfCountedSale)
 TEST(SalesRecord, ItemNumbers)
 {
     struct Case {
-        std::string bytes;  // offset 44, least significant first
+        std::string bytes; // offset 44, least significant first
         const char* pluno;
         const char* why;
     } const cases[] = {
@@ -106,18 +105,18 @@ TEST(SalesRecord, TimesAndDates)
     struct Case {
         int hhmmss;
         int day, month, year;
-        const char* dat;  // "" = no valid moment
+        const char* dat; // "" = no valid moment
     } const cases[] = {
-        {93005, 1, 12, 2010, "2010-12-01 09:30"},   // the table's example
+        {93005, 1, 12, 2010, "2010-12-01 09:30"}, // the table's example
         {235959, 31, 12, 2024, "2024-12-31 23:59"},
         {0, 29, 2, 2024, "2024-02-29 00:00"},
-        {240000, 1, 1, 2024, ""},                   // hour 24
-        {1260, 1, 1, 2024, "2024-01-01 00:12"},     // 001260: the seconds digits are dropped
-        {6000, 1, 1, 2024, ""},                     // 00:60
-        {100, 30, 2, 2023, ""},                     // 30 February
-        {100, 1, 13, 2023, ""},                     // month 13
-        {100, 0, 1, 2023, ""},                      // day 0
-        {10000000, 1, 1, 2023, ""},                 // more than six digits
+        {240000, 1, 1, 2024, ""},               // hour 24
+        {1260, 1, 1, 2024, "2024-01-01 00:12"}, // 001260: the seconds digits are dropped
+        {6000, 1, 1, 2024, ""},                 // 00:60
+        {100, 30, 2, 2023, ""},                 // 30 February
+        {100, 1, 13, 2023, ""},                 // month 13
+        {100, 0, 1, 2023, ""},                  // day 0
+        {10000000, 1, 1, 2023, ""},             // more than six digits
     };
     for (const auto& c : cases) {
         std::string r = WeighedSale();
@@ -186,7 +185,7 @@ TEST(SalesRecord, BadRecordsNameTheirKeyAndLetTheNextBeRead)
     } const cut[] = {
         {WeighedSale().substr(0, 100), 7u * 65536 + 2},
         {Bytes({0x02, 0x00, 0x07}), 0},
-        {Bytes({0x02, 0x00, 0x07, 0x00, 0x03, 0x00}), 7u * 65536 + 2},  // length below the head
+        {Bytes({0x02, 0x00, 0x07, 0x00, 0x03, 0x00}), 7u * 65536 + 2}, // length below the head
     };
     for (const auto& c : cut) {
         TMemoryStream m(c.bytes);

@@ -50,12 +50,24 @@ TEST(ScaleProtocol, FileWalk)
     const Case cases[] = {
         {"empty file: E0 then silence", {}, plain, "", 0, {0}},
         {"empty file: E2 then silence ends it alike", {}, e2, "", 0, {0}},
-        {"three records in key order, each next request names the last key", {Rec9, Rec1, Rec5}, plain,
-         Rec1 + Rec5 + Rec9, 3, {0, 1, 5, 9}},
-        {"key 1E0 and 2E2: the reader waits and reads on", {RecE0, RecE2}, slowFirstByte, RecE0 + RecE2, 2,
+        {"three records in key order, each next request names the last key",
+         {Rec9, Rec1, Rec5},
+         plain,
+         Rec1 + Rec5 + Rec9,
+         3,
+         {0, 1, 5, 9}},
+        {"key 1E0 and 2E2: the reader waits and reads on",
+         {RecE0, RecE2},
+         slowFirstByte,
+         RecE0 + RecE2,
+         2,
          {0, 0x1E0, 0x2E2}},
         {"replies in 2-byte pieces", {Rec1, Rec5}, pieces, Rec1 + Rec5, 2, {0, 1, 5}},
-        {"record 5 repeated: dropped, then 1FFFFFFF ends the walk", {Rec1, Rec5, Rec9}, repeat5, Rec1 + Rec5, 2,
+        {"record 5 repeated: dropped, then 1FFFFFFF ends the walk",
+         {Rec1, Rec5, Rec9},
+         repeat5,
+         Rec1 + Rec5,
+         2,
          {0, 1, 5, 0x1FFFFFFF}},
     };
     SimulatedScale scale(17);
@@ -230,7 +242,7 @@ TEST(ScaleProtocol, WriteRecordLengthLimit)
         std::string expectedError;
     };
     const Case cases[] = {
-        {4095, true, ""},                                   // the request buffer's 4095 bytes
+        {4095, true, ""},                                     // the request buffer's 4095 bytes
         {4096, false, "Write 25H Record Error: length 4096"}, // one more is refused before sending
     };
     for (const auto& c : cases) {

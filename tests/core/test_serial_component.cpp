@@ -26,7 +26,7 @@ unsigned ModeOf(const std::string& path)
     return st.st_mode & 0777;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(SerialFile, MissingFileChangesNothingAndIsCreatedByTheNextSave)
 {
@@ -39,7 +39,7 @@ TEST_F(SerialFile, MissingFileChangesNothingAndIsCreatedByTheNextSave)
     EXPECT_FALSE(FileExists(path));
     c.SaveToFile("", true);
     ASSERT_TRUE(FileExists(path));
-    EXPECT_EQ(ModeOf(path), 0600u);  // it can hold a database password
+    EXPECT_EQ(ModeOf(path), 0600u); // it can hold a database password
 
     TQuendraConfig d;
     d.LoadFromFile(path, true);

@@ -16,7 +16,7 @@ std::string Container(std::string_view content)
     return m.Bytes();
 }
 
-}  // namespace
+} // namespace
 
 TEST(SerialContainer, EmptyStreamGivesLengthZeroAndAnEmptyZlibStream)
 {
@@ -39,8 +39,8 @@ TEST(SerialContainer, PacksTheWholeStreamWhateverItsPosition)
     CompressStream(m);
     const std::string packed = m.Bytes();
     ASSERT_GE(packed.size(), 6u);
-    EXPECT_EQ(packed.substr(0, 4), Bytes({0x0B, 0x04, 0, 0}));  // 35 + 1000 = 1035 = 0x40B
-    EXPECT_EQ(packed.substr(4, 2), Bytes({0x78, 0xDA}));        // best compression
+    EXPECT_EQ(packed.substr(0, 4), Bytes({0x0B, 0x04, 0, 0})); // 35 + 1000 = 1035 = 0x40B
+    EXPECT_EQ(packed.substr(4, 2), Bytes({0x78, 0xDA}));       // best compression
     EXPECT_EQ(m.Position(), 0);
     m.SetPosition(7);
     DecompressStream(m);

@@ -13,11 +13,11 @@ TEST(StreamPrimitives, IntegersAndPricesAreLittleEndianHundredths)
         const char* price;
         std::string bytes;
     } const cases[] = {
-        {"8.99", Bytes({0x83, 0x03, 0, 0})},           // 899
-        {"0.019", Bytes({1, 0, 0, 0})},                // cut toward zero
-        {"-0.015", Bytes({0xFF, 0xFF, 0xFF, 0xFF})},   // -1
-        {"0.29", Bytes({29, 0, 0, 0})},                // exact where a double is not
-        {"4.35", Bytes({0xB3, 0x01, 0, 0})},           // 435
+        {"8.99", Bytes({0x83, 0x03, 0, 0})},         // 899
+        {"0.019", Bytes({1, 0, 0, 0})},              // cut toward zero
+        {"-0.015", Bytes({0xFF, 0xFF, 0xFF, 0xFF})}, // -1
+        {"0.29", Bytes({29, 0, 0, 0})},              // exact where a double is not
+        {"4.35", Bytes({0xB3, 0x01, 0, 0})},         // 435
         {"1.15", Bytes({115, 0, 0, 0})},
     };
     for (const auto& c : cases) {

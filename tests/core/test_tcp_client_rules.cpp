@@ -33,7 +33,7 @@ TEST(TcpClientRules, ActiveWhileLoadingIsOnlyStoredAndOpensAfterLoading)
     EXPECT_FALSE(client.Active());
     EXPECT_EQ(client.Handle(), -1);
     EXPECT_EQ(client.BlockMode(), TSocketBlockMode::bmNonBlocking);
-    client.SetBlockMode(TSocketBlockMode::bmNonBlocking);  // the same value: nothing happens
+    client.SetBlockMode(TSocketBlockMode::bmNonBlocking); // the same value: nothing happens
     EXPECT_EQ(destroyed, 1);
 }
 
@@ -45,7 +45,7 @@ TEST(TcpClientRules, SendEventMayShortenEachSendAndTheLoopSendsTheRest)
     std::vector<int> offered;
     client->OnSend = [&](TBaseSocket*, const void*, int& length) {
         offered.push_back(length);
-        length = 1;  // one byte a send
+        length = 1; // one byte a send
     };
     std::vector<int> received;
     client->OnReceive = [&](TBaseSocket*, const void*, int& length) { received.push_back(length); };

@@ -9,9 +9,9 @@ namespace {
 const TStringList Departments{"1", "3"};
 
 // A line of the format: 14 fields, the ones the conversion ignores set to 9.
-std::string Line(const std::string& plu, const std::string& itemNo, const std::string& group,
-                 const std::string& price, const std::string& shelf, const std::string& weight,
-                 const std::string& pricing, const std::string& change, const std::string& name)
+std::string Line(const std::string& plu, const std::string& itemNo, const std::string& group, const std::string& price,
+                 const std::string& shelf, const std::string& weight, const std::string& pricing,
+                 const std::string& change, const std::string& name)
 {
     return plu + "," + itemNo + "," + group + "," + price + ",9,9,9," + shelf + ",9," + weight + "," + pricing + "," +
            change + ",9," + name;
@@ -23,10 +23,9 @@ TEST(ToledoFile, FieldSplitting)
         const char* line;
         std::vector<std::string> fields;
     } const cases[] = {
-        {"a,b,c", {"a", "b", "c"}},
-        {"a,b,", {"a", "b"}},             // a comma at the end adds no field
-        {"a,,b", {"a", "", "b"}},         // empty fields between commas count
-        {" a \t, b\r", {"a", "b"}},       // blanks and control characters trimmed
+        {"a,b,c", {"a", "b", "c"}}, {"a,b,", {"a", "b"}}, // a comma at the end adds no field
+        {"a,,b", {"a", "", "b"}},                         // empty fields between commas count
+        {" a \t, b\r", {"a", "b"}},                       // blanks and control characters trimmed
         {"a,b,,", {"a", "b", ""}},
     };
     for (const auto& c : cases)
@@ -39,14 +38,9 @@ TEST(ToledoFile, PricesAreExactHundredths)
         const char* text;
         std::uint32_t hundredths;
     } const cases[] = {
-        {"21.40", 2140},    // the format's example; 21.40 * 100 as a double is 2139.99...
-        {"8.999", 899},     // further decimals cut off
-        {"0.29", 29},
-        {"12", 1200},
-        {"4.5", 450},
-        {".5", 50},
-        {"9999.99", 999999},
-        {"1.10999999", 110},
+        {"21.40", 2140}, // the format's example; 21.40 * 100 as a double is 2139.99...
+        {"8.999", 899},  // further decimals cut off
+        {"0.29", 29},    {"12", 1200}, {"4.5", 450}, {".5", 50}, {"9999.99", 999999}, {"1.10999999", 110},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseToledoPrice(c.text), c.hundredths) << c.text;
@@ -106,8 +100,8 @@ TEST(ToledoFile, FieldValues)
          "pricing 0 with weight 0 keeps PACK 0; non-number shelf life 0"},
         {Line("x", "", "1", "1", "0", "250", "1", "", "N"), 0, "", 1, 100, 0, 250, 1, false, "N",
          "non-number PLU 0; empty field 12 leaves open price off"},
-        {Line("5", "1", "1", "1", "0", "0", "y", "0", name140), 5, "1", 1, 100, 0, 0, 0, false,
-         std::string(127, 'A'), "140-byte name cut to 128 bytes, not inside the double-byte character"},
+        {Line("5", "1", "1", "1", "0", "0", "y", "0", name140), 5, "1", 1, 100, 0, 0, 0, false, std::string(127, 'A'),
+         "140-byte name cut to 128 bytes, not inside the double-byte character"},
     };
     for (const auto& c : cases) {
         TToledoLine out;
@@ -174,8 +168,8 @@ TEST(ToledoFile, DefaultsFromTheConfiguration)
 TEST(ToledoFile, ConvertedRecordHead)
 {
     // Two usable lines among a blank, a short and another department's line.
-    const std::string file = Line("1234", "100001", "1", "21.40", "5", "0", "0", "1", "P") + "\r\n\r\n" +
-                             "1,2,3\n" + Line("9", "1", "2", "1", "0", "0", "0", "0", "X") + "\r" +
+    const std::string file = Line("1234", "100001", "1", "21.40", "5", "0", "0", "1", "P") + "\r\n\r\n" + "1,2,3\n" +
+                             Line("9", "1", "2", "1", "0", "0", "0", "0", "X") + "\r" +
                              Line("77", "2", "3", "0.10", "0", "0", "1", "0", "Q");
     TMemoryStream out;
     ASSERT_EQ(ConvertToledoFile(file, Departments, TToledoDefaults(), out), 2);
@@ -184,7 +178,7 @@ TEST(ToledoFile, ConvertedRecordHead)
         return static_cast<unsigned>(static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8);
     };
     const std::size_t second = u16(4);
-    ASSERT_GT(second, 64u);  // head and a text area for the name
+    ASSERT_GT(second, 64u); // head and a text area for the name
     ASSERT_EQ(second + u16(second + 4), b.size());
     // Hand computation for the first line with the default configuration:
     // key 1234 = 0x04D2; mask bit 0 (weighed) + 12, 13, 14 (valid, pack date,
@@ -194,9 +188,9 @@ TEST(ToledoFile, ConvertedRecordHead)
     EXPECT_EQ(b.substr(6, 6), std::string("\x01\x70\x10\x00\x00\x00", 6));
     EXPECT_EQ(b.substr(12, 4), std::string("\x5C\x08\x00\x00", 4));
     EXPECT_EQ(static_cast<int>(b[16]), 17);
-    EXPECT_EQ(u16(22), 1u);  // PACK
-    EXPECT_EQ(u16(24), 1u);  // DPTID
-    EXPECT_EQ(u16(30), 5u);  // VDAY
+    EXPECT_EQ(u16(22), 1u); // PACK
+    EXPECT_EQ(u16(24), 1u); // DPTID
+    EXPECT_EQ(u16(30), 5u); // VDAY
     EXPECT_EQ(b.substr(48, 10), std::string("\x18\x01\x00\x00\x00\x00\x00\x00\x00\x20", 10));
     // Second record: key 77, counted (no bit 0), 10 hundredths, PACK 1, department 3.
     EXPECT_EQ(u16(second), 77u);

@@ -21,9 +21,9 @@ public:
     }
     ~TPhaseWorker() override { FLog.Record("destroyed"); }
 
-    std::string FailIn;     // phase that raises an Exception with the phase's name
+    std::string FailIn;      // phase that raises an Exception with the phase's name
     bool RaiseOther = false; // Work raises something that is not an exception object
-    int SendRecords = 0;    // Work writes this many PLU records, stopping when terminated
+    int SendRecords = 0;     // Work writes this many PLU records, stopping when terminated
     std::function<void(TPhaseWorker&)> WorkBody;
 
 protected:
@@ -93,7 +93,7 @@ TEST(WorkerBaseTest, GoodRunEventOrder)
     // Order of one worker: start, connected, status/progress, finished; the
     // termination event after the clean-up.
     EXPECT_EQ(Finally(log), (Entries{"prepare", "before", "start", "connected", "work", "status 传送", "progress 50",
-                                      "finished", "after", "cleanup", "terminate"}))
+                                     "finished", "after", "cleanup", "terminate"}))
         << JoinEntries(log.Entries());
     EXPECT_TRUE(log.AllOnMainThreadFromWorker());
     // The simulator may take the closed connection off its backlog only now.
@@ -163,7 +163,8 @@ TEST(WorkerBaseTest, FailedAttemptThenSuccess)
     ASSERT_TRUE(log.WaitEnd());
     const Entries entries = Finally(log);
     ASSERT_EQ(entries.size(), 14u) << JoinEntries(entries);
-    EXPECT_EQ(Entries(entries.begin(), entries.begin() + 5), (Entries{"prepare", "before", "start", "connected", "work"}));
+    EXPECT_EQ(Entries(entries.begin(), entries.begin() + 5),
+              (Entries{"prepare", "before", "start", "connected", "work"}));
     EXPECT_EQ(entries[5].rfind("error ", 0), 0u) << entries[5];
     EXPECT_EQ(Entries(entries.begin() + 6, entries.end()),
               (Entries{"start", "connected", "work", "progress 100", "finished", "after", "cleanup", "terminate"}));
@@ -185,12 +186,17 @@ TEST(WorkerBaseTest, FailureInEachPhaseReportedOnceWithCleanupWhereDue)
         {"prepare", 0, {"prepare", "error prepare failed", "terminate"}},
         {"before", 0, {"prepare", "before", "cleanup", "error before failed", "terminate"}},
         {"onstart", 0, {"prepare", "before", "start", "error start handler failed", "after", "cleanup", "terminate"}},
-        {"work", 1, {"prepare", "before", "start", "connected", "work", "error work failed", "after", "cleanup",
-                     "terminate"}},
-        {"after", 0, {"prepare", "before", "start", "connected", "work", "finished", "after", "cleanup",
-                      "error after failed", "terminate"}},
-        {"cleanup", 0, {"prepare", "before", "start", "connected", "work", "finished", "after", "cleanup",
-                        "error cleanup failed", "terminate"}},
+        {"work",
+         1,
+         {"prepare", "before", "start", "connected", "work", "error work failed", "after", "cleanup", "terminate"}},
+        {"after",
+         0,
+         {"prepare", "before", "start", "connected", "work", "finished", "after", "cleanup", "error after failed",
+          "terminate"}},
+        {"cleanup",
+         0,
+         {"prepare", "before", "start", "connected", "work", "finished", "after", "cleanup", "error cleanup failed",
+          "terminate"}},
         {"other", 1, {"prepare", "before", "start", "connected", "work", "after", "cleanup", "terminate"}},
     };
     SimulatedScale scale(44);
@@ -231,9 +237,9 @@ TEST(WorkerBaseTest, StopInTheMiddleOfASendIsNoSuccess)
     };
     worker->Resume();
     ASSERT_TRUE(log.WaitEnd());
-    EXPECT_EQ(Finally(log), (Entries{"prepare", "before", "start", "connected", "work", "progress 5", "progress 10",
-                                      "progress 15", "error " + LanguageTexts.DeleteBreakCaption, "after", "cleanup",
-                                      "terminate"}))
+    EXPECT_EQ(Finally(log),
+              (Entries{"prepare", "before", "start", "connected", "work", "progress 5", "progress 10", "progress 15",
+                       "error " + LanguageTexts.DeleteBreakCaption, "after", "cleanup", "terminate"}))
         << JoinEntries(log.Entries());
     EXPECT_EQ(scale.Sim().RecordCount(ScaleFilePLU), 3u);
 }

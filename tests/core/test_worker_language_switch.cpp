@@ -73,8 +73,8 @@ TEST_F(LanguageSwitchWhileWorkersRun, WorkersKeepTheirTexts)
                     chinese.NetworkTestThreadCaption});
     runs.push_back({CreateDownloadThread<TDeleteFileThread>(cleared.Host(), cleared.Port(), nullptr, 37),
                     chinese.DeleteFileThreadCaption});
-    runs.push_back({CreateDownloadThread<TNetworkTestThread>("127.0.0.243", 2243, nullptr, 0),
-                    chinese.NetworkTestThreadCaption});
+    runs.push_back(
+        {CreateDownloadThread<TNetworkTestThread>("127.0.0.243", 2243, nullptr, 0), chinese.NetworkTestThreadCaption});
     runs.push_back({CreateDownloadThread<TDownloadFontDataThread>(fonts.Host(), fonts.Port(), nullptr, fontPath),
                     chinese.DownloadFontDataThreadCaption});
     runs.push_back({new TDownloadPLUMergeThread(merged.Host(), merged.Port(), &depts, TThreadParam(&param)),

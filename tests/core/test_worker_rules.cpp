@@ -38,8 +38,8 @@ TEST(WorkerRulesTest, RetryDelayBeyondThirtyTwoBitMillisecondsStillWaits)
     EXPECT_FALSE(WaitUntil([&] { return log.Count("start") == 2; }, 1500)) << JoinEntries(log.Entries());
     worker->Terminate(); // wakes the sleeping worker; it ends without another attempt
     ASSERT_TRUE(log.WaitEnd());
-    EXPECT_EQ(log.Entries(), (std::vector<std::string>{"start", "error " + LanguageTexts.SocketConnectErrorCaption,
-                                                      "terminate"}));
+    EXPECT_EQ(log.Entries(),
+              (std::vector<std::string>{"start", "error " + LanguageTexts.SocketConnectErrorCaption, "terminate"}));
 }
 
 std::string RecordBytes(std::uint32_t number, const std::string& area)
@@ -64,9 +64,7 @@ TEST(WorkerRulesTest, TextRecordNumbersAtTheEndsOfTheRangeAreSkipped)
     const Row rows[] = {
         {0x80000000u, -1}, // the lowest negative number once 1 is taken off
         {0xFFFFFFFFu, -1}, // the largest number
-        {0x7FFFFFFFu, -1},
-        {1, 0},
-        {32, 31},
+        {0x7FFFFFFFu, -1}, {1, 0}, {32, 31},
     };
     TTextConfig config;
     const std::vector<std::string> before = config.GetItem(5)->Context()->Items();

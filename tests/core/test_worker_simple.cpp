@@ -102,8 +102,8 @@ class FontFile {
 public:
     explicit FontFile(std::size_t size)
     {
-        FPath = (std::filesystem::temp_directory_path() / ("workers_font_" + std::to_string(::getpid()) + "_" +
-                                                          std::to_string(size) + ".bin"))
+        FPath = (std::filesystem::temp_directory_path() /
+                 ("workers_font_" + std::to_string(::getpid()) + "_" + std::to_string(size) + ".bin"))
                     .string();
         for (std::size_t i = 0; i < size; ++i)
             FBytes.push_back(static_cast<char>((i * 7 + i / 256) & 0xFF));

@@ -30,7 +30,10 @@ TEST(TextRecordTest, BuiltByteForByte)
     } rows[] = {
         {"shop name 0 default: ABC, font 3", 0, 3, {"ABC"}, Bytes({1, 0, 0, 0, 11, 0, 0xFF, 3, 'A', 'B', 'C'})},
         {"two lines, font 3", 5, 3, {"AB", "C"}, Bytes({6, 0, 0, 0, 12, 0, 0xFF, 3, 'A', 'B', 3, 'C'})},
-        {"包装日期 in GBK B0FC D7B0 C8D5 C6DA, font 4", 31, 4, {"包装日期"},
+        {"包装日期 in GBK B0FC D7B0 C8D5 C6DA, font 4",
+         31,
+         4,
+         {"包装日期"},
          Bytes({32, 0, 0, 0, 16, 0, 0xFF, 4, 0xB0, 0xFC, 0xD7, 0xB0, 0xC8, 0xD5, 0xC6, 0xDA})},
         {"a semicolon breaks the line", 1, 2, {"X;Y"}, Bytes({2, 0, 0, 0, 11, 0, 0xFF, 2, 'X', 2, 'Y'})},
         {"an empty line between two stays", 2, 3, {"A", "", "B"}, Bytes({3, 0, 0, 0, 12, 0, 0xFF, 3, 'A', 3, 3, 'B'})},
@@ -245,8 +248,8 @@ TEST(KeysWorkerTest, ThreePagesWithProgress33_66_100)
     log.Wire(worker);
     worker->Resume();
     ASSERT_TRUE(log.WaitEnd());
-    EXPECT_EQ(log.Entries(), (Entries{"start", "connected", "progress 33", "progress 66", "progress 100", "finished",
-                                      "terminate"}));
+    EXPECT_EQ(log.Entries(),
+              (Entries{"start", "connected", "progress 33", "progress 66", "progress 100", "finished", "terminate"}));
     const auto requests = scale.Sim().RequestLog();
     ASSERT_EQ(requests.size(), 3u); // no clear first
     const std::string head2 = Bytes({2, 0, 0, 0, 0x06, 0x02, 0, 0, 0, 0});

@@ -54,21 +54,28 @@ inline std::unique_ptr<TDataSet> MakeSalesDataSet()
                    TDateTime sdate, TDateTime bdate, TDateTime stime) {
         ds->Append();
         ds->FieldByName("PLU").SetAsInteger(plu);
-        if (name) ds->FieldByName("PLUNAME").SetAsString(name);
-        if (price) ds->FieldByName("SLPRC").SetAsCurrency(Currency::FromString(price));
-        if (qty) ds->FieldByName("QTY").SetAsFloat(*qty);
-        if (big) ds->FieldByName("BIG").SetAsInteger(*big);
-        if (sdate >= 0) ds->FieldByName("SDATE").SetAsDateTime(sdate);
-        if (bdate >= 0) ds->FieldByName("BDATE").SetAsDateTime(bdate);
-        if (stime >= 0) ds->FieldByName("STIME").SetAsDateTime(stime);
+        if (name)
+            ds->FieldByName("PLUNAME").SetAsString(name);
+        if (price)
+            ds->FieldByName("SLPRC").SetAsCurrency(Currency::FromString(price));
+        if (qty)
+            ds->FieldByName("QTY").SetAsFloat(*qty);
+        if (big)
+            ds->FieldByName("BIG").SetAsInteger(*big);
+        if (sdate >= 0)
+            ds->FieldByName("SDATE").SetAsDateTime(sdate);
+        if (bdate >= 0)
+            ds->FieldByName("BDATE").SetAsDateTime(bdate);
+        if (stime >= 0)
+            ds->FieldByName("STIME").SetAsDateTime(stime);
         ds->FieldByName("PAID").SetAsBoolean(true);
         ds->FieldByName("NOTE").SetAsString("hidden");
         ds->Post();
     };
     const double q1 = 1.25, q2 = -3.14159, q4 = 1e10;
     const std::int64_t b1 = 5, b2 = -9000000000, b4 = 123456789012;
-    row(1, "苹果, 红富士", "12.5", &q1, &b1, EncodeDate(2010, 12, 31) + EncodeTime(8, 30, 5, 0), EncodeDate(2010, 12, 31),
-        EncodeTime(8, 30, 5, 0));
+    row(1, "苹果, 红富士", "12.5", &q1, &b1, EncodeDate(2010, 12, 31) + EncodeTime(8, 30, 5, 0),
+        EncodeDate(2010, 12, 31), EncodeTime(8, 30, 5, 0));
     row(-5, "他说 \"好\"", "-0.01", &q2, &b2, -1, -1, -1);
     row(536870912, "第一行\r\n第二行", nullptr, nullptr, nullptr, EncodeDate(2024, 2, 29) + EncodeTime(23, 59, 59, 0),
         EncodeDate(1999, 1, 1), EncodeTime(0, 0, 0, 0));
@@ -81,7 +88,8 @@ inline std::unique_ptr<TDataSet> MakeSalesDataSet()
 inline QJsonDocument ReadBack(const std::string& kind, const std::string& file, const std::string& table = "")
 {
     const char* data = std::getenv("SCALEMGR_TEST_DATA");
-    std::filesystem::path script = std::filesystem::path(data ? data : "tests/export/data").parent_path() / "read_export.py";
+    std::filesystem::path script =
+        std::filesystem::path(data ? data : "tests/export/data").parent_path() / "read_export.py";
     // Debian's interpreter, which has the readers the CI machine installs.
     std::string command = "/usr/bin/python3 '" + script.string() + "' " + kind + " '" + file + "' '" + table + "' 2>&1";
     std::string output;
@@ -106,7 +114,10 @@ inline QJsonValue Num(double value) { return QJsonObject{{"number", value}}; }
 inline QJsonValue Str(const char* text) { return QJsonValue(QString::fromUtf8(text)); }
 
 // Failing comparisons show the JSON.
-inline void PrintTo(const QJsonArray& value, std::ostream* os) { *os << QJsonDocument(value).toJson(QJsonDocument::Compact).toStdString(); }
+inline void PrintTo(const QJsonArray& value, std::ostream* os)
+{
+    *os << QJsonDocument(value).toJson(QJsonDocument::Compact).toStdString();
+}
 inline void PrintTo(const QJsonValue& value, std::ostream* os)
 {
     *os << QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).toStdString();

@@ -69,9 +69,9 @@ TEST(AccessExport, ATableNameThatLooksLikeSqlIsOnlyAName)
 TEST(DBMSExport, RowsAreAppendedToAnExistingTable)
 {
     TempFolder folder;
-    const std::string conStr =
-        MakeTarget(folder, {"create table T (ID integer primary key, PLU int, PLUNAME varchar(50) default 'none', EXTRA int)",
-                            "insert into T (PLU, PLUNAME) values (100, 'before')"});
+    const std::string conStr = MakeTarget(
+        folder, {"create table T (ID integer primary key, PLU int, PLUNAME varchar(50) default 'none', EXTRA int)",
+                 "insert into T (PLU, PLUNAME) values (100, 'before')"});
     auto ds = MakeSalesDataSet();
     TZ7DBMSExport exporter(nullptr);
     exporter.SetConStr(conStr);
@@ -93,7 +93,7 @@ TEST(DBMSExport, AFailingRowLeavesNoRowOfTheExport)
 {
     TempFolder folder;
     const std::string conStr = MakeTarget(folder, {"create table T (PLU int check (PLU < 100))"});
-    auto ds = MakeSalesDataSet();  // its third row breaks the check
+    auto ds = MakeSalesDataSet(); // its third row breaks the check
     TZ7DBMSExport exporter(nullptr);
     exporter.SetConStr(conStr);
     exporter.SetTableName("T");

@@ -27,15 +27,17 @@ TEST(DBFExport, EveryFieldReadsBackWithItsTypeAndValue)
 
     QJsonObject table = ReadBack("dbf", folder.File("sales.DBF")).object();
     // No time field in dBase III.
-    QJsonArray fields{Field("PLU", "N", 16, 0),  Field("PLUNAME", "C", 40, 0), Field("SLPRC", "N", 16, 4),
-                      Field("QTY", "N", 16, 4),  Field("BIG", "N", 16, 0),     Field("SDATE", "D", 8, 0),
+    QJsonArray fields{Field("PLU", "N", 16, 0), Field("PLUNAME", "C", 40, 0), Field("SLPRC", "N", 16, 4),
+                      Field("QTY", "N", 16, 4), Field("BIG", "N", 16, 0),     Field("SDATE", "D", 8, 0),
                       Field("BDATE", "D", 8, 0)};
     EXPECT_EQ(table["fields"].toArray(), fields);
     QJsonArray expected{
         QJsonArray{Num(1), Str("苹果, 红富士"), Num(12.5), Num(1.25), Num(5), Str("2010-12-31"), Str("2010-12-31")},
         // Four decimals, rounded; empty dates stay empty.
-        QJsonArray{Num(-5), Str("他说 \"好\""), Num(-0.01), Num(-3.1416), Num(-9000000000.0), QJsonValue(), QJsonValue()},
-        QJsonArray{Num(536870912), Str("第一行\r\n第二行"), Num(0), Num(0), Num(0), Str("2024-02-29"), Str("1999-01-01")},
+        QJsonArray{Num(-5), Str("他说 \"好\""), Num(-0.01), Num(-3.1416), Num(-9000000000.0), QJsonValue(),
+                   QJsonValue()},
+        QJsonArray{Num(536870912), Str("第一行\r\n第二行"), Num(0), Num(0), Num(0), Str("2024-02-29"),
+                   Str("1999-01-01")},
         QJsonArray{Num(42), Str(""), Num(99999999.9999), Num(1e10), Num(123456789012.0), QJsonValue(), QJsonValue()},
     };
     EXPECT_EQ(table["rows"].toArray(), expected) << QJsonDocument(table["rows"].toArray()).toJson().toStdString();
@@ -64,16 +66,18 @@ TEST(DBFExport, HeaderDescriptorsAndRecordsByteForByte)
     int year, month, day;
     DecodeDate(Date(), year, month, day);
     // 03, the export date (year - 1900, month, day), 1 record, (3 + 1) * 32 + 1 = 129, 1 + 20 + 16 + 16 = 53.
-    EXPECT_EQ(Hex(bytes.substr(0, 12)),
-              Hex(Bytes({3, year - 1900, month, day, 1, 0, 0, 0, 129, 0, 53, 0})));
+    EXPECT_EQ(Hex(bytes.substr(0, 12)), Hex(Bytes({3, year - 1900, month, day, 1, 0, 0, 0, 129, 0, 53, 0})));
     EXPECT_EQ(bytes.substr(12, 20), std::string(20, '\0'));
     // Descriptors: the first 10 bytes of the name, type, offset, length, decimals.
-    EXPECT_EQ(bytes.substr(32, 32), std::string("NAME_LONGE\0C", 12) + Bytes({1, 0, 0, 0, 20, 0}) + std::string(14, '\0'));
-    EXPECT_EQ(bytes.substr(64, 32), std::string("N\0\0\0\0\0\0\0\0\0\0N", 12) + Bytes({21, 0, 0, 0, 16, 0}) + std::string(14, '\0'));
-    EXPECT_EQ(bytes.substr(96, 32), std::string("F\0\0\0\0\0\0\0\0\0\0N", 12) + Bytes({37, 0, 0, 0, 16, 4}) + std::string(14, '\0'));
+    EXPECT_EQ(bytes.substr(32, 32),
+              std::string("NAME_LONGE\0C", 12) + Bytes({1, 0, 0, 0, 20, 0}) + std::string(14, '\0'));
+    EXPECT_EQ(bytes.substr(64, 32),
+              std::string("N\0\0\0\0\0\0\0\0\0\0N", 12) + Bytes({21, 0, 0, 0, 16, 0}) + std::string(14, '\0'));
+    EXPECT_EQ(bytes.substr(96, 32),
+              std::string("F\0\0\0\0\0\0\0\0\0\0N", 12) + Bytes({37, 0, 0, 0, 16, 4}) + std::string(14, '\0'));
     EXPECT_EQ(bytes[128], '\x0D');
-    EXPECT_EQ(bytes.substr(129), " ab" + std::string(18, ' ') + std::string(14, ' ') + "-5" + std::string(10, ' ') +
-                                     "3.1416" + "\x1A");
+    EXPECT_EQ(bytes.substr(129),
+              " ab" + std::string(18, ' ') + std::string(14, ' ') + "-5" + std::string(10, ' ') + "3.1416" + "\x1A");
 }
 
 TEST(DBFExport, TextIsCutWithoutSplittingACharacter)
@@ -84,7 +88,7 @@ TEST(DBFExport, TextIsCutWithoutSplittingACharacter)
     TDataSet ds;
     ds.CreateDataSet(defs);
     ds.Append();
-    ds.FieldByName("T").SetAsString("苹果苹");  // 6 bytes in GBK
+    ds.FieldByName("T").SetAsString("苹果苹"); // 6 bytes in GBK
     ds.Post();
     TZ7DBFExport exporter(nullptr);
     exporter.SetFileName(folder.File("cut.dbf"));
@@ -102,7 +106,7 @@ TEST(DBFExport, ANumberTooLongForItsFieldNamesRowAndFieldAndKeepsTheOldFile)
     defs.Add(ExportFieldDef("AMOUNT", TFieldType::ftFloat));
     TDataSet ds;
     ds.CreateDataSet(defs);
-    for (double v : {1.0, 2.0, 1e12}) {  // 1000000000000.0000 is 18 characters
+    for (double v : {1.0, 2.0, 1e12}) { // 1000000000000.0000 is 18 characters
         ds.Append();
         ds.FieldByName("AMOUNT").SetAsFloat(v);
         ds.Post();

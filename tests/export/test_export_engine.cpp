@@ -43,7 +43,7 @@ TEST(ExportEngine, ClosedOrEmptyDataSetsAreRefusedBeforeAFileIsMade)
     TempFolder folder;
     TZ7CVSExport exporter(nullptr);
     exporter.SetFileName(folder.File("out.csv"));
-    exporter.ExportDataSet(nullptr, nullptr);  // no dataset: nothing happens
+    exporter.ExportDataSet(nullptr, nullptr); // no dataset: nothing happens
     TDataSet closed;
     EXPECT_EQ(ErrorOf(exporter, &closed), "数据没有打开.");
     TFieldDefs defs;
@@ -114,10 +114,10 @@ TEST(ExportEngine, FileNameTemplatesAndDefaultExtensions)
         const char* Expanded;
     } cases[] = {
         {"D:\\export\\sales[YYYY-MM-DD].txt", "D:\\export\\sales2010-12-31.txt"},
-        {"C:\\My Files\\a,b.txt", "C:\\My Files\\a,b.txt"},  // no template: unchanged, blanks included
-        {"a[ ]b.txt", "ab.txt"},                             // a blank template is dropped
+        {"C:\\My Files\\a,b.txt", "C:\\My Files\\a,b.txt"}, // no template: unchanged, blanks included
+        {"a[ ]b.txt", "ab.txt"},                            // a blank template is dropped
         {"/tmp/[yyyymmdd]_[hhnnss].csv", "/tmp/20101231_170509.csv"},
-        {"/tmp/a[b.txt", "/tmp/a[b.txt"},                    // no closing bracket: plain text
+        {"/tmp/a[b.txt", "/tmp/a[b.txt"}, // no closing bracket: plain text
     };
     for (const Case& c : cases)
         EXPECT_EQ(TZ7ExportBasic::ExpandFileName(c.Name, day), c.Expanded) << c.Name;
@@ -266,8 +266,8 @@ TEST(ExportEngine, BookmarkedRowsInListOrderOnlyWhenMarkedIsSet)
     exporter.SetFileName(folder.File("marked.csv"));
     exporter.SetOnlyMarked(true);
     exporter.ExportRows(*ds, bookmarks);
-    EXPECT_EQ(ReadBack("csv", folder.File("marked.csv")).array(), (QJsonArray{QJsonArray{Str("PLU")}, QJsonArray{Str("42")},
-                                                                              QJsonArray{Str("1")}}));
+    EXPECT_EQ(ReadBack("csv", folder.File("marked.csv")).array(),
+              (QJsonArray{QJsonArray{Str("PLU")}, QJsonArray{Str("42")}, QJsonArray{Str("1")}}));
     exporter.SetOnlyMarked(false);
     exporter.SetFileName(folder.File("all.csv"));
     exporter.ExportRows(*ds, bookmarks);
@@ -279,7 +279,7 @@ TEST(ExportEngine, AFileThatCannotBeMadeRaisesTheFileErrorNamingIt)
     TempFolder folder;
     auto ds = MakeSalesDataSet();
     const std::string target = folder.File("missing-folder/out.txt");
-    for (int kind = 0; kind < 4; ++kind) {  // the file kinds
+    for (int kind = 0; kind < 4; ++kind) { // the file kinds
         std::unique_ptr<TZ7ExportBasic> exporter = ExportProvider().GetItem(kind).Create();
         SetStrProp(*exporter, "FileName", target);
         try {
@@ -291,8 +291,7 @@ TEST(ExportEngine, AFileThatCannotBeMadeRaisesTheFileErrorNamingIt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, EveryKind, ::testing::Range(0, 5), [](const auto& info) {
-    return ExportProvider().GetItem(info.param).Info->Name();
-});
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryKind, ::testing::Range(0, 5),
+                         [](const auto& info) { return ExportProvider().GetItem(info.param).Info->Name(); });
 
 } // namespace

@@ -21,12 +21,13 @@ TEST(ExcelExport, EveryCellReadsBackWithItsTypeAndValue)
 
     QJsonArray rows = ReadBack("xls", folder.File("sales.XLS")).array();
     QJsonArray expected{
-        QJsonArray{Str("PLU"), Str("商品名称, \"品名\""), Str("单价"), Str("QTY"), Str("BIG"), Str("SDATE"), Str("BDATE"),
-                   Str("STIME")},
+        QJsonArray{Str("PLU"), Str("商品名称, \"品名\""), Str("单价"), Str("QTY"), Str("BIG"), Str("SDATE"),
+                   Str("BDATE"), Str("STIME")},
         QJsonArray{Num(1), Str("苹果, 红富士"), Num(12.5), Num(1.25), Num(5), Str("2010-12-31 08:30:05"),
                    Str("2010-12-31"), Str("08:30:05")},
         // Integers beyond the RK range are NUMBER cells, never wrapped.
-        QJsonArray{Num(-5), Str("他说 \"好\""), Num(-0.01), Num(-3.14159), Num(-9000000000.0), Str(""), Str(""), Str("")},
+        QJsonArray{Num(-5), Str("他说 \"好\""), Num(-0.01), Num(-3.14159), Num(-9000000000.0), Str(""), Str(""),
+                   Str("")},
         // An empty number is 0.
         QJsonArray{Num(536870912), Str("第一行\r\n第二行"), Num(0), Num(0), Num(0), Str("2024-02-29 23:59:59"),
                    Str("1999-01-01"), Str("00:00:00")},
@@ -52,13 +53,12 @@ TEST(ExcelExport, RecordsOfATwoFieldSheet)
     exporter.SetFileName(folder.File("two.xls"));
     exporter.ExportDataSet(nullptr, &ds);
 
-    std::string expected = (
-        "09 08 08 00 00 00 10 00 00 00 00 00"   // BOF, worksheet
-        "04 02 09 00 00 00 00 00 00 00 01 00 4E"  // LABEL row 0 col 0 "N"
-        "04 02 09 00 00 00 01 00 00 00 01 00 54"  // LABEL row 0 col 1 "T"
-        "7E 02 0A 00 01 00 00 00 00 00 16 00 00 00"  // RK row 1: 5 * 4 + 2 = 22
-        "04 02 0A 00 01 00 01 00 00 00 02 00 BC D7"  // LABEL row 1: "甲" trimmed, in GBK
-        "0A 00 00 00");                          // EOF
+    std::string expected = ("09 08 08 00 00 00 10 00 00 00 00 00"       // BOF, worksheet
+                            "04 02 09 00 00 00 00 00 00 00 01 00 4E"    // LABEL row 0 col 0 "N"
+                            "04 02 09 00 00 00 01 00 00 00 01 00 54"    // LABEL row 0 col 1 "T"
+                            "7E 02 0A 00 01 00 00 00 00 00 16 00 00 00" // RK row 1: 5 * 4 + 2 = 22
+                            "04 02 0A 00 01 00 01 00 00 00 02 00 BC D7" // LABEL row 1: "甲" trimmed, in GBK
+                            "0A 00 00 00");                             // EOF
     std::erase(expected, ' ');
     EXPECT_EQ(Hex(ReadFileBytes(folder.File("two.xls"))), expected);
     EXPECT_EQ(exporter.CurrentRow(), 2);

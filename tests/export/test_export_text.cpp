@@ -67,7 +67,7 @@ TEST_P(TextExportTest, WithoutHeadingOnlyDataLinesAreWritten)
     auto exporter = GetParam().Make();
     exporter->SetFileName(folder.File("plain.txt"));
     exporter->SetHeadNeed(false);
-    exporter->SetFirstLine("   ");  // only blanks: no first line
+    exporter->SetFirstLine("   "); // only blanks: no first line
     exporter->ExportDataSet(nullptr, ds.get());
     QJsonArray rows = ReadBack(GetParam().Reader, folder.File("plain.txt")).array();
     ASSERT_EQ(rows.size(), 4);

@@ -19,10 +19,10 @@ TFieldDefs Columns()
         int Size;
     };
     static const Column columns[] = {
-        {"PLU", TFieldType::ftInteger, 0},     {"PLUNAME", TFieldType::ftString, 40},
-        {"SLPRC", TFieldType::ftCurrency, 0},  {"RVER", TFieldType::ftFloat, 0},
-        {"IS_OPENPRC", TFieldType::ftBoolean, 0}, {"DAT", TFieldType::ftDateTime, 0},
-        {"DPTID", TFieldType::ftSmallint, 0},  {"MARK", TFieldType::ftByte, 0},
+        {"PLU", TFieldType::ftInteger, 0},          {"PLUNAME", TFieldType::ftString, 40},
+        {"SLPRC", TFieldType::ftCurrency, 0},       {"RVER", TFieldType::ftFloat, 0},
+        {"IS_OPENPRC", TFieldType::ftBoolean, 0},   {"DAT", TFieldType::ftDateTime, 0},
+        {"DPTID", TFieldType::ftSmallint, 0},       {"MARK", TFieldType::ftByte, 0},
         {"PLU NAME", TFieldType::ftWideString, 20}, {"QTY", TFieldType::ftLargeint, 0},
     };
     TFieldDefs defs;
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         filter = TFilterExpression::Parse(std::string(reinterpret_cast<const char*>(data), size), defs);
     } catch (const Exception&) {
-        return 0;  // refused with the parser's message
+        return 0; // refused with the parser's message
     }
     for (const auto& row : rows) {
         try {

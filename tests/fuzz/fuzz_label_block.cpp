@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         written = block.Bytes(withText);
     } catch (const ELabelBlockError&) {
-        return 0;  // texts too long for the block's 16-bit length
+        return 0; // texts too long for the block's 16-bit length
     }
     TMemoryStream again(written);
     TLabelBlock reloaded;

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         first = Saved(config);
     } catch (const Exception&) {
-        return 0;  // a value the stream cannot hold (a text beyond GBK, ...)
+        return 0; // a value the stream cannot hold (a text beyond GBK, ...)
     }
     TMemoryStream again(first);
     TQuendraConfig reloaded;

@@ -93,8 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 0: {
                 TMemoryStream stream;
                 std::int32_t length = ReadRecordToStream(client, file, 1, stream, raise);
-                if (length > 0 && (length < ScaleRecordHeadSize || length > ScaleReplyBufferSize ||
-                                   stream.Size() != length))
+                if (length > 0 &&
+                    (length < ScaleRecordHeadSize || length > ScaleReplyBufferSize || stream.Size() != length))
                     std::abort();
                 break;
             }
@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const Exception&) {
             // A refused reply: the failure a caller reports.
         }
-    }  // the client closes its end
+    } // the client closes its end
     drain.Watch(-1);
     close(fds[1]);
     return 0;

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         count = ConvertToledoFile(std::string_view(reinterpret_cast<const char*>(data), size), departments,
                                   TToledoDefaults{}, records);
     } catch (const Exception&) {
-        return 0;  // a refused line, named in the message
+        return 0; // a refused line, named in the message
     }
     if (records.Size() == 0 ? count != 0 : CheckPLUDataFile(records) != count)
         std::abort();

@@ -15,7 +15,7 @@ struct GridRow {
     int Id;
     std::string Name;
     bool Flag;
-    std::string Code;  // empty: null
+    std::string Code; // empty: null
     std::string Price;
 };
 

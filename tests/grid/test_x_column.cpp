@@ -41,7 +41,7 @@ TEST(XColumnDefaults, FollowTheFieldAndTheGrid)
     GridFixture f;
     f.Link();
     f.Data->FieldByName("NAME").SetDisplayLabel("Name");
-    TXColumn* name = f.AddColumn("name");  // found without regard to case
+    TXColumn* name = f.AddColumn("name"); // found without regard to case
     TXColumn* price = f.AddColumn("PRICE");
     TXColumn* flag = f.AddColumn("FLAG");
     TXColumn* none = f.AddColumn("MISSING");
@@ -165,8 +165,8 @@ TEST(XColumnSortMarkers, TitleClicksCycle)
 
 TEST(XColumnCheckboxes, StatesFromTheKeyList)
 {
-    GridFixture f({{1, "a", true, "y", "1"}, {2, "b", false, "0", "1"}, {3, "c", false, "X", "1"},
-                   {4, "d", false, "", "1"}});
+    GridFixture f(
+        {{1, "a", true, "y", "1"}, {2, "b", false, "0", "1"}, {3, "c", false, "X", "1"}, {4, "d", false, "", "1"}});
     f.Link();
     TXColumn* code = f.AddColumn("CODE");
     code->SetCheckboxes(true);
@@ -192,14 +192,14 @@ TEST(XColumnCheckboxes, StatesFromTheKeyList)
     TXColumn* flag = f.AddColumn("FLAG");
     f.Data->SetRecNo(1);
     EXPECT_EQ(flag->GetCheckboxState(), cbChecked);
-    flag->SetNextFieldValue(1.0);  // double-click stepping toggles
+    flag->SetNextFieldValue(1.0); // double-click stepping toggles
     EXPECT_FALSE(f.Data->FieldByName("FLAG").AsBoolean());
 }
 
 TEST(XColumnStepping, PickListsAndNumbers)
 {
     struct Row {
-        const char* from;  // "" = null
+        const char* from; // "" = null
         double increment;
         const char* expected;
     } rows[] = {
@@ -276,7 +276,7 @@ TEST(XColumnStream, AssignedValuesRoundTrip)
     TStringList pick;
     pick.Add("x");
     a->SetPickList(&pick);
-    TXColumn* b = f.AddColumn("ID");  // nothing assigned
+    TXColumn* b = f.AddColumn("ID"); // nothing assigned
 
     const std::string bytes = StreamOf(f.Grid->Columns());
     EXPECT_NE(bytes.find("Width"), std::string::npos);
@@ -342,7 +342,7 @@ TEST(XColumnAutoFit, ResizingShiftsTheShareToTheNextColumn)
             c->SetInitWidth(i == 3 ? 0 : 100);
         }
         f.Grid->LayoutChanged();
-        f.Grid->SetColWidths(r.column + f.Grid->IndicatorOffset(), r.newWidth);  // as the mouse does
+        f.Grid->SetColWidths(r.column + f.Grid->IndicatorOffset(), r.newWidth); // as the mouse does
         std::vector<int> shares;
         for (int i = 0; i < count; ++i)
             shares.push_back(f.Grid->Columns().Items(i)->InitWidth());

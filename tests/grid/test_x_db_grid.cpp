@@ -91,7 +91,7 @@ TEST(XDBGrid, LayoutBracketsAndDeferral)
     g.DeferLayout();
     EXPECT_TRUE(g.LayoutPending());
     g.EndUpdate();
-    f.AddColumn("ID");  // laid out at once now
+    f.AddColumn("ID"); // laid out at once now
     QApplication::processEvents();
     EXPECT_FALSE(g.LayoutPending());
     EXPECT_EQ(g.ColCount(), 2);
@@ -185,8 +185,8 @@ TEST(XGridColumns, InterfaceListsShowsAndReorders)
         std::vector<std::string> expected;
     } rows[] = {
         {{"PRICE", "ID"}, {"PRICE", "ID", "NAME"}},
-        {{"price", "nothing", "id"}, {"PRICE", "NAME", "ID"}},  // case ignored, an unknown name skipped
-        {{"ID", "NAME", "PRICE", "ID"}, {"ID", "NAME", "PRICE"}},  // more names than columns
+        {{"price", "nothing", "id"}, {"PRICE", "NAME", "ID"}},    // case ignored, an unknown name skipped
+        {{"ID", "NAME", "PRICE", "ID"}, {"ID", "NAME", "PRICE"}}, // more names than columns
     };
     for (const Row& r : rows) {
         columns.SetColumnOrder(TStringList{"ID", "NAME", "PRICE"});

@@ -45,10 +45,10 @@ TEST(XHeadTree, CaptionsBecomeSharedCells)
     } rows[] = {
         {{"A|x", "A|y", "B"}, "A(x,y),B"},
         {{"A|B|x", "A|B|y"}, "A(B(x,y))"},
-        {{"A|x", "C|y", "A|z"}, "A(x),C(y),A(z)"},  // only neighbours share
+        {{"A|x", "C|y", "A|z"}, "A(x),C(y),A(z)"}, // only neighbours share
         {{"Sales|Qty", "Sales|Amount", "Price"}, "Sales(Qty,Amount),Price"},
         {{"A|B|x", "A|C|y", "A|C|z"}, "A(B(x),C(y,z))"},
-        {{"A||x", "A||y"}, "A((x,y))"},  // an empty segment is a cell too
+        {{"A||x", "A||y"}, "A((x,y))"}, // an empty segment is a cell too
         {{"plain", "titles"}, "plain,titles"},
     };
     for (const Row& r : rows) {

@@ -144,8 +144,8 @@ TEST(BarCodeEncoder, Code39FromTable)
 {
     // "abc" is drawn as *ABC*: the table's strings for *, A, B, C, *.
     const std::string star = "10000100111100111100100";
-    const std::string expected = star + "11110010010000100111100" + "10011110010000100111100" +
-                                 "11110011110010000100100" + star;
+    const std::string expected =
+        star + "11110010010000100111100" + "10011110010000100111100" + "11110011110010000100100" + star;
     TBarModules m;
     EncodeCode39("abc", m);
     EXPECT_EQ(m.ModuleCount, 115); // 5 x 23
@@ -159,8 +159,8 @@ TEST(BarCodeEncoder, CodaBarFromTable)
     TBarModules m;
     EncodeCodaBar("a12b", m);
     // Start A, data 1 and 2, stop B, closing 0; count = written + 1.
-    const std::string expected = std::string("100111000010000100") + "1001001110000100" + "1001000010011100" +
-                                 "100001000010011100" + "0";
+    const std::string expected =
+        std::string("100111000010000100") + "1001001110000100" + "1001000010011100" + "100001000010011100" + "0";
     EXPECT_EQ(ModuleString(m, m.ModuleCount), expected);
     EXPECT_EQ(m.ModuleCount, 18 + 16 + 16 + 18 + 1);
 
@@ -187,9 +187,9 @@ TEST(BarCodeEncoder, EAN13ByHand)
     // 9787302059882: first digit 9 -> sets ABBABA for 7 8 7 3 0 2, then set C
     // for 0 5 9 8 8 2 (GS1 number sets).
     const std::string expected = std::string("101") + "0111011" /*7A*/ + "0001001" /*8B*/ + "0010001" /*7B*/ +
-                                 "0111101" /*3A*/ + "0100111" /*0B*/ + "0010011" /*2A*/ + "01010" +
-                                 "1110010" /*0*/ + "1001110" /*5*/ + "1110100" /*9*/ + "1001000" /*8*/ +
-                                 "1001000" /*8*/ + "1101100" /*2*/ + "101";
+                                 "0111101" /*3A*/ + "0100111" /*0B*/ + "0010011" /*2A*/ + "01010" + "1110010" /*0*/ +
+                                 "1001110" /*5*/ + "1110100" /*9*/ + "1001000" /*8*/ + "1001000" /*8*/ +
+                                 "1101100" /*2*/ + "101";
     std::string value = "9787302059882";
     TBarModules m;
     EncodeBarCode(btEAN_8, value, m);

@@ -84,7 +84,8 @@ TEST(LabelBlock, RecordsOfChangedElements)
         std::string record;
         const char* source;
     } rows[] = {
-        {6, std::string("\x1E\x38\x2A\x00\xFF\xFF\xFF\xFF", 8), "parameters: LabelFmt, XWidth, YHeight, R0, R2, R1, R4, R3"},
+        {6, std::string("\x1E\x38\x2A\x00\xFF\xFF\xFF\xFF", 8),
+         "parameters: LabelFmt, XWidth, YHeight, R0, R2, R1, R4, R3"},
         {6 + 8 * 1, std::string("\x01\x05\x1E\x14\x04\x00\x04\x07", 8), "kind 1: 01 X Y W H R0 Font Print"},
         {6 + 8 * 8, std::string("\x02\x01\x02\x03\x04\x09\xFF\x03", 8), "kind 2: 02 X Y W H R0 R2 Print"},
         {6 + 8 * 11, std::string("\x03\x0A\x0B\x1E\x0C\x00\x42\x04", 8), "kind 3: 03 X Y W H R0 R1 Print"},
@@ -126,14 +127,14 @@ TEST(LabelBlock, LoadingANewBlockFillsDefaultSizes)
 TEST(LabelBlock, ReadingRulesOfTheRecords)
 {
     std::string bytes = ReadHexFixture("new_label.hex");
-    bytes[0] = 3;                                           // LabelNo 3
-    bytes[6] = 20;                                          // LabelFmt 20 in its own record
-    bytes[6 + 8 * 1] = 2;                                   // PluNo record with kind byte 2
-    bytes[6 + 8 * 1 + 3] = static_cast<char>(255);          // width 255 -> 23
-    bytes[6 + 8 * 1 + 4] = 7;                               // height 7 stays
-    bytes[6 + 8 * 1 + 6] = 9;                               // font 9 stored as read
-    bytes[6 + 8 * 11 + 3] = static_cast<char>(255);         // barcode width 255 -> 23
-    bytes[6 + 8 * 11 + 4] = static_cast<char>(255);         // barcode height 255 stays
+    bytes[0] = 3;                                   // LabelNo 3
+    bytes[6] = 20;                                  // LabelFmt 20 in its own record
+    bytes[6 + 8 * 1] = 2;                           // PluNo record with kind byte 2
+    bytes[6 + 8 * 1 + 3] = static_cast<char>(255);  // width 255 -> 23
+    bytes[6 + 8 * 1 + 4] = 7;                       // height 7 stays
+    bytes[6 + 8 * 1 + 6] = 9;                       // font 9 stored as read
+    bytes[6 + 8 * 11 + 3] = static_cast<char>(255); // barcode width 255 -> 23
+    bytes[6 + 8 * 11 + 4] = static_cast<char>(255); // barcode height 255 stays
     TMemoryStream stream(bytes);
     TLabelBlock block;
     block.LoadFromStream(stream, false);

@@ -55,13 +55,12 @@ protected:
     }
 
     // A mouse event for target's widget at a point of the host's client area.
-    void Mouse(TWinControl* target, QEvent::Type type, TPoint atHost, Qt::MouseButton button,
-               Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    void Mouse(TWinControl* target, QEvent::Type type, TPoint atHost, Qt::MouseButton button, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         const QPoint inHost(atHost.X, atHost.Y);
         const QPoint local = target->Handle()->mapFrom(FHost->Handle(), inHost);
-        QMouseEvent e(type, QPointF(local), QPointF(FHost->Handle()->mapToGlobal(inHost)), button, buttons,
-                      modifiers);
+        QMouseEvent e(type, QPointF(local), QPointF(FHost->Handle()->mapToGlobal(inHost)), button, buttons, modifiers);
         QCoreApplication::sendEvent(target->Handle(), &e);
     }
     // Press, move and release of the left button without modifiers.

@@ -12,9 +12,9 @@ TEST(LabelGeometry, FontSizesFromDisplayNames)
         const char* name;
         int size;
     } rows[] = {
-        {0, "G00", 12}, {1, "G01", 12}, {2, "G02(16*16)", 16}, {3, "G03(24*24)", 24},
-        {4, "G04(32*32)", 32}, {5, "G05(48*48)", 48}, {6, "G06(64*64)", 64}, {7, "G07(96*96)", 96},
-        {9, "", 12}, // no display name: the starting 12 x 12
+        {0, "G00", 12},        {1, "G01", 12},        {2, "G02(16*16)", 16},
+        {3, "G03(24*24)", 24}, {4, "G04(32*32)", 32}, {5, "G05(48*48)", 48},
+        {6, "G06(64*64)", 64}, {7, "G07(96*96)", 96}, {9, "", 12}, // no display name: the starting 12 x 12
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);

@@ -132,8 +132,8 @@ TEST_F(LabelWorkers, ShopTextsReplaceTheirRecordsOnly)
     FConfig.TextConfig()->GetItem(20)->Context()->Add("beyond the 16 text elements");
 
     TestLabel label = MakeLabel();
-    auto* worker = new TDownloadPrintLabelShopTextThread(scale.Host(), scale.Port(), nullptr,
-                                                         TThreadParam(label.get()));
+    auto* worker =
+        new TDownloadPrintLabelShopTextThread(scale.Host(), scale.Port(), nullptr, TThreadParam(label.get()));
     EXPECT_EQ(worker->GetCaption(), LanguageTexts.DownloadPrintLabelShopTextThreadCaption);
     label.reset();
     // Changed after the worker was made: not sent.
@@ -146,18 +146,17 @@ TEST_F(LabelWorkers, ShopTextsReplaceTheirRecordsOnly)
     // Text records: number, length 6 + text, 0xFF, then the font before each line.
     EXPECT_EQ(scale.Sim().Records(ShopNameFileNo),
               (std::vector<std::string>{Record(1, "\xFF\x04Shop A"), Record(2, "\xFF\x03old")}));
-    EXPECT_EQ(scale.Sim().Records(TextFileNo), (std::vector<std::string>{Record(1, "\xFF\x03T1"),
-                                                                          Record(4, "\xFF\x03L1\x03L2"),
-                                                                          Record(20, "\xFF\x03old")}));
+    EXPECT_EQ(
+        scale.Sim().Records(TextFileNo),
+        (std::vector<std::string>{Record(1, "\xFF\x03T1"), Record(4, "\xFF\x03L1\x03L2"), Record(20, "\xFF\x03old")}));
     for (const auto& request : scale.Sim().RequestLog())
         EXPECT_NE(request.command, 0xF2) << "no file is cleared";
     // 25, 50, 55, then 55 + (i + 1) * 45 div 16 for i = 0 to 15.
-    EXPECT_EQ(log->Progress, (std::vector<int>{25, 50, 55, 57, 60, 63, 66, 69, 71, 74, 77, 80, 83, 85, 88, 91, 94,
-                                               97, 100}));
-    EXPECT_EQ(log->Status, (std::vector<std::string>{
-                               LanguageTexts.DownloadPrintLabelShopTextThreadSendLabelCaption,
-                               LanguageTexts.DownloadPrintLabelShopTextThreadSendShopNameCaption,
-                               LanguageTexts.DownloadPrintLabelShopTextThreadSendTextCaption}));
+    EXPECT_EQ(log->Progress,
+              (std::vector<int>{25, 50, 55, 57, 60, 63, 66, 69, 71, 74, 77, 80, 83, 85, 88, 91, 94, 97, 100}));
+    EXPECT_EQ(log->Status, (std::vector<std::string>{LanguageTexts.DownloadPrintLabelShopTextThreadSendLabelCaption,
+                                                     LanguageTexts.DownloadPrintLabelShopTextThreadSendShopNameCaption,
+                                                     LanguageTexts.DownloadPrintLabelShopTextThreadSendTextCaption}));
 }
 
 } // namespace

@@ -32,8 +32,8 @@ inline std::string LocalSchemaText()
     // when CTest runs the test: a compiler cache may make __FILE__ relative
     // to the build folder.
     const char* data = std::getenv("SCALEMGR_TEST_DATA");
-    const std::filesystem::path tests = data ? std::filesystem::path(data).parent_path().parent_path()
-                                             : std::filesystem::path(__FILE__).parent_path().parent_path();
+    const std::filesystem::path tests = data ? std::filesystem::path(data).parent_path().parent_path() :
+                                               std::filesystem::path(__FILE__).parent_path().parent_path();
     std::filesystem::path p = (tests / ".." / "resources" / "db" / "maindata.sql").lexically_normal();
     std::ifstream in(p);
     std::stringstream s;

@@ -65,7 +65,7 @@ TEST(DbClone, SnapshotOnAnotherThreadWhileTheSourceIsEdited)
             // The counter is raised just after each post, so one more post may show.
             if (sum < before || sum > after + 1 || sum < last || clone.RecordCount() != Rows)
                 failed = true;
-            if (SumOf(clone, "N") != sum)  // the snapshot does not move under the reader
+            if (SumOf(clone, "N") != sum) // the snapshot does not move under the reader
                 failed = true;
             last = sum;
         }
@@ -125,11 +125,13 @@ protected:
 
 TEST_F(DbOdbc, CommandsQueriesAndWritesByKeyThroughTheDriverManager)
 {
-    FConnection.Execute("create table POS_SCALE (UID INTEGER PRIMARY KEY AUTOINCREMENT, PID INTEGER NOT NULL DEFAULT 0, "
-                        "PLUNAME VARCHAR(120), QTY NUMERIC(9,3) NOT NULL DEFAULT 0, AMT NUMERIC(13,2) NOT NULL DEFAULT 0, "
-                        "DAT DATETIME)");
+    FConnection.Execute(
+        "create table POS_SCALE (UID INTEGER PRIMARY KEY AUTOINCREMENT, PID INTEGER NOT NULL DEFAULT 0, "
+        "PLUNAME VARCHAR(120), QTY NUMERIC(9,3) NOT NULL DEFAULT 0, AMT NUMERIC(13,2) NOT NULL DEFAULT 0, "
+        "DAT DATETIME)");
     TADOCommand insert(&FConnection);
-    insert.SetCommandText("insert into POS_SCALE (PID, PLUNAME, QTY, AMT, DAT) values (:PID, :PLUNAME, :QTY, :AMT, :DAT)");
+    insert.SetCommandText(
+        "insert into POS_SCALE (PID, PLUNAME, QTY, AMT, DAT) values (:PID, :PLUNAME, :QTY, :AMT, :DAT)");
     ASSERT_EQ(insert.Parameters().Count(), 5);
     struct Sale {
         int Pid;
@@ -171,7 +173,7 @@ TEST_F(DbOdbc, CommandsQueriesAndWritesByKeyThroughTheDriverManager)
     EXPECT_EQ(view.RecordCount(), 3);
     EXPECT_EQ(view.FieldByName("AMT").AsCurrency(), Currency::FromString("7.01"));
 
-    TADOConnection direct;  // the same file through the embedded engine sees the ODBC writes
+    TADOConnection direct; // the same file through the embedded engine sees the ODBC writes
     direct.SetConnectionString("Provider=SQLite;Data Source=" + FFile);
     TADODataSet check;
     check.SetConnection(&direct);

@@ -9,10 +9,10 @@
 namespace {
 
 struct TranslationCase {
-    const char* Source;  // where the expectation comes from
+    const char* Source; // where the expectation comes from
     const char* Input;
     TDbEngine Engine;
-    const char* Database;  // SQLite path (relative to SCALEMGR_HOME "/home/prog/") or ODBC string
+    const char* Database; // SQLite path (relative to SCALEMGR_HOME "/home/prog/") or ODBC string
     bool MustExist;
 };
 
@@ -26,17 +26,20 @@ const TranslationCase TranslationCases[] = {
      "Provider=SQLite;Data Source=DB/DBPOS.db", TDbEngine::Sqlite, "/home/prog/DB/DBPOS.db", false},
     {"transaction manager's master string: integrated sign-on to the local server",
      "Provider=SQLOLEDB.1;Integrated Security=SSPI;Persist Security Info=False;Initial Catalog=master;Data Source=.",
-     TDbEngine::Odbc, "Driver={FreeTDS};Server=localhost;Database=master;Trusted_Connection=Yes;ClientCharset=UTF-8", false},
+     TDbEngine::Odbc, "Driver={FreeTDS};Server=localhost;Database=master;Trusted_Connection=Yes;ClientCharset=UTF-8",
+     false},
     {"SQL Server sign-on with user and password, host and port",
-     "Provider=SQLNCLI11;Data Source=pos-server,1433;Initial Catalog=DBPOS;User ID=sa;Password=secret",
-     TDbEngine::Odbc, "Driver={FreeTDS};Server=pos-server;Port=1433;Database=DBPOS;UID=sa;PWD=secret;ClientCharset=UTF-8", false},
+     "Provider=SQLNCLI11;Data Source=pos-server,1433;Initial Catalog=DBPOS;User ID=sa;Password=secret", TDbEngine::Odbc,
+     "Driver={FreeTDS};Server=pos-server;Port=1433;Database=DBPOS;UID=sa;PWD=secret;ClientCharset=UTF-8", false},
     {"quoted password holding a semicolon is braced for ODBC",
      "Provider=MSOLEDBSQL;Data Source=srv\\SQLEXPRESS;Initial Catalog=DBPOS;User ID=u;Password=\"a;b\"",
-     TDbEngine::Odbc, "Driver={FreeTDS};Server=srv\\SQLEXPRESS;Database=DBPOS;UID=u;PWD={a;b};ClientCharset=UTF-8", false},
+     TDbEngine::Odbc, "Driver={FreeTDS};Server=srv\\SQLEXPRESS;Database=DBPOS;UID=u;PWD={a;b};ClientCharset=UTF-8",
+     false},
     {"a plain ODBC string passes as it stands",
      "Driver=/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so;Database=/tmp/x.db", TDbEngine::Odbc,
      "Driver=/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so;Database=/tmp/x.db", false},
-    {"ODBC through the OLE DB bridge provider", "Provider=MSDASQL;DSN=Sales;UID=u", TDbEngine::Odbc, "DSN=Sales;UID=u", false},
+    {"ODBC through the OLE DB bridge provider", "Provider=MSDASQL;DSN=Sales;UID=u", TDbEngine::Odbc, "DSN=Sales;UID=u",
+     false},
 };
 
 } // namespace

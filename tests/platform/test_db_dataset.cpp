@@ -19,8 +19,9 @@ protected:
         FConnection.SetConnectionString("Provider=SQLite;Data Source=" + FFolder.File("maindata.mdb"));
         RunScript(FConnection, LocalSchemaText());
         for (int plu = 1; plu <= 6; ++plu)
-            FConnection.Execute(Format("insert into BAS_PLU_MAIN (PLU, DPTID, PLUNAME, SLPRC, MARK) values (%d, %d, 'item %d', 1.25, 0)",
-                                       plu * 10, plu % 2 + 1, plu));
+            FConnection.Execute(Format(
+                "insert into BAS_PLU_MAIN (PLU, DPTID, PLUNAME, SLPRC, MARK) values (%d, %d, 'item %d', 1.25, 0)",
+                plu * 10, plu % 2 + 1, plu));
         FData.SetConnection(&FConnection);
         FData.SetCommandText("select * from BAS_PLU_MAIN order by PLU");
         FData.Open();
@@ -49,7 +50,10 @@ protected:
     void DataSetChanged() override { Events.push_back("changed"); }
     void DataSetScrolled(int distance) override { Events.push_back("scrolled " + std::to_string(distance)); }
     void EditingChanged() override { Events.push_back(Editing() ? "editing" : "browsing"); }
-    void RecordChanged(TField* field) override { Events.push_back("record " + (field ? field->FieldName() : std::string("-"))); }
+    void RecordChanged(TField* field) override
+    {
+        Events.push_back("record " + (field ? field->FieldName() : std::string("-")));
+    }
 };
 
 } // namespace
@@ -61,10 +65,12 @@ TEST_F(DbDataSet, TypesOfTheLocalSchemaAreReadBack)
         TFieldType Type;
         int Size;
     } cases[] = {
-        {"DPTID", TFieldType::ftSmallint, 0}, {"PLU", TFieldType::ftInteger, 0}, {"PLUNAME", TFieldType::ftString, 255},
-        {"SLPRC", TFieldType::ftCurrency, 0}, {"PLUNO", TFieldType::ftString, 10}, {"F1F2", TFieldType::ftString, 2},
-        {"MARK", TFieldType::ftByte, 0},      {"IS_OPENPRC", TFieldType::ftBoolean, 0}, {"RVER", TFieldType::ftFloat, 0},
-        {"ID", TFieldType::ftAutoInc, 0},     {"TARE", TFieldType::ftInteger, 0},
+        {"DPTID", TFieldType::ftSmallint, 0},   {"PLU", TFieldType::ftInteger, 0},
+        {"PLUNAME", TFieldType::ftString, 255}, {"SLPRC", TFieldType::ftCurrency, 0},
+        {"PLUNO", TFieldType::ftString, 10},    {"F1F2", TFieldType::ftString, 2},
+        {"MARK", TFieldType::ftByte, 0},        {"IS_OPENPRC", TFieldType::ftBoolean, 0},
+        {"RVER", TFieldType::ftFloat, 0},       {"ID", TFieldType::ftAutoInc, 0},
+        {"TARE", TFieldType::ftInteger, 0},
     };
     for (const TypeCase& c : cases) {
         SCOPED_TRACE(c.Column);
@@ -95,9 +101,9 @@ TEST_F(DbDataSet, PostWritesByKeyAndReadsBackTheIdentity)
     FData.Post();
     FData.Requery();
     ASSERT_TRUE(FData.Locate("PLU", TFieldValue::Integer(1234567)));
-    EXPECT_EQ(FData.FieldByName("SLPRC").AsCurrency(), Currency::FromString("8.99"));  // exact, not 8.98999
+    EXPECT_EQ(FData.FieldByName("SLPRC").AsCurrency(), Currency::FromString("8.99")); // exact, not 8.98999
     EXPECT_TRUE(FData.FieldByName("IS_OPENPRC").AsBoolean());
-    EXPECT_EQ(FData.GetBookmarkStr(), id);  // the bookmark survives a requery
+    EXPECT_EQ(FData.GetBookmarkStr(), id); // the bookmark survives a requery
 
     FData.Delete();
     EXPECT_EQ(SqlValue("select count(*) from BAS_PLU_MAIN where ID = " + id), "0");
@@ -109,18 +115,20 @@ TEST_F(DbDataSet, RangesOfTheColumnTypesAreEnforced)
     struct RangeCase {
         const char* Column;
         TFieldValue Value;
-        const char* Error;  // "" when accepted
+        const char* Error; // "" when accepted
     } cases[] = {
         {"MARK", TFieldValue::Integer(255), ""},
         {"MARK", TFieldValue::Integer(256), "256 is not a valid value for field 'MARK'. The allowed range is 0 to 255"},
         {"MARK", TFieldValue::Integer(-1), "-1 is not a valid value for field 'MARK'. The allowed range is 0 to 255"},
         {"PDAY", TFieldValue::Text("300"), "300 is not a valid value for field 'PDAY'. The allowed range is 0 to 255"},
-        {"DPTID", TFieldValue::Integer(32768), "32768 is not a valid value for field 'DPTID'. The allowed range is -32768 to 32767"},
+        {"DPTID", TFieldValue::Integer(32768),
+         "32768 is not a valid value for field 'DPTID'. The allowed range is -32768 to 32767"},
         {"PLUNO", TFieldValue::Text("1234567890"), ""},
         {"PLUNO", TFieldValue::Text("12345678901"),
          "Value '12345678901' is too long for field 'PLUNO'. The allowed length is 10 characters"},
-        {"PLUNO", TFieldValue::Text("一二三四五六七八九十"), ""},  // characters, not bytes
-        {"F1F2", TFieldValue::Text("123"), "Value '123' is too long for field 'F1F2'. The allowed length is 2 characters"},
+        {"PLUNO", TFieldValue::Text("一二三四五六七八九十"), ""}, // characters, not bytes
+        {"F1F2", TFieldValue::Text("123"),
+         "Value '123' is too long for field 'F1F2'. The allowed length is 2 characters"},
         {"SLPRC", TFieldValue::Text("4.3456"), ""},
     };
     FData.Edit();
@@ -139,13 +147,13 @@ TEST_F(DbDataSet, RangesOfTheColumnTypesAreEnforced)
     }
     EXPECT_THROW(FData.FieldByName("MARK").SetAsString("x"), EConvertError);
     FData.Cancel();
-    EXPECT_THROW(FData.FieldByName("MARK").SetAsInteger(1), EDatabaseError);  // not in edit mode
+    EXPECT_THROW(FData.FieldByName("MARK").SetAsInteger(1), EDatabaseError); // not in edit mode
 }
 
 TEST_F(DbDataSet, RefusedPostStaysInEditState)
 {
     FData.Append();
-    FData.FieldByName("PLU").SetAsInteger(10);  // the unique index on PLU refuses it
+    FData.FieldByName("PLU").SetAsInteger(10); // the unique index on PLU refuses it
     EXPECT_THROW(FData.Post(), EADOError);
     EXPECT_EQ(FData.State(), TDataSetState::dsInsert);
     FData.FieldByName("PLU").SetAsInteger(11);
@@ -157,12 +165,12 @@ TEST_F(DbDataSet, BatchWritesAllOrNothingInOneTransaction)
 {
     FData.SetLockType(TLockType::ltBatchOptimistic);
     FData.First();
-    FData.Delete();                                // PLU 10
+    FData.Delete(); // PLU 10
     FData.Edit();
-    FData.FieldByName("PLUNAME").SetAsString("renamed");  // PLU 20
+    FData.FieldByName("PLUNAME").SetAsString("renamed"); // PLU 20
     FData.Post();
     FData.Append();
-    FData.FieldByName("PLU").SetAsInteger(30);     // duplicate: the whole batch fails
+    FData.FieldByName("PLU").SetAsInteger(30); // duplicate: the whole batch fails
     FData.Post();
     EXPECT_EQ(FData.PendingChangeCount(), 3);
     EXPECT_THROW(FData.UpdateBatch(), EADOError);
@@ -180,7 +188,7 @@ TEST_F(DbDataSet, BatchWritesAllOrNothingInOneTransaction)
     EXPECT_EQ(SqlValue("select count(*) from BAS_PLU_MAIN"), "6");
     EXPECT_EQ(SqlValue("select count(*) from BAS_PLU_MAIN where PLU = 10"), "0");
     EXPECT_EQ(SqlValue("select PLUNAME from BAS_PLU_MAIN where PLU = 20"), "renamed");
-    EXPECT_FALSE(FData.FieldByName("ID").IsNull());  // identity read back after the batch
+    EXPECT_FALSE(FData.FieldByName("ID").IsNull()); // identity read back after the batch
 }
 
 TEST_F(DbDataSet, BookmarksSurviveFilterSaveAndLoad)
@@ -190,7 +198,7 @@ TEST_F(DbDataSet, BookmarksSurviveFilterSaveAndLoad)
         ASSERT_TRUE(FData.Locate("PLU", TFieldValue::Integer(plu)));
         chosen.push_back(FData.GetBookmarkStr());
     }
-    FData.SetFilterText("DPTID = 1");  // PLU 20, 40, 60
+    FData.SetFilterText("DPTID = 1"); // PLU 20, 40, 60
     FData.SetFiltered(true);
     EXPECT_FALSE(FData.BookmarkValid(chosen[2]));
     std::string file = FFolder.File("copy.dat");
@@ -221,7 +229,8 @@ TEST_F(DbDataSet, SummaryQueriesAreReadOnlyWithPositionBookmarks)
 {
     TADODataSet sum;
     sum.SetConnection(&FConnection);
-    sum.SetCommandText("select DPTID, count(*) as N, sum(SLPRC) as S from BAS_PLU_MAIN where PLU > :LOW group by DPTID order by DPTID");
+    sum.SetCommandText(
+        "select DPTID, count(*) as N, sum(SLPRC) as S from BAS_PLU_MAIN where PLU > :LOW group by DPTID order by DPTID");
     ASSERT_EQ(sum.Parameters().Count(), 1);
     sum.Parameters().ParamByName("low").SetAsInteger(10);
     sum.Open();
@@ -229,11 +238,11 @@ TEST_F(DbDataSet, SummaryQueriesAreReadOnlyWithPositionBookmarks)
     EXPECT_THROW(sum.Edit(), EDatabaseError);
     EXPECT_EQ(sum.RecordCount(), 2);
     EXPECT_EQ(sum.GetBookmarkStr(), "1");
-    EXPECT_EQ(sum.FieldByName("N").AsInteger(), 3);  // department 1: PLU 20, 40, 60
+    EXPECT_EQ(sum.FieldByName("N").AsInteger(), 3); // department 1: PLU 20, 40, 60
     EXPECT_EQ(sum.FieldByName("S").AsString(), "3.75");
     sum.Next();
     EXPECT_EQ(sum.GetBookmarkStr(), "2");
-    EXPECT_EQ(sum.FieldByName("N").AsInteger(), 2);  // department 2: PLU 30, 50 (10 is not above :LOW)
+    EXPECT_EQ(sum.FieldByName("N").AsInteger(), 2); // department 2: PLU 30, 50 (10 is not above :LOW)
 }
 
 TEST_F(DbDataSet, DataLinkHearsScrollsEditsAndPosts)
@@ -247,12 +256,12 @@ TEST_F(DbDataSet, DataLinkHearsScrollsEditsAndPosts)
 
     FData.Next();
     FData.Next();
-    FData.Next();  // the window of 3 moves by one
+    FData.Next(); // the window of 3 moves by one
     EXPECT_EQ(link.Events, (std::vector<std::string>{"scrolled 0", "scrolled 0", "scrolled 1"}));
     EXPECT_EQ(link.ActiveRecord(), 2);
     EXPECT_EQ(link.RecordCount(), 3);
     link.SetActiveRecord(0);
-    EXPECT_EQ(FData.FieldByName("PLU").AsInteger(), 20);  // the window's first row
+    EXPECT_EQ(FData.FieldByName("PLU").AsInteger(), 20); // the window's first row
     EXPECT_EQ(FData.RecNo(), 2);
     link.SetActiveRecord(2);
     EXPECT_EQ(FData.FieldByName("PLU").AsInteger(), 40);
@@ -281,7 +290,8 @@ TEST_F(DbDataSet, FieldChangeEventAndLocateOptions)
     EXPECT_TRUE(FData.Locate("PLUNAME", TFieldValue::Text("ITEM 3"), {TLocateOption::loCaseInsensitive}));
     EXPECT_EQ(FData.FieldByName("PLU").AsInteger(), 30);
     EXPECT_FALSE(FData.Locate("PLUNAME", TFieldValue::Text("ITEM 3")));
-    EXPECT_TRUE(FData.Locate("DPTID;PLUNAME", {TFieldValue::Integer(1), TFieldValue::Text("item")}, {TLocateOption::loPartialKey}));
+    EXPECT_TRUE(FData.Locate("DPTID;PLUNAME", {TFieldValue::Integer(1), TFieldValue::Text("item")},
+                             {TLocateOption::loPartialKey}));
     EXPECT_EQ(FData.FieldByName("PLU").AsInteger(), 20);
     FData.Edit();
     FData.FieldByName("PLUNAME").SetAsString("changed");
@@ -306,10 +316,10 @@ TEST_F(DbDataSet, ClosingTheConnectionClosesItsDataSetsAndCompactingKeepsRows)
     EXPECT_EQ(rows.RecordCount(), 6);
     EXPECT_THROW(CompactDatabase("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + FFolder.File("maindata.mdb"),
                                  "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + copy),
-                 EADOError);  // the destination must be new
+                 EADOError); // the destination must be new
     TADOConnection missing;
     missing.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + FFolder.File("none.mdb"));
-    EXPECT_THROW(missing.Open(), EADOError);  // the Jet provider never creates a file
+    EXPECT_THROW(missing.Open(), EADOError); // the Jet provider never creates a file
 }
 
 TEST_F(DbDataSet, WorkerThreadsOpenTheirOwnEngineConnection)
@@ -323,7 +333,8 @@ TEST_F(DbDataSet, WorkerThreadsOpenTheirOwnEngineConnection)
             rows.SetCommandText("select * from BAS_PLU_MAIN");
             rows.Open();
             seen = rows.RecordCount();
-            FConnection.Execute("insert into BAS_PLU_MAIN (PLU, DPTID) values (:PLU, 1)", {{"PLU", TFieldValue::Integer(99)}});
+            FConnection.Execute("insert into BAS_PLU_MAIN (PLU, DPTID) values (:PLU, 1)",
+                                {{"PLU", TFieldValue::Integer(99)}});
         } catch (const Exception& e) {
             failure = e.Message();
         }

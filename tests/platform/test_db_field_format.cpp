@@ -10,7 +10,7 @@ TEST(DbFieldFormat, NumberPatternsAsThePlatformFormats)
     struct Case {
         const char* Source;
         const char* Pattern;
-        const char* Value;  // exact decimal
+        const char* Value; // exact decimal
         const char* Text;
     } cases[] = {
         {"price column display format", "0.00", "3.14159", "3.14"},

@@ -17,14 +17,15 @@ protected:
         FConnection.Execute("create table T (ID INTEGER PRIMARY KEY AUTOINCREMENT, NAME TEXT(20), CODE TEXT(10), "
                             "QTY INTEGER, PRICE CURRENCY, WEIGHT DOUBLE, FLAG BIT, DPT SMALLINT)");
         const char* rows[] = {
-            "'Apple','120',3,'4.35',0.25,1,1",     "'apple pie','12A',7,'12.00',null,0,1",
-            "'Pear','99',12,'4.35',1.5,0,2",       "'O''Neil','012',5,'0.99',0.5,1,3",
-            "null,'12',1,'100.10',2.0,0,1",        "'Banana 12',null,9,'4.3499',0.75,1,2",
-            "'banana','1200',5,'3',null,0,3",      "'Cherry','7',15,'-1.5',0.1,1,1",
-            "'apxle','x12',2,'4.36',0.6,0,2",      "'PEAR','',8,'0',0.5,1,3",
+            "'Apple','120',3,'4.35',0.25,1,1", "'apple pie','12A',7,'12.00',null,0,1",
+            "'Pear','99',12,'4.35',1.5,0,2",   "'O''Neil','012',5,'0.99',0.5,1,3",
+            "null,'12',1,'100.10',2.0,0,1",    "'Banana 12',null,9,'4.3499',0.75,1,2",
+            "'banana','1200',5,'3',null,0,3",  "'Cherry','7',15,'-1.5',0.1,1,1",
+            "'apxle','x12',2,'4.36',0.6,0,2",  "'PEAR','',8,'0',0.5,1,3",
         };
         for (const char* r : rows)
-            FConnection.Execute(std::string("insert into T (NAME, CODE, QTY, PRICE, WEIGHT, FLAG, DPT) values (") + r + ")");
+            FConnection.Execute(std::string("insert into T (NAME, CODE, QTY, PRICE, WEIGHT, FLAG, DPT) values (") + r +
+                                ")");
         FData.SetConnection(&FConnection);
         FData.SetCommandText("select * from T order by ID");
         FData.Open();
@@ -34,7 +35,8 @@ protected:
     {
         TADODataSet q;
         q.SetConnection(&FConnection);
-        q.SetCommandText("select ID from T" + (where.empty() ? std::string() : " where " + where) + " order by " + order);
+        q.SetCommandText("select ID from T" + (where.empty() ? std::string() : " where " + where) + " order by " +
+                         order);
         q.Open();
         std::vector<std::int64_t> ids;
         for (; !q.Eof(); q.Next())
@@ -57,8 +59,8 @@ protected:
 
 struct FilterCase {
     const char* Source;
-    const char* Filter;  // the dataset's filter text
-    const char* Where;   // the same predicate for SQLite (texts compare without case)
+    const char* Filter; // the dataset's filter text
+    const char* Where;  // the same predicate for SQLite (texts compare without case)
 };
 
 const FilterCase FilterCases[] = {
@@ -87,7 +89,7 @@ const FilterCase FilterCases[] = {
 struct SortCase {
     const char* Source;
     const char* Sort;
-    const char* Order;  // SQLite's order by, ties kept in the result's order (ID)
+    const char* Order; // SQLite's order by, ties kept in the result's order (ID)
 };
 
 const SortCase SortCases[] = {

@@ -20,34 +20,34 @@ std::vector<TFieldValue> EveryKind()
     const std::int64_t int64Max = std::numeric_limits<std::int64_t>::max();
     return {
         TFieldValue::Null(),
-        TFieldValue::Integer(0),                       // no bytes at all
+        TFieldValue::Integer(0), // no bytes at all
         TFieldValue::Integer(-1),
-        TFieldValue::Integer(127),                     // one byte
-        TFieldValue::Integer(128),                     // two: the sign bit of one byte
+        TFieldValue::Integer(127), // one byte
+        TFieldValue::Integer(128), // two: the sign bit of one byte
         TFieldValue::Integer(-129),
-        TFieldValue::Integer(2147483648LL),            // five
+        TFieldValue::Integer(2147483648LL), // five
         TFieldValue::Integer(int64Min),
         TFieldValue::Integer(int64Max),
         TFieldValue::Money(Currency::FromString("4.35")),
         TFieldValue::Money(Currency::FromString("-0.0001")),
         TFieldValue::Money(Currency::FromRaw(int64Max)),
         TFieldValue::Float(1.5),
-        TFieldValue::Float(50123),                     // whole: kept as an integer
+        TFieldValue::Float(50123), // whole: kept as an integer
         TFieldValue::Float(-3),
-        TFieldValue::Float(140737488355327.0),         // 2^47 - 1: the largest whole number kept short
-        TFieldValue::Float(140737488355328.0),         // 2^47: the full double
+        TFieldValue::Float(140737488355327.0), // 2^47 - 1: the largest whole number kept short
+        TFieldValue::Float(140737488355328.0), // 2^47: the full double
         TFieldValue::Float(1e300),
         TFieldValue::Float(std::numeric_limits<double>::infinity()),
         TFieldValue::Text(""),
-        TFieldValue::Text("fourteen chars"),           // the longest length in the tag
-        TFieldValue::Text("fifteen chars!!"),          // the first with a length of its own
-        TFieldValue::Text(std::string(200, 'x')),      // a two-byte length
-        TFieldValue::Text(std::string(20000, 'y')),    // a three-byte length
+        TFieldValue::Text("fourteen chars"),        // the longest length in the tag
+        TFieldValue::Text("fifteen chars!!"),       // the first with a length of its own
+        TFieldValue::Text(std::string(200, 'x')),   // a two-byte length
+        TFieldValue::Text(std::string(20000, 'y')), // a three-byte length
         TFieldValue::Text("苹果;红富士 Fuji"),
         TFieldValue::Boolean(true),
         TFieldValue::Boolean(false),
         TFieldValue::DateTime(0),
-        TFieldValue::DateTime(46012.75),               // 2025-12-22 18:00
+        TFieldValue::DateTime(46012.75), // 2025-12-22 18:00
         TFieldValue::DateTime(-1.25),
         TFieldValue::Blob(std::string("\0\xFF\x01 bytes", 9)),
         TFieldValue::Blob(""),
@@ -131,15 +131,19 @@ TEST(DbPackedRows, EveryValueKindComesBackAsItWentIn)
 
 TEST(DbPackedRows, FieldsAndTheDatasetFileKeepEveryKind)
 {
-    TFieldDefs defs = Columns({{"N", TFieldType::ftLargeint}, {"M", TFieldType::ftCurrency}, {"F", TFieldType::ftFloat},
-                               {"T", TFieldType::ftString}, {"B", TFieldType::ftBoolean}, {"D", TFieldType::ftDateTime},
+    TFieldDefs defs = Columns({{"N", TFieldType::ftLargeint},
+                               {"M", TFieldType::ftCurrency},
+                               {"F", TFieldType::ftFloat},
+                               {"T", TFieldType::ftString},
+                               {"B", TFieldType::ftBoolean},
+                               {"D", TFieldType::ftDateTime},
                                {"L", TFieldType::ftBlob}});
     struct RowCase {
         TFieldValue N, M, F, T, B, D, L;
     } const rows[] = {
-        {TFieldValue::Integer(-9000000000LL), TFieldValue::Money(Currency::FromString("12.3456")), TFieldValue::Float(0.1),
-         TFieldValue::Text("中文名称"), TFieldValue::Boolean(true), TFieldValue::DateTime(45000.5),
-         TFieldValue::Blob(std::string("\0\x01", 2))},
+        {TFieldValue::Integer(-9000000000LL), TFieldValue::Money(Currency::FromString("12.3456")),
+         TFieldValue::Float(0.1), TFieldValue::Text("中文名称"), TFieldValue::Boolean(true),
+         TFieldValue::DateTime(45000.5), TFieldValue::Blob(std::string("\0\x01", 2))},
         {TFieldValue(), TFieldValue(), TFieldValue(), TFieldValue(), TFieldValue(), TFieldValue(), TFieldValue()},
         {TFieldValue::Integer(0), TFieldValue::Money(Currency()), TFieldValue::Float(-2), TFieldValue::Text(""),
          TFieldValue::Boolean(false), TFieldValue::DateTime(0), TFieldValue::Blob("")},
@@ -148,8 +152,8 @@ TEST(DbPackedRows, FieldsAndTheDatasetFileKeepEveryKind)
     ds.CreateDataSet(defs);
     for (const RowCase& r : rows) {
         ds.Append();
-        for (auto [name, value] : {std::pair{"N", &r.N}, {"M", &r.M}, {"F", &r.F}, {"T", &r.T}, {"B", &r.B}, {"D", &r.D},
-                                   {"L", &r.L}})
+        for (auto [name, value] :
+             {std::pair{"N", &r.N}, {"M", &r.M}, {"F", &r.F}, {"T", &r.T}, {"B", &r.B}, {"D", &r.D}, {"L", &r.L}})
             ds.FieldByName(name).SetValue(*value);
         ds.Post();
     }
@@ -181,10 +185,14 @@ TEST(DbPackedRows, EngineValuesAndNullsOfEveryKindArePackedAsRead)
     connection.Execute("create table K (ID INTEGER PRIMARY KEY AUTOINCREMENT, N INTEGER, M CURRENCY, F DOUBLE, "
                        "B BIT, T TEXT(20), D DATETIME, L BLOB)");
     connection.Execute("insert into K (N, M, F, B, T, D, L) values (:N, :M, :F, :B, :T, :D, :L)",
-                       {{"N", TFieldValue::Integer(-70000)}, {"M", TFieldValue::Money(Currency::FromString("12.34"))},
-                        {"F", TFieldValue::Float(0.25)}, {"B", TFieldValue::Boolean(true)}, {"T", TFieldValue::Text("中文")},
-                        {"D", TFieldValue::DateTime(45000.5)}, {"L", TFieldValue::Blob(std::string("\0\x7F", 2))}});
-    connection.Execute("insert into K (N) values (null)");  // every column null
+                       {{"N", TFieldValue::Integer(-70000)},
+                        {"M", TFieldValue::Money(Currency::FromString("12.34"))},
+                        {"F", TFieldValue::Float(0.25)},
+                        {"B", TFieldValue::Boolean(true)},
+                        {"T", TFieldValue::Text("中文")},
+                        {"D", TFieldValue::DateTime(45000.5)},
+                        {"L", TFieldValue::Blob(std::string("\0\x7F", 2))}});
+    connection.Execute("insert into K (N) values (null)"); // every column null
     TADODataSet ds;
     ds.SetConnection(&connection);
     ds.SetCommandText("select * from K order by ID");
@@ -227,7 +235,7 @@ TEST(DbPackedRows, ClonesAndBookmarksKeepToTheirRowsAcrossEdits)
     source.FieldByName("NAME").SetAsString("fig");
     source.Post();
     source.First();
-    source.Delete();  // apple
+    source.Delete(); // apple
 
     EXPECT_EQ(Column(clone, "NAME"), (std::vector<std::string>{"apple", "pear", "plum"}));
     clone.SetBookmarkStr(pear);
@@ -250,9 +258,43 @@ TEST(DbPackedRows, TextsOrderAsTheirConvertedFormsWould)
     // Chinese by GBK codes (阿 B0A2, 李 C0EE, 王 CDF5, 张 D5C5, 中 D6D0), ASCII
     // letters without case, characters GBK cannot hold as '?', broken UTF-8.
     const std::vector<std::string> texts = {
-        "", "a", "A", "ab", "Ab", "aB", "b", "Z", "?", "~", "1", "10", "9",
-        "阿", "李", "王", "张", "中", "中国", "中文", "中a", "中A", "中b", "a中", "A中",
-        "€", "😀", "😀a", "?a", "\xE4\xB8", "\xE4" "A", "\xC0\x80", "\xFF", "é", "É", "Ω",
+        "",
+        "a",
+        "A",
+        "ab",
+        "Ab",
+        "aB",
+        "b",
+        "Z",
+        "?",
+        "~",
+        "1",
+        "10",
+        "9",
+        "阿",
+        "李",
+        "王",
+        "张",
+        "中",
+        "中国",
+        "中文",
+        "中a",
+        "中A",
+        "中b",
+        "a中",
+        "A中",
+        "€",
+        "😀",
+        "😀a",
+        "?a",
+        "\xE4\xB8",
+        "\xE4"
+        "A",
+        "\xC0\x80",
+        "\xFF",
+        "é",
+        "É",
+        "Ω",
     };
     for (const std::string& a : texts)
         for (const std::string& b : texts)
@@ -260,7 +302,8 @@ TEST(DbPackedRows, TextsOrderAsTheirConvertedFormsWould)
 
     TDataSet ds;
     ds.CreateDataSet(Columns({{"NAME", TFieldType::ftString}, {"DPT", TFieldType::ftInteger}}));
-    const std::pair<const char*, int> rows[] = {{"张三", 1}, {"中", 2}, {"阿姨", 1}, {"王五", 2}, {"李四", 1}, {"apple", 2}};
+    const std::pair<const char*, int> rows[] = {{"张三", 1}, {"中", 2},   {"阿姨", 1},
+                                                {"王五", 2}, {"李四", 1}, {"apple", 2}};
     for (const auto& [name, dpt] : rows) {
         ds.Append();
         ds.FieldByName("NAME").SetAsString(name);

@@ -13,10 +13,12 @@ protected:
     void SetUp() override
     {
         FConnection.SetConnectionString("Provider=SQLite;Data Source=" + FFolder.File("statements.db"));
-        FConnection.Execute("create table T (ID INTEGER PRIMARY KEY AUTOINCREMENT, NAME TEXT(20), QTY INTEGER DEFAULT 7, "
-                            "FLAG BIT DEFAULT 1)");
+        FConnection.Execute(
+            "create table T (ID INTEGER PRIMARY KEY AUTOINCREMENT, NAME TEXT(20), QTY INTEGER DEFAULT 7, "
+            "FLAG BIT DEFAULT 1)");
         for (const char* name : {"one", "two", "three"})
-            FConnection.Execute("insert into T (NAME, QTY, FLAG) values (:NAME, 1, 0)", {{"NAME", TFieldValue::Text(name)}});
+            FConnection.Execute("insert into T (NAME, QTY, FLAG) values (:NAME, 1, 0)",
+                                {{"NAME", TFieldValue::Text(name)}});
     }
 
     // Every row of T as "ID NAME QTY FLAG", read by the engine itself.
@@ -45,7 +47,7 @@ TEST_F(DbStatements, KeptStatementsHoldNoLocksFollowSchemaChangesAndGoWithTheirS
     rows.SetConnection(&FConnection);
     rows.SetCommandText("select * from T where ID > :LOW order by ID");
     rows.Parameters().ParamByName("LOW").SetAsInteger(1);
-    rows.SetMaxRecords(1);  // the fetch stops before the engine's last row
+    rows.SetMaxRecords(1); // the fetch stops before the engine's last row
     rows.Open();
     EXPECT_EQ(rows.RecordCount(), 1);
 
@@ -61,7 +63,8 @@ TEST_F(DbStatements, KeptStatementsHoldNoLocksFollowSchemaChangesAndGoWithTheirS
     // The table may be dropped and made anew; the same text reads the new columns.
     rows.Close();
     FConnection.Execute("drop table T");
-    FConnection.Execute("create table T (ID INTEGER PRIMARY KEY AUTOINCREMENT, NAME TEXT(20), QTY INTEGER, EXTRA INTEGER)");
+    FConnection.Execute(
+        "create table T (ID INTEGER PRIMARY KEY AUTOINCREMENT, NAME TEXT(20), QTY INTEGER, EXTRA INTEGER)");
     FConnection.Execute("insert into T (ID, NAME, EXTRA) values (:ID, 'new', 5)", {{"ID", TFieldValue::Integer(9)}});
     rows.Open();
     EXPECT_EQ(rows.FieldCount(), 4);
@@ -85,33 +88,36 @@ TEST_F(DbStatements, BatchRowsWithDifferentColumnsEachWriteTheirOwn)
     ds.Open();
     ds.SetLockType(TLockType::ltBatchOptimistic);
     struct Append {
-        const char* Name;  // nullptr: left null
-        int Qty;           // -1: left null
-        int Flag;          // -1: left null
+        const char* Name; // nullptr: left null
+        int Qty;          // -1: left null
+        int Flag;         // -1: left null
     } const appends[] = {{"a", 2, 0}, {nullptr, 3, -1}, {"c", -1, 0}, {"d", 4, 1}, {nullptr, -1, -1}};
     for (const Append& a : appends) {
         ds.Append();
-        if (a.Name) ds.FieldByName("NAME").SetAsString(a.Name);
-        if (a.Qty >= 0) ds.FieldByName("QTY").SetAsInteger(a.Qty);
-        if (a.Flag >= 0) ds.FieldByName("FLAG").SetAsBoolean(a.Flag != 0);
+        if (a.Name)
+            ds.FieldByName("NAME").SetAsString(a.Name);
+        if (a.Qty >= 0)
+            ds.FieldByName("QTY").SetAsInteger(a.Qty);
+        if (a.Flag >= 0)
+            ds.FieldByName("FLAG").SetAsBoolean(a.Flag != 0);
         ds.Post();
     }
-    ds.First();  // one: its quantity
+    ds.First(); // one: its quantity
     ds.Edit();
     ds.FieldByName("QTY").SetAsInteger(11);
     ds.Post();
-    ds.Next();  // two: its name, then its flag in a second edit of the same row
+    ds.Next(); // two: its name, then its flag in a second edit of the same row
     ds.Edit();
     ds.FieldByName("NAME").SetAsString("TWO");
     ds.Post();
     ds.Edit();
     ds.FieldByName("FLAG").SetAsBoolean(true);
     ds.Post();
-    ds.Next();  // three: gone
+    ds.Next(); // three: gone
     ds.Delete();
     ds.UpdateBatch();
     EXPECT_EQ(Table(FConnection), (std::vector<std::string>{"1 one 11 0", "2 TWO 1 1", "4 a 2 0", "5 - 3 1", "6 c 7 0",
-                                                          "7 d 4 1", "8 - 7 1"}));
+                                                            "7 d 4 1", "8 - 7 1"}));
     // The identities are read back into the rows.
     ds.Last();
     EXPECT_EQ(ds.FieldByName("ID").AsInteger(), 8);

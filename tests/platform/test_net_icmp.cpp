@@ -18,8 +18,14 @@ constexpr net::IPv4Address Target = 0x7F000005; // 127.0.0.5
 std::vector<std::uint8_t> Icmp(std::uint8_t type, std::uint16_t id, std::uint16_t seq, std::size_t payload = 40,
                                std::uint8_t fill = 0xAA)
 {
-    std::vector<std::uint8_t> p = {type, 0, 0, 0, static_cast<std::uint8_t>(id >> 8), static_cast<std::uint8_t>(id),
-                                   static_cast<std::uint8_t>(seq >> 8), static_cast<std::uint8_t>(seq)};
+    std::vector<std::uint8_t> p = {type,
+                                   0,
+                                   0,
+                                   0,
+                                   static_cast<std::uint8_t>(id >> 8),
+                                   static_cast<std::uint8_t>(id),
+                                   static_cast<std::uint8_t>(seq >> 8),
+                                   static_cast<std::uint8_t>(seq)};
     p.insert(p.end(), payload, fill);
     return p;
 }

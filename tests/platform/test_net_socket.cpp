@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <sys/socket.h>
 #include <string>
+#include <sys/socket.h>
 
 #include "platform/net/socket_api.h"
 

@@ -18,7 +18,8 @@ public:
     TTracked(TComponent* owner, std::string name) : TComponent(owner) { SetName(name); }
     ~TTracked() override
     {
-        if (Destroyed) Destroyed->push_back(Name());
+        if (Destroyed)
+            Destroyed->push_back(Name());
     }
 };
 
@@ -47,7 +48,7 @@ protected:
     void Update(TCollectionItem* item) override { Updates.push_back(item); }
 };
 
-}  // namespace
+} // namespace
 
 const TClassInfo& TTracked::StaticClassInfo()
 {
@@ -81,7 +82,7 @@ TEST(RtlComponent, OwnersFreeWhatTheyOwnLastFirst)
         EXPECT_EQ(b->ComponentIndex(), 1);
         EXPECT_EQ(b->Owner(), &form);
         EXPECT_EQ(b->GetOwner(), &form);
-        delete b;  // leaves its owner's list
+        delete b; // leaves its owner's list
         EXPECT_EQ(form.ComponentCount(), 1);
         destroyed.clear();
         TComponent::Create<TTracked>(&form, "C");
@@ -162,7 +163,7 @@ TEST(RtlCollection, ItemsOrderAndNotifications)
     items.BeginUpdate();
     a->Touch();
     items.Add();
-    items.EndUpdate();  // one report of the whole while the update was open
+    items.EndUpdate(); // one report of the whole while the update was open
     EXPECT_EQ(items.Updates, (std::vector<const TCollectionItem*>{a, nullptr}));
 
     items.Delete(0);

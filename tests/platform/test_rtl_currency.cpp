@@ -13,9 +13,9 @@ TEST(RtlCurrency, ParsesDecimalTextExactly)
         const char* text;
         std::int64_t raw;
     } const cases[] = {
-        {"0.29", 2900}, {"4.35", 43500}, {"1.15", 11500}, {"-0.015", -150}, {"8", 80000},
-        {"12.34565", 123457}, // a fifth decimal rounds half away from zero
-        {" 3.5 ", 35000},     {"+2", 20000}, {".5", 5000},
+        {"0.29", 2900},   {"4.35", 43500}, {"1.15", 11500},
+        {"-0.015", -150}, {"8", 80000},    {"12.34565", 123457}, // a fifth decimal rounds half away from zero
+        {" 3.5 ", 35000}, {"+2", 20000},   {".5", 5000},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Currency::FromString(c.text).Raw(), c.raw) << c.text;

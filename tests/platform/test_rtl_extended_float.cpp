@@ -10,13 +10,14 @@ namespace {
 TExtendedBytes Ext(std::uint64_t mantissa, std::uint16_t signExponent)
 {
     TExtendedBytes b{};
-    for (int i = 0; i < 8; ++i) b[i] = static_cast<std::uint8_t>(mantissa >> (8 * i));
+    for (int i = 0; i < 8; ++i)
+        b[i] = static_cast<std::uint8_t>(mantissa >> (8 * i));
     b[8] = static_cast<std::uint8_t>(signExponent);
     b[9] = static_cast<std::uint8_t>(signExponent >> 8);
     return b;
 }
 
-}  // namespace
+} // namespace
 
 TEST(RtlExtendedFloat, ExactConversions)
 {
@@ -30,9 +31,9 @@ TEST(RtlExtendedFloat, ExactConversions)
         {1.0, 0x8000000000000000, 0x3FFF},
         {0.5, 0x8000000000000000, 0x3FFE},
         {-2.0, 0x8000000000000000, 0xC000},
-        {50001.0, 0xC351000000000000, 0x400E},  // 50001 = 0xC351, 2^15
-        {0.1, 0xCCCCCCCCCCCCD000, 0x3FFB},      // double 0x3FB999999999999A
-        {std::ldexp(1.0, -1074), 0x8000000000000000, 0x3BCD},  // smallest denormal: 16383 - 1074
+        {50001.0, 0xC351000000000000, 0x400E},                // 50001 = 0xC351, 2^15
+        {0.1, 0xCCCCCCCCCCCCD000, 0x3FFB},                    // double 0x3FB999999999999A
+        {std::ldexp(1.0, -1074), 0x8000000000000000, 0x3BCD}, // smallest denormal: 16383 - 1074
         {std::numeric_limits<double>::max(), 0xFFFFFFFFFFFFF800, 0x43FE},
         {std::numeric_limits<double>::infinity(), 0x8000000000000000, 0x7FFF},
     };
@@ -62,5 +63,6 @@ TEST(RtlExtendedFloat, ExtraPrecisionRoundsToNearestEven)
         {"half the smallest denormal rounds to even zero", 0x8000000000000000, 0x3BCC, 0.0},
         {"three quarters of it rounds up", 0xC000000000000000, 0x3BCC, std::ldexp(1.0, -1074)},
     };
-    for (const auto& c : cases) EXPECT_EQ(ExtendedToDouble(Ext(c.mantissa, c.signExponent)), c.expected) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(ExtendedToDouble(Ext(c.mantissa, c.signExponent)), c.expected) << c.what;
 }

@@ -14,7 +14,8 @@ struct FormatCase {
 TEST(RtlFormat, DelphiFormatRules)
 {
     const FormatCase cases[] = {
-        {"upper-case hex padded to two digits", Format("Write %.2xH Record Error: %.2x", 0x25, 0xE3), "Write 25H Record Error: E3"},
+        {"upper-case hex padded to two digits", Format("Write %.2xH Record Error: %.2x", 0x25, 0xE3),
+         "Write 25H Record Error: E3"},
         {"hex wider than the precision is not cut", Format("%.2x", 0x1E0), "1E0"},
         {"negative hex is the 32-bit pattern", Format("%x", -1), "FFFFFFFF"},
         {"precision of %d pads with zeros", Format("%.4d", 7), "0007"},

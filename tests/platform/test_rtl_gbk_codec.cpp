@@ -17,8 +17,10 @@ TEST(RtlGbkCodec, RoundTripsChineseText)
 
 TEST(RtlGbkCodec, UnconvertibleAndBrokenInput)
 {
-    EXPECT_EQ(Utf8ToGbk("a\xF0\x9F\x98\x80" "b"), "a?b"); // an emoji has no GBK form
-    EXPECT_EQ(GbkToUtf8("a\xCD"), "a\xEF\xBF\xBD");        // a lead byte cut off at the end
+    EXPECT_EQ(Utf8ToGbk("a\xF0\x9F\x98\x80"
+                        "b"),
+              "a?b");                               // an emoji has no GBK form
+    EXPECT_EQ(GbkToUtf8("a\xCD"), "a\xEF\xBF\xBD"); // a lead byte cut off at the end
 }
 
 TEST(RtlGbkCodec, CutsNeverSplitADoubleByteCharacter)

@@ -38,7 +38,8 @@ TEST(RtlIniFile, SectionsKeysAndValues)
         {"NoSuch", "Key", "def", "a missing section"},
         {"frm_Main", "orphan", "def", "lines before any section are dropped"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ini.ReadString(c.section, c.key, "def"), c.expected) << c.why;
+    for (const auto& c : cases)
+        EXPECT_EQ(ini.ReadString(c.section, c.key, "def"), c.expected) << c.why;
     EXPECT_TRUE(ini.SectionExists("other-main"));
     EXPECT_FALSE(ini.SectionExists("Nothing"));
     EXPECT_TRUE(ini.ValueExists("frm_Main", "Empty"));

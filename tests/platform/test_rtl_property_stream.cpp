@@ -28,7 +28,7 @@ public:
 class TSampleItem : public TCollectionItem {
     PUBLISHED_CLASS(TSampleItem, TCollectionItem)
 public:
-    std::int32_t Value = 0;  // no declared default: always written
+    std::int32_t Value = 0; // no declared default: always written
     std::string Tag;
 };
 
@@ -45,12 +45,12 @@ class TSample : public TComponent {
     PUBLISHED_CLASS(TSample, TComponent)
 public:
     explicit TSample(TComponent* owner = nullptr) : TComponent(owner) {}
-    std::int32_t Count = 7;      // default 7
-    std::uint8_t Small = 0;      // no default
-    char Letter = '2';           // default '2'
-    TShade Shade = TShade::shGreen;  // default shGreen
-    bool Flag = true;            // default True
-    TSet<TShade> Shades;         // default []
+    std::int32_t Count = 7;         // default 7
+    std::uint8_t Small = 0;         // no default
+    char Letter = '2';              // default '2'
+    TShade Shade = TShade::shGreen; // default shGreen
+    bool Flag = true;               // default True
+    TSet<TShade> Shades;            // default []
     double Ratio = 0;
     Currency Price;
     std::string Text;
@@ -68,12 +68,13 @@ public:
     void Loaded() override { ++LoadedCalls; }
 };
 
-}  // namespace
+} // namespace
 
 const TClassInfo& TNested::StaticClassInfo()
 {
-    static const TClassInfo info(
-        TPublished<TNested>().Integer("Depth", &TNested::Depth, &TNested::Depth, 0).String("Label", &TNested::Label, &TNested::Label));
+    static const TClassInfo info(TPublished<TNested>()
+                                     .Integer("Depth", &TNested::Depth, &TNested::Depth, 0)
+                                     .String("Label", &TNested::Label, &TNested::Label));
     return info;
 }
 
@@ -113,10 +114,7 @@ const TClassInfo& TSample::StaticClassInfo()
 namespace {
 
 // A short string as the stream holds it.
-std::string S(std::string_view text)
-{
-    return std::string(1, static_cast<char>(text.size())) + std::string(text);
-}
+std::string S(std::string_view text) { return std::string(1, static_cast<char>(text.size())) + std::string(text); }
 
 std::string Written(void (*write)(TWriter&))
 {
@@ -147,13 +145,13 @@ std::string Frame(const std::string& props)
            Bytes({0, 0});
 }
 
-}  // namespace
+} // namespace
 
 TEST(RtlPropertyStream, IntegersTakeTheSmallestTag)
 {
     struct Case {
         std::int64_t value;
-        std::string bytes;  // tag + little-endian payload, by hand
+        std::string bytes; // tag + little-endian payload, by hand
     } const cases[] = {
         {0, Bytes({2, 0x00})},
         {127, Bytes({2, 0x7F})},
@@ -163,7 +161,7 @@ TEST(RtlPropertyStream, IntegersTakeTheSmallestTag)
         {32767, Bytes({3, 0xFF, 0x7F})},
         {32768, Bytes({4, 0x00, 0x80, 0x00, 0x00})},
         {-32769, Bytes({4, 0xFF, 0x7F, 0xFF, 0xFF})},
-        {50000, Bytes({4, 0x50, 0xC3, 0x00, 0x00})},  // 0xC350
+        {50000, Bytes({4, 0x50, 0xC3, 0x00, 0x00})}, // 0xC350
     };
     for (const auto& c : cases) {
         TMemoryStream m;
@@ -179,7 +177,7 @@ TEST(RtlPropertyStream, ValueEncodings)
     struct Case {
         const char* what;
         void (*write)(TWriter&);
-        std::string bytes;  // from the value-tag table, by hand
+        std::string bytes; // from the value-tag table, by hand
     } const cases[] = {
         {"string", [](TWriter& w) { w.WriteString("ABC"); }, Bytes({6, 3, 'A', 'B', 'C'})},
         {"GBK string", [](TWriter& w) { w.WriteString("金额"); }, Bytes({6, 4, 0xBD, 0xF0, 0xB6, 0xEE})},
@@ -188,11 +186,12 @@ TEST(RtlPropertyStream, ValueEncodings)
         {"true", [](TWriter& w) { w.WriteBoolean(true); }, Bytes({9})},
         {"extended 1.0", [](TWriter& w) { w.WriteFloat(1.0); }, Bytes({5, 0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F})},
         {"currency 4.35", [](TWriter& w) { w.WriteCurrency(Currency::FromString("4.35")); },
-         Bytes({16, 0xEC, 0xA9, 0, 0, 0, 0, 0, 0})},  // 43500 = 0xA9EC
+         Bytes({16, 0xEC, 0xA9, 0, 0, 0, 0, 0, 0})}, // 43500 = 0xA9EC
         {"binary", [](TWriter& w) { w.WriteBinary(std::string("\x01\x02", 2)); }, Bytes({10, 2, 0, 0, 0, 1, 2})},
         {"empty collection", [](TWriter& w) { w.WriteCollection(TSampleItems()); }, Bytes({14, 0})},
     };
-    for (const auto& c : cases) EXPECT_EQ(Written(c.write), c.bytes) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(Written(c.write), c.bytes) << c.what;
 }
 
 TEST(RtlPropertyStream, StringsOf255BytesAreShortAndLongerOnesLong)
@@ -207,7 +206,8 @@ TEST(RtlPropertyStream, StringsOf255BytesAreShortAndLongerOnesLong)
 
     // 128 Chinese characters are 256 GBK bytes: the byte count decides.
     std::string chinese;
-    for (int i = 0; i < 128; ++i) chinese += "金";
+    for (int i = 0; i < 128; ++i)
+        chinese += "金";
     TMemoryStream mc;
     TWriter(mc).WriteString(chinese);
     EXPECT_EQ(mc.Bytes().substr(0, 5), Bytes({12, 0x00, 0x01, 0, 0}));
@@ -246,22 +246,21 @@ TEST(RtlPropertyStream, EveryKindWrittenAsTheTableSays)
     s.Items->Add()->Tag = "t";
 
     const std::string expected =
-        "TPF0" + S("TSample") + S("Sample1") +                                   //
-        S("Count") + Bytes({4, 0x50, 0xC3, 0, 0}) +                              //
-        S("Small") + Bytes({3, 200, 0}) +                                        // 200 does not fit a signed byte
-        S("Letter") + Bytes({6, 1, 'A'}) +                                       //
-        S("Shade") + Bytes({7}) + S("shBlue") +                                  //
-        S("Flag") + Bytes({8}) +                                                 //
-        S("Shades") + Bytes({11}) + S("shRed") + S("shBlue") + Bytes({0}) +      //
-        S("Ratio") + Bytes({5, 0, 0, 0, 0, 0, 0, 0, 0x80, 0xFE, 0x3F}) +         // 0.5: exponent 0x3FFE
-        S("Price") + Bytes({16, 0xEC, 0xA9, 0, 0, 0, 0, 0, 0}) +                 //
-        S("Text") + Bytes({6, 4, 0xBD, 0xF0, 0xB6, 0xEE}) +                      //
-        S("Blob") + Bytes({10, 2, 0, 0, 0, 0x00, 0xFF}) +                        //
-        S("Nested.Depth") + Bytes({2, 3}) +                                      //
+        "TPF0" + S("TSample") + S("Sample1") +                              //
+        S("Count") + Bytes({4, 0x50, 0xC3, 0, 0}) +                         //
+        S("Small") + Bytes({3, 200, 0}) +                                   // 200 does not fit a signed byte
+        S("Letter") + Bytes({6, 1, 'A'}) +                                  //
+        S("Shade") + Bytes({7}) + S("shBlue") +                             //
+        S("Flag") + Bytes({8}) +                                            //
+        S("Shades") + Bytes({11}) + S("shRed") + S("shBlue") + Bytes({0}) + //
+        S("Ratio") + Bytes({5, 0, 0, 0, 0, 0, 0, 0, 0x80, 0xFE, 0x3F}) +    // 0.5: exponent 0x3FFE
+        S("Price") + Bytes({16, 0xEC, 0xA9, 0, 0, 0, 0, 0, 0}) +            //
+        S("Text") + Bytes({6, 4, 0xBD, 0xF0, 0xB6, 0xEE}) +                 //
+        S("Blob") + Bytes({10, 2, 0, 0, 0, 0x00, 0xFF}) +                   //
+        S("Nested.Depth") + Bytes({2, 3}) +                                 //
         S("Lines.Strings") + Bytes({1, 6, 1, 'a', 6, 8, 0xB0, 0xFC, 0xD7, 0xB0, 0xC8, 0xD5, 0xC6, 0xDA, 0}) +
-        S("Items") + Bytes({14, 1}) + S("Value") + Bytes({2, 1, 0}) +            // item 1: Value 1
-        Bytes({1}) + S("Value") + Bytes({2, 0}) + S("Tag") + Bytes({6, 1, 't', 0}) + Bytes({0}) +
-        Bytes({0, 0});
+        S("Items") + Bytes({14, 1}) + S("Value") + Bytes({2, 1, 0}) + // item 1: Value 1
+        Bytes({1}) + S("Value") + Bytes({2, 0}) + S("Tag") + Bytes({6, 1, 't', 0}) + Bytes({0}) + Bytes({0, 0});
     EXPECT_EQ(StreamOf(s), expected);
 }
 
@@ -326,8 +325,8 @@ TEST(RtlPropertyStream, PropertiesLeftOutKeepTheirCurrentValues)
 
 TEST(RtlPropertyStream, PropertiesInAnotherOrderAndAnyCase)
 {
-    const std::string stream = "TPF0" + S("TSample") + S("") + S("TEXT") + Bytes({6, 2, 'h', 'i'}) +
-                               S("nested.depth") + Bytes({2, 5}) + S("Count") + Bytes({2, 1}) + Bytes({0, 0});
+    const std::string stream = "TPF0" + S("TSample") + S("") + S("TEXT") + Bytes({6, 2, 'h', 'i'}) + S("nested.depth") +
+                               Bytes({2, 5}) + S("Count") + Bytes({2, 1}) + Bytes({0, 0});
     TSample t;
     ReadInto(t, stream);
     EXPECT_EQ(t.Text, "hi");
@@ -376,14 +375,16 @@ TEST(RtlPropertyStream, FaultsRaiseReadErrors)
          "Error reading TSample.Nested.Bogus: Property Nested.Bogus does not exist"},
         {"string into an integer", "TPF0" + S("TSample") + S("") + S("Count") + Bytes({6, 1, 'x', 0, 0}),
          "Error reading TSample.Count: Invalid property value"},
-        {"unknown enumeration value", "TPF0" + S("TSample") + S("") + S("Shade") + Bytes({7}) + S("shPink") + Bytes({0, 0}),
+        {"unknown enumeration value",
+         "TPF0" + S("TSample") + S("") + S("Shade") + Bytes({7}) + S("shPink") + Bytes({0, 0}),
          "Error reading TSample.Shade: Invalid property value"},
         {"two characters for a char", "TPF0" + S("TSample") + S("") + S("Letter") + Bytes({6, 2, 'a', 'b', 0, 0}),
          "Error reading TSample.Letter: Invalid property value"},
         {"truncated in a value", "TPF0" + S("TSample") + S("") + S("Count") + Bytes({4, 1, 2}),
          "Error reading TSample.Count: Stream read error"},
         {"truncated before the end", "TPF0" + S("TSample") + S("") + S("Count") + Bytes({2, 1}), "Stream read error"},
-        {"long string longer than the stream", "TPF0" + S("TSample") + S("") + S("Text") + Bytes({12, 0xFF, 0xFF, 0xFF, 0x7F}),
+        {"long string longer than the stream",
+         "TPF0" + S("TSample") + S("") + S("Text") + Bytes({12, 0xFF, 0xFF, 0xFF, 0x7F}),
          "Error reading TSample.Text: Stream read error"},
     };
     for (const auto& c : cases) {
@@ -401,7 +402,8 @@ TEST(RtlPropertyStream, FaultsRaiseReadErrors)
 
 TEST(RtlPropertyStream, PropertiesBeforeAFaultKeepTheirNewValues)
 {
-    const std::string stream = "TPF0" + S("TSample") + S("") + S("Count") + Bytes({2, 9}) + S("Bogus") + Bytes({2, 1, 0, 0});
+    const std::string stream =
+        "TPF0" + S("TSample") + S("") + S("Count") + Bytes({2, 9}) + S("Bogus") + Bytes({2, 1, 0, 0});
     TSample t;
     EXPECT_THROW(ReadInto(t, stream), EReadError);
     EXPECT_EQ(t.Count, 9);

@@ -13,7 +13,8 @@
 namespace {
 class UiCanvas : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EnsureApplication();
         bitmap.SetSize(20, 12);
         bitmap.Canvas().Brush().SetColor(clWhite);
@@ -23,21 +24,30 @@ protected:
     TBitmap bitmap;
 };
 
-TEST_F(UiCanvas, SystemColoursResolveThroughOneTable) {
+TEST_F(UiCanvas, SystemColoursResolveThroughOneTable)
+{
     struct Case {
         TColor color;
         TColor rgb;
     } cases[] = {
-        {clBtnFace, RGB(212, 208, 200)}, {clBtnShadow, RGB(128, 128, 128)}, {clBtnHighlight, RGB(255, 255, 255)},
-        {clWindow, RGB(255, 255, 255)},  {clWindowText, RGB(0, 0, 0)},      {clHighlight, RGB(10, 36, 106)},
-        {cl3DDkShadow, RGB(64, 64, 64)}, {clInfoBk, RGB(255, 255, 225)},     {clBlue, 0xFF0000},
+        {clBtnFace, RGB(212, 208, 200)},
+        {clBtnShadow, RGB(128, 128, 128)},
+        {clBtnHighlight, RGB(255, 255, 255)},
+        {clWindow, RGB(255, 255, 255)},
+        {clWindowText, RGB(0, 0, 0)},
+        {clHighlight, RGB(10, 36, 106)},
+        {cl3DDkShadow, RGB(64, 64, 64)},
+        {clInfoBk, RGB(255, 255, 225)},
+        {clBlue, 0xFF0000},
         {FromQColor(QColor(1, 2, 3)), RGB(1, 2, 3)},
     };
-    for (const auto& c : cases) EXPECT_EQ(ColorToRGB(c.color), c.rgb) << std::hex << c.color;
+    for (const auto& c : cases)
+        EXPECT_EQ(ColorToRGB(c.color), c.rgb) << std::hex << c.color;
     EXPECT_EQ(static_cast<std::uint32_t>(clBtnFace), 0x8000000Fu);
 }
 
-TEST_F(UiCanvas, LinesLeaveOutTheirEndPoint) {
+TEST_F(UiCanvas, LinesLeaveOutTheirEndPoint)
+{
     TCanvas& c = bitmap.Canvas();
     c.Pen().SetColor(clBlack);
     c.MoveTo(2, 1);
@@ -47,13 +57,14 @@ TEST_F(UiCanvas, LinesLeaveOutTheirEndPoint) {
     EXPECT_EQ(At(7, 1), clWhite);
     EXPECT_EQ(c.PenPos(), (TPoint{7, 1}));
     c.MoveTo(3, 3);
-    c.LineTo(7, 7);  // a diagonal: (3,3)..(6,6)
+    c.LineTo(7, 7); // a diagonal: (3,3)..(6,6)
     EXPECT_EQ(At(5, 5), clBlack);
     EXPECT_EQ(At(6, 6), clBlack);
     EXPECT_EQ(At(7, 7), clWhite);
 }
 
-TEST_F(UiCanvas, RectanglesExcludeRightAndBottom) {
+TEST_F(UiCanvas, RectanglesExcludeRightAndBottom)
+{
     TCanvas& c = bitmap.Canvas();
     c.Brush().SetColor(clRed);
     c.FillRect(Rect(1, 1, 4, 3));
@@ -69,7 +80,8 @@ TEST_F(UiCanvas, RectanglesExcludeRightAndBottom) {
     EXPECT_EQ(At(14, 7), clWhite);
 }
 
-TEST_F(UiCanvas, XorPenAndFocusRectangleUndoThemselves) {
+TEST_F(UiCanvas, XorPenAndFocusRectangleUndoThemselves)
+{
     TCanvas& c = bitmap.Canvas();
     c.Pen().SetMode(pmXor);
     c.Pen().SetColor(clWhite);
@@ -87,14 +99,17 @@ TEST_F(UiCanvas, XorPenAndFocusRectangleUndoThemselves) {
     EXPECT_EQ(At(2, 2), clWhite);
 }
 
-TEST_F(UiCanvas, EdgesAndFrame3D) {
+TEST_F(UiCanvas, EdgesAndFrame3D)
+{
     struct Case {
         const char* source;
         unsigned edge;
         TColor topLeft, bottomRight, innerTopLeft;
     } cases[] = {
-        {"raised: light/dark shadow outside, highlight/shadow inside", EDGE_RAISED, cl3DLight, cl3DDkShadow, clBtnHighlight},
-        {"sunken: shadow/highlight outside, dark shadow/light inside", EDGE_SUNKEN, clBtnShadow, clBtnHighlight, cl3DDkShadow},
+        {"raised: light/dark shadow outside, highlight/shadow inside", EDGE_RAISED, cl3DLight, cl3DDkShadow,
+         clBtnHighlight},
+        {"sunken: shadow/highlight outside, dark shadow/light inside", EDGE_SUNKEN, clBtnShadow, clBtnHighlight,
+         cl3DDkShadow},
         {"raised inner only", BDR_RAISEDINNER, clBtnHighlight, clBtnShadow, clWhite},
     };
     for (const auto& c : cases) {
@@ -114,16 +129,14 @@ TEST_F(UiCanvas, EdgesAndFrame3D) {
     EXPECT_EQ(At(0, 7), clBlue) << "so is the bottom-left";
 }
 
-TEST_F(UiCanvas, FontFamiliesResolveToTheInstalledFaces) {
+TEST_F(UiCanvas, FontFamiliesResolveToTheInstalledFaces)
+{
     struct Case {
         const char* name;
         const char* family;
     } cases[] = {
-        {"宋体", "AR PL UMing CN"},
-        {"黑体", "WenQuanYi Zen Hei"},
-        {"Tahoma", "Liberation Sans"},
-        {"Arial", "Liberation Sans"},
-        {"Times New Roman", "Liberation Serif"},
+        {"宋体", "AR PL UMing CN"},   {"黑体", "WenQuanYi Zen Hei"},           {"Tahoma", "Liberation Sans"},
+        {"Arial", "Liberation Sans"}, {"Times New Roman", "Liberation Serif"},
     };
     for (const auto& c : cases) {
         TFont f;
@@ -132,7 +145,8 @@ TEST_F(UiCanvas, FontFamiliesResolveToTheInstalledFaces) {
     }
 }
 
-TEST_F(UiCanvas, FontSizeAndHeight) {
+TEST_F(UiCanvas, FontSizeAndHeight)
+{
     TFont f;
     EXPECT_EQ(f.Name(), "宋体");
     EXPECT_EQ(f.Size(), 9);
@@ -149,7 +163,8 @@ TEST_F(UiCanvas, FontSizeAndHeight) {
     EXPECT_EQ(ToQFont(f).pixelSize(), 16);
 }
 
-TEST_F(UiCanvas, TransparentBitmapsAndDisabledImages) {
+TEST_F(UiCanvas, TransparentBitmapsAndDisabledImages)
+{
     TBitmap glyph(4, 4);
     glyph.Canvas().Brush().SetColor(clLime);
     glyph.Canvas().FillRect(Rect(0, 0, 4, 4));
@@ -167,4 +182,4 @@ TEST_F(UiCanvas, TransparentBitmapsAndDisabledImages) {
     EXPECT_EQ(At(12, 2), ColorToRGB(clBtnHighlight)) << "and the highlight copy one down and right";
     EXPECT_EQ(At(10, 0), clWhite);
 }
-}  // namespace
+} // namespace

@@ -18,17 +18,21 @@ class TGeometryProbe : public TCustomControl {
 public:
     using TCustomControl::TCustomControl;
     int calcs = 0;
-    void SetBorder(bool value) {
+    void SetBorder(bool value)
+    {
         FBorder = value;
         RecreateWnd();
     }
 
 protected:
-    void CreateParams(TCreateParams& Params) override {
+    void CreateParams(TCreateParams& Params) override
+    {
         TCustomControl::CreateParams(Params);
-        if (FBorder) Params.Style |= WS_BORDER;
+        if (FBorder)
+            Params.Style |= WS_BORDER;
     }
-    void WMNCCalcSize(TMessage& Message) override {
+    void WMNCCalcSize(TMessage& Message) override
+    {
         ++calcs;
         TCustomControl::WMNCCalcSize(Message);
     }
@@ -37,7 +41,8 @@ private:
     bool FBorder = false;
 };
 
-TEST(UiClientGeometry, ReadsDoNotRecomputeAndChangesDo) {
+TEST(UiClientGeometry, ReadsDoNotRecomputeAndChangesDo)
+{
     auto host = NewHostPanel(300, 200);
     auto* probe = new TGeometryProbe(host.get());
     probe->SetParent(host.get());
@@ -58,7 +63,7 @@ TEST(UiClientGeometry, ReadsDoNotRecomputeAndChangesDo) {
     }
     EXPECT_EQ(probe->Perform(NCHitTestMessage({0, 0})), HTBORDER);
     EXPECT_EQ(probe->Perform(NCHitTestMessage({1, 1})), HTCLIENT);
-    (void)host->Handle()->grab();  // paints the probe and its border
+    (void)host->Handle()->grab(); // paints the probe and its border
     EXPECT_EQ(probe->calcs, before) << "reads, hit tests and paints use the stored area";
 
     struct Step {
@@ -78,14 +83,16 @@ TEST(UiClientGeometry, ReadsDoNotRecomputeAndChangesDo) {
     }
 }
 
-TEST(UiClientGeometry, ScrollBarsTakeTheirPlaceWithOrWithoutAWidget) {
+TEST(UiClientGeometry, ScrollBarsTakeTheirPlaceWithOrWithoutAWidget)
+{
     for (bool withWidget : {false, true}) {
         SCOPED_TRACE(withWidget ? "with its widget" : "before it has a widget");
         EnsureApplication();
         TScrollBox box(nullptr);
         box.SetBorderStyle(bsNone);
         box.SetBounds(0, 0, 100, 80);
-        if (withWidget) box.HandleNeeded();
+        if (withWidget)
+            box.HandleNeeded();
         auto* tall = new TPanel(&box);
         tall->SetParent(&box);
         tall->SetBounds(0, 0, 50, 200);
@@ -100,4 +107,4 @@ TEST(UiClientGeometry, ScrollBarsTakeTheirPlaceWithOrWithoutAWidget) {
     }
 }
 
-}  // namespace
+} // namespace

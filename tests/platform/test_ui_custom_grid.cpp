@@ -24,9 +24,9 @@ namespace {
 
 class TTestGrid : public TCustomGrid {
 public:
-    using TCustomGrid::TCustomGrid;
     using TCustomGrid::HideEditor;
     using TCustomGrid::ShowEditor;
+    using TCustomGrid::TCustomGrid;
     const TGridAxis& Axis() const { return ColAxis(); }
 
     int Drawn = 0;
@@ -176,8 +176,8 @@ TEST_F(UiCustomGrid, ScrollingByColumnsAndRowsStaysInRange)
     }
     grid->SetLeftCol(1);
     grid->SetTopRow(1);
-    EXPECT_EQ(grid->VisibleColCount(), 5);  // column 6 is cut
-    EXPECT_EQ(grid->VisibleRowCount(), 3);  // 21 + 3 x 21 = 84; row 4 is cut
+    EXPECT_EQ(grid->VisibleColCount(), 5); // column 6 is cut
+    EXPECT_EQ(grid->VisibleRowCount(), 3); // 21 + 3 x 21 = 84; row 4 is cut
 
     // Making a cell current scrolls it into view: column 8 needs columns
     // 4..8 (255 pixels); going back to 2 scrolls left.
@@ -201,7 +201,7 @@ TEST_F(UiCustomGrid, HorizontalBarScrollsByColumns)
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->minimum(), 1);
     EXPECT_EQ(bar->maximum(), 5);
-    bar->setValue(3);  // as the user's drag would
+    bar->setValue(3); // as the user's drag would
     EXPECT_EQ(grid->LeftCol(), 3);
     grid->SetCol(9);
     EXPECT_EQ(bar->value(), grid->LeftCol());
@@ -215,7 +215,7 @@ TEST_F(UiCustomGrid, InvalidationCoversCellsWithTheirLines)
     grid->InvalidateGridRect({1, 1, 2, 2});
     grid->SetLeftCol(3);
     const std::size_t afterScroll = grid->Invalidated.size();
-    grid->InvalidateCell(1, 1);  // scrolled out: nothing to repaint
+    grid->InvalidateCell(1, 1); // scrolled out: nothing to repaint
     ASSERT_GE(afterScroll, 3u);
     EXPECT_EQ(grid->Invalidated[0], Rect(72, 21, 123, 42));
     EXPECT_EQ(grid->Invalidated[1], Rect(0, 63, 327, 84));

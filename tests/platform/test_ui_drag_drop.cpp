@@ -17,7 +17,8 @@ struct DragDropTest : ::testing::Test {
     TPanel* target = nullptr;
     std::vector<std::string> log;
     bool accept = true;
-    void SetUp() override {
+    void SetUp() override
+    {
         source = Child(0);
         target = Child(150);
         DragDrop::RegisterTarget(
@@ -30,11 +31,13 @@ struct DragDropTest : ::testing::Test {
             },
             [this](TControl*, TPoint p) { log.push_back("drop " + std::to_string(p.X) + "," + std::to_string(p.Y)); });
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         DragDrop::CancelDrag();
         DragDrop::UnregisterTarget(target);
     }
-    TPanel* Child(int left) {
+    TPanel* Child(int left)
+    {
         auto* p = new TPanel(host.get());
         p->SetBevelOuter(bvNone);
         p->SetParent(host.get());
@@ -45,7 +48,8 @@ struct DragDropTest : ::testing::Test {
     TPoint OnScreen(TControl* c, TPoint p) { return c->ClientToScreen(p); }
 };
 
-TEST_F(DragDropTest, TargetIsAskedAndTakesTheDrop) {
+TEST_F(DragDropTest, TargetIsAskedAndTakesTheDrop)
+{
     TBitmap image(10, 10);
     DragDrop::BeginDrag(source, &image);
     EXPECT_TRUE(DragDrop::Dragging());
@@ -60,7 +64,8 @@ TEST_F(DragDropTest, TargetIsAskedAndTakesTheDrop) {
                                              "enter from source 20,30", "drop 20,30"}));
 }
 
-TEST_F(DragDropTest, RefusedDropAndCancel) {
+TEST_F(DragDropTest, RefusedDropAndCancel)
+{
     accept = false;
     DragDrop::BeginDrag(source, nullptr);
     EXPECT_EQ(DragDrop::DragDrop(OnScreen(target, {20, 30})), nullptr) << "the target refused";
@@ -75,4 +80,4 @@ TEST_F(DragDropTest, RefusedDropAndCancel) {
     DragDrop::BeginDrag(source, nullptr);
     EXPECT_FALSE(DragDrop::DragMove(OnScreen(target, {1, 1}))) << "a hidden target is not asked";
 }
-}  // namespace
+} // namespace

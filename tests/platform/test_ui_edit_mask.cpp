@@ -11,7 +11,8 @@ namespace {
 std::u32string U(const char* s) { return QString::fromUtf8(s).toStdU32String(); }
 std::string S(const std::u32string& s) { return QString::fromStdU32String(s).toStdString(); }
 
-TEST(EditMask, FieldsLiteralsAndBlanks) {
+TEST(EditMask, FieldsLiteralsAndBlanks)
+{
     struct Case {
         const char* mask;
         const char* blank;
@@ -38,16 +39,17 @@ TEST(EditMask, FieldsLiteralsAndBlanks) {
     }
 }
 
-TEST(EditMask, FirstInvalidPlace) {
+TEST(EditMask, FirstInvalidPlace)
+{
     struct Case {
         const char* mask;
         const char* display;
         int expected;
     } cases[] = {
-        {"000", "12_", 2},         // a required digit left blank
-        {"999", "1__", -1},        // optional places may stay blank
-        {"!9999-99-99;1; ", "2026-1 -  ", -1},  // the mask alone allows blanks
-        {"LL", "A1", 1},           // a digit in a letter place
+        {"000", "12_", 2},                     // a required digit left blank
+        {"999", "1__", -1},                    // optional places may stay blank
+        {"!9999-99-99;1; ", "2026-1 -  ", -1}, // the mask alone allows blanks
+        {"LL", "A1", 1},                       // a digit in a letter place
         {"#99", "-12", -1},
         {"AA", "a-", 1},
     };
@@ -55,7 +57,8 @@ TEST(EditMask, FirstInvalidPlace) {
         EXPECT_EQ(TEditMask(c.mask).FirstInvalid(U(c.display)), c.expected) << c.mask << " " << c.display;
 }
 
-TEST(EditMask, KeystrokesOnTheDisplay) {
+TEST(EditMask, KeystrokesOnTheDisplay)
+{
     // Each row types its keys from the blank text with the caret at 0:
     // a character, '<' backspace, '#' delete at the caret.
     struct Case {
@@ -66,11 +69,11 @@ TEST(EditMask, KeystrokesOnTheDisplay) {
         int refused;
     } cases[] = {
         {"!9999-99-99;1; ", "20261226", "2026-12-26", 10, 0},
-        {"!9999-99-99;1; ", "2026x", "2026-  -  ", 5, 1},      // a letter in a digit place
-        {"!9999-99-99;1; ", "2026-1", "2026-1 -  ", 6, 0},     // the literal just passed is taken as typed
-        {"!9999-99-99;1; ", "20261<", "2026-  -  ", 5, 0},     // backspace blanks the place before
-        {"!9999-99-99;1; ", "2026<", "202 -  -  ", 3, 0},      // backspace over the literal
-        {"!9999-99-99;1; ", "2026-12-2612", "2026-12-26", 10, 2},  // full: nothing more fits
+        {"!9999-99-99;1; ", "2026x", "2026-  -  ", 5, 1},         // a letter in a digit place
+        {"!9999-99-99;1; ", "2026-1", "2026-1 -  ", 6, 0},        // the literal just passed is taken as typed
+        {"!9999-99-99;1; ", "20261<", "2026-  -  ", 5, 0},        // backspace blanks the place before
+        {"!9999-99-99;1; ", "2026<", "202 -  -  ", 3, 0},         // backspace over the literal
+        {"!9999-99-99;1; ", "2026-12-2612", "2026-12-26", 10, 2}, // full: nothing more fits
         {">LL", "ab", "AB", 2, 0},
         {"00", "1<<<", "__", 0, 0},
     };
@@ -79,9 +82,12 @@ TEST(EditMask, KeystrokesOnTheDisplay) {
         std::u32string display = m.BlankText();
         int caret = 0, refused = 0;
         for (const char* k = c.keys; *k; ++k) {
-            if (*k == '<') m.Backspace(display, caret);
-            else if (*k == '#') m.Delete(display, caret, 1);
-            else if (!m.Type(display, caret, static_cast<char32_t>(*k))) ++refused;
+            if (*k == '<')
+                m.Backspace(display, caret);
+            else if (*k == '#')
+                m.Delete(display, caret, 1);
+            else if (!m.Type(display, caret, static_cast<char32_t>(*k)))
+                ++refused;
         }
         EXPECT_EQ(S(display), c.display) << c.mask << " keys " << c.keys;
         EXPECT_EQ(caret, c.caret) << c.mask << " keys " << c.keys;
@@ -93,4 +99,4 @@ TEST(EditMask, KeystrokesOnTheDisplay) {
     m.Delete(display, 3, 4);
     EXPECT_EQ(S(display), "202 -  -26");
 }
-}  // namespace
+} // namespace

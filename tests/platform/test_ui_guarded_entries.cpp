@@ -25,13 +25,16 @@ class TStuckPanel : public TPanel {
 public:
     using TPanel::TPanel;
     bool refuse = false;
-    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override {
-        if (refuse) throw Exception("无法移动");
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override
+    {
+        if (refuse)
+            throw Exception("无法移动");
         TPanel::SetBounds(ALeft, ATop, AWidth, AHeight);
     }
 };
 
-TEST(UiGuardedEntries, EachEntryHandsItsExceptionToTheErrorDisplay) {
+TEST(UiGuardedEntries, EachEntryHandsItsExceptionToTheErrorDisplay)
+{
     EnsureApplication();
     TScriptedPrompter prompter;
     auto host = NewHostPanel(200, 200);
@@ -56,7 +59,7 @@ TEST(UiGuardedEntries, EachEntryHandsItsExceptionToTheErrorDisplay) {
         loop.quit();
         throw Exception("定时失败");
     };
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);  // a guard, not a measurement
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit); // a guard, not a measurement
     loop.exec();
 
     // A signal of a wrapped Qt widget: the memo's text change.
@@ -75,7 +78,8 @@ TEST(UiGuardedEntries, EachEntryHandsItsExceptionToTheErrorDisplay) {
     tall->refuse = true;
     QScrollBar* bar = nullptr;
     for (auto* b : box.Handle()->findChildren<QScrollBar*>())
-        if (b->orientation() == Qt::Vertical) bar = b;
+        if (b->orientation() == Qt::Vertical)
+            bar = b;
     ASSERT_NE(bar, nullptr);
     bar->setValue(40);
 
@@ -83,7 +87,8 @@ TEST(UiGuardedEntries, EachEntryHandsItsExceptionToTheErrorDisplay) {
     EXPECT_EQ(memo.Text(), "x") << "the text arrived before the handler failed";
 }
 
-TEST(UiGuardedEntries, OnExceptionTakesPrecedenceOverTheErrorDisplay) {
+TEST(UiGuardedEntries, OnExceptionTakesPrecedenceOverTheErrorDisplay)
+{
     EnsureApplication();
     TScriptedPrompter prompter;
     std::vector<std::string> handled;
@@ -98,14 +103,17 @@ TEST(UiGuardedEntries, OnExceptionTakesPrecedenceOverTheErrorDisplay) {
     EXPECT_TRUE(GuardedCall([] {}));
 }
 
-TEST(UiPrompter, AScriptedPrompterAnswersInOrderAndRecordsTheQuestions) {
+TEST(UiPrompter, AScriptedPrompterAnswersInOrderAndRecordsTheQuestions)
+{
     TScriptedPrompter outer;
     {
         TScriptedPrompter prompter;
         prompter.AnswerMessage(mrNo).AnswerInput(12).CancelInput();
         EXPECT_EQ(&Prompter(), &prompter);
-        EXPECT_EQ(Prompter().AskMessage({.Msg = "删除所选的商品吗?", .DlgType = mtConfirmation,
-                                                .Buttons = {mbYes, mbNo}, .DefaultButton = 2}), mrNo);
+        EXPECT_EQ(
+            Prompter().AskMessage(
+                {.Msg = "删除所选的商品吗?", .DlgType = mtConfirmation, .Buttons = {mbYes, mbNo}, .DefaultButton = 2}),
+            mrNo);
         TInputValue scaleNo;
         EXPECT_TRUE(Prompter().AskInput({.Prompt = "请输入秤号:", .DataType = idInteger}, scaleNo));
         EXPECT_EQ(scaleNo, TInputValue(12));
@@ -125,13 +133,14 @@ TEST(UiPrompter, AScriptedPrompterAnswersInOrderAndRecordsTheQuestions) {
     EXPECT_EQ(&Prompter(), &outer) << "the one before takes over again";
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 // Without the control library's dialog windows (the command-line tools),
 // the program's prompter writes errors to the standard error and refuses
 // to ask: a question nothing can show fails loudly instead of answering.
-TEST(UiPrompter, WithoutDialogWindowsErrorsGoToStderrAndQuestionsFail) {
+TEST(UiPrompter, WithoutDialogWindowsErrorsGoToStderrAndQuestionsFail)
+{
     TPrompter* previous = SetPrompter(nullptr);
     testing::internal::CaptureStderr();
     Prompter().ShowError("灾难 disaster");
@@ -143,4 +152,4 @@ TEST(UiPrompter, WithoutDialogWindowsErrorsGoToStderrAndQuestionsFail) {
     EXPECT_EQ(value, TInputValue(3));
     SetPrompter(previous);
 }
-}  // namespace
+} // namespace

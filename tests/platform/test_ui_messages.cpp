@@ -13,10 +13,10 @@
 #include <thread>
 #include <vector>
 
+#include "platform/thread/thread.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/std_controls.h"
-#include "platform/thread/thread.h"
 #include "tests/support/ui_test_support.h"
 
 namespace {
@@ -25,8 +25,10 @@ class TProbe : public TGraphicControl {
 public:
     using TGraphicControl::TGraphicControl;
     std::vector<unsigned> seen;
-    void WndProc(TMessage& Message) override {
-        if (Message.Msg != WM_PAINT) seen.push_back(Message.Msg);
+    void WndProc(TMessage& Message) override
+    {
+        if (Message.Msg != WM_PAINT)
+            seen.push_back(Message.Msg);
         TGraphicControl::WndProc(Message);
     }
 };
@@ -34,7 +36,8 @@ public:
 class UiMessages : public ::testing::Test {
 protected:
     void SetUp() override { host = NewHostPanel(200, 100); }
-    void Mouse(QEvent::Type type, QPoint p, Qt::MouseButtons buttons = Qt::NoButton) {
+    void Mouse(QEvent::Type type, QPoint p, Qt::MouseButtons buttons = Qt::NoButton)
+    {
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent e(type, QPointF(p), QPointF(host->Handle()->mapToGlobal(p)), button, buttons, Qt::NoModifier);
         QCoreApplication::sendEvent(host->Handle(), &e);
@@ -42,7 +45,8 @@ protected:
     std::unique_ptr<TPanel> host;
 };
 
-TEST_F(UiMessages, MouseGoesToTheTopmostGraphicChildInItsCoordinates) {
+TEST_F(UiMessages, MouseGoesToTheTopmostGraphicChildInItsCoordinates)
+{
     auto* lower = new TProbe(host.get());
     lower->SetParent(host.get());
     lower->SetBounds(10, 10, 50, 50);
@@ -73,7 +77,8 @@ TEST_F(UiMessages, MouseGoesToTheTopmostGraphicChildInItsCoordinates) {
     EXPECT_EQ(upper->seen.back(), WM_LBUTTONUP);
 }
 
-TEST_F(UiMessages, EnterAndLeaveFollowTheMouseOverGraphicChildren) {
+TEST_F(UiMessages, EnterAndLeaveFollowTheMouseOverGraphicChildren)
+{
     auto* a = new TProbe(host.get());
     a->SetParent(host.get());
     a->SetBounds(0, 0, 50, 50);
@@ -93,7 +98,8 @@ TEST_F(UiMessages, EnterAndLeaveFollowTheMouseOverGraphicChildren) {
     EXPECT_EQ(count(b->seen, CM_MOUSELEAVE), 1);
 }
 
-TEST_F(UiMessages, ExceptionsStopAtTheApplicationSink) {
+TEST_F(UiMessages, ExceptionsStopAtTheApplicationSink)
+{
     std::vector<std::string> caught;
     Application->OnException = [&](TObject*, const std::exception& e) { caught.push_back(e.what()); };
     auto* probe = new TProbe(host.get());
@@ -106,7 +112,8 @@ TEST_F(UiMessages, ExceptionsStopAtTheApplicationSink) {
     EXPECT_EQ(caught, (std::vector<std::string>{"无法连接秤"}));
 }
 
-TEST_F(UiMessages, ParentFontAndColourFlowToChildren) {
+TEST_F(UiMessages, ParentFontAndColourFlowToChildren)
+{
     auto* label = new TLabel(host.get());
     label->SetParent(host.get());
     auto* own = new TLabel(host.get());
@@ -121,7 +128,8 @@ TEST_F(UiMessages, ParentFontAndColourFlowToChildren) {
     EXPECT_EQ(label->Color(), clInfoBk) << "a label takes its parent's colour";
 }
 
-TEST_F(UiMessages, CaptionFollowsTheNameUntilChanged) {
+TEST_F(UiMessages, CaptionFollowsTheNameUntilChanged)
+{
     auto* panel = new TPanel(host.get());
     panel->SetName("Panel1");
     EXPECT_EQ(panel->Caption(), "Panel1");
@@ -132,7 +140,8 @@ TEST_F(UiMessages, CaptionFollowsTheNameUntilChanged) {
     EXPECT_EQ(panel->Caption(), "Shop");
 }
 
-TEST_F(UiMessages, ModalFormReturnsTheButtonsResult) {
+TEST_F(UiMessages, ModalFormReturnsTheButtonsResult)
+{
     TForm form(nullptr);
     auto* ok = new TBitBtn(&form);
     ok->SetParent(&form);
@@ -142,7 +151,8 @@ TEST_F(UiMessages, ModalFormReturnsTheButtonsResult) {
     EXPECT_FALSE(form.Visible());
 }
 
-TEST_F(UiMessages, CloseQueryCanRefuse) {
+TEST_F(UiMessages, CloseQueryCanRefuse)
+{
     TForm form(nullptr);
     bool allow = false;
     int closes = 0;
@@ -157,7 +167,8 @@ TEST_F(UiMessages, CloseQueryCanRefuse) {
     EXPECT_EQ(closes, 1);
 }
 
-TEST_F(UiMessages, HitTestSeparatesBorderAndClient) {
+TEST_F(UiMessages, HitTestSeparatesBorderAndClient)
+{
     auto* panel = new TPanel(host.get());
     panel->SetParent(host.get());
     panel->SetBorderStyle(bsSingle);
@@ -166,10 +177,11 @@ TEST_F(UiMessages, HitTestSeparatesBorderAndClient) {
     EXPECT_EQ(panel->Perform(WM_NCHITTEST, 0, MakeLParam(2, 2)), HTCLIENT);
     EXPECT_EQ(panel->Perform(WM_NCHITTEST, 0, MakeLParam(48, 48)), HTBORDER);
 }
-}  // namespace
+} // namespace
 
 namespace {
-TEST(UiMainLoop, ServesWorkerHandOvers) {
+TEST(UiMainLoop, ServesWorkerHandOvers)
+{
     EnsureApplication();
     QEventLoop loop;
     std::thread::id ranOn;
@@ -179,12 +191,12 @@ TEST(UiMainLoop, ServesWorkerHandOvers) {
             loop.quit();
         });
     });
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);  // a guard, not a measurement
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit); // a guard, not a measurement
     loop.exec();
     worker.join();
     EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
-}  // namespace
+} // namespace
 
 namespace {
 // A focusable control that takes no keys itself.
@@ -194,13 +206,15 @@ public:
     std::vector<unsigned short> downs;
 
 protected:
-    void KeyDown(unsigned short& Key, TShiftState Shift) override {
+    void KeyDown(unsigned short& Key, TShiftState Shift) override
+    {
         downs.push_back(Key);
         TCustomControl::KeyDown(Key, Shift);
     }
 };
 
-TEST(UiKeys, KeysReachTheFocusedControlThenTheFormsButtons) {
+TEST(UiKeys, KeysReachTheFocusedControlThenTheFormsButtons)
+{
     EnsureApplication();
     TForm form(nullptr);
     auto* probe = new TKeyProbe(&form);
@@ -221,7 +235,8 @@ TEST(UiKeys, KeysReachTheFocusedControlThenTheFormsButtons) {
     form.Handle()->activateWindow();
     probe->SetFocus();
     QApplication::processEvents();
-    if (!probe->Focused()) GTEST_SKIP() << "this platform gives no window the focus";
+    if (!probe->Focused())
+        GTEST_SKIP() << "this platform gives no window the focus";
 
     auto press = [&](int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QKeyEvent e(QEvent::KeyPress, key, mods, text);
@@ -235,10 +250,11 @@ TEST(UiKeys, KeysReachTheFocusedControlThenTheFormsButtons) {
     EXPECT_EQ(okClicks, 2) << "Enter, then Alt+S";
     EXPECT_EQ(cancelClicks, 1) << "Escape";
 }
-}  // namespace
+} // namespace
 
 namespace {
-TEST(UiHints, ShortForTheTooltipLongForTheApplication) {
+TEST(UiHints, ShortForTheTooltipLongForTheApplication)
+{
     struct Case {
         std::string hint, shortPart, longPart;
     } cases[] = {
@@ -264,10 +280,11 @@ TEST(UiHints, ShortForTheTooltipLongForTheApplication) {
     Application->OnHint = nullptr;
     EXPECT_EQ(hints, (std::vector<std::string>{"Scans the local network"}));
 }
-}  // namespace
+} // namespace
 
 namespace {
-TEST(UiTimer, FiresInTheEventLoopUntilDisabled) {
+TEST(UiTimer, FiresInTheEventLoopUntilDisabled)
+{
     EnsureApplication();
     TTimer timer(nullptr);
     EXPECT_TRUE(timer.Enabled());
@@ -282,9 +299,9 @@ TEST(UiTimer, FiresInTheEventLoopUntilDisabled) {
             loop.quit();
         }
     };
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);  // a guard, not a measurement
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit); // a guard, not a measurement
     loop.exec();
     EXPECT_EQ(ticks, 3);
     EXPECT_FALSE(timer.Enabled());
 }
-}  // namespace
+} // namespace

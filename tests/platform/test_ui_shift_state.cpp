@@ -34,11 +34,15 @@ protected:
     void MouseDown(TMouseButton, TShiftState Shift, int, int) override { seen.push_back({"down", Shift}); }
     void MouseMove(TShiftState Shift, int, int) override { seen.push_back({"move", Shift}); }
     void MouseUp(TMouseButton, TShiftState Shift, int, int) override { seen.push_back({"up", Shift}); }
-    void KeyDown(unsigned short& Key, TShiftState Shift) override {
-        if (Key == VK_F2) seen.push_back({"key", Shift});
+    void KeyDown(unsigned short& Key, TShiftState Shift) override
+    {
+        if (Key == VK_F2)
+            seen.push_back({"key", Shift});
     }
-    void KeyUp(unsigned short& Key, TShiftState Shift) override {
-        if (Key == VK_F2) seen.push_back({"keyup", Shift});
+    void KeyUp(unsigned short& Key, TShiftState Shift) override
+    {
+        if (Key == VK_F2)
+            seen.push_back({"keyup", Shift});
     }
 };
 
@@ -54,17 +58,20 @@ protected:
 };
 
 void SendMouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons buttons,
-               Qt::KeyboardModifiers mods) {
+               Qt::KeyboardModifiers mods)
+{
     QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), button, buttons, mods);
     QCoreApplication::sendEvent(w, &e);
 }
 
-void SendKey(QWidget* w, QEvent::Type type, Qt::KeyboardModifiers mods) {
+void SendKey(QWidget* w, QEvent::Type type, Qt::KeyboardModifiers mods)
+{
     QKeyEvent e(type, Qt::Key_F2, mods);
     QCoreApplication::sendEvent(w, &e);
 }
 
-TEST(UiShiftState, MouseAndKeysCarryTheEventsOwnModifiers) {
+TEST(UiShiftState, MouseAndKeysCarryTheEventsOwnModifiers)
+{
     EnsureApplication();
     TForm form(nullptr);
     form.SetBounds(0, 0, 300, 200);
@@ -78,7 +85,8 @@ TEST(UiShiftState, MouseAndKeysCarryTheEventsOwnModifiers) {
     form.Handle()->activateWindow();
     probe->SetFocus();
     QApplication::processEvents();
-    if (!probe->Focused()) GTEST_SKIP() << "this platform gives no window the focus";
+    if (!probe->Focused())
+        GTEST_SKIP() << "this platform gives no window the focus";
 
     struct Row {
         Qt::KeyboardModifiers mods;
@@ -122,14 +130,14 @@ TEST(UiShiftState, MouseAndKeysCarryTheEventsOwnModifiers) {
     }
 }
 
-TEST(UiShiftState, DoubleClickAddsDoubleToTheModifiers) {
+TEST(UiShiftState, DoubleClickAddsDoubleToTheModifiers)
+{
     auto host = NewHostPanel(100, 100);
     auto* graphic = new TGraphicShiftProbe(host.get());
     graphic->SetParent(host.get());
     graphic->SetBounds(0, 0, 50, 50);
-    SendMouse(host->Handle(), QEvent::MouseButtonDblClick, {5, 5}, Qt::LeftButton, Qt::LeftButton,
-              Qt::AltModifier);
+    SendMouse(host->Handle(), QEvent::MouseButtonDblClick, {5, 5}, Qt::LeftButton, Qt::LeftButton, Qt::AltModifier);
     EXPECT_EQ(graphic->seen, (std::vector<TSeen>{{"down", {ssAlt, ssLeft, ssDouble}}}));
 }
 
-}  // namespace
+} // namespace

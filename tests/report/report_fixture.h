@@ -11,8 +11,8 @@
 #include "platform/report/report_engine.h"
 #include "platform/report/report_format.h"
 #include "platform/report/report_stream.h"
-#include "platform/rtl/streams.h"
 #include "platform/rtl/format.h"
+#include "platform/rtl/streams.h"
 #include "platform/ui/forms.h"
 
 namespace report_fixture {
@@ -55,11 +55,13 @@ inline TfrReportTemplate ListTemplate(const std::string& dataSet = "ads_Test")
                        Cell("零售单价", 188, 132, 64, 22, TfrHAlign::haCenter, frAll)};
     TfrBand data = Band(TfrBandType::btMasterData, 176, RowHeight);
     data.DataSetName = dataSet;
-    TfrObject price = Cell("[" + dataSet + ".\"SLPRC\"]", 188, 176, 64, 22, TfrHAlign::haRight, frLeft | frBottom | frRight);
+    TfrObject price =
+        Cell("[" + dataSet + ".\"SLPRC\"]", 188, 176, 64, 22, TfrHAlign::haRight, frLeft | frBottom | frRight);
     price.Format = frFormatWord(TfrFormatCategory::fcNumber, frNumberCustom);
     price.FormatText = "0.00";
     data.Objects = {Cell("[" + dataSet + ".\"PLU\"]", 20, 176, 48, 22, TfrHAlign::haRight, frLeft | frBottom),
-                    Cell("[" + dataSet + ".\"PLUNAME\"]", 68, 176, 120, 22, TfrHAlign::haLeft, frLeft | frBottom), price};
+                    Cell("[" + dataSet + ".\"PLUNAME\"]", 68, 176, 120, 22, TfrHAlign::haLeft, frLeft | frBottom),
+                    price};
     TfrBand footer = Band(TfrBandType::btPageFooter, 368, FooterHeight);
     TfrObject date = Cell("打印日期:[DATE]", 276, 372, 156, 22, TfrHAlign::haLeft, 0);
     date.Format = frFormatWord(TfrFormatCategory::fcDate, frDateCustom);
@@ -119,4 +121,4 @@ public:
     TDataSource Source;
 };
 
-}  // namespace report_fixture
+} // namespace report_fixture

@@ -2,8 +2,8 @@
 // The PDF tools of the tests (poppler-utils): a PDF's text and page count.
 #include <QtCore/QDir>
 #include <QtCore/QProcess>
-#include <QtGui/QImage>
 #include <QtCore/QStringList>
+#include <QtGui/QImage>
 #include <string>
 
 namespace report_tools {
@@ -13,7 +13,8 @@ inline std::string Run(const QString& program, const QStringList& args)
 {
     QProcess p;
     p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
     return p.readAllStandardOutput().toStdString();
 }
 
@@ -27,7 +28,8 @@ inline std::string PdfInfo(const std::string& file, const std::string& key)
 {
     const std::string info = Run("pdfinfo", {QString::fromStdString(file)});
     const std::size_t at = info.find(key + ":");
-    if (at == std::string::npos) return {};
+    if (at == std::string::npos)
+        return {};
     std::size_t from = info.find_first_not_of(' ', at + key.size() + 1);
     return info.substr(from, info.find('\n', from) - from);
 }
@@ -39,4 +41,4 @@ inline void SaveForLooking(const QImage& image, const QString& name)
         image.save(QDir(qEnvironmentVariable("SCALEMGR_REPORT_PNG_DIR")).filePath(name + ".png"));
 }
 
-}  // namespace report_tools
+} // namespace report_tools

@@ -34,8 +34,11 @@ TEST(ReportBitmapRotation, TurnsClockwiseInEveryPixelFormat)
         // 3 wide, 2 high; every pixel its own colour.
         QImage image(3, 2, format);
         if (format == QImage::Format_Indexed8)
-            for (int i = 0; i < 6; ++i) image.setColor(i, qRgb(40 * i, 255 - 40 * i, 7 * i));
-        const auto colour = [](int x, int y) { return qRgb(40 * (y * 3 + x), 255 - 40 * (y * 3 + x), 7 * (y * 3 + x)); };
+            for (int i = 0; i < 6; ++i)
+                image.setColor(i, qRgb(40 * i, 255 - 40 * i, 7 * i));
+        const auto colour = [](int x, int y) {
+            return qRgb(40 * (y * 3 + x), 255 - 40 * (y * 3 + x), 7 * (y * 3 + x));
+        };
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 3; ++x)
                 if (format == QImage::Format_Indexed8)
@@ -46,7 +49,8 @@ TEST(ReportBitmapRotation, TurnsClockwiseInEveryPixelFormat)
         ASSERT_EQ(image.size(), QSize(2, 3));
         EXPECT_EQ(image.format(), format);
         for (int y = 0; y < 2; ++y)
-            for (int x = 0; x < 3; ++x) EXPECT_EQ(image.pixel(2 - 1 - y, x), colour(x, y)) << x << "," << y;
+            for (int x = 0; x < 3; ++x)
+                EXPECT_EQ(image.pixel(2 - 1 - y, x), colour(x, y)) << x << "," << y;
     }
 }
 
@@ -64,11 +68,12 @@ int InkIn(const QImage& image, double left, double top, double right, double bot
 {
     int ink = 0;
     for (int y = int(top * image.height()); y < int(bottom * image.height()); ++y)
-        for (int x = int(left * image.width()); x < int(right * image.width()); ++x) ink += qGray(image.pixel(x, y)) < 160;
+        for (int x = int(left * image.width()); x < int(right * image.width()); ++x)
+            ink += qGray(image.pixel(x, y)) < 160;
     return ink;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ReportPrinting, RotatedPagesAreTurnedClockwiseOnPaper)
 {

@@ -15,7 +15,7 @@ constexpr std::uint32_t Number(int index, int decimals = 2, char separator = '.'
     return frFormatWord(TfrFormatCategory::fcNumber, index, decimals, separator);
 }
 
-}  // namespace
+} // namespace
 
 TEST(ReportFormat, ValuesByFormat)
 {
@@ -99,18 +99,22 @@ TEST(ReportFormat, CapitalAmountFormatOfACell)
 {
     const std::uint32_t capital = Number(frNumberCapitalAmount);
     EXPECT_EQ(frFormatValue(TFieldValue::Float(1234.5), capital, "10:2"), "壹仟贰佰叁拾肆圆伍角整");
-    EXPECT_EQ(frFormatValue(TFieldValue::Money(Currency::FromString("1234.5")), capital, "10:2"), "壹仟贰佰叁拾肆圆伍角整");
+    EXPECT_EQ(frFormatValue(TFieldValue::Money(Currency::FromString("1234.5")), capital, "10:2"),
+              "壹仟贰佰叁拾肆圆伍角整");
     EXPECT_EQ(frFormatValue(TFieldValue::Float(1234.5), Number(frNumberCapitalAmount, 2, ','), "10:2"),
               "壹仟贰佰叁拾肆圆伍角整")
         << "the format's separator does not reach the amount";
-    EXPECT_EQ(frFormatValue(TFieldValue::Float(1234.5), capital, ""), "RMB(1234.5:)") << "no format text: the call shows";
+    EXPECT_EQ(frFormatValue(TFieldValue::Float(1234.5), capital, ""), "RMB(1234.5:)")
+        << "no format text: the call shows";
 }
 
 TEST(ReportExpression, BracketsReplacedByTheirFormattedValues)
 {
     const auto value = [](std::string_view e) {
-        if (e == "A") return TFieldValue::Float(1.5);
-        if (e == "ds.\"F[1]\"") return TFieldValue::Text("x");
+        if (e == "A")
+            return TFieldValue::Float(1.5);
+        if (e == "ds.\"F[1]\"")
+            return TFieldValue::Text("x");
         return TFieldValue::Text("<" + std::string(e) + ">");
     };
     struct Case {

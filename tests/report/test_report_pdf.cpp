@@ -31,7 +31,8 @@ std::pair<int, int> InkColumns(const QImage& image, const TfrPreparedItem& cell)
     for (int x = cell.X + 2; x < cell.X + cell.DX - 1; ++x)
         for (int y = cell.Y + 2; y < cell.Y + cell.DY - 1; ++y)
             if (qGray(image.pixel(x, y)) < 128) {
-                if (first < 0) first = x;
+                if (first < 0)
+                    first = x;
                 last = x;
                 break;
             }
@@ -41,11 +42,12 @@ std::pair<int, int> InkColumns(const QImage& image, const TfrPreparedItem& cell)
 const TfrPreparedItem& Item(const TfrPreparedPage& page, const std::string& text)
 {
     for (const TfrPreparedItem& i : page.Items)
-        if (i.Text == text) return i;
+        if (i.Text == text)
+            return i;
     throw std::runtime_error("no item " + text);
 }
 
-}  // namespace
+} // namespace
 
 TEST(ReportOutput, TextsLeftAndNumbersRightInThePicture)
 {
@@ -80,13 +82,13 @@ TEST(ReportOutput, PdfHoldsThePagesAndTheirTexts)
     EXPECT_EQ(report_tools::PdfInfo(file, "Pages"), "3");
     EXPECT_NE(report_tools::PdfInfo(file, "Page size").find("(A4)"), std::string::npos);
     const std::string text = report_tools::PdfText(file);
-    std::string packed;  // the layout's blanks vary with the font
+    std::string packed; // the layout's blanks vary with the font
     for (char c : text)
-        if (c != ' ') packed += c;
+        if (c != ' ')
+            packed += c;
     for (const std::string& expected :
          {std::string("测试清单"), std::string("零售单价"), std::string("商品1"), std::string("100.50"),
-          std::string("第1页共3页"), std::string("第3页共3页"),
-          "打印日期:" + FormatDateTime("yyyy-mm-dd", Date())}) {
+          std::string("第1页共3页"), std::string("第3页共3页"), "打印日期:" + FormatDateTime("yyyy-mm-dd", Date())}) {
         EXPECT_NE(packed.find(expected), std::string::npos) << expected;
     }
     // Page 1 ends with row 41, page 2 begins with row 42.

@@ -23,7 +23,8 @@ std::vector<const TfrPreparedItem*> ItemsWithText(const TfrPreparedPage& page, c
 {
     std::vector<const TfrPreparedItem*> out;
     for (const TfrPreparedItem& i : page.Items)
-        if (i.Text == text) out.push_back(&i);
+        if (i.Text == text)
+            out.push_back(&i);
     return out;
 }
 
@@ -32,10 +33,12 @@ std::vector<int> RowsOn(const TfrPreparedPage& page)
 {
     std::vector<std::pair<int, int>> rows;
     for (const TfrPreparedItem& i : page.Items)
-        if (i.Type == TfrObjectType::otText && i.X == 20 && i.Y >= FirstRowY && i.Y < FooterY) rows.push_back({i.Y, std::stoi(i.Text)});
+        if (i.Type == TfrObjectType::otText && i.X == 20 && i.Y >= FirstRowY && i.Y < FooterY)
+            rows.push_back({i.Y, std::stoi(i.Text)});
     std::sort(rows.begin(), rows.end());
     std::vector<int> out;
-    for (auto [y, plu] : rows) out.push_back(plu);
+    for (auto [y, plu] : rows)
+        out.push_back(plu);
     return out;
 }
 
@@ -48,7 +51,7 @@ TfrPreparedReport Prepare(int rows, TfrReportTemplate t = ListTemplate())
     return report.PrepareReport();
 }
 
-}  // namespace
+} // namespace
 
 TEST(ReportPreparation, ThreeRowsOnOnePage)
 {
@@ -95,11 +98,13 @@ TEST(ReportPreparation, HundredRowsOverSeveralPagesWithHeadersOnEachPage)
         EXPECT_EQ(ItemsWithText(page, "第 " + std::to_string(p + 1) + " 页  共 3 页").size(), 1u);
         const std::vector<int> rows = RowsOn(page);
         EXPECT_EQ(rows.size(), p < 2 ? std::size_t(RowsPerPage) : std::size_t(100 - 2 * RowsPerPage));
-        for (const TfrPreparedItem& i : page.Items) EXPECT_LE(i.Y + i.DY, 1123 - 20 + 4);
+        for (const TfrPreparedItem& i : page.Items)
+            EXPECT_LE(i.Y + i.DY, 1123 - 20 + 4);
         all.insert(all.end(), rows.begin(), rows.end());
     }
     std::vector<int> expected(100);
-    for (int i = 0; i < 100; ++i) expected[std::size_t(i)] = i + 1;
+    for (int i = 0; i < 100; ++i)
+        expected[std::size_t(i)] = i + 1;
     EXPECT_EQ(all, expected) << "every row once, in order";
 }
 
@@ -225,7 +230,8 @@ TEST(ReportPreparation, ColumnFooterClosesTheRowsOfEveryPage)
         const std::vector<int> rows = RowsOn(page);
         int lines = 0;
         for (const TfrPreparedItem& i : page.Items) {
-            if (i.Type != TfrObjectType::otLine) continue;
+            if (i.Type != TfrObjectType::otLine)
+                continue;
             ++lines;
             EXPECT_EQ(i.Y, FirstRowY + int(rows.size()) * RowHeight) << "right under the page's last row";
             EXPECT_LE(i.Y + 2, FooterY);
@@ -240,5 +246,6 @@ TEST(ReportPreparation, NewPageAfterEachRowWhenTheBandAsks)
     t.Pages[0].Bands[2].NewPageAfter = true;
     const TfrPreparedReport r = Prepare(3, t);
     ASSERT_EQ(r.Pages.size(), 3u) << "no empty page after the last row";
-    for (int p = 0; p < 3; ++p) EXPECT_EQ(RowsOn(r.Pages[std::size_t(p)]), (std::vector<int>{p + 1}));
+    for (int p = 0; p < 3; ++p)
+        EXPECT_EQ(RowsOn(r.Pages[std::size_t(p)]), (std::vector<int>{p + 1}));
 }

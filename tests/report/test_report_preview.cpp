@@ -4,8 +4,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTemporaryDir>
-#include <QtPrintSupport/QPrinter>
 #include <QtGui/QKeyEvent>
+#include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QToolButton>
 
@@ -39,7 +39,7 @@ protected:
     TfrPreviewForm Form;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ReportPreview, TurnsPagesWithButtonsAndKeys)
 {
@@ -117,7 +117,7 @@ TEST_F(ReportPreview, PrintsItsPagesToAPdfPrinter)
     struct Case {
         int From, To;
         const char* Pages;
-        const char* FirstPageText;  // blanks removed
+        const char* FirstPageText; // blanks removed
         const char* Why;
     };
     const Case cases[] = {
@@ -135,7 +135,8 @@ TEST_F(ReportPreview, PrintsItsPagesToAPdfPrinter)
         EXPECT_EQ(report_tools::PdfInfo(file.toStdString(), "Pages"), c.Pages);
         std::string text;
         for (char ch : report_tools::PdfText(file.toStdString()))
-            if (ch != ' ') text += ch;
+            if (ch != ' ')
+                text += ch;
         EXPECT_LT(text.find(c.FirstPageText), text.find('\f')) << "on the first printed page";
     }
 }

@@ -16,14 +16,17 @@ class ProgramFolderScope {
 public:
     explicit ProgramFolderScope(const std::string& folder)
     {
-        if (const char* old = std::getenv("SCALEMGR_HOME")) FOld = old;
+        if (const char* old = std::getenv("SCALEMGR_HOME"))
+            FOld = old;
         setenv("SCALEMGR_HOME", folder.c_str(), 1);
         frReloadStrings();
     }
     ~ProgramFolderScope()
     {
-        if (FOld.empty()) unsetenv("SCALEMGR_HOME");
-        else setenv("SCALEMGR_HOME", FOld.c_str(), 1);
+        if (FOld.empty())
+            unsetenv("SCALEMGR_HOME");
+        else
+            setenv("SCALEMGR_HOME", FOld.c_str(), 1);
         frReloadStrings();
     }
 
@@ -31,7 +34,7 @@ private:
     std::string FOld;
 };
 
-}  // namespace
+} // namespace
 
 TEST(ReportStrings, LanguageFileOverBuiltInTexts)
 {

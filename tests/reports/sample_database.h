@@ -16,14 +16,16 @@ namespace sample_database {
 // Sales: PID 1..3, CID 1..2, PLU 1..4 cycling; QTY 1.25, PRC 12.5, AMT
 // 15.63, DIS 0.5 each; one sale a minute from 2024-03-05 14:00.
 // Commodities: PLU 1..commodities, "商品n", price n + 0.5.
-inline void Create(const std::string& file, int sales, int commodities, bool withSales = true, bool withCommodities = true)
+inline void Create(const std::string& file, int sales, int commodities, bool withSales = true,
+                   bool withCommodities = true)
 {
     TADOConnection c;
     c.SetConnectionString("Provider=SQLite;Data Source=" + file);
     c.SetLoginPrompt(false);
     c.Open();
     if (withSales) {
-        for (const std::string& batch : SqlScriptBatches(LoadSalesScript("crtbas_sqlite"))) c.Execute(batch);
+        for (const std::string& batch : SqlScriptBatches(LoadSalesScript("crtbas_sqlite")))
+            c.Execute(batch);
         for (int i = 0; i < sales; ++i) {
             const int plu = i % 4 + 1;
             c.Execute("insert into POS_SCALE (HUID, DAT, PORT, PID, CID, PLU, PLUNO, PLUNAME, QTY, PRC, AMT, DIS) "
@@ -39,11 +41,13 @@ inline void Create(const std::string& file, int sales, int commodities, bool wit
     }
     if (withCommodities) {
         InitLocalDatabaseTemplate();
-        std::string schema;  // without its comment lines, which hold semicolons
+        std::string schema; // without its comment lines, which hold semicolons
         for (const std::string& line : SplitString(ResourceBytes("maindata.sql"), '\n'))
-            if (!StartsText("--", Trim(line))) schema += line + "\n";
+            if (!StartsText("--", Trim(line)))
+                schema += line + "\n";
         for (const std::string& statement : SplitString(schema, ';'))
-            if (!Trim(statement).empty()) c.Execute(statement);
+            if (!Trim(statement).empty())
+                c.Execute(statement);
         for (int i = 1; i <= commodities; ++i)
             c.Execute("insert into BAS_PLU_MAIN (DPTID, PLU, PLUNAME, SLPRC) values (1, :PLU, :NAME, :PRICE)",
                       {{"PLU", TFieldValue::Integer(i)},
@@ -52,4 +56,4 @@ inline void Create(const std::string& file, int sales, int commodities, bool wit
     }
 }
 
-}  // namespace sample_database
+} // namespace sample_database

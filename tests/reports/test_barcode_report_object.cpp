@@ -54,11 +54,12 @@ int Ink(const QImage& image, const QRect& r)
 {
     int ink = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) ink += qGray(image.pixel(x, y)) < 128;
+        for (int x = r.left(); x <= r.right(); ++x)
+            ink += qGray(image.pixel(x, y)) < 128;
     return ink;
 }
 
-}  // namespace
+} // namespace
 
 TEST(BarCodeReportObject, GeometryOfAnEan13Object)
 {
@@ -72,7 +73,8 @@ TEST(BarCodeReportObject, GeometryOfAnEan13Object)
     EXPECT_EQ(l.Bars.front().Top, 50 + 10);
     EXPECT_EQ(l.Bars.front().Bottom, 50 + 52) << "a guard bar";
     int dataBottom = 0;
-    for (const TRect& bar : l.Bars) dataBottom = dataBottom ? std::min(dataBottom, bar.Bottom) : bar.Bottom;
+    for (const TRect& bar : l.Bars)
+        dataBottom = dataBottom ? std::min(dataBottom, bar.Bottom) : bar.Bottom;
     EXPECT_EQ(dataBottom, 50 + 44) << "data bars end 18 modules above the bottom";
     EXPECT_EQ(l.ValueLine.Top, 50 + 52);
     EXPECT_EQ(l.ValueLine.Bottom, 50 + 80);
@@ -87,13 +89,10 @@ TEST(BarCodeReportObject, SymbolsReadBackByAnIndependentReader)
         const char* Read;
     };
     const Case cases[] = {
-        {btCode39, "SCALE-42", "CODE-39:SCALE-42"},
-        {btEAN_13, "6901234567892", "EAN-13:6901234567892"},
-        {btEAN_13, "96385074", "EAN-8:96385074"},
-        {btEAN_8, "96385074", "EAN-8:96385074"},
-        {btUPC_A, "0036000291452", "EAN-13:0036000291452"},  // the reader names UPC-A as EAN-13
-        {btInterLeaved25, "12345670", "I2/5:12345670"},
-        {btCodaBar, "A40156B", "Codabar:A40156B"},
+        {btCode39, "SCALE-42", "CODE-39:SCALE-42"},         {btEAN_13, "6901234567892", "EAN-13:6901234567892"},
+        {btEAN_13, "96385074", "EAN-8:96385074"},           {btEAN_8, "96385074", "EAN-8:96385074"},
+        {btUPC_A, "0036000291452", "EAN-13:0036000291452"}, // the reader names UPC-A as EAN-13
+        {btInterLeaved25, "12345670", "I2/5:12345670"},     {btCodaBar, "A40156B", "Codabar:A40156B"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Value);
@@ -122,10 +121,8 @@ TEST(BarCodeReportObject, RefusedValuesDrawNothing)
     };
     const Case cases[] = {
         {btEAN_13, "690123456789"},  // 12 digits
-        {btEAN_13, "6901234567891"},  // wrong check digit
-        {btInterLeaved25, "12A4"},
-        {btCode128, "ABC"},
-        {btCode39, ""},
+        {btEAN_13, "6901234567891"}, // wrong check digit
+        {btInterLeaved25, "12A4"},   {btCode128, "ABC"}, {btCode39, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Value);
@@ -156,7 +153,8 @@ TEST(BarCodeReportObject, FieldValuesAtPrintTimeEvenOfOneCharacter)
     // The one character stands centred under its bars.
     const TfrPreparedItem* first = nullptr;
     for (const TfrPreparedItem& i : pages.Pages[0].Items)
-        if (i.Type == TfrObjectType::otBarCode && !first) first = &i;
+        if (i.Type == TfrObjectType::otBarCode && !first)
+            first = &i;
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Text, "1");
     TBarModules modules;
@@ -167,7 +165,8 @@ TEST(BarCodeReportObject, FieldValuesAtPrintTimeEvenOfOneCharacter)
     int left = -1, right = -1;
     for (int x = first->X; x < first->X + first->DX; ++x)
         if (Ink(one, QRect(x, l.ValueLine.Top, 1, l.ValueLine.Bottom - l.ValueLine.Top)) > 0) {
-            if (left < 0) left = x;
+            if (left < 0)
+                left = x;
             right = x;
         }
     ASSERT_GE(left, 0) << "the value line shows";

@@ -38,13 +38,18 @@ public:
     void ReportDispatch(TReportOwnerMessage& Message) override
     {
         Messages.push_back(Message.Msg);
-        if (!Answering) return;
+        if (!Answering)
+            return;
         std::vector<TDataSet*> sets;
         std::vector<TDataSource*> sources;
-        for (auto& d : FDataSets) sets.push_back(d.get());
-        for (auto& s : FSources) sources.push_back(s.get());
-        if (AnswerReportDataSets(Message, sets, sources)) return;
-        if (Message.Msg == FRM_VARIABLENAMES) ReportNameList(Message) = FVariables;
+        for (auto& d : FDataSets)
+            sets.push_back(d.get());
+        for (auto& s : FSources)
+            sources.push_back(s.get());
+        if (AnswerReportDataSets(Message, sets, sources))
+            return;
+        if (Message.Msg == FRM_VARIABLENAMES)
+            ReportNameList(Message) = FVariables;
         if (Message.Msg == FRM_VARIABLEVALUE) {
             AskedValues.push_back(ReportVariableName(Message));
             ReportVariableSlot(Message) = "本店";
@@ -66,7 +71,7 @@ private:
 
 const std::vector<unsigned> DataRequests = {FRM_FIELDDATASETS, FRM_BANDDATASETS, FRM_DATASOURCES, FRM_VARIABLENAMES};
 
-}  // namespace
+} // namespace
 
 TEST(ReportOwner, MainWindowOffersItsCommodities)
 {
@@ -125,12 +130,13 @@ TEST(ReportOwner, RowsComeThroughTheOwnersDataSource)
     TFakeOwner owner("frm_Main", {"ads_Main"});
     std::unique_ptr<TfrReport> report = CreateOwnedReport(&owner);
     TfrReportTemplate t = report_fixture::ListTemplate("ads_Main");
-    t.Pages[0].Bands[2].Objects.resize(1);  // the PLU cell only
+    t.Pages[0].Bands[2].Objects.resize(1); // the PLU cell only
     report->Template() = t;
     std::vector<std::string> plus;
     const TfrPreparedReport pages = report->PrepareReport();
     for (const TfrPreparedItem& i : pages.Pages[0].Items)
-        if (i.X == 20 && i.Y >= 122 && i.Y < 300) plus.push_back(i.Text);  // the rows, under the column header
+        if (i.X == 20 && i.Y >= 122 && i.Y < 300)
+            plus.push_back(i.Text); // the rows, under the column header
     EXPECT_EQ(plus, (std::vector<std::string>{"7", "8"}));
 }
 
@@ -145,13 +151,14 @@ TEST(ReportOwner, OwnerVariablesAreListedAndAskedForEachUse)
 
     TfrReportTemplate t = report_fixture::ListTemplate("ads_Main");
     t.DoublePass = false;
-    t.Pages[0].Bands[2].Objects.resize(1);  // the owner's data sets have PLU only
+    t.Pages[0].Bands[2].Objects.resize(1); // the owner's data sets have PLU only
     t.Pages[0].Bands[0].Objects[0].Text = "[SHOPNAME] [shopname]";
     report->Template() = t;
     const TfrPreparedReport pages = report->PrepareReport();
     EXPECT_EQ(owner.AskedValues, (std::vector<std::string>{"SHOPNAME", "shopname"})) << "one request per use";
     bool shown = false;
-    for (const TfrPreparedItem& i : pages.Pages[0].Items) shown |= i.Text == "本店 本店";
+    for (const TfrPreparedItem& i : pages.Pages[0].Items)
+        shown |= i.Text == "本店 本店";
     EXPECT_TRUE(shown);
 
     // A name the owner did not list is not asked for.

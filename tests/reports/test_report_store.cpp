@@ -18,7 +18,7 @@ struct Column {
     const char* Field;
     int X, Width;
     bool Left;
-    const char* Format;  // "" when none
+    const char* Format; // "" when none
 };
 
 struct StoredReport {
@@ -35,29 +35,79 @@ struct StoredReport {
 const std::vector<StoredReport>& Expected()
 {
     static const std::vector<StoredReport> reports = {
-        {"{8C9775AF-87C6-4825-8D04-741D6C98D7BD}", "交易流水报表", "ads_Serial", "Microsoft XPS Document Writer", 769,
-         296, 172, 288, 156,
-         {{"交易日期", "DAT", 37, 98, true, "YYYY-MM-DD HH:MM"}, {"秤号", "PID", 135, 48, false, ""},
-          {"地址", "PORT", 184, 48, false, ""}, {"收银员", "CID", 232, 48, false, ""},
-          {"秤码", "PLU", 280, 40, false, ""}, {"商品编码", "PLUNO", 320, 48, true, ""},
-          {"商品名称", "PLUNAME", 368, 100, true, ""}, {"数量", "QTY", 468, 48, false, "0.###"},
-          {"销售单价", "PRC", 516, 64, false, "0.00"}, {"销售毛额", "AMT", 580, 72, false, "0.00"},
-          {"折扣折让", "DIS", 652, 56, false, "0.00"}, {"更正", "IS_DEL", 708, 32, true, ""}}},
-        {"{DDD96E9A-4109-4C82-805B-DBF12119BEC7}", "按电子秤销售汇总表", "ads_PID", "Default printer", 768, 252, 260,
-         284, 148,
-         {{"秤号", "PID", 40, 172, false, ""}, {"销售数量", "QTY", 212, 172, false, "0.###"},
-          {"销售毛额", "AMT", 384, 172, false, "0.00"}, {"折扣折让", "DIS", 556, 172, false, "0.00"}}},
-        {"{C6DFDE5A-6BCD-4CF0-82B7-4EC7F32682AE}", "按收银员销售汇总表", "ads_CID", "Default printer", 768, 252, 260,
-         272, 160,
-         {{"收银员", "CID", 40, 156, false, ""}, {"销售数量", "QTY", 196, 188, false, "0.###"},
-          {"销售毛额", "AMT", 384, 188, false, "0.00"}, {"折扣折让", "DIS", 572, 156, false, "0.00"}}},
-        {"{52D4C277-044C-4986-810F-E56F7E3AECC4}", "按商品销售汇总表", "ads_PLU", "Default printer", 768, 268, 232,
-         272, 160,
-         {{"秤码", "PLU", 40, 92, false, ""}, {"商品编码", "PLUNO", 132, 92, true, ""},
-          {"商品名称", "PLUNAME", 224, 184, true, ""}, {"销售数量", "QTY", 408, 112, false, "0.###"},
-          {"销售毛额", "AMT", 520, 112, false, "0.00"}, {"折扣折让", "DIS", 632, 92, false, "0.00"}}},
-        {"{54AA01B8-9C8E-4489-8195-4B4119138A2C}", "商品清单", "ads_Main", "Default printer", 768, 324, 116, 276, 156,
-         {{"秤码", "PLU", 20, 48, false, ""}, {"品名", "PLUNAME", 68, 120, true, ""},
+        {"{8C9775AF-87C6-4825-8D04-741D6C98D7BD}",
+         "交易流水报表",
+         "ads_Serial",
+         "Microsoft XPS Document Writer",
+         769,
+         296,
+         172,
+         288,
+         156,
+         {{"交易日期", "DAT", 37, 98, true, "YYYY-MM-DD HH:MM"},
+          {"秤号", "PID", 135, 48, false, ""},
+          {"地址", "PORT", 184, 48, false, ""},
+          {"收银员", "CID", 232, 48, false, ""},
+          {"秤码", "PLU", 280, 40, false, ""},
+          {"商品编码", "PLUNO", 320, 48, true, ""},
+          {"商品名称", "PLUNAME", 368, 100, true, ""},
+          {"数量", "QTY", 468, 48, false, "0.###"},
+          {"销售单价", "PRC", 516, 64, false, "0.00"},
+          {"销售毛额", "AMT", 580, 72, false, "0.00"},
+          {"折扣折让", "DIS", 652, 56, false, "0.00"},
+          {"更正", "IS_DEL", 708, 32, true, ""}}},
+        {"{DDD96E9A-4109-4C82-805B-DBF12119BEC7}",
+         "按电子秤销售汇总表",
+         "ads_PID",
+         "Default printer",
+         768,
+         252,
+         260,
+         284,
+         148,
+         {{"秤号", "PID", 40, 172, false, ""},
+          {"销售数量", "QTY", 212, 172, false, "0.###"},
+          {"销售毛额", "AMT", 384, 172, false, "0.00"},
+          {"折扣折让", "DIS", 556, 172, false, "0.00"}}},
+        {"{C6DFDE5A-6BCD-4CF0-82B7-4EC7F32682AE}",
+         "按收银员销售汇总表",
+         "ads_CID",
+         "Default printer",
+         768,
+         252,
+         260,
+         272,
+         160,
+         {{"收银员", "CID", 40, 156, false, ""},
+          {"销售数量", "QTY", 196, 188, false, "0.###"},
+          {"销售毛额", "AMT", 384, 188, false, "0.00"},
+          {"折扣折让", "DIS", 572, 156, false, "0.00"}}},
+        {"{52D4C277-044C-4986-810F-E56F7E3AECC4}",
+         "按商品销售汇总表",
+         "ads_PLU",
+         "Default printer",
+         768,
+         268,
+         232,
+         272,
+         160,
+         {{"秤码", "PLU", 40, 92, false, ""},
+          {"商品编码", "PLUNO", 132, 92, true, ""},
+          {"商品名称", "PLUNAME", 224, 184, true, ""},
+          {"销售数量", "QTY", 408, 112, false, "0.###"},
+          {"销售毛额", "AMT", 520, 112, false, "0.00"},
+          {"折扣折让", "DIS", 632, 92, false, "0.00"}}},
+        {"{54AA01B8-9C8E-4489-8195-4B4119138A2C}",
+         "商品清单",
+         "ads_Main",
+         "Default printer",
+         768,
+         324,
+         116,
+         276,
+         156,
+         {{"秤码", "PLU", 20, 48, false, ""},
+          {"品名", "PLUNAME", 68, 120, true, ""},
           {"零售单价", "SLPRC", 188, 64, false, "0.00"}}},
     };
     return reports;
@@ -125,7 +175,7 @@ private:
     TfrReportViewer* FOld;
 };
 
-}  // namespace
+} // namespace
 
 TEST(ReportStore, EmbeddedStoreHoldsTheFiveTemplatesInOrder)
 {
@@ -254,7 +304,7 @@ TEST(ReportStore, StoreRoundTripKeepsEveryItemByteForByte)
     store->GetReport("{EMPTY}");
     TMemoryStream first;
     store->SaveToStream(first, true);
-    const std::string firstBytes = first.Bytes();  // loading expands the stream in place
+    const std::string firstBytes = first.Bytes(); // loading expands the stream in place
     TReportData back(nullptr);
     first.SetPosition(0);
     back.LoadFromStream(first, true);
@@ -310,7 +360,8 @@ TEST(ReportStore, PreviewAndPrintHandTheTemplatesPagesToTheViewer)
     ASSERT_EQ(viewer.Previewed[0].Pages.size(), 1u) << "no owner: no rows, one page";
     EXPECT_EQ(viewer.Printer, "Microsoft XPS Document Writer");
     bool title = false;
-    for (const TfrPreparedItem& i : viewer.Previewed[0].Pages[0].Items) title |= i.Text == "交易流水报表";
+    for (const TfrPreparedItem& i : viewer.Previewed[0].Pages[0].Items)
+        title |= i.Text == "交易流水报表";
     EXPECT_TRUE(title);
     store->GetReport(Expected()[4].Guid)->Print(nullptr);
     EXPECT_EQ(viewer.Printed.size(), 1u);
@@ -340,7 +391,7 @@ TEST(ReportStore, ADamagedTemplateIsReportedNotShown)
 {
     TReportData store(nullptr);
     TReportItem* item = store.GetReport("{DAMAGED}");
-    item->SetDefine(std::string(1, char(22)) + "\x05\0\0");  // a printer name longer than the stream
+    item->SetDefine(std::string(1, char(22)) + "\x05\0\0"); // a printer name longer than the stream
     TRecordingViewer viewer;
     ViewerScope scope(&viewer);
     EXPECT_THROW(item->Preview(nullptr), EReportError);

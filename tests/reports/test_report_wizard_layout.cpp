@@ -28,8 +28,7 @@ TWizardColumn Column(std::string label, int width, std::string field, TWizardFie
 
 std::vector<TWizardColumn> ThreeColumns()
 {
-    return {Column("PLU", 6, "PLU", TWizardFieldKind::wfNumber),
-            Column("品名", 20, "PLUNAME"),
+    return {Column("PLU", 6, "PLU", TWizardFieldKind::wfNumber), Column("品名", 20, "PLUNAME"),
             Column("数量", 10, "QTY", TWizardFieldKind::wfNumber, "#.00", "合计")};
 }
 
@@ -44,11 +43,12 @@ TfrPage Build(const std::vector<TWizardColumn>& rows, const TWizardPageOptions& 
 const TfrBand& BandOf(const TfrPage& page, TfrBandType type)
 {
     for (const TfrBand& b : page.Bands)
-        if (b.Type == type) return b;
+        if (b.Type == type)
+            return b;
     throw std::runtime_error("no band");
 }
 
-}  // namespace
+} // namespace
 
 TEST(ReportWizardLayout, ColumnWidthsByMode)
 {
@@ -85,18 +85,32 @@ TEST(ReportWizardLayout, BandsOfTheListReport)
 {
     struct Case {
         bool Frame, Grid, Function;
-        std::vector<std::tuple<TfrBandType, int, int>> Bands;  // type, y, height
+        std::vector<std::tuple<TfrBandType, int, int>> Bands; // type, y, height
     };
     const int footer = (PH - 80) - (PH - 140) / 22 * 22 + 8;
     const Case cases[] = {
-        {false, false, false,
-         {{TfrBandType::btPageHeader, 20, 80}, {TfrBandType::btColumnHeader, 132, 22}, {TfrBandType::btMasterData, 176, 22},
+        {false,
+         false,
+         false,
+         {{TfrBandType::btPageHeader, 20, 80},
+          {TfrBandType::btColumnHeader, 132, 22},
+          {TfrBandType::btMasterData, 176, 22},
           {TfrBandType::btPageFooter, 368, footer}}},
-        {true, false, true,
-         {{TfrBandType::btPageHeader, 20, 80}, {TfrBandType::btColumnHeader, 132, 22}, {TfrBandType::btMasterData, 176, 22},
-          {TfrBandType::btReportSummary, 220, 22}, {TfrBandType::btColumnFooter, 304, 2}, {TfrBandType::btPageFooter, 368, footer}}},
-        {true, true, false,
-         {{TfrBandType::btPageHeader, 20, 80}, {TfrBandType::btColumnHeader, 132, 22}, {TfrBandType::btMasterData, 176, 22},
+        {true,
+         false,
+         true,
+         {{TfrBandType::btPageHeader, 20, 80},
+          {TfrBandType::btColumnHeader, 132, 22},
+          {TfrBandType::btMasterData, 176, 22},
+          {TfrBandType::btReportSummary, 220, 22},
+          {TfrBandType::btColumnFooter, 304, 2},
+          {TfrBandType::btPageFooter, 368, footer}}},
+        {true,
+         true,
+         false,
+         {{TfrBandType::btPageHeader, 20, 80},
+          {TfrBandType::btColumnHeader, 132, 22},
+          {TfrBandType::btMasterData, 176, 22},
           {TfrBandType::btPageFooter, 368, footer}}},
     };
     for (const Case& c : cases) {
@@ -104,7 +118,8 @@ TEST(ReportWizardLayout, BandsOfTheListReport)
         TWizardPageOptions o;
         o.Frame = c.Frame, o.Grid = c.Grid;
         std::vector<TWizardColumn> rows = ThreeColumns();
-        if (!c.Function) rows[2].Function.clear();
+        if (!c.Function)
+            rows[2].Function.clear();
         const TfrPage page = Build(rows, o);
         ASSERT_EQ(page.Bands.size(), c.Bands.size());
         for (std::size_t i = 0; i < c.Bands.size(); ++i) {
@@ -145,7 +160,8 @@ TEST(ReportWizardLayout, FrameLinesOfTheCells)
         const TfrPage page = Build(ThreeColumns(), o);
         const auto lines = [&](TfrBandType type) {
             std::vector<std::uint8_t> v;
-            for (const TfrObject& obj : BandOf(page, type).Objects) v.push_back(obj.FrameLines);
+            for (const TfrObject& obj : BandOf(page, type).Objects)
+                v.push_back(obj.FrameLines);
             return v;
         };
         EXPECT_EQ(lines(TfrBandType::btColumnHeader), c.Header);
@@ -190,7 +206,8 @@ TEST(ReportWizardLayout, TextsFormatsAndAlignment)
     const TfrBand& footer = BandOf(page, TfrBandType::btPageFooter);
     ASSERT_EQ(footer.Objects.size(), 2u);
     EXPECT_EQ(footer.Objects[0].Text, "第 [PAGE#] 页  共 [TOTALPAGES] 页");
-    EXPECT_EQ(std::tuple(footer.Objects[0].X, footer.Objects[0].Y, footer.Objects[0].DX), std::tuple(PW - 148, 372, 100));
+    EXPECT_EQ(std::tuple(footer.Objects[0].X, footer.Objects[0].Y, footer.Objects[0].DX),
+              std::tuple(PW - 148, 372, 100));
     EXPECT_EQ(footer.Objects[0].HAlign, TfrHAlign::haRight);
     EXPECT_EQ(footer.Objects[1].Text, "[DATE]");
     EXPECT_EQ(footer.Objects[1].X, 344);
@@ -207,10 +224,10 @@ TEST(ReportWizardLayout, TitleAndPaper)
         int ExpectedCode, PageWidth, TitleX, TitleWidth;
     };
     const Case cases[] = {
-        {"", 9, "", "", TfrOrientation::poPortrait, 9, PW, 380, 28},  // two blanks, centred
+        {"", 9, "", "", TfrOrientation::poPortrait, 9, PW, 380, 28}, // two blanks, centred
         {"商品清单", 9, "", "", TfrOrientation::poPortrait, 9, PW, 336, 116},
         {"商品清单", 9, "", "", TfrOrientation::poLandscape, 9, PH, 500, 116},
-        {"X", 256, "150", "100", TfrOrientation::poPortrait, 256, 567, 276, 12},  // Round(14.5) = 14,
+        {"X", 256, "150", "100", TfrOrientation::poPortrait, 256, 567, 276, 12}, // Round(14.5) = 14,
         {"X", 256, "150.5", "100", TfrOrientation::poPortrait, 9, PW, 388, 12},  // not whole: A4
     };
     for (const Case& c : cases) {
@@ -247,7 +264,8 @@ TEST(ReportWizardLayout, ColumnsFromADataSetPrepareIntoRows)
     const TfrPreparedReport pages = report.PrepareReport();
     ASSERT_EQ(pages.Pages.size(), 1u);
     std::vector<std::string> texts;
-    for (const TfrPreparedItem& i : pages.Pages[0].Items) texts.push_back(i.Text);
+    for (const TfrPreparedItem& i : pages.Pages[0].Items)
+        texts.push_back(i.Text);
     for (const char* expected : {"清单", "品名", "商品1", "商品2"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
 }
@@ -256,28 +274,45 @@ TEST(ReportWizardLayout, MasterDetailBands)
 {
     struct Case {
         bool Subtotal, TableTotal;
-        std::vector<std::tuple<TfrBandType, int, int>> Bands;  // type, y, height
+        std::vector<std::tuple<TfrBandType, int, int>> Bands; // type, y, height
     };
     const int footer = (PH - 80) - (PH - 140) / 22 * 22 + 8;
     using B = TfrBandType;
     const Case cases[] = {
-        {false, false,
-         {{B::btPageHeader, 20, 82}, {B::btMasterData, 132, 2}, {B::btColumnHeader, 133, 22}, {B::btDetailData, 159, 220},
+        {false,
+         false,
+         {{B::btPageHeader, 20, 82},
+          {B::btMasterData, 132, 2},
+          {B::btColumnHeader, 133, 22},
+          {B::btDetailData, 159, 220},
           {B::btPageFooter, 383, footer}}},
-        {true, false,  // the subtotal row fits inside the detail band
-         {{B::btPageHeader, 20, 82}, {B::btMasterData, 132, 2}, {B::btColumnHeader, 133, 22}, {B::btDetailData, 159, 242},
+        {true,
+         false, // the subtotal row fits inside the detail band
+         {{B::btPageHeader, 20, 82},
+          {B::btMasterData, 132, 2},
+          {B::btColumnHeader, 133, 22},
+          {B::btDetailData, 159, 242},
           {B::btPageFooter, 405, footer}}},
-        {true, true,
-         {{B::btPageHeader, 20, 82}, {B::btMasterData, 132, 2}, {B::btColumnHeader, 133, 22}, {B::btDetailData, 159, 242},
-          {B::btDetailFooter, 405, 22}, {B::btPageFooter, 431, footer}}},
+        {true,
+         true,
+         {{B::btPageHeader, 20, 82},
+          {B::btMasterData, 132, 2},
+          {B::btColumnHeader, 133, 22},
+          {B::btDetailData, 159, 242},
+          {B::btDetailFooter, 405, 22},
+          {B::btPageFooter, 431, footer}}},
     };
-    const std::vector<TWizardColumn> master = {Column("A", 3, "A"), Column("B", 3, "B", TWizardFieldKind::wfNumber, "0.00"),
+    const std::vector<TWizardColumn> master = {Column("A", 3, "A"),
+                                               Column("B", 3, "B", TWizardFieldKind::wfNumber, "0.00"),
                                                Column("C", 3, "C"), Column("D", 3, "D")};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Subtotal << c.TableTotal);
-        std::vector<TWizardColumn> detail = {Column("品名", 20, "PLUNAME"), Column("数量", 10, "QTY", TWizardFieldKind::wfNumber, "#.00")};
-        if (c.Subtotal) detail[1].Function = "合计";
-        if (c.TableTotal) detail[1].TableFunction = "平均值";
+        std::vector<TWizardColumn> detail = {Column("品名", 20, "PLUNAME"),
+                                             Column("数量", 10, "QTY", TWizardFieldKind::wfNumber, "#.00")};
+        if (c.Subtotal)
+            detail[1].Function = "合计";
+        if (c.TableTotal)
+            detail[1].TableFunction = "平均值";
         TWizardPageOptions o;
         o.ColumnMode = cmFieldWidth;
         o.Frame = o.Grid = o.PageNumbers = o.PrintDate = true;
@@ -293,7 +328,8 @@ TEST(ReportWizardLayout, MasterDetailBands)
         }
         const TfrBand& detailBand = BandOf(page, B::btDetailData);
         EXPECT_EQ(detailBand.DataSetName, "ads_Detail");
-        EXPECT_EQ(std::tuple(detailBand.RowHeight, detailBand.RowCount, detailBand.NewPageAfter), std::tuple(22, 10, true));
+        EXPECT_EQ(std::tuple(detailBand.RowHeight, detailBand.RowCount, detailBand.NewPageAfter),
+                  std::tuple(22, 10, true));
         EXPECT_EQ(BandOf(page, B::btMasterData).DataSetName, "ads_Main");
         if (c.Subtotal) {
             const TfrObject& sub = detailBand.Objects.back();
@@ -314,7 +350,8 @@ TEST(ReportWizardLayout, MasterDetailBands)
 
 TEST(ReportWizardLayout, MasterFieldsInRowsOfThreePairs)
 {
-    const std::vector<TWizardColumn> master = {Column("A", 3, "A"), Column("B", 3, "B", TWizardFieldKind::wfNumber, "0.00"),
+    const std::vector<TWizardColumn> master = {Column("A", 3, "A"),
+                                               Column("B", 3, "B", TWizardFieldKind::wfNumber, "0.00"),
                                                Column("C", 3, "C"), Column("D", 3, "D")};
     TWizardPageOptions o;
     o.ColumnMode = cmFieldWidth;
@@ -347,7 +384,7 @@ TEST(ReportWizardLayout, MasterFieldsInRowsOfThreePairs)
 
 TEST(ReportWizardLayout, TotalsOfAGeneratedListArePrinted)
 {
-    report_fixture::TTestData data(3, "ads_PLU");  // SLPRC 1.5, 2.5, 3.5
+    report_fixture::TTestData data(3, "ads_PLU"); // SLPRC 1.5, 2.5, 3.5
     std::vector<TWizardColumn> rows = WizardColumns(data.DataSet);
     rows[0].Function = "合计";
     rows[2].Function = "平均值";
@@ -360,21 +397,23 @@ TEST(ReportWizardLayout, TotalsOfAGeneratedListArePrinted)
     // The summary row: the items below the last data row, above the footer.
     int lastRow = 0;
     for (const TfrPreparedItem& i : pages.Pages[0].Items)
-        if (i.Text == "商品3") lastRow = i.Y;
+        if (i.Text == "商品3")
+            lastRow = i.Y;
     std::vector<std::string> totals;
     for (const TfrPreparedItem& i : pages.Pages[0].Items)
-        if (i.Y == lastRow + 22) totals.push_back(i.Text);
+        if (i.Y == lastRow + 22)
+            totals.push_back(i.Text);
     EXPECT_EQ(totals, (std::vector<std::string>{"6", "", "2.50"})) << "the summary follows the last row";
 }
 
 TEST(ReportWizardLayout, AGeneratedMasterDetailReportPrintsEachRecordWithItsRows)
 {
     report_fixture::TTestData master(2, "ads_Main");
-    report_fixture::TTestData detail(3, "ads_Detail");  // SLPRC 1.5, 2.5, 3.5
+    report_fixture::TTestData detail(3, "ads_Detail"); // SLPRC 1.5, 2.5, 3.5
     std::vector<TWizardColumn> detailRows = WizardColumns(detail.DataSet);
     detailRows[2].Format = "0.00";
-    detailRows[2].Function = "合计";       // page subtotal
-    detailRows[2].TableFunction = "合计";  // the record's total
+    detailRows[2].Function = "合计";      // page subtotal
+    detailRows[2].TableFunction = "合计"; // the record's total
     TfrReport report;
     TWizardDetailOptions rows;
     rows.Rows = 5;
@@ -387,7 +426,8 @@ TEST(ReportWizardLayout, AGeneratedMasterDetailReportPrintsEachRecordWithItsRows
     for (int p = 0; p < 2; ++p) {
         SCOPED_TRACE(p);
         std::map<std::string, std::vector<int>> ys;
-        for (const TfrPreparedItem& i : pages.Pages[std::size_t(p)].Items) ys[i.Text].push_back(i.Y);
+        for (const TfrPreparedItem& i : pages.Pages[std::size_t(p)].Items)
+            ys[i.Text].push_back(i.Y);
         EXPECT_EQ(ys.count(Format("商品%d", p + 1)), 1u) << "the master's value in the page header";
         EXPECT_EQ(ys["商品3"].size(), 1u) << "a detail row";
         const int first = ys["1.50"].at(0);

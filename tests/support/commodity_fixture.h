@@ -17,8 +17,8 @@ struct CommodityRow {
     std::int64_t PLU;
     int DPTID;
     double RVER;
-    std::string PLUNAME;  // UTF-8
-    std::string SLPRC;    // decimal text
+    std::string PLUNAME; // UTF-8
+    std::string SLPRC;   // decimal text
     int MARK;
 };
 

@@ -23,9 +23,11 @@ std::string TestDataPath(std::string_view name)
     if (!FileExists(path))
         return ::testing::AssertionFailure() << "no golden file " << path << " (run with SCALEMGR_REGENERATE_GOLDEN=1)";
     const std::string stored = ReadFileBytes(path);
-    if (stored == bytes) return ::testing::AssertionSuccess();
+    if (stored == bytes)
+        return ::testing::AssertionSuccess();
     std::size_t at = 0;
-    while (at < stored.size() && at < bytes.size() && stored[at] == bytes[at]) ++at;
+    while (at < stored.size() && at < bytes.size() && stored[at] == bytes[at])
+        ++at;
     return ::testing::AssertionFailure() << path << " differs from byte " << at << " (stored " << stored.size()
                                          << " bytes, produced " << bytes.size() << ")";
 }

@@ -5,7 +5,8 @@
 TMemIniFile IniOf(std::initializer_list<std::string> lines)
 {
     TStringList list;
-    for (const std::string& l : lines) list.Add(l);
+    for (const std::string& l : lines)
+        list.Add(l);
     TMemIniFile ini;
     ini.SetStrings(list);
     return ini;

@@ -8,29 +8,35 @@ TScriptedPrompter::TScriptedPrompter() : FPrevious(SetPrompter(this)) {}
 
 TScriptedPrompter::~TScriptedPrompter() { SetPrompter(FPrevious); }
 
-TScriptedPrompter& TScriptedPrompter::AnswerMessage(int ModalResult) {
+TScriptedPrompter& TScriptedPrompter::AnswerMessage(int ModalResult)
+{
     FMessageAnswers.push_back(ModalResult);
     return *this;
 }
 
-TScriptedPrompter& TScriptedPrompter::AnswerInput(TInputValue Value) {
+TScriptedPrompter& TScriptedPrompter::AnswerInput(TInputValue Value)
+{
     FInputAnswers.push_back({true, std::move(Value)});
     return *this;
 }
 
-TScriptedPrompter& TScriptedPrompter::CancelInput() {
+TScriptedPrompter& TScriptedPrompter::CancelInput()
+{
     FInputAnswers.push_back({false, {}});
     return *this;
 }
 
-std::vector<std::string> TScriptedPrompter::Errors() const {
+std::vector<std::string> TScriptedPrompter::Errors() const
+{
     std::vector<std::string> out;
     for (const TAsked& a : FAsked)
-        if (a.Kind == TKind::Error) out.push_back(a.Text);
+        if (a.Kind == TKind::Error)
+            out.push_back(a.Text);
     return out;
 }
 
-int TScriptedPrompter::AskMessage(const TMessageRequest& Request) {
+int TScriptedPrompter::AskMessage(const TMessageRequest& Request)
+{
     FAsked.push_back({TKind::Message, Request.Msg, Request, {}, {}});
     if (FMessageAnswers.empty()) {
         ADD_FAILURE() << "a message dialog the test did not script: " << Request.Msg;
@@ -43,7 +49,8 @@ int TScriptedPrompter::AskMessage(const TMessageRequest& Request) {
 
 void TScriptedPrompter::ShowError(const std::string& Msg) { FAsked.push_back({TKind::Error, Msg, {}, {}, {}}); }
 
-bool TScriptedPrompter::AskInput(const TInputRequest& Request, TInputValue& Value) {
+bool TScriptedPrompter::AskInput(const TInputRequest& Request, TInputValue& Value)
+{
     FAsked.push_back({TKind::Input, Request.Prompt, {}, Request, Value});
     if (FInputAnswers.empty()) {
         ADD_FAILURE() << "an input dialog the test did not script: " << Request.Prompt;
@@ -51,6 +58,7 @@ bool TScriptedPrompter::AskInput(const TInputRequest& Request, TInputValue& Valu
     }
     TInputAnswer answer = std::move(FInputAnswers.front());
     FInputAnswers.pop_front();
-    if (answer.Confirm) Value = std::move(answer.Value);
+    if (answer.Confirm)
+        Value = std::move(answer.Value);
     return answer.Confirm;
 }

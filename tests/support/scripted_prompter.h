@@ -26,10 +26,10 @@ public:
     enum class TKind { Message, Error, Input };
     struct TAsked {
         TKind Kind;
-        std::string Text;  // the message, the error or the prompt
+        std::string Text; // the message, the error or the prompt
         TMessageRequest Message;
         TInputRequest Input;
-        TInputValue InputValue;  // the value the input dialog was given
+        TInputValue InputValue; // the value the input dialog was given
     };
     const std::vector<TAsked>& Asked() const { return FAsked; }
     // The texts of the errors shown, in order.

@@ -2,10 +2,7 @@
 
 #include "platform/rtl/exception.h"
 
-SimulatedScale::SimulatedScale(int scaleNumber) : FSim(scaleNumber)
-{
-    FSim.Start();
-}
+SimulatedScale::SimulatedScale(int scaleNumber) : FSim(scaleNumber) { FSim.Start(); }
 
 std::unique_ptr<TTCPClient> SimulatedScale::NewClient() const
 {

@@ -8,19 +8,22 @@
 namespace {
 class TNoDialogs : public TPrompter {
 public:
-    int AskMessage(const TMessageRequest& Request) override {
+    int AskMessage(const TMessageRequest& Request) override
+    {
         ADD_FAILURE() << "a message dialog no test scripted: " << Request.Msg;
-        return 2;  // mrCancel
+        return 2; // mrCancel
     }
     void ShowError(const std::string& Msg) override { ADD_FAILURE() << "an error shown to the user: " << Msg; }
-    bool AskInput(const TInputRequest& Request, TInputValue&) override {
+    bool AskInput(const TInputRequest& Request, TInputValue&) override
+    {
         ADD_FAILURE() << "an input dialog no test scripted: " << Request.Prompt;
         return false;
     }
 };
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     ::testing::InitGoogleTest(&argc, argv);
     TNoDialogs noDialogs;
     SetPrompter(&noDialogs);

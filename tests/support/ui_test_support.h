@@ -1,10 +1,9 @@
 #pragma once
 // Offscreen helpers of the UI tests: a plain host panel for the controls
 // under test, and reading the pixels of rendered images.
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
-#include <QWidget>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -17,7 +16,8 @@
 #include "platform/ui/std_controls.h"
 
 // A panel without bevels at (0, 0, width, height), its widget made.
-inline std::unique_ptr<TPanel> NewHostPanel(int width, int height) {
+inline std::unique_ptr<TPanel> NewHostPanel(int width, int height)
+{
     EnsureApplication();
     auto host = std::make_unique<TPanel>(nullptr);
     host->SetBevelOuter(bvNone);
@@ -28,7 +28,8 @@ inline std::unique_ptr<TPanel> NewHostPanel(int width, int height) {
 
 // A left-button mouse event at a client point of the control's widget, as
 // the user's mouse gives it (buttons: those held after the event).
-inline void SendClientMouse(TWinControl* control, QEvent::Type type, int x, int y, Qt::MouseButtons buttons) {
+inline void SendClientMouse(TWinControl* control, QEvent::Type type, int x, int y, Qt::MouseButtons buttons)
+{
     QWidget* w = control->Handle();
     const TPoint o = control->ClientOffset();
     const QPointF p(x + o.X, y + o.Y);
@@ -39,7 +40,8 @@ inline void SendClientMouse(TWinControl* control, QEvent::Type type, int x, int 
 // Shows the form, activates it (a window system does so with a window it
 // shows; offscreen, the test does) and focuses the control; false when the
 // platform gives no window the focus.
-inline bool ShowAndFocus(TForm& form, TWinControl* control) {
+inline bool ShowAndFocus(TForm& form, TWinControl* control)
+{
     form.Show();
     form.Handle()->activateWindow();
     control->SetFocus();
@@ -52,16 +54,20 @@ using PixelSet = std::set<std::pair<int, int>>;
 inline TColor At(const QImage& image, int x, int y) { return FromQRgb(image.pixel(x, y)); }
 
 // Every pixel of the image in the colour.
-inline PixelSet PixelsOf(const QImage& image, TColor color) {
+inline PixelSet PixelsOf(const QImage& image, TColor color)
+{
     PixelSet out;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (At(image, x, y) == ColorToRGB(color)) out.insert({x, y});
+            if (At(image, x, y) == ColorToRGB(color))
+                out.insert({x, y});
     return out;
 }
 
-inline PixelSet Shifted(const PixelSet& s, int dx, int dy) {
+inline PixelSet Shifted(const PixelSet& s, int dx, int dy)
+{
     PixelSet out;
-    for (auto [x, y] : s) out.insert({x + dx, y + dy});
+    for (auto [x, y] : s)
+        out.insert({x + dx, y + dy});
     return out;
 }

@@ -4,10 +4,7 @@
 
 #include "core/config.h"
 
-ConfigScope::ConfigScope() : FConfig(std::make_unique<TQuendraConfig>()), FPrevious(Config)
-{
-    Config = FConfig.get();
-}
+ConfigScope::ConfigScope() : FConfig(std::make_unique<TQuendraConfig>()), FPrevious(Config) { Config = FConfig.get(); }
 
 ConfigScope::~ConfigScope() { Config = FPrevious; }
 

@@ -43,7 +43,7 @@ enum class WorkerEventKind { Start, Connected, Status, Progress, Error, Finished
 struct WorkerEvent {
     WorkerEventKind Kind;
     TDownloadThread* Sender = nullptr;
-    std::string Text;     // error text, or the status text at a status event
+    std::string Text; // error text, or the status text at a status event
     int Percent = -1;
 };
 
@@ -70,5 +70,5 @@ private:
     void Record(TDownloadThread* worker, WorkerEvent event);
     std::vector<std::string> TextsOf(WorkerEventKind kind) const;
     std::vector<WorkerEvent> FEvents;
-    std::vector<TThread*> FEnded;  // the workers whose termination event came
+    std::vector<TThread*> FEnded; // the workers whose termination event came
 };

@@ -10,7 +10,7 @@
 #include <string>
 
 #ifndef INCLUDE_CHECK_SCRIPT
-#error "INCLUDE_CHECK_SCRIPT names scripts/check-includes.py"
+#    error "INCLUDE_CHECK_SCRIPT names scripts/check-includes.py"
 #endif
 
 namespace {
@@ -20,23 +20,27 @@ struct TRun {
     std::string output;
 };
 
-TRun RunCheck(const std::filesystem::path& root) {
+TRun RunCheck(const std::filesystem::path& root)
+{
     TRun run;
     const std::string command = "python3 '" + std::string(INCLUDE_CHECK_SCRIPT) + "' '" + root.string() + "' 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
+    if (!pipe)
+        return run;
     char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        run.output += buffer;
     const int status = ::pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
 
-TEST(IncludeRules, PlantedIncludesPassOrFailByTheirFoldersRow) {
+TEST(IncludeRules, PlantedIncludesPassOrFailByTheirFoldersRow)
+{
     struct Row {
         const char* file;
         const char* include;
-        const char* complaint;  // null: allowed
+        const char* complaint; // null: allowed
     } rows[] = {
         {"labels/encoder.cpp", "\"labels/label_block.h\"", nullptr},
         {"labels/encoder.cpp", "\"platform/rtl/geometry.h\"", nullptr},
@@ -81,9 +85,10 @@ TEST(IncludeRules, PlantedIncludesPassOrFailByTheirFoldersRow) {
     std::filesystem::remove_all(base);
 }
 
-TEST(IncludeRules, TheSourceTreeKeepsThem) {
+TEST(IncludeRules, TheSourceTreeKeepsThem)
+{
     const TRun run = RunCheck(std::filesystem::path(INCLUDE_CHECK_SCRIPT).parent_path().parent_path());
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
-}  // namespace
+} // namespace

@@ -156,7 +156,7 @@ TEST(ScaleSimulator, ReplyFaults)
         const char* what;
         ScaleFaults faults;
         std::string request;
-        std::string reply;   // what arrives before silence or close
+        std::string reply; // what arrives before silence or close
         bool closes;
         std::size_t storedAfter; // records of file 25 after the request
     };
@@ -167,16 +167,23 @@ TEST(ScaleSimulator, ReplyFaults)
     };
     const Case cases[] = {
         {"silent", with([](ScaleFaults& f) { f.silent = true; }), Bytes({0xF0, 0x25, 1, 0, 0, 0}), "", false, 1},
-        {"E2 as no-record byte", with([](ScaleFaults& f) { f.noRecordByte = 0xE2; }),
-         Bytes({0xF0, 0x25, 9, 0, 0, 0}), Bytes({0xE2}), false, 1},
+        {"E2 as no-record byte", with([](ScaleFaults& f) { f.noRecordByte = 0xE2; }), Bytes({0xF0, 0x25, 9, 0, 0, 0}),
+         Bytes({0xE2}), false, 1},
         {"close in the middle of a record", with([](ScaleFaults& f) { f.closeMidReply = true; }),
          Bytes({0xF0, 0x25, 1, 0, 0, 0}), Rec1.substr(0, 3), true, 1},
-        {"late and in pieces", with([](ScaleFaults& f) { f.replyDelayMs = 100; f.fragmentSize = 3; f.fragmentDelayMs = 50; }),
+        {"late and in pieces", with([](ScaleFaults& f) {
+             f.replyDelayMs = 100;
+             f.fragmentSize = 3;
+             f.fragmentDelayMs = 50;
+         }),
          Bytes({0xF0, 0x25, 1, 0, 0, 0}), Rec1, false, 1},
-        {"the first write refused with E3", with([](ScaleFaults& f) { f.refuseWriteNumber = 1; f.refuseWriteByte = 0xE3; }),
+        {"the first write refused with E3", with([](ScaleFaults& f) {
+             f.refuseWriteNumber = 1;
+             f.refuseWriteByte = 0xE3;
+         }),
          Bytes({0xF1, 0x25}) + Rec5, Bytes({0xE3}), false, 1},
-        {"a write accepted with 00", with([](ScaleFaults& f) { f.writeAcceptByte = 0x00; }),
-         Bytes({0xF1, 0x25}) + Rec5, Bytes({0x00}), false, 2},
+        {"a write accepted with 00", with([](ScaleFaults& f) { f.writeAcceptByte = 0x00; }), Bytes({0xF1, 0x25}) + Rec5,
+         Bytes({0x00}), false, 2},
         {"a failing delete", with([](ScaleFaults& f) { f.deleteFailByte = 0x15; }), Bytes({0xF3, 0x25, 1, 0, 0, 0}),
          Bytes({0x15}), false, 1},
         {"a failing clear", with([](ScaleFaults& f) { f.clearFailByte = 0xEE; }), Bytes({0xF2, 0x25}), Bytes({0xEE}),
@@ -226,18 +233,21 @@ TEST(ScaleFixtures, BuildTheRecordLayouts)
     sale.name = "AB";
     const std::string sales = MakeSalesRecord(sale);
     const Case cases[] = {
-        {"plain record: key, 6 + body, body", MakeRecord(0x1E0, "xyz"), Bytes({0xE0, 0x01, 0, 0, 0x09, 0, 'x', 'y', 'z'})},
+        {"plain record: key, 6 + body, body", MakeRecord(0x1E0, "xyz"),
+         Bytes({0xE0, 0x01, 0, 0, 0x09, 0, 'x', 'y', 'z'})},
         {"version 100832 = 0x0189E0: a new scale", MakeVersionRecord(100832),
          Bytes({0x01, 0, 0, 0, 0x0A, 0, 0xE0, 0x89, 0x01, 0})},
         {"version 100831 = 0x0189DF in a 9-byte record", MakeVersionRecord(100831, 9),
          Bytes({0x01, 0, 0, 0, 0x09, 0, 0xDF, 0x89, 0x01})},
         {"text record 1: FF, font 3, A", MakeTextRecord(1, Bytes({0xFF, 0x03, 'A'})),
          Bytes({0x01, 0, 0, 0, 0x09, 0, 0xFF, 0x03, 'A'})},
-        {"font piece 3 of 3 bytes: length 9", MakeFontPieceRecord(3, "abc"), Bytes({0x03, 0, 0, 0, 0x09, 0, 'a', 'b', 'c'})},
+        {"font piece 3 of 3 bytes: length 9", MakeFontPieceRecord(3, "abc"),
+         Bytes({0x03, 0, 0, 0, 0x09, 0, 'a', 'b', 'c'})},
         {"preset page 2 head: page, 518, u32 0", MakePresetKeyRecord(2, {1, 999999}).substr(0, 18),
          Bytes({0x02, 0, 0, 0, 0x06, 0x02, 0, 0, 0, 0, 0x01, 0, 0, 0, 0x3F, 0x42, 0x0F, 0})},
         {"preset page: 0xFF after the keys", MakePresetKeyRecord(2, {1, 999999}).substr(18), std::string(500, '\xFF')},
-        {"sales head: DUID 2, HUID 7 (key 7 x 65536 + 2), length 116", sales.substr(0, 6), Bytes({0x02, 0, 0x07, 0, 0x74, 0})},
+        {"sales head: DUID 2, HUID 7 (key 7 x 65536 + 2), length 116", sales.substr(0, 6),
+         Bytes({0x02, 0, 0x07, 0, 0x74, 0})},
         {"sales name: GBK bytes, then 0xFF fill to 48", sales.substr(68), "AB" + std::string(46, '\xFF')},
     };
     for (const auto& c : cases) {
@@ -286,7 +296,10 @@ TEST(ScaleStore, CommandArguments)
     };
     const Case cases[] = {
         {{"--scale", "12"}, true, {12}, 0, "one scale"},
-        {{"--scale", "12", "--scale", "13", "--load", "12:0x25:/tmp/plu.bin", "--save-dir", "/tmp/s"}, true, {12, 13}, 1,
+        {{"--scale", "12", "--scale", "13", "--load", "12:0x25:/tmp/plu.bin", "--save-dir", "/tmp/s"},
+         true,
+         {12, 13},
+         1,
          "everything"},
         {{"--scale", "12", "--load", "12:37:/tmp/plu.bin"}, true, {12}, 1, "decimal file number"},
         {{}, false, {}, 0, "no scale"},
@@ -309,7 +322,8 @@ TEST(ScaleStore, CommandArguments)
         EXPECT_EQ(o.scales, c.scales);
         EXPECT_EQ(o.loads.size(), c.loads);
     }
-    SimulatorOptions o = ParseSimulatorArguments({"--scale", "12", "--load", "12:0x25:/tmp/a:b.bin", "--save-dir", "/tmp/s"});
+    SimulatorOptions o =
+        ParseSimulatorArguments({"--scale", "12", "--load", "12:0x25:/tmp/a:b.bin", "--save-dir", "/tmp/s"});
     ASSERT_EQ(o.loads.size(), 1u);
     EXPECT_EQ(o.loads[0].scale, 12);
     EXPECT_EQ(o.loads[0].file, 0x25);

@@ -12,7 +12,7 @@
 #include "tests/support/test_bytes.h"
 
 #ifndef SCALE_SIMULATOR_EXE
-#error "SCALE_SIMULATOR_EXE names the built scale-simulator command"
+#    error "SCALE_SIMULATOR_EXE names the built scale-simulator command"
 #endif
 
 namespace {
