@@ -69,10 +69,11 @@ struct Table {
         Connection.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + File);
         Connection.BeginTrans();
         for (int i = 1; i <= Rows; ++i)
-            Connection.Execute(Format("insert into BAS_PLU_MAIN (DPTID, PLU, PLUNAME, SLPRC, CSPRC, PLUNO, F1F2, MARK, BCDFMT, "
-                                      "BCDTYP, PACK, LFMT, INGRE, RVER, IS_PRINT_PDAT) values (%d, %d, '商品 %d 号', %d.%.2d, 1.5, "
-                                      "'%d', '24', %d, %d, 1, 1, 17, '配料;盐;糖', %d, 1)",
-                                      i % 20, i, i, i % 100, i % 97, 100000 + i, i % 3, i % 7, 50000 + i));
+            Connection.Execute(
+                Format("insert into BAS_PLU_MAIN (DPTID, PLU, PLUNAME, SLPRC, CSPRC, PLUNO, F1F2, MARK, BCDFMT, "
+                       "BCDTYP, PACK, LFMT, INGRE, RVER, IS_PRINT_PDAT) values (%d, %d, '商品 %d 号', %d.%.2d, 1.5, "
+                       "'%d', '24', %d, %d, 1, 1, 17, '配料;盐;糖', %d, 1)",
+                       i % 20, i, i, i % 100, i % 97, 100000 + i, i % 3, i % 7, 50000 + i));
         Connection.CommitTrans();
     }
     ~Table()
@@ -160,7 +161,7 @@ void BM_OpenPluMain(benchmark::State& state)
 void BM_Memory_ratio(benchmark::State& state)
 {
     PlainConnection plain;
-    plain.ReadAll("select * from BAS_PLU_MAIN order by PLU");  // the engine's caches are warm before measuring
+    plain.ReadAll("select * from BAS_PLU_MAIN order by PLU"); // the engine's caches are warm before measuring
     double bytes = 0;
     for (auto _ : state) {
         const double before = HeapBytes();
@@ -171,7 +172,7 @@ void BM_Memory_ratio(benchmark::State& state)
     const double fileBytes = static_cast<double>(std::filesystem::file_size(SharedTable().File));
     state.counters["bytes_per_row"] = bytes / Rows;
     state.counters["file_bytes_per_row"] = fileBytes / Rows;
-    state.counters["memory_ratio"] = fileBytes / bytes;  // goal: at least 0.5
+    state.counters["memory_ratio"] = fileBytes / bytes; // goal: at least 0.5
 }
 
 void BM_Open_ratio(benchmark::State& state)
@@ -188,7 +189,7 @@ void BM_Open_ratio(benchmark::State& state)
         ours += Seconds(end - middle);
         state.SetIterationTime(Seconds(end - middle));
     }
-    ReportRatio(state, "open_ratio", anchor, ours);  // goal: at least 0.8
+    ReportRatio(state, "open_ratio", anchor, ours); // goal: at least 0.8
 }
 
 void BM_Sort_ratio(benchmark::State& state)
@@ -207,7 +208,7 @@ void BM_Sort_ratio(benchmark::State& state)
         ours += Seconds(end - middle);
         state.SetIterationTime(Seconds(end - middle));
     }
-    ReportRatio(state, "sort_ratio", anchor, ours);  // goal: at least 1
+    ReportRatio(state, "sort_ratio", anchor, ours); // goal: at least 1
 }
 
 void BM_AppendBatch_ratio(benchmark::State& state)
@@ -228,9 +229,21 @@ void BM_AppendBatch_ratio(benchmark::State& state)
                       "PACK, LFMT, INGRE, RVER, IS_PRINT_PDAT) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
             for (int i = 1; i <= AppendedRows; ++i) {
                 AppendedValues v(i);
-                const QVariant values[] = {i % 20, v.Plu, QString::fromStdString(v.Name), QString("12.34"), QString("1.5"),
-                                           QString::fromStdString(v.PluNo), QString("24"), i % 3, i % 7, 1, 1, 17,
-                                           QString("配料;盐;糖"), 60000 + i, 1};
+                const QVariant values[] = {i % 20,
+                                           v.Plu,
+                                           QString::fromStdString(v.Name),
+                                           QString("12.34"),
+                                           QString("1.5"),
+                                           QString::fromStdString(v.PluNo),
+                                           QString("24"),
+                                           i % 3,
+                                           i % 7,
+                                           1,
+                                           1,
+                                           17,
+                                           QString("配料;盐;糖"),
+                                           60000 + i,
+                                           1};
                 for (int c = 0; c < 15; ++c)
                     q.bindValue(c, values[c]);
                 q.exec();
@@ -288,7 +301,7 @@ void BM_AppendBatch_ratio(benchmark::State& state)
         ours += Seconds(end - restart);
         state.SetIterationTime(Seconds(end - restart));
     }
-    ReportRatio(state, "append_ratio", anchor, ours);  // goal: at least 0.5
+    ReportRatio(state, "append_ratio", anchor, ours); // goal: at least 0.5
 }
 
 void BM_FilterByDepartment(benchmark::State& state)

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "export/export_provider.h"
 #include "export/excel_export.h"
+#include "export/export_provider.h"
 #include "platform/db/ado_dataset.h"
 #include "platform/rtl/file_utils.h"
 #include "platform/rtl/format.h"
@@ -39,10 +39,10 @@ struct Commodities {
         Connection.Execute(std::string("create table BAS_PLU_MAIN (ID integer primary key, ") + Columns + ")");
         Connection.BeginTrans();
         for (int i = 1; i <= Rows; ++i)
-            Connection.Execute(Format("insert into BAS_PLU_MAIN (%s) values (%d, %d, '商品 %d 号, \"特价\"', %d.%.2d, 1.5, "
-                                      "'%d', %d, '配料;盐;糖', %d, '2024-%.2d-%.2d 08:30:00')",
-                                      ColumnNames, i, i % 20, i, i % 100, i % 97, 100000 + i, i % 50, 50000 + i,
-                                      i % 12 + 1, i % 28 + 1));
+            Connection.Execute(Format(
+                "insert into BAS_PLU_MAIN (%s) values (%d, %d, '商品 %d 号, \"特价\"', %d.%.2d, 1.5, "
+                "'%d', %d, '配料;盐;糖', %d, '2024-%.2d-%.2d 08:30:00')",
+                ColumnNames, i, i % 20, i, i % 100, i % 97, 100000 + i, i % 50, 50000 + i, i % 12 + 1, i % 28 + 1));
         Connection.CommitTrans();
         DataSet.SetName("ads_PLU");
         DataSet.SetConnection(&Connection);

@@ -21,7 +21,8 @@ void BM_PrepareTwoPasses(benchmark::State& state)
     TfrReport report;
     report.Template() = ListTemplate();
     data.BindTo(report);
-    for (auto _ : state) benchmark::DoNotOptimize(report.PrepareReport());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(report.PrepareReport());
     state.SetItemsProcessed(state.iterations() * Rows);
 }
 BENCHMARK(BM_PrepareTwoPasses)->Unit(benchmark::kMillisecond);
@@ -33,7 +34,8 @@ void BM_RenderPreviewPage(benchmark::State& state)
     report.Template() = ListTemplate();
     data.BindTo(report);
     const TfrPreparedReport pages = report.PrepareReport();
-    for (auto _ : state) benchmark::DoNotOptimize(frRenderPage(pages.Pages[0], 1.0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(frRenderPage(pages.Pages[0], 1.0));
 }
 BENCHMARK(BM_RenderPreviewPage)->Unit(benchmark::kMillisecond);
 
@@ -45,17 +47,19 @@ void BM_ExportPdf(benchmark::State& state)
     data.BindTo(report);
     const TfrPreparedReport pages = report.PrepareReport();
     QTemporaryDir dir;
-    for (auto _ : state) frExportPdf(pages, dir.filePath("bench.pdf").toStdString());
+    for (auto _ : state)
+        frExportPdf(pages, dir.filePath("bench.pdf").toStdString());
     state.SetItemsProcessed(state.iterations() * Rows);
 }
 BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
     // Painting needs a Qt platform, never a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -48,8 +48,8 @@ namespace {
 
 constexpr int Records = 10000;
 constexpr int LargeRecords = 100000;
-constexpr int SalesRecords = 3000;  // each stored sale waits for the disk
-constexpr int FirstScale = 181;  // 181 to 196 for sixteen scales, 180 for one
+constexpr int SalesRecords = 3000; // each stored sale waits for the disk
+constexpr int FirstScale = 181;    // 181 to 196 for sixteen scales, 180 for one
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -152,8 +152,8 @@ double EncodeSeconds(TDataSet& data)
 
 struct RunTimes {
     double Seconds = 0;
-    std::vector<double> PerScale;  // each scale's own time
-    double SetupSeconds = 0;       // workers: the longest wait for the first attempt
+    std::vector<double> PerScale; // each scale's own time
+    double SetupSeconds = 0;      // workers: the longest wait for the first attempt
 };
 
 double Spread(const std::vector<double>& perScale)
@@ -234,7 +234,7 @@ void BM_AllDownload(benchmark::State& state)
     auto data = MakeCommodityDataSet(Commodities(Records));
     const std::vector<std::string> records = BuiltRecords(*data);
     bool failed = false;
-    RunDownloadWorkers(addresses, *data, failed);  // warm-up
+    RunDownloadWorkers(addresses, *data, failed); // warm-up
     RunBareDownloads(addresses, records);
     double workerTotal = 0, bareTotal = 0, workerSpread = 0, bareSpread = 0, setupTotal = 0;
     int round = 0;
@@ -299,7 +299,7 @@ public:
     }
     ~ScaleProcess()
     {
-        FProcess.closeWriteChannel();  // the child ends when its input ends
+        FProcess.closeWriteChannel(); // the child ends when its input ends
         if (!FProcess.waitForFinished(10000))
             FProcess.kill();
     }
@@ -429,18 +429,29 @@ void BareCollect(SimulatedScale& scale, const QString& dbFile)
             for (int i = 0; i < names.size(); ++i) {
                 const QString& n = names[i];
                 QVariant v;
-                if (n == "HUID") v = b.U16(2);
-                else if (n == "DUID") v = b.U16(0);
-                else if (n == "DAT") v = QString::asprintf("%04u-%02u-%02u %02u:%02u:00", b.U16(18), b.U8(17), b.U8(16),
-                                                           b.U24(20) / 10000, b.U24(20) / 100 % 100);
-                else if (n == "PORT") v = 197;
-                else if (n == "PID") v = b.U24(40);
-                else if (n == "PLUNO") v = QString("4321");
-                else if (n == "PLUNAME") v = QString::fromLatin1(r.data() + 68, 9);
-                else if (n == "QTY") v = b.U24(32) / 1000.0;
-                else if (n == "PRC") v = b.U24(24) / 100.0;
-                else if (n == "AMT") v = b.U24(28) / 100.0;
-                else v = 1;
+                if (n == "HUID")
+                    v = b.U16(2);
+                else if (n == "DUID")
+                    v = b.U16(0);
+                else if (n == "DAT")
+                    v = QString::asprintf("%04u-%02u-%02u %02u:%02u:00", b.U16(18), b.U8(17), b.U8(16),
+                                          b.U24(20) / 10000, b.U24(20) / 100 % 100);
+                else if (n == "PORT")
+                    v = 197;
+                else if (n == "PID")
+                    v = b.U24(40);
+                else if (n == "PLUNO")
+                    v = QString("4321");
+                else if (n == "PLUNAME")
+                    v = QString::fromLatin1(r.data() + 68, 9);
+                else if (n == "QTY")
+                    v = b.U24(32) / 1000.0;
+                else if (n == "PRC")
+                    v = b.U24(24) / 100.0;
+                else if (n == "AMT")
+                    v = b.U24(28) / 100.0;
+                else
+                    v = 1;
                 insert.bindValue(i, v);
             }
             insert.exec();
@@ -483,7 +494,7 @@ void BM_CollectSales(benchmark::State& state)
         BareCollect(scale, dir.path() + "/bare.db");
         return Seconds(Clock::now() - start);
     };
-    collect();  // warm-up
+    collect(); // warm-up
     bare();
     double workerTotal = 0, bareTotal = 0;
     int round = 0;
