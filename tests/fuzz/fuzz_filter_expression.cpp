@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/db/filter_expression.h"
+#include "platform/db/record_store.h"
 #include "platform/rtl/exception.h"
 
 namespace {
@@ -55,7 +56,15 @@ std::vector<std::vector<TFieldValue>> Rows()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const TFieldDefs defs = Columns();
-    static const std::vector<std::vector<TFieldValue>> rows = Rows();
+    // The rows packed once, as the dataset holds them; the filter reads them
+    // through a row reader.
+    static const std::vector<TRowPtr> rows = [] {
+        std::vector<TRowPtr> packed;
+        std::int64_t key = 0;
+        for (const auto& values : Rows())
+            packed.push_back(TRowPacker::Pack(++key, values));
+        return packed;
+    }();
     std::unique_ptr<TFilterExpression> filter;
     try {
         filter = TFilterExpression::Parse(std::string(reinterpret_cast<const char*>(data), size), defs);
@@ -63,8 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0; // refused with the parser's message
     }
     for (const auto& row : rows) {
+        TRowReader reader;
+        reader.Reset(row.get());
         try {
-            filter->Matches(row);
+            filter->Matches(reader);
         } catch (const Exception&) {
         }
     }
