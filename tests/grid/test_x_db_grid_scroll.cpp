@@ -11,15 +11,6 @@
 
 namespace {
 
-std::vector<GridRow> ManyRows(int count)
-{
-    std::vector<GridRow> rows;
-    rows.reserve(static_cast<std::size_t>(count));
-    for (int i = 1; i <= count; ++i)
-        rows.push_back({i, "row" + std::to_string(i), i % 2 == 0, "", "1.00"});
-    return rows;
-}
-
 struct LinkedGrid : GridFixture {
     explicit LinkedGrid(const std::vector<GridRow>& rows) : GridFixture(rows)
     {
