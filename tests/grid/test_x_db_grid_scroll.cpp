@@ -174,12 +174,14 @@ TEST(XDBGridScroll, FooterRowsStayAtTheBottomEdge)
         EXPECT_GE(g.RowHeights(separator), 0) << c.why;
         const int shown = g.DataLink().RecordCount();
         EXPECT_LE(g.TitleOffset() + shown, separator) << c.why << ": records stay above the separator";
-        if (c.records > 100)
+        if (c.records > 100) {
             EXPECT_EQ(shown, separator - g.TitleOffset()) << c.why << ": every data row shows a record";
-        else
+        } else {
             EXPECT_EQ(shown, c.records) << c.why;
-        if (c.records > 0)
+        }
+        if (c.records > 0) {
             EXPECT_EQ(g.VisibleDataRowCount(), g.VisibleRowCount() - 2) << c.why;
+        }
     }
 }
 
@@ -205,7 +207,7 @@ TEST(XDBGridLayout, AutoFitSharesTheClientWidthByInitWidth)
     // The bounded column keeps 50; the others share 235 as 100 : 200.
     EXPECT_EQ(g.Columns().Items(1)->Width(), 50);
     EXPECT_EQ(g.Columns().Items(0)->Width(), 78);
-    EXPECT_EQ(g.Columns().Items(2)->Width(), 157) ;
+    EXPECT_EQ(g.Columns().Items(2)->Width(), 157);
     EXPECT_EQ(g.ColWidths(1) + g.ColWidths(2) + g.ColWidths(3), 285);
 
     // Shares of nothing split the room equally instead of dividing by 0.
