@@ -1,5 +1,6 @@
 #include "grid/grid_gallery.h"
 
+#include <initializer_list>
 #include <memory>
 
 #include "controls/control_gallery.h"
@@ -64,7 +65,14 @@ TDataSource& SalesSource()
     return source;
 }
 
-TXDBGrid* MultiTitleGrid(TWinControl* host, int width, int height)
+// A multi-level titled grid with record numbers and these columns.
+struct ColumnDef {
+    const char* Field;
+    const char* Caption;
+    int Width;
+};
+
+TXDBGrid* TitledGrid(TWinControl* host, int width, int height, std::initializer_list<ColumnDef> defs)
 {
     auto* grid = new TXDBGrid(host);
     grid->SetParent(host);
@@ -72,23 +80,27 @@ TXDBGrid* MultiTitleGrid(TWinControl* host, int width, int height)
     grid->SetColor(clWindow);
     grid->SetUseMultiTitle(true);
     grid->SetShowSerialNo(true);
-    grid->SetOptionsEh(grid->OptionsEh() + TDBGridEhOptions{dghMultiSortMarking});
-    struct Def {
-        const char* Field;
-        const char* Caption;
-        int Width;
-    } const defs[] = {
-        {"PLU", "商品|编号 PLU", 60},       {"PLUNAME", "商品|品名 Name", 110}, {"QTY", "销售|数量 Qty", 54},
-        {"AMOUNT", "销售|金额 Amount", 64}, {"SLPRC", "单价|售价 Sale", 56},    {"CSPRC", "单价|成本 Cost", 56},
-    };
     grid->BeginLayout();
-    for (const Def& d : defs) {
+    for (const ColumnDef& d : defs) {
         TXColumn* c = grid->Columns().Add();
         c->SetFieldName(d.Field);
         c->Title()->SetCaption(d.Caption);
         c->SetWidth(d.Width);
     }
     grid->EndLayout();
+    return grid;
+}
+
+TXDBGrid* MultiTitleGrid(TWinControl* host, int width, int height)
+{
+    TXDBGrid* grid = TitledGrid(host, width, height,
+                                {{"PLU", "商品|编号 PLU", 60},
+                                 {"PLUNAME", "商品|品名 Name", 110},
+                                 {"QTY", "销售|数量 Qty", 54},
+                                 {"AMOUNT", "销售|金额 Amount", 64},
+                                 {"SLPRC", "单价|售价 Sale", 56},
+                                 {"CSPRC", "单价|成本 Cost", 56}});
+    grid->SetOptionsEh(grid->OptionsEh() + TDBGridEhOptions{dghMultiSortMarking});
     grid->SetDataSource(&SalesSource());
     grid->Columns().Items(3)->Title()->SetSortMarker(smDownEh);
     grid->Columns().Items(0)->Title()->SetSortMarker(smUpEh);
@@ -148,35 +160,21 @@ Commodities& CommoditySource()
 TXDBGrid* CommodityGrid(TWinControl* host, int width, int height)
 {
     Commodities& data = CommoditySource();
-    auto* grid = new TXDBGrid(host);
-    grid->SetParent(host);
-    grid->SetBounds(Margin, Margin, width, height);
-    grid->SetColor(clWindow);
-    grid->SetUseMultiTitle(true);
-    grid->SetShowSerialNo(true);
+    TXDBGrid* grid = TitledGrid(host, width, height,
+                                {{"PLUNO", "商品|编号", 48},
+                                 {"PLUNAME", "商品|品名", 84},
+                                 {"PRICE", "价格|单价", 58},
+                                 {"MEMBERPRICE", "价格|会员价", 58},
+                                 {"UNIT", "价格|单位", 40},
+                                 {"DPTNO", "管理|部门", 40},
+                                 {"WEIGHED", "管理|称重", 40},
+                                 {"SHELFDAYS", "管理|保质期", 52}});
     grid->SetFooterRowCount(1);
     grid->SetFrozenCols(2);
     grid->SetOptions(grid->Options() + TDBGridOptions{dgAlwaysShowSelection});
-    struct Def {
-        const char* Field;
-        const char* Caption;
-        int Width;
-    } const defs[] = {
-        {"PLUNO", "商品|编号", 48},         {"PLUNAME", "商品|品名", 84},     {"PRICE", "价格|单价", 58},
-        {"MEMBERPRICE", "价格|会员价", 58}, {"UNIT", "价格|单位", 40},        {"DPTNO", "管理|部门", 40},
-        {"WEIGHED", "管理|称重", 40},       {"SHELFDAYS", "管理|保质期", 52},
-    };
-    grid->BeginLayout();
-    for (const Def& d : defs) {
-        TXColumn* c = grid->Columns().Add();
-        c->SetFieldName(d.Field);
-        c->Title()->SetCaption(d.Caption);
-        c->SetWidth(d.Width);
-    }
     // The frozen columns keep their own shade.
     grid->Columns().Items(0)->SetColor(0xF4F0EC);
     grid->Columns().Items(1)->SetColor(0xF4F0EC);
-    grid->EndLayout();
     grid->Columns().Items(2)->Title()->SetSortMarker(smDownEh);
     const std::string count = "计:" + std::to_string(CommodityCount);
     const std::string sum = data.MemberPriceSum.ToFixed(2);
