@@ -1,8 +1,8 @@
 // The data grid's layout pass: offsets, visible and frozen columns, column
 // widths, row and title heights (with the multi-level title tree), and the
-// rows that hold the records of the data link's window. Columns made from
-// the dataset's fields, auto-fitted widths and footer rows are not laid out
-// here yet: the grid shows the columns it is given.
+// rows that hold the records of the data link's window, over the columns
+// given or made from the dataset's fields. Auto-fitted widths and footer
+// rows are not laid out here yet.
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -69,10 +69,13 @@ void TXCustomDBGrid::InternalLayout()
     if (ComponentState().Contains(TComponentStateItem::csLoading))
         return;
     FLayoutPending = false;
+    FColumns->FreeMixedDefaults();
     FIndicatorOffset = FOptions.Contains(dgIndicator) ? 1 : 0;
+    FDataLink->ClearMapping();
+    if (FDataLink->Active())
+        DefineFieldMap();
     // Fields are found again by name: a reopened dataset has new ones.
-    for (int i = 0; i < FColumns->Count(); ++i)
-        FColumns->Items(i)->FField = nullptr;
+    FColumns->BindToFieldMap(*FDataLink);
 
     // Visible columns, and the hidden ones among the frozen that the fixed
     // part must also cover.
