@@ -94,6 +94,7 @@ TXCustomDBGrid::TXCustomDBGrid(TComponent* AOwner) : TCustomGrid(AOwner)
     FUseMultiTitle = false;
     FRowSizingAllowed = false;
     FShowSerialNo = false;
+    FVertScrollBarWidth = ScrollBarSize();
 }
 
 TXCustomDBGrid::~TXCustomDBGrid()
@@ -136,6 +137,7 @@ void TXCustomDBGrid::LinkActive(bool Value)
     LayoutChanged();
     if (Value && FOptions.Contains(dgAlwaysShowEditor))
         ShowEditor();
+    UpdateScrollBar();
 }
 
 // ---- options and properties
@@ -585,11 +587,15 @@ void TXCustomDBGrid::TopLeftChanged()
             InvalidateRow(r);
 }
 
-void TXCustomDBGrid::BoundsChanged()
+void TXCustomDBGrid::InitializeWidget()
 {
-    TCustomGrid::BoundsChanged();
-    if (FUpdateLock == 0 && FColumns)
-        UpdateRowCount();
+    BeginUpdate();
+    TCustomGrid::InitializeWidget();
+    EndUpdate();
+    CreateVertScrollBar();
+    UpdateRowCount();
+    UpdateActive();
+    UpdateScrollBar();
 }
 
 void TXCustomDBGrid::Loaded()

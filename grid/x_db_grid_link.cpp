@@ -1,6 +1,6 @@
 // The grid's side of its data link: the field map, the reactions to the
-// dataset's notices, the current row following the active record, and the
-// edit text that goes back into the selected field.
+// dataset's notices, and the edit text that goes back into the selected
+// field.
 #include "grid/x_db_grid.h"
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
@@ -30,32 +30,10 @@ void TXCustomDBGrid::DataChanged()
     // A post or a refresh keeps the selected records that are still there.
     FSelectedRows->Refresh();
     UpdateRowCount();
+    UpdateScrollBar();
     UpdateActive();
     InvalidateEditor();
     Invalidate();
-}
-
-void TXCustomDBGrid::Scroll(int /*Distance*/)
-{
-    if (!HandleAllocated())
-        return;
-    if (FDataLink->ActiveRecord() >= RowCount() - FTitleOffset)
-        UpdateRowCount();
-    UpdateActive();
-    Invalidate();
-}
-
-void TXCustomDBGrid::UpdateActive()
-{
-    if (!FDataLink->Active() || !HandleAllocated() || ComponentState().Contains(TComponentStateItem::csLoading))
-        return;
-    const int row = FDataLink->ActiveRecord() + FTitleOffset;
-    if (row != Row() && row < RowCount()) {
-        if (!FOptions.Contains(dgAlwaysShowEditor))
-            HideEditor();
-        MoveColRow(Col(), row, false, false);
-        InvalidateEditor();
-    }
 }
 
 void TXCustomDBGrid::EditingChanged()

@@ -149,8 +149,7 @@ void TXDBGridSelectionRect::Select(int DataCol, const std::string& Bookmark, boo
     FShiftCol = DataCol;
     FShiftRow = Bookmark;
     TDataSet* ds = FGrid.DataSet();
-    const bool oneCell =
-        FAnchorCol == FShiftCol && ds && CompareBookmarksStrict(*ds, FAnchorRow, FShiftRow) == 0;
+    const bool oneCell = FAnchorCol == FShiftCol && ds && CompareBookmarksStrict(*ds, FAnchorRow, FShiftRow) == 0;
     if (oneCell) {
         if (selection.SelectionType() == gstRectangle)
             selection.SetSelectionType(gstNon);
@@ -227,10 +226,7 @@ void TXDBGridSelectionCols::PrepareColumnsSelection()
         selection.Clear();
 }
 
-void TXDBGridSelectionCols::UpdateType()
-{
-    FGrid.Selection().SetSelectionType(Count() > 0 ? gstColumns : gstNon);
-}
+void TXDBGridSelectionCols::UpdateType() { FGrid.Selection().SetSelectionType(Count() > 0 ? gstColumns : gstNon); }
 
 void TXDBGridSelectionCols::InvertSelect(TXColumn* Column)
 {
