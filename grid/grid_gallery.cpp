@@ -171,7 +171,7 @@ TXDBGrid* CommodityGrid(TWinControl* host, int width, int height)
                                  {"SHELFDAYS", "管理|保质期", 52}});
     grid->SetFooterRowCount(1);
     grid->SetFrozenCols(2);
-    grid->SetOptions(grid->Options() + TDBGridOptions{dgAlwaysShowSelection});
+    grid->SetOptions(grid->Options() + TDBGridOptions{dgMultiSelect});
     // The frozen columns keep their own shade.
     grid->Columns().Items(0)->SetColor(0xF4F0EC);
     grid->Columns().Items(1)->SetColor(0xF4F0EC);
@@ -186,10 +186,14 @@ TXDBGrid* CommodityGrid(TWinControl* host, int width, int height)
             Text = sum;
     };
     grid->SetDataSource(&data.Source);
-    // Scrolled right past the frozen columns, with a block of cells selected.
+    // Three records selected, and the view scrolled right past the frozen
+    // columns.
+    for (int step : {2, 1, 1}) {
+        data.Data.MoveBy(step);
+        grid->SelectedRows().SetCurrentRowSelected(true);
+    }
+    data.Data.MoveBy(-4);
     grid->SetLeftCol(grid->FixedCols() + 1);
-    const int row = grid->TitleOffset() + 2;
-    grid->SetSelection({grid->FixedCols() + 1, row, grid->FixedCols() + 3, row + 2});
     return grid;
 }
 

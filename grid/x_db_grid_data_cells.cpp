@@ -196,8 +196,15 @@ void TXCustomDBGrid::GetFooterParams(int DataCol, int Row, TXColumn* Column, TFo
         OnGetFooterParams(this, DataCol, Row, Column, AFont, Background, Alignment, State, Text);
 }
 
-// The data selection (rows, a block of cells, columns) comes with the
-// bookmark list; until then nothing is selected.
-bool TXCustomDBGrid::RecordSelected(int /*DataCol*/) const { return false; }
-bool TXCustomDBGrid::ColumnSelected(TXColumn* /*Column*/) const { return false; }
-bool TXCustomDBGrid::AllSelected() const { return false; }
+// The data selection asked for the record the link shows now.
+bool TXCustomDBGrid::RecordSelected(int DataCol) const
+{
+    return FSelection->DataCellSelected(DataCol, DataSet()->GetBookmarkStr());
+}
+
+bool TXCustomDBGrid::ColumnSelected(TXColumn* Column) const
+{
+    return AllSelected() || (FSelection->SelectionType() == gstColumns && FSelection->Columns().IndexOf(Column) >= 0);
+}
+
+bool TXCustomDBGrid::AllSelected() const { return FSelection->SelectionType() == gstAll; }

@@ -56,6 +56,27 @@ TEST(XDBGridCells, IndicatorGlyphMarksTheCurrentRecordByItsState)
     EXPECT_NE(f.Image.copy(ToQRect(f.Cell(0, 2))), browse) << "editing shows another glyph";
 }
 
+TEST(XDBGridCells, SelectedRecordsLightTheirIndicatorAndCells)
+{
+    CellGrid f;
+    TXDBGrid& g = *f.Grid;
+    g.SetOptions(g.Options() + TDBGridOptions{dgMultiSelect});
+    f.Render();
+    const QImage unselected = f.Image.copy(ToQRect(f.Cell(0, 0)));
+    f.Data->MoveBy(3);
+    g.SelectedRows().SetCurrentRowSelected(true);
+    f.Data->MoveBy(-3);
+    g.SelectedRows().SetCurrentRowSelected(true);
+    f.Render();
+    EXPECT_EQ(f.CountNotIn(f.Cell(0, 3), clBtnHighlight), 0) << "a selected row that is not current: no glyph";
+    EXPECT_EQ(f.CountNotIn(f.Cell(0, 2), g.FixedColor()), 0) << "an unselected row";
+    EXPECT_GT(f.CountNotIn(f.Cell(0, 0), clBtnHighlight), 0) << "the current selected row has its glyph";
+    EXPECT_NE(f.Image.copy(ToQRect(f.Cell(0, 0))), unselected) << "another glyph than the plain arrow";
+    const TRect cell = f.Cell(2, 3);
+    EXPECT_EQ(f.At(cell.Right - 2, cell.Top + 2), Highlighted);
+    EXPECT_EQ(f.At(f.Cell(2, 2).Right - 2, f.Cell(2, 2).Top + 2), ColorToRGB(clWindow));
+}
+
 TEST(XDBGridCells, RecordNumbersOnlyForRecords)
 {
     CellGrid f(ManyRows(2));
