@@ -7,9 +7,11 @@
 
 #include "app/local_database.h"
 #include "app/main_window.h"
+#include "app/options_window.h"
 #include "app/program_paths.h"
 #include "controls/x_buttons.h"
 #include "controls/x_panels.h"
+#include "controls/x_progress_group.h"
 #include "core/config.h"
 #include "core/data_module.h"
 #include "core/delete_file_thread.h"
@@ -119,13 +121,7 @@ constexpr TMissingWindow MissingWindows[] = {
     {"act_FetchData", "one-scale fetch"},
     {"act_DeleteData", "one-scale delete"},
     {"act_TranMGR", "transaction manager"},
-    {"act_AutoDownload", "options"},
-    {"act_ImportSetup", "options"},
-    {"act_ShopNameAndText", "options"},
-    {"act_BMSetup", "options"},
-    {"act_PresetKey", "options"},
     {"act_LabelDesigner", "label designer"},
-    {"act_Setup", "options"},
     {"act_About", "about box"},
 };
 
@@ -255,6 +251,17 @@ void Tfrm_Main::WireCommands()
     });
     on("act_DownTLDFile",
        [this] { RunOnChosenScales(&CreateDownloadThread<TDownloadPLUFileTLDThread>, Config->TLDFileName()); });
+    // The options window on its page; a changed column count shows at once.
+    for (const auto& [name, page] : {std::pair{"act_Setup", 0},
+                                     {"act_AutoDownload", 0},
+                                     {"act_BMSetup", 1},
+                                     {"act_ShopNameAndText", 2},
+                                     {"act_PresetKey", 3},
+                                     {"act_ImportSetup", 4}})
+        on(name, [this, page] {
+            ShowSetup(page);
+            bar_Group->SetColumns(Config->ProgressBarColumns());
+        });
     on("act_Suspend", [this] { SuspendAllThreads(true); });
     on("act_Resume", [this] { SuspendAllThreads(false); });
     on("act_Stop", [this] { StopAllThreads(false); });

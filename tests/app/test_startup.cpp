@@ -103,7 +103,7 @@ TEST_F(StartupTest, FirstStartOnAnEmptyFolderCreatesTheDatabaseAndRunsOnDefaults
     for (const char* name : {"act_Suspend", "act_Stop", "act_Resume"})
         EXPECT_FALSE(window.ActionByName(name)->Enabled()) << name;
     EXPECT_TRUE(window.ActionByName("act_Test")->Enabled());
-    EXPECT_FALSE(window.ActionByName("act_Setup")->Enabled()) << "the options window is not built yet";
+    EXPECT_FALSE(window.ActionByName("act_About")->Enabled()) << "the about box is not built yet";
     EXPECT_EQ(window.StatusPanel(0)->Caption().rfind("版本: ", 0), 0u) << window.StatusPanel(0)->Caption();
     EXPECT_EQ(window.Caption(), "上海沛岳电子秤管理系统");
 }
@@ -202,12 +202,12 @@ TEST_F(StartupTest, MenusFollowTheirCommandsAndMissingWindowsSaySo)
     window.ActionByName("act_Test")->SetEnabled(false);
     EXPECT_FALSE(entry("act_Test")->isEnabled());
 
-    TAction* options = window.ActionByName("act_Setup");
-    EXPECT_FALSE(options->Execute()) << "disabled";
+    TAction* about = window.ActionByName("act_About");
+    EXPECT_FALSE(about->Execute()) << "disabled";
     try {
-        options->OnExecute(options);
+        about->OnExecute(about);
         FAIL() << "the stub ran quietly";
     } catch (const Exception& e) {
-        EXPECT_NE(std::string(e.what()).find("options"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("about box"), std::string::npos) << e.what();
     }
 }
