@@ -12,10 +12,12 @@
 #include "controls/control_gallery.h"
 #include "controls/x_buttons.h"
 #include "controls/x_menus.h"
+#include "controls/x_panels.h"
 #include "core/config.h"
 #include "core/language.h"
 #include "platform/ui/menu_bar.h"
 #include "platform/ui/menu_window.h"
+#include "platform/ui/splitter.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/ui_test_support.h"
 
@@ -230,6 +232,26 @@ TEST_F(MainWindowBarsTest, TranslatedCaptionsWidenTheToolButtons)
     for (TXSpeedButton* b : buttons)
         EXPECT_GE(b->Width(), measure.Canvas().TextWidth(b->Caption()) + 4) << b->Caption() << " fits";
     LoadLanguage("Chiness");
+}
+
+TEST_F(MainWindowBarsTest, TheSplitterWidensTheProgressAreaAndItsHeaderRestoresIt)
+{
+    Tfrm_Main& window = OpenMainWindow();
+    auto* splitter = dynamic_cast<TSplitter*>(window.FindComponent("Splitter1"));
+    ASSERT_NE(splitter, nullptr);
+    TXPanel* progress = window.ProgressPanel();
+    EXPECT_EQ(splitter->FindControl(), progress);
+    EXPECT_EQ(splitter->Left() + splitter->Width(), progress->Left()) << "beside the progress area";
+    EXPECT_EQ(progress->Left() + progress->Width(), window.ClientWidth()) << "the area stays at the edge";
+
+    const int first = progress->Width();
+    const int x = splitter->Left() + 1, y = splitter->Top() + 20;
+    SendClientMouse(&window, QEvent::MouseButtonPress, x, y, Qt::LeftButton);
+    SendClientMouse(&window, QEvent::MouseMove, x - 100, y, Qt::LeftButton);
+    SendClientMouse(&window, QEvent::MouseButtonRelease, x - 100, y, Qt::NoButton);
+    EXPECT_EQ(progress->Width(), first + 100);
+    window.XPanel2DblClick(&window);
+    EXPECT_EQ(progress->Width(), first) << "a double-click on the header returns to the first width";
 }
 
 TEST_F(MainWindowBarsTest, CommandsOfMissingWindowsAreDisabledAndSaySoIfReached)
