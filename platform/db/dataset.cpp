@@ -453,9 +453,13 @@ int TDataSet::RecordCount() const
 
 std::string TDataSet::GetBookmarkStr() const
 {
-    if (!Active() || FState == TDataSetState::dsInsert)
+    if (!Active())
         return std::string();
-    const TPackedRow* r = CurrentRow();
+    // The row a data link shows, as the field values do.
+    const int row = FDisplayRow >= 0 ? FDisplayRow : FCursor;
+    if (FState == TDataSetState::dsInsert && row == FCursor)
+        return std::string();
+    const TPackedRow* r = ViewRow(row);
     return r ? std::to_string(r->Key()) : std::string();
 }
 

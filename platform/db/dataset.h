@@ -82,7 +82,9 @@ public:
     int RecordCount() const;
 
     // Bookmarks.
-    std::string GetBookmarkStr() const; // "" when there is no current row
+    // The current row's bookmark (the row a data link shows while it walks
+    // its window); "" when there is no current row.
+    std::string GetBookmarkStr() const;
     // Raises EDatabaseError "Record not found" when the row is not in the view.
     void SetBookmarkStr(std::string_view bookmark);
     std::string Bookmark() const { return GetBookmarkStr(); }
