@@ -14,7 +14,6 @@
 #include "core/download_thread.h"
 #include "platform/ui/forms.h"
 
-class QMenuBar;
 class TAutoPluDownloadThread;
 class TDetectThread;
 class TMemoryStream;
@@ -26,6 +25,7 @@ class TXADODataSet;
 class TXMemo;
 class TXPanel;
 class TXProgressBarGroup;
+class TXMainMenu;
 class TXSpeedButton;
 
 // Picks the scales of a job; true with lines "number=address" in List.
@@ -144,8 +144,7 @@ private:
     bool FShown = false;
     int FProgressWidth = 0;
 
-    QMenuBar* FMenuBar = nullptr;
-    TPanel* pan_Menu = nullptr;
+    TXMainMenu* men_Main = nullptr;
     TXPanel* tlb_Main = nullptr;
     TXPanel* pan_BkGround = nullptr;
     TXPanel* pan_Progress = nullptr;

@@ -72,6 +72,8 @@ TXCustomDBGrid::TXCustomDBGrid(TComponent* AOwner) : TCustomGrid(AOwner)
     SetRowCount(2);
     SetColCount(2);
     FDataLink = std::make_unique<TXGridDataLink>(*this);
+    FSelectedRows = std::make_unique<TXBookmarkList>(*this);
+    FSelection = std::make_unique<TXDBGridSelection>(*this);
     FFooterColor = clWindow;
     SetParentColor(true);
     SetParentFont(true);
@@ -92,11 +94,15 @@ TXCustomDBGrid::TXCustomDBGrid(TComponent* AOwner) : TCustomGrid(AOwner)
     FUseMultiTitle = false;
     FRowSizingAllowed = false;
     FShowSerialNo = false;
+    FVertScrollBarWidth = ScrollBarSize();
 }
 
 TXCustomDBGrid::~TXCustomDBGrid()
 {
-    // The columns go first: they let go of the lists that point at them.
+    // The selection points at rows and columns: it goes first. The columns
+    // go next: they let go of the lists that point at them.
+    FSelection.reset();
+    FSelectedRows.reset();
     FColumns.reset();
     FDataLink.reset();
     ReleaseGridTextBitmap();
@@ -113,6 +119,7 @@ void TXCustomDBGrid::DoSetDataSource(TDataSource* Value)
 {
     if (Value == FDataLink->DataSource())
         return;
+    FSelection->Clear();
     FDataLink->SetDataSource(Value);
     LinkActive(FDataLink->Active());
 }
@@ -123,12 +130,14 @@ void TXCustomDBGrid::LinkActive(bool Value)
 {
     if (!Value)
         HideEditor();
+    FSelection->LinkActive(Value);
     // Fields of a closed or reopened dataset are found again by name.
     for (int i = 0; i < FColumns->Count(); ++i)
         FColumns->Items(i)->FField = nullptr;
     LayoutChanged();
     if (Value && FOptions.Contains(dgAlwaysShowEditor))
         ShowEditor();
+    UpdateScrollBar();
 }
 
 // ---- options and properties
@@ -164,6 +173,8 @@ void TXCustomDBGrid::SetOptions(TDBGridOptions Value)
         Value.Exclude(dgAlwaysShowEditor);
     }
     const TDBGridOptions changed = (Value - FOptions) + (FOptions - Value);
+    if (FOptions.Contains(dgMultiSelect) && !Value.Contains(dgMultiSelect))
+        FSelection->Clear();
     FOptions = Value;
     ApplyBaseOptions();
     constexpr TDBGridOptions layoutOptions{dgEditing,  dgAlwaysShowEditor, dgTitles,    dgIndicator,
@@ -439,6 +450,8 @@ bool TXCustomDBGrid::CanEditModify()
     if (!c->CanModify(false))
         return false;
     FDataLink->Edit();
+    if (FDataLink->Editing())
+        FDataLink->Modified();
     return FDataLink->Editing();
 }
 
@@ -574,11 +587,15 @@ void TXCustomDBGrid::TopLeftChanged()
             InvalidateRow(r);
 }
 
-void TXCustomDBGrid::BoundsChanged()
+void TXCustomDBGrid::InitializeWidget()
 {
-    TCustomGrid::BoundsChanged();
-    if (FUpdateLock == 0 && FColumns)
-        UpdateRowCount();
+    BeginUpdate();
+    TCustomGrid::InitializeWidget();
+    EndUpdate();
+    CreateVertScrollBar();
+    UpdateRowCount();
+    UpdateActive();
+    UpdateScrollBar();
 }
 
 void TXCustomDBGrid::Loaded()
