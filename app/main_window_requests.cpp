@@ -1,9 +1,7 @@
 // The scale jobs the other windows ask the main window for.
 #include "app/main_window.h"
-#include "app/program_paths.h"
 #include "controls/x_dialog_routines.h"
 #include "core/config.h"
-#include "core/config_texts.h"
 #include "core/font_data_thread.h"
 #include "core/language_texts.h"
 #include "core/scale_protocol.h"
@@ -11,30 +9,11 @@
 #include "core/text_records.h"
 #include "core/upload_tran_data_thread.h"
 #include "core/xado_dataset.h"
-#include "labels/ui/label_format.h"
 #include "labels/ui/label_workers.h"
 #include "platform/ui/forms.h"
 
-namespace {
-void TakeElementText(TTextItem* Item, const TQnLabelElement* Element)
-{
-    if (!Item || !Element)
-        return;
-    Item->Context()->SetText(Element->Caption());
-    Item->SetCharSize(static_cast<TFontSize>(Element->FontData()));
-}
-} // namespace
-
 bool Tfrm_Main::DownloadLabel(TQnPrintLabelComponent* Label, bool WithShopTexts)
 {
-    if (WithShopTexts) {
-        // The label's shop name and texts become the configured ones (and
-        // stay so even when no scale is chosen).
-        TakeElementText(Config->ShopNameConfig()->GetItem(0), Label->ShopName());
-        for (int i = 0; i < Label->TextElementCount(); ++i)
-            TakeElementText(Config->TextConfig()->GetItem(i), Label->GetTextElement(i));
-        Config->SaveToFile(ConfigFile, true);
-    }
     return WithShopTexts ? RunOnChosenScales(&CreateDownloadThread<TDownloadPrintLabelShopTextThread>, Label) :
                            RunOnChosenScales(&CreateDownloadThread<TDownloadPrintLabelThread>, Label);
 }
@@ -54,10 +33,12 @@ int AskScaleNo()
     return *n;
 }
 
-// One record (Key) or, without a key, the whole file FileNo of scale n.
-void ReadFromScale(TMemoryStream& Stream, std::uint8_t FileNo, std::optional<std::uint32_t> Key, int n)
+// One record (Key) or, without a key, the whole file FileNo of scale n,
+// with Hint shown meanwhile.
+void ReadFromScale(TMemoryStream& Stream, std::uint8_t FileNo, std::optional<std::uint32_t> Key, int n,
+                   const std::string& Hint)
 {
-    Application->SetHint(LanguageTexts.FetchDataHintCaption);
+    Application->SetHint(Hint);
     try {
         TTCPClient client;
         SetRemote(client, Config->LocalIPBase() + std::to_string(n), static_cast<std::uint16_t>(2000 + n));
@@ -78,17 +59,16 @@ void ReadFromScale(TMemoryStream& Stream, std::uint8_t FileNo, std::optional<std
 void Tfrm_Main::RecvLabel(TMemoryStream& Stream, int LabelNo, bool WithShopTexts)
 {
     const int n = AskScaleNo();
-    ReadFromScale(Stream, LabelFileNo, static_cast<std::uint32_t>(LabelNo), n);
+    ReadFromScale(Stream, LabelFileNo, static_cast<std::uint32_t>(LabelNo), n, LanguageTexts.FetchDataHintCaption);
     if (!WithShopTexts)
         return;
-    Application->SetHint(LanguageTexts.FetchShopTextHintCaption);
+    // The shop names and texts of the same scale, without asking again.
     TMemoryStream texts;
-    ReadFromScale(texts, ShopNameFileNo, std::nullopt, n);
+    ReadFromScale(texts, ShopNameFileNo, std::nullopt, n, LanguageTexts.FetchShopTextHintCaption);
     ReadTextRecords(*Config->ShopNameConfig(), texts);
     texts.SetSize(0);
-    ReadFromScale(texts, TextFileNo, std::nullopt, n);
+    ReadFromScale(texts, TextFileNo, std::nullopt, n, LanguageTexts.FetchShopTextHintCaption);
     ReadTextRecords(*Config->TextConfig(), texts);
-    Application->SetHint("");
 }
 
 bool Tfrm_Main::DownloadFont(const std::string& FileName)

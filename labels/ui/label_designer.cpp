@@ -78,8 +78,6 @@ Tfrm_LabelDesigner::Tfrm_LabelDesigner(TComponent* AOwner, TLabelRequests& Reque
     SetName("frm_LabelDesigner");
     SetCaption(DesignerCaption);
     SetBounds(0, 0, 860, 690);
-    SetKeyPreview(true);
-    OnKeyDown = [this](TObject*, unsigned short& Key, TShiftState Shift) { FormKeyDown(Key, Shift); };
     OpenDialog1.Filter = SaveDialog1.Filter = LabelFileFilter;
     OpenDialog1.DefaultExt = SaveDialog1.DefaultExt = "DAT";
     OpenDialog1.FileMustExist = true;
@@ -142,15 +140,15 @@ std::string Tfrm_LabelDesigner::ShortCutOf(const std::string& Name) const
     return "";
 }
 
-void Tfrm_LabelDesigner::FormKeyDown(unsigned short& Key, TShiftState Shift)
+bool Tfrm_LabelDesigner::IsShortCut(unsigned short Key, TShiftState Shift)
 {
     const TShortCut pressed = ShortCut(Key, Shift);
     for (const auto& [action, key] : FShortCuts)
         if (key == pressed) {
-            Key = 0;
             action->Execute();
-            return;
+            return true;
         }
+    return TForm::IsShortCut(Key, Shift);
 }
 
 void Tfrm_LabelDesigner::BuildToolBar()

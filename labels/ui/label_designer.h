@@ -108,6 +108,8 @@ public:
     void act_RecvAndShopTextExecute(TObject* Sender);
 
     bool CloseQuery() override;
+    // The designer's action shortcuts, before any control sees the key.
+    bool IsShortCut(unsigned short Key, TShiftState Shift) override;
 
 protected:
     void DoShow() override;
@@ -128,7 +130,6 @@ private:
     // Every element on the panel at the pixels of its millimetres.
     void PlaceAllElements();
     void LoadEditors(TQnLabelElement* Target);
-    void FormKeyDown(unsigned short& Key, TShiftState Shift);
     // Fetches a label (with the shop texts) into a new label.
     void FetchLabel(bool WithShopTexts);
     void SaveAs(const std::string& FileName);

@@ -7,7 +7,10 @@
 #include "controls/x_label_controls.h"
 #include "controls/x_panels.h"
 #include "core/language.h"
+#include "platform/ui/qt_bridge.h"
+
 #include "platform/ui/actions.h"
+#include <QKeyEvent>
 
 namespace {
 
@@ -186,17 +189,26 @@ TEST_F(LabelDesignerProperties, TheWindowTranslatesItselfIncludingTheEditorsCapt
 
 TEST_F(LabelDesignerProperties, ShortcutsRunTheirActions)
 {
+    auto press = [this](int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent e(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(D().Handle(), &e);
+    };
     Place(PluNoIndex, 10, 20, 10, 5);
-    unsigned short key = VK_DELETE;
-    D().OnKeyDown(&D(), key, TShiftState{ssCtrl});
+    press(Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(E(PluNoIndex)->Parent(), nullptr) << "Ctrl+Del deletes";
-    EXPECT_EQ(key, 0);
-    key = 'D';
-    D().OnKeyDown(&D(), key, TShiftState{ssCtrl});
+    press(Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(FRequests.Sent.size(), 1u) << "Ctrl+D sends";
-    key = 'D';
-    D().OnKeyDown(&D(), key, TShiftState{ssCtrl, ssShift});
+    press(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(FRequests.Sent.size(), 1u) << "Ctrl+Shift+D is no shortcut";
+    struct Row {
+        const char* action;
+        const char* shortCut;
+    } rows[] = {{"act_New", "Ctrl+N"},      {"act_Open", "Ctrl+O"},          {"act_Save", "Ctrl+S"},
+                {"act_SaveAs", ""},         {"act_Delete", "Ctrl+Del"},      {"act_Quit", "Alt+X"},
+                {"act_Download", "Ctrl+D"}, {"act_DownloadAndShopText", ""}, {"act_Recv", "Ctrl+R"},
+                {"act_RecvAndShopText", ""}};
+    for (const auto& r : rows)
+        EXPECT_EQ(D().ShortCutOf(r.action), r.shortCut) << r.action;
 }
 
 } // namespace
