@@ -112,6 +112,27 @@ TEST_F(StoreDesign, ASaveIntoTheStoresFileSaysSavedAndTheFileHoldsIt)
     EXPECT_EQ(TemplateOf(*back.GetReport(Guid)).Pages[0].Bands[0].Objects[0].X, report_fixture::TitleX + 1);
 }
 
+TEST_F(StoreDesign, AStoreFileThatCannotBeWrittenIsAnErrorNotASave)
+{
+    QTemporaryDir dir;
+    Store.LoadFromFile(dir.filePath("missing/reportdata.dat").toStdString(), true); // names the file only
+    ScriptedDialogs dialogs;
+    dialogs.Then([this](QDialog& d) {
+        auto& form = static_cast<TfrDesignerForm&>(d);
+        MoveTitle(form);
+        form.Action("SaveB")->trigger();
+        EXPECT_EQ(Prompter.Errors().size(), 1u);
+        EXPECT_TRUE(form.Document().Modified()) << "still to be saved";
+        EXPECT_FALSE(form.SavedOnce());
+        form.Action("ExitB")->trigger();
+    });
+    Prompter.AnswerMessage(mrNo);
+    EXPECT_FALSE(Item->Design(&Owner));
+    for (const auto& asked : Prompter.Asked())
+        EXPECT_NE(asked.Text, SavedText);
+    EXPECT_EQ(Prompter.Asked().back().Text, "报表已经被修改，是否保存已修改的内容？");
+}
+
 TEST_F(StoreDesign, ClosingWithoutSavingLeavesTheTemplateAsItWas)
 {
     const std::string before = Item->Define().Bytes();
@@ -219,16 +240,16 @@ TEST_F(BarCodeDesign, TheInsertButtonPutsANewEan13WhereClicked)
 
 TEST_F(BarCodeDesign, PopupMenuShowsTheObjectAndActsOnEverySelectedBarcode)
 {
-    Click(Page, 150, 60);                        // the Code 39
-    Click(Page, 450, 60, Qt::ShiftModifier);     // the EAN-13
-    Click(Page, 30, 40, Qt::ShiftModifier);      // the text: not a barcode
-    Click(Page, 150, 60, Qt::ShiftModifier);     // the Code 39 again: out
-    Click(Page, 150, 60, Qt::ShiftModifier);     // and in, the current one
+    Click(Page, 150, 60);                    // the Code 39
+    Click(Page, 450, 60, Qt::ShiftModifier); // the EAN-13
+    Click(Page, 30, 40, Qt::ShiftModifier);  // the text: not a barcode
+    Click(Page, 150, 60, Qt::ShiftModifier); // the Code 39 again: out
+    Click(Page, 150, 60, Qt::ShiftModifier); // and in, the current one
     ASSERT_EQ(Form->Document().CurrentObject(), &Object(1));
     QMenu menu;
     const std::vector<QAction*> entries = PopupEntries(menu);
-    const std::vector<std::string> captions = {"显示文字", "Code39码", "EAN_13码", "EAN_8码", "UPC_A码",
-                                               "UPC_E码", "InterLeaved25码", "CodaBar码", ""};
+    const std::vector<std::string> captions = {"显示文字", "Code39码",        "EAN_13码",  "EAN_8码", "UPC_A码",
+                                               "UPC_E码",  "InterLeaved25码", "CodaBar码", ""};
     ASSERT_GE(entries.size(), captions.size());
     for (std::size_t i = 0; i < captions.size(); ++i)
         EXPECT_EQ(entries[i]->text().toStdString(), captions[i]) << i;
