@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/program_paths.h"
 #include "controls/x_buttons.h"
+#include "controls/x_dialog_routines.h"
 #include "controls/x_panels.h"
 #include "core/config.h"
 #include "core/data_module.h"
@@ -18,7 +19,6 @@
 #include "core/network_test_thread.h"
 #include "core/text_threads.h"
 #include "core/xado_dataset.h"
-#include "platform/ui/prompter.h"
 #include "platform/ui/qt_bridge.h"
 
 namespace {
@@ -99,13 +99,12 @@ void Tfrm_Main::WireCommands()
 
 void Tfrm_Main::act_NewExecute(TObject*)
 {
-    if (Prompter().AskMessage(
-            {.Msg = LanguageTexts.ResetDatabaseCaption, .DlgType = mtConfirmation, .Buttons = {mbYes, mbNo}}) != mrYes)
+    if (XMessageDlg(LanguageTexts.ResetDatabaseCaption, mtConfirmation, {mbYes, mbNo}) != mrYes)
         return;
     dm_Main->adc_Main.Close();
     CreateDatabaseFile(DBFile);
     ads_Main->Open();
-    Prompter().AskMessage({.Msg = LanguageTexts.ResetDatabaseCompleteCaption});
+    XMessageDlg(LanguageTexts.ResetDatabaseCompleteCaption, mtInformation, {mbOK});
 }
 
 void Tfrm_Main::act_ZipExecute(TObject*)
@@ -118,5 +117,5 @@ void Tfrm_Main::act_ZipExecute(TObject*)
         throw;
     }
     ads_Main->Open();
-    Prompter().AskMessage({.Msg = LanguageTexts.CompressDatabaseCompleteCaption});
+    XMessageDlg(LanguageTexts.CompressDatabaseCompleteCaption, mtInformation, {mbOK});
 }
