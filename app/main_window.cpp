@@ -2,6 +2,7 @@
 
 #include "app/local_database.h"
 #include "app/program_paths.h"
+#include "app/report_menu.h"
 #include "controls/x_buttons.h"
 #include "controls/x_dialog_routines.h"
 #include "controls/x_panels.h"
@@ -47,6 +48,7 @@ Tfrm_Main::Tfrm_Main(TComponent* AOwner) : TForm(AOwner)
     if (!frm_Main)
         frm_Main = this;
     ads_Main = std::make_unique<TXADODataSet>();
+    ads_Main->SetName("ads_Main");
     BuildActions();
     BuildMenus();
     BuildToolBar();
@@ -337,6 +339,7 @@ void Tfrm_Main::FormCreate()
         OwnedConfig = std::make_unique<TQuendraConfig>();
     Config = OwnedConfig.get();
     FReportData = std::make_unique<TReportData>(nullptr);
+    FReportMenu = std::make_unique<TMainReportMenu>(*this, *ads_Main, *FReportData);
     pan_AutoPluDown->Hide();
     pan_TLDAutoPluDown->Hide();
     tim_Clock->SetEnabled(true);

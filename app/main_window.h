@@ -16,6 +16,7 @@
 
 class TAutoPluDownloadThread;
 class TDetectThread;
+class TMainReportMenu;
 class TMemoryStream;
 class TPanel;
 class TQnPrintLabelComponent;
@@ -75,6 +76,9 @@ public:
     TXPanel* ProgressHeader() const { return XPanel2; }
     TPanel* StatusPanel(int Index) const { return FStatusPanels.at(static_cast<std::size_t>(Index)); }
     TXADODataSet& CommodityData() { return *ads_Main; }
+    // The report store and the commodity list report's commands.
+    TReportData& Reports() const { return *FReportData; }
+    TMainReportMenu& ReportMenu() const { return *FReportMenu; }
     TTimer* ClearTimer() const { return tim_Clear; }
     TTimer* ClockTimer() const { return tim_Clock; }
     TAutoPluDownloadThread* AutoThread() const { return FAutoThread.get(); }
@@ -138,6 +142,7 @@ private:
     std::unique_ptr<TAutoPluDownloadThread> FAutoThread;
     std::unique_ptr<TAutoPluDownloadThread> FTLDAutoThread;
     std::unique_ptr<TReportData> FReportData;
+    std::unique_ptr<TMainReportMenu> FReportMenu;
     std::map<std::string, TAction*> FActions;
     std::map<std::string, std::string> FShortCuts; // "Ctrl+G" by action name
     std::vector<std::unique_ptr<TActionFollower>> FFollowers;

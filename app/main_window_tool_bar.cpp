@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "app/main_window.h"
+#include "app/report_menu.h"
 #include "controls/x_buttons.h"
+#include "controls/x_menus.h"
 #include "controls/x_panels.h"
 #include "platform/ui/bitmap.h"
 
@@ -86,8 +88,16 @@ void Tfrm_Main::BuildToolBar()
         button->SetParent(tlb_Main);
         FToolItems.push_back(button);
         if (std::string_view(name) == "btn_Print") {
+            button->SetName("btn_Print");
             button->SetCaption("打印预览");
-            button->SetEnabled(false); // the report menu comes with its issue
+            // A click previews; the right button drops the report menu down.
+            button->OnClick = [this](TObject* Sender) { FReportMenu->men_PreviewClick(Sender); };
+            button->OnMouseDown = [this, button](TObject*, TMouseButton Button, TShiftState, int, int) {
+                if (Button == mbRight) {
+                    const TPoint at = button->ClientToScreen({0, button->Height()});
+                    FReportMenu->pop_Main->Popup(at.X, at.Y);
+                }
+            };
             continue;
         }
         TAction* action = ActionByName(name);
