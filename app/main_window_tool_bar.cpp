@@ -88,7 +88,6 @@ void Tfrm_Main::BuildToolBar()
         button->SetParent(tlb_Main);
         FToolItems.push_back(button);
         if (std::string_view(name) == "btn_Print") {
-            button->SetName("btn_Print");
             button->SetCaption("打印预览");
             // A click previews; the right button drops the report menu down.
             button->OnClick = [this](TObject* Sender) { FReportMenu->men_PreviewClick(Sender); };

@@ -6,6 +6,8 @@
 #include "app/report_menu.h"
 #include "controls/x_buttons.h"
 #include "controls/x_menus.h"
+#include "core/config.h"
+#include "core/language.h"
 #include "core/xado_dataset.h"
 #include "platform/db/data_source.h"
 #include "platform/report/report_error.h"
@@ -61,7 +63,10 @@ TEST_F(ReportMenuTest, PrintWritesTheListAndTheToolButtonPreviews)
     for (const char* text : {"商品清单", "零售单价", "香蕉", "4.25", "西瓜", "12.00"})
         EXPECT_NE(printed.find(text), std::string::npos) << text << " in " << printed;
 
-    auto* button = dynamic_cast<TXSpeedButton*>(window.FindComponent("btn_Print"));
+    TXSpeedButton* button = nullptr;
+    for (int i = 0; i < window.ComponentCount(); ++i)
+        if (auto* b = dynamic_cast<TXSpeedButton*>(window.Components(i)); b && b->Caption() == "打印预览")
+            button = b;
     ASSERT_TRUE(button);
     EXPECT_TRUE(button->Enabled());
     button->Click();
@@ -77,6 +82,20 @@ TEST_F(ReportMenuTest, TheMenuOffersPreviewAndPrintOnly)
     EXPECT_EQ(menu.men_Design->Caption(), "设计");
     EXPECT_TRUE(menu.men_Preview->Visible());
     EXPECT_FALSE(menu.men_Design->Visible()) << "the designer is not offered here";
+}
+
+TEST_F(ReportMenuTest, TheEnglishWindowTranslatesTheMenu)
+{
+    CloseMainWindow();
+    {
+        TQuendraConfig stored;
+        stored.SetLanguage("English");
+        stored.SaveToFile(Home() + "config.dat", true);
+    }
+    TMainReportMenu& menu = OpenMainWindow().ReportMenu();
+    EXPECT_EQ(menu.men_Preview->Caption(), "Preview");
+    EXPECT_EQ(menu.men_Print->Caption(), "Print");
+    LoadLanguage("Chiness");
 }
 
 TEST_F(ReportMenuTest, TheWindowAnswersWithItsCommodities)
