@@ -6,6 +6,7 @@
 #include "app/local_database.h"
 #include "app/main_window.h"
 #include "app/program_paths.h"
+#include "app/tran_manager.h"
 #include "controls/x_buttons.h"
 #include "controls/x_dialog_routines.h"
 #include "controls/x_panels.h"
@@ -47,7 +48,6 @@ constexpr TMissingWindow MissingWindows[] = {
     {"act_FetchBackToDataBase", "one-scale fetch"},
     {"act_FetchData", "one-scale fetch"},
     {"act_DeleteData", "one-scale delete"},
-    {"act_TranMGR", "transaction manager"},
     {"act_AutoDownload", "options"},
     {"act_ImportSetup", "options"},
     {"act_ShopNameAndText", "options"},
@@ -71,6 +71,14 @@ void Tfrm_Main::WireCommands()
     };
     on("act_Quit", [this] { Close(); });
     on("act_About", [] { ShowAbout(); });
+    on("act_TranMGR", [this] {
+        // Exactly over the grid area, so the progress area stays in view.
+        const TPoint topLeft = pan_BkGround->ClientToScreen({0, 0});
+        const TPoint bottomRight =
+            pan_BkGround->ClientToScreen({pan_BkGround->ClientWidth(), pan_BkGround->ClientHeight()});
+        ShowTranMGR(Rect(topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y), *FReportData,
+                    [this] { UploadTranData(); });
+    });
     on("act_LabelDesigner", [this] { ShowMainLabelDesigner(*this); });
     on("act_ClearLog", [this] { mem_Log->Clear(); });
     on("act_New", [this] { act_NewExecute(this); });

@@ -1,4 +1,4 @@
-if exists (select name from master.dbo.sysdatabases where name = N'@DBName')
+if db_id(N'@DBName') is not null
   drop database [@DBName]
 GO
 create database [@DBName]
@@ -6,43 +6,37 @@ create database [@DBName]
   log on (name = N'MAINLOG', filename = N'@DBPath\MAIN_Log.LDF', size = 50, filegrowth = 10%)
   collate Chinese_PRC_CI_AS
 GO
-exec sp_dboption N'@DBName', N'autoclose', N'false'
+alter database [@DBName] set AUTO_CLOSE OFF
 GO
-exec sp_dboption N'@DBName', N'bulkcopy', N'false'
+alter database [@DBName] set RECOVERY SIMPLE
 GO
-exec sp_dboption N'@DBName', N'trunc. log', N'false'
+alter database [@DBName] set PAGE_VERIFY TORN_PAGE_DETECTION
 GO
-exec sp_dboption N'@DBName', N'torn page detection', N'true'
+alter database [@DBName] set READ_WRITE
 GO
-exec sp_dboption N'@DBName', N'read only', N'false'
+alter database [@DBName] set MULTI_USER
 GO
-exec sp_dboption N'@DBName', N'dbo use', N'false'
+alter database [@DBName] set AUTO_SHRINK OFF
 GO
-exec sp_dboption N'@DBName', N'single', N'false'
+alter database [@DBName] set ANSI_NULL_DEFAULT OFF
 GO
-exec sp_dboption N'@DBName', N'autoshrink', N'false'
+alter database [@DBName] set RECURSIVE_TRIGGERS ON
 GO
-exec sp_dboption N'@DBName', N'ANSI null default', N'false'
+alter database [@DBName] set ANSI_NULLS OFF
 GO
-exec sp_dboption N'@DBName', N'recursive triggers', N'true'
+alter database [@DBName] set CONCAT_NULL_YIELDS_NULL OFF
 GO
-exec sp_dboption N'@DBName', N'ANSI nulls', N'false'
+alter database [@DBName] set CURSOR_CLOSE_ON_COMMIT ON
 GO
-exec sp_dboption N'@DBName', N'concat null yields null', N'false'
+alter database [@DBName] set CURSOR_DEFAULT GLOBAL
 GO
-exec sp_dboption N'@DBName', N'cursor close on commit', N'true'
+alter database [@DBName] set QUOTED_IDENTIFIER OFF
 GO
-exec sp_dboption N'@DBName', N'default to local cursor', N'false'
+alter database [@DBName] set ANSI_WARNINGS OFF
 GO
-exec sp_dboption N'@DBName', N'quoted identifier', N'false'
+alter database [@DBName] set AUTO_CREATE_STATISTICS ON
 GO
-exec sp_dboption N'@DBName', N'ANSI warnings', N'false'
-GO
-exec sp_dboption N'@DBName', N'auto create statistics', N'true'
-GO
-exec sp_dboption N'@DBName', N'auto update statistics', N'true'
-GO
-exec sp_dboption N'@DBName', N'trunc. log on chkpt.', N'true'
+alter database [@DBName] set AUTO_UPDATE_STATISTICS ON
 GO
 use [@DBName]
 GO

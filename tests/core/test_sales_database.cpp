@@ -238,7 +238,7 @@ TEST(SalesScripts, EmbeddedScripts)
     EXPECT_NE(createdb[1].find("N'@DBPath\\MAIN_Data.MDF'"), std::string::npos);
     EXPECT_NE(createdb[1].find("Chinese_PRC_CI_AS"), std::string::npos);
     EXPECT_EQ(createdb.back(), "use [@DBName]");
-    EXPECT_EQ(createdb.size(), 2u + 19u + 1u); // drop, create, 19 options, use
+    EXPECT_EQ(createdb.size(), 2u + 16u + 1u); // drop, create, 16 database options, use
     EXPECT_THROW(LoadSalesScript("no such script"), EDatabaseError);
 }
 
