@@ -60,7 +60,8 @@ void CheckNewSalesDatabase(const std::string& Name, const std::string& Path)
 
 std::string CreateDatabaseScript(const std::string& Name, const std::string& Path)
 {
-    return StringReplaceAll(StringReplaceAll(LoadSalesScript("createdb"), "@DBName", Name, true), "@DBPath", Path, true);
+    return StringReplaceAll(StringReplaceAll(LoadSalesScript("createdb"), "@DBName", Name, true), "@DBPath", Path,
+                            true);
 }
 
 void ExecuteSqlScript(const std::string& Script, TADOConnection& Command)

@@ -38,9 +38,8 @@ using TGridColumns = std::vector<TGridColumn>;
 
 const TGridColumns& SumColumns()
 {
-    static const TGridColumns columns = {{"QTY", "销售数量", "0.###", 90},
-                                         {"AMT", "销售毛额", "0.00", 90},
-                                         {"DIS", "折扣折让", "0.00", 90}};
+    static const TGridColumns columns = {
+        {"QTY", "销售数量", "0.###", 90}, {"AMT", "销售毛额", "0.00", 90}, {"DIS", "折扣折让", "0.00", 90}};
     return columns;
 }
 
@@ -49,13 +48,20 @@ TGridColumns ViewColumns(TTranView View)
     TGridColumns out;
     switch (View) {
     case TTranView::Serial:
-        return {{"DAT", "交易日期", "YYYY-MM-DD HH:MM", 110}, {"PID", "秤号", "", 40},
-                {"PORT", "地址", "", 40},                      {"PLU", "秤码", "", 50},
-                {"DPTID", "部门", "", 40},                     {"PLUNO", "商品编码", "", 80},
-                {"PLUNAME", "商品名称", "", 120},              {"QTY", "数量", "0.###", 60},
-                {"PRC", "销售单价", "0.00", 60},               {"AMT", "销售毛额", "0.00", 70},
-                {"DIS", "折扣折让", "0.00", 60},               {"HUID", "交易号", "", 50},
-                {"DUID", "明细号", "", 50},                    {"CID", "收银员", "", 50}};
+        return {{"DAT", "交易日期", "YYYY-MM-DD HH:MM", 110},
+                {"PID", "秤号", "", 40},
+                {"PORT", "地址", "", 40},
+                {"PLU", "秤码", "", 50},
+                {"DPTID", "部门", "", 40},
+                {"PLUNO", "商品编码", "", 80},
+                {"PLUNAME", "商品名称", "", 120},
+                {"QTY", "数量", "0.###", 60},
+                {"PRC", "销售单价", "0.00", 60},
+                {"AMT", "销售毛额", "0.00", 70},
+                {"DIS", "折扣折让", "0.00", 60},
+                {"HUID", "交易号", "", 50},
+                {"DUID", "明细号", "", 50},
+                {"CID", "收银员", "", 50}};
     case TTranView::PID: out = {{"PID", "秤号", "", 80}}; break;
     case TTranView::CID: out = {{"CID", "收银员", "", 80}}; break;
     case TTranView::PLU:
@@ -186,8 +192,8 @@ void Tfrm_QnTranMGR::BuildDataPage(TXGrpPage* Page)
         source = std::make_unique<TDataSource>(view.get());
         TXGrpPage* page = AddPage(pgp_TranData, ("pag_" + std::string(TranViewDataSetName(which)).substr(4)).c_str(),
                                   ViewPageCaptions[i]);
-        auto* grid = PlaceControl<TXDBGrid>(this, page, ("grd_" + std::string(TranViewDataSetName(which)).substr(4)).c_str(),
-                                            "", {0, 0, 700, 300});
+        auto* grid = PlaceControl<TXDBGrid>(
+            this, page, ("grd_" + std::string(TranViewDataSetName(which)).substr(4)).c_str(), "", {0, 0, 700, 300});
         grid->SetAlign(alClient);
         grid->SetReadOnly(true);
         grid->SetOptions(grid->Options() + TDBGridOptions{dgRowSelect, dgMultiSelect} - TDBGridOptions{dgEditing});
@@ -369,7 +375,8 @@ void Tfrm_QnTranMGR::btn_CreateDBClick(TObject*)
     const std::string name = Trim(edt_DBName->Text());
     const std::string path = Trim(edt_Path->Text());
     CheckNewSalesDatabase(name, path);
-    if (XMessageDlg("将在服务器上创建数据库 \"" + name + "\"。已有的同名数据库连同其中的全部交易数据将被删除后重新创建。\n是否继续？",
+    if (XMessageDlg("将在服务器上创建数据库 \"" + name +
+                        "\"。已有的同名数据库连同其中的全部交易数据将被删除后重新创建。\n是否继续？",
                     mtConfirmation, {mbYes, mbNo}) != mrYes)
         return;
     ExecuteSqlScript(CreateDatabaseScript(name, path), adc_Test);

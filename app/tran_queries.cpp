@@ -8,8 +8,8 @@ const std::string WhereClause = "where DAT between :BDAT and :EDAT and [S_PID] a
 // The summaries name their sums with "as", which both engines accept.
 std::string Summary(const std::string& key)
 {
-    return "select " + key + ", sum(QTY) as QTY, sum(AMT) as AMT, sum(DIS) as DIS\r\nfrom POS_SCALE\r\n" +
-           WhereClause + "\r\ngroup by " + key + "\r\norder by " + key;
+    return "select " + key + ", sum(QTY) as QTY, sum(AMT) as AMT, sum(DIS) as DIS\r\nfrom POS_SCALE\r\n" + WhereClause +
+           "\r\ngroup by " + key + "\r\norder by " + key;
 }
 
 const std::array<std::string, TranViewCount> CommandTexts = {

@@ -1,5 +1,5 @@
 // The sales transaction manager over an embedded sales database filled by
-// the collection workers from simulated scales 246 and 247: the four views
+// the collection workers from simulated scales 246 to 251: the four views
 // (sums, counts, the inclusive date range, the filters), their exports and
 // reports, the hidden set-up page and its checks.
 #include <QtCore/QDir>
@@ -60,10 +60,11 @@ protected:
         Config->SetPluDownErrCount(1);
         Config->SetErrTimeOut(0);
     }
-    // Two scales' sales collected through the window's start button.
-    void CollectSales(Tfrm_QnTranMGR& manager)
+    // Two scales' sales (scales First and First + 1, one pair per test)
+    // collected through the window's start button.
+    void CollectSales(Tfrm_QnTranMGR& manager, int First)
     {
-        SimulatedScale one(246), two(247);
+        SimulatedScale one(First), two(First + 1);
         for (SalesRecordFields s : {
                  Sale(1, 1, 1001, 1, 5, 1, 1250, 5, 90000),  // 12.50
                  Sale(1, 2, 1002, 2, 5, 2, 400, 5, 120000),  // 8.00
@@ -77,9 +78,9 @@ protected:
         SalesRecordFields other = Sale(1, 1, 1001, 1, 6, 1, 1250, 5, 100000);
         other.pid = 2;
         two.Sim().PutRecord(0x51, MakeSalesRecord(other));
-        FWindow->SetScaleChooser([](TStrings& list) {
-            list.Add("246=127.0.0.246");
-            list.Add("247=127.0.0.247");
+        FWindow->SetScaleChooser([First](TStrings& list) {
+            for (int n : {First, First + 1})
+                list.Add(std::to_string(n) + "=127.0.0." + std::to_string(n));
             return true;
         });
         manager.btn_StartClick(nullptr);
@@ -148,7 +149,7 @@ TEST(TranQueries, EachFilterCombinationBindsItsValues)
 TEST_F(TranManagerTest, TheFourViewsSumAndCountTheCollectedSalesOfTheDay)
 {
     Tfrm_QnTranMGR manager(nullptr, FWindow->Reports(), [this] { FWindow->UploadTranData(); });
-    CollectSales(manager);
+    CollectSales(manager, 246);
     SetRange(manager);
     for (int v = 0; v < TranViewCount; ++v)
         Query(manager, static_cast<TTranView>(v));
@@ -175,13 +176,14 @@ TEST_F(TranManagerTest, TheFourViewsSumAndCountTheCollectedSalesOfTheDay)
     manager.edt_DPTID->SetValue(2);
     Query(manager, TTranView::PLU);
     EXPECT_EQ(Rows(plu, "PLU"), (Lines{"1002=2/8.00"}));
-    EXPECT_EQ(Rows(manager.View(TTranView::PID), "PID"), (Lines{"1=4/33.00", "2=1/12.50"})) << "only its view requeried";
+    EXPECT_EQ(Rows(manager.View(TTranView::PID), "PID"), (Lines{"1=4/33.00", "2=1/12.50"}))
+        << "only its view requeried";
 }
 
 TEST_F(TranManagerTest, EachViewIsExportedAndReadBack)
 {
     Tfrm_QnTranMGR manager(nullptr, FWindow->Reports(), [this] { FWindow->UploadTranData(); });
-    CollectSales(manager);
+    CollectSales(manager, 248);
     SetRange(manager);
     std::string target;
     const TFileDialogHandler old = SetFileDialogHandler([&](TFileDialogRequest& r) {
@@ -226,7 +228,7 @@ TEST_F(TranManagerTest, EachReportIsPreviewedAndPrinted)
             }
         },
         Exception);
-    CollectSales(manager);
+    CollectSales(manager, 250);
     SetRange(manager);
     TPdfReportViewer viewer(Home() + "/sales.pdf");
     const std::pair<TTranView, std::vector<const char*>> expected[] = {
@@ -312,8 +314,8 @@ TEST_F(TranManagerTest, DatabaseCreationChecksBeforeAnyScriptRuns)
         const char* path;
         bool allowed;
     } const cases[] = {
-        {"DBPOS", "D:\\Data", true},   {"Sales_2024", "/var/opt/mssql", true}, {"", "D:\\Data", false},
-        {"DB POS", "D:\\Data", false}, {"x];drop", "D:\\Data", false},         {"销售", "D:\\Data", false},
+        {"DBPOS", "D:\\Data", true},    {"Sales_2024", "/var/opt/mssql", true}, {"", "D:\\Data", false},
+        {"DB POS", "D:\\Data", false},  {"x];drop", "D:\\Data", false},         {"销售", "D:\\Data", false},
         {"DBPOS", "D:\\O'Neil", false},
     };
     for (const Case& c : cases) {
