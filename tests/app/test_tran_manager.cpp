@@ -1,5 +1,5 @@
 // The sales transaction manager over an embedded sales database filled by
-// the collection workers from simulated scales 246 to 251: the four views
+// the collection workers from simulated scales 246 to 253: the four views
 // (sums, counts, the inclusive date range, the filters), their exports and
 // reports, the hidden set-up page and its checks.
 #include <QtCore/QDir>
@@ -21,6 +21,7 @@
 #include "controls/x_page_group.h"
 #include "core/config.h"
 #include "core/language.h"
+#include "core/sales_database.h"
 #include "core/xado_dataset.h"
 #include "platform/db/field.h"
 #include "platform/rtl/gbk_codec.h"
@@ -178,6 +179,34 @@ TEST_F(TranManagerTest, TheFourViewsSumAndCountTheCollectedSalesOfTheDay)
     EXPECT_EQ(Rows(plu, "PLU"), (Lines{"1002=2/8.00"}));
     EXPECT_EQ(Rows(manager.View(TTranView::PID), "PID"), (Lines{"1=4/33.00", "2=1/12.50"}))
         << "only its view requeried";
+}
+
+TEST_F(TranManagerTest, TheViewsRunThroughOdbcToo)
+{
+    // The road to SQL Server as far as this machine goes: the same texts
+    // and bound values through the ODBC driver manager (SQLite's driver).
+    const std::string conStr = "Driver=SQLite3;Database=" + Home() + "/odbc-sales.db";
+    {
+        TADOConnection setup;
+        setup.SetLoginPrompt(false);
+        setup.SetConnectionString(conStr);
+        setup.Open();
+        for (const std::string& batch : SqlScriptBatches(LoadSalesScript("crtbas_sqlite")))
+            setup.Execute(batch);
+    }
+    Config->SetTranDBConStr(conStr);
+    Tfrm_QnTranMGR manager(nullptr, FWindow->Reports(), [this] { FWindow->UploadTranData(); });
+    ASSERT_EQ(manager.TranConnection().Engine(), TDbEngine::Odbc);
+    CollectSales(manager, 252);
+    SetRange(manager);
+    for (int v = 0; v < TranViewCount; ++v)
+        Query(manager, static_cast<TTranView>(v));
+    EXPECT_EQ(manager.View(TTranView::Serial).RecordCount(), 4);
+    EXPECT_EQ(Rows(manager.View(TTranView::PID), "PID"), (Lines{"1=4/33.00", "2=1/12.50"}));
+    EXPECT_EQ(Rows(manager.View(TTranView::CID), "CID"), (Lines{"5=3/20.50", "6=2/25.00"}));
+    manager.edt_PLU->SetValue(1002);
+    Query(manager, TTranView::PLU);
+    EXPECT_EQ(Rows(manager.View(TTranView::PLU), "PLU"), (Lines{"1002=2/8.00"}));
 }
 
 TEST_F(TranManagerTest, EachViewIsExportedAndReadBack)
