@@ -159,6 +159,13 @@ TEST_F(TranManagerTest, TheFourViewsSumAndCountTheCollectedSalesOfTheDay)
     EXPECT_EQ(Rows(manager.View(TTranView::PID), "PID"), (Lines{"1=4/33.00", "2=1/12.50"}));
     EXPECT_EQ(Rows(manager.View(TTranView::CID), "CID"), (Lines{"5=3/20.50", "6=2/25.00"}));
     EXPECT_EQ(Rows(manager.View(TTranView::PLU), "PLU"), (Lines{"1001=3/37.50", "1002=2/8.00"}));
+    if (const char* shots = std::getenv("SCALEMGR_SHOTS"))
+        for (int v : {0, 3}) {
+            manager.pgp_TranData->SetPageIndex(v);
+            manager.Show();
+            QApplication::processEvents();
+            manager.Handle()->grab().save(QString("%1/tran-view-%2.png").arg(shots).arg(v));
+        }
     TXADODataSet& plu = manager.View(TTranView::PLU);
     plu.First();
     EXPECT_EQ(plu.FieldByName("PLUNAME").AsString(), "苹果");
