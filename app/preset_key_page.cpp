@@ -116,8 +116,10 @@ void TPresetKeyEditor::BuildControls(TComponent* Form, TXGrpPage* Page)
     grd_PLUSelect->SetReadOnly(true);
     grd_PLUSelect->SetDragMode(dmAutomatic);
     grd_PLUSelect->BeginLayout();
-    for (auto [field, title, width] : {std::tuple{"PLU", "秤码", 60}, {"PLUNO", "店内码", 90},
-                                       {"PLUNAME", "品名", 150}, {"SLPRC", "零售单价", 70}}) {
+    for (auto [field, title, width] : {std::tuple{"PLU", "秤码", 60},
+                                       {"PLUNO", "店内码", 90},
+                                       {"PLUNAME", "品名", 150},
+                                       {"SLPRC", "零售单价", 70}}) {
         TXColumn* column = grd_PLUSelect->Columns().Add();
         column->SetFieldName(field);
         column->Title()->SetCaption(title);
@@ -132,10 +134,11 @@ void TPresetKeyEditor::BuildControls(TComponent* Form, TXGrpPage* Page)
     edt_PLUNAME = PlaceLabelled<TXLabelBtnEdit>(Form, filter, "edt_PLUNAME", "品名", {8, 52, 180, 20}, 50);
     edt_PLUNO->OnChange() = [this](TObject*) { ApplyFilter(); };
     edt_PLUNAME->OnChange() = [this](TObject*) { ApplyFilter(); };
-    PlaceNote(Form, Page,
-              "直接选中表格中的商品，拖拽到预设键上即可。您甚至可以用鼠标及CTRL键进行多选，然后将选中的商品拖拽到您要设置"
-              "的第一个预设键上，进行快速的批量设置。",
-              {432, 454, 196, 90});
+    PlaceNote(
+        Form, Page,
+        "直接选中表格中的商品，拖拽到预设键上即可。您甚至可以用鼠标及CTRL键进行多选，然后将选中的商品拖拽到您要设置"
+        "的第一个预设键上，进行快速的批量设置。",
+        {432, 454, 196, 90});
 }
 
 TKeyItems* TPresetKeyEditor::Layer(int Page) const

@@ -34,8 +34,8 @@ void PaintKeySheet(const TPresetKeys& Keys, QPaintDevice& Device)
     BuildKeyGrid(*group, Screen->PixelsPerInch(), 1, 1, false);
     for (int button = 0; button < group->Items().Count(); ++button) {
         const int key = KeyButtonIndex(button);
-        group->Items().Items(button)->SetCaption(NameOn(Keys.Layer1(), key) + "\n" + NameOn(Keys.Layer2(), key) +
-                                                 "\n" + NameOn(Keys.Layer3(), key));
+        group->Items().Items(button)->SetCaption(NameOn(Keys.Layer1(), key) + "\n" + NameOn(Keys.Layer2(), key) + "\n" +
+                                                 NameOn(Keys.Layer3(), key));
     }
     form.SetClientSize(group->Width(), group->Height());
 

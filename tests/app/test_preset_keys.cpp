@@ -1,7 +1,7 @@
 // The preset-key editor: the key board's numbering and grids, the key sets
 // following the scale table, keys filled by dragging commodities, emptied,
 // copied and given out, sent to and fetched back from simulated scales
-// 225-228, saved and opened (a damaged file changes nothing), printed.
+// 243-248, saved and opened (a damaged file changes nothing), printed.
 #include <QtGui/QImage>
 #include <QtPrintSupport/QPrinter>
 
@@ -28,9 +28,9 @@ protected:
     void SetUp() override
     {
         OptionsFixture::SetUp();
-        Sql("insert into BAS_PORT_ADDR (PORT, ADDR) values (225, '127.0.0.225'), (226, '127.0.0.226'), "
-            "(227, '127.0.0.227')");
-        Sql("insert into BAS_DPT_PORT (DPTID, PORT) values (1, 225), (2, 226), (1, 227)");
+        Sql("insert into BAS_PORT_ADDR (PORT, ADDR) values (243, '127.0.0.243'), (244, '127.0.0.244'), "
+            "(245, '127.0.0.245')");
+        Sql("insert into BAS_DPT_PORT (DPTID, PORT) values (1, 243), (2, 244), (1, 245)");
     }
     // Commodities PLU First.. of a department, named "品<PLU>", priced PLU / 100.
     void AddCommodities(int Department, int First, int Count)
@@ -69,7 +69,11 @@ protected:
     }
     std::string Caption(int Page, int KeyNumber)
     {
-        return Editor().bgp_Key[static_cast<std::size_t>(Page - 1)]->Items().Items(KeyButtonIndex(KeyNumber - 1))->Caption();
+        return Editor()
+            .bgp_Key[static_cast<std::size_t>(Page - 1)]
+            ->Items()
+            .Items(KeyButtonIndex(KeyNumber - 1))
+            ->Caption();
     }
     // The centre of the button of a key, on the screen.
     TPoint KeyOnScreen(int Page, int KeyNumber)
@@ -131,71 +135,71 @@ TEST_F(PresetKeysTest, TheKeySetsFollowTheScaleTable)
 {
     Config->ScalePresets()->Add()->SetScaleID(9); // a scale no longer in the table
     TScalePresetItem* kept = Config->ScalePresets()->Add();
-    kept->SetScaleID(226);
+    kept->SetScaleID(244);
     kept->PresetKeys()->SetKeyCount(56);
     SetKey(*kept->PresetKeys()->Layer2()->GetItem(3), 201, "牛肉", "45.6");
 
     OpenSetup();
-    EXPECT_EQ(Editor().edt_ScaleList->Combo().ItemList(), (Lines{"225", "226", "227"}));
+    EXPECT_EQ(Editor().edt_ScaleList->Combo().ItemList(), (Lines{"243", "244", "245"}));
     EXPECT_EQ(Editor().edt_ScaleList->ItemIndex(), -1) << "no scale chosen";
     EXPECT_EQ(Preset(9), nullptr) << "the set of a scale not in the table is dropped";
-    ASSERT_NE(Preset(225), nullptr);
-    EXPECT_EQ(Preset(225)->PresetKeys()->Layer3()->Count(), 56) << "a new scale gets three pages of 56 keys";
-    EXPECT_EQ(Key(226, 2, 4).Name(), "牛肉") << "an existing set is kept";
+    ASSERT_NE(Preset(243), nullptr);
+    EXPECT_EQ(Preset(243)->PresetKeys()->Layer3()->Count(), 56) << "a new scale gets three pages of 56 keys";
+    EXPECT_EQ(Key(244, 2, 4).Name(), "牛肉") << "an existing set is kept";
     EXPECT_EQ(Caption(2, 4), "4.") << "without a scale the keys show their numbers only";
 
     Editor().ChooseScale(1);
     EXPECT_EQ(Caption(2, 4), "4.牛肉\n45.60");
     EXPECT_EQ(Caption(1, 1), "1.");
 
-    Sql("delete from BAS_PORT_ADDR where PORT = 226");
+    Sql("delete from BAS_PORT_ADDR where PORT = 244");
     Click(*FSetup, "btn_Refresh");
-    EXPECT_EQ(Preset(226), nullptr) << "a scale removed from the table loses its keys at the next loading";
-    EXPECT_EQ(Editor().edt_ScaleList->Combo().ItemList(), (Lines{"225", "227"}));
+    EXPECT_EQ(Preset(244), nullptr) << "a scale removed from the table loses its keys at the next loading";
+    EXPECT_EQ(Editor().edt_ScaleList->Combo().ItemList(), (Lines{"243", "245"}));
 }
 
 TEST_F(PresetKeysTest, DroppedCommoditiesFillTheKeysInScreenOrder)
 {
     AddCommodities(1, 101, 5);
     AddCommodities(2, 201, 2);
-    EditorOn("225");
+    EditorOn("243");
     EXPECT_EQ(Editor().PLUSelect().RecordCount(), 5) << "only the scale's departments";
 
     SelectRows({102, 103, 105});
     EXPECT_EQ(DropOnKey(1, 55), Editor().bgp_Key[0]);
-    EXPECT_EQ(Key(225, 1, 55).Plu(), 102);
-    EXPECT_EQ(Key(225, 1, 56).Plu(), 103);
-    EXPECT_EQ(Key(225, 1, 41).Plu(), 105) << "the next button on screen is the first of the row below";
-    EXPECT_EQ(Key(225, 1, 41).Name(), "品105");
-    EXPECT_EQ(Key(225, 1, 41).Price(), Currency::FromString("1.05"));
+    EXPECT_EQ(Key(243, 1, 55).Plu(), 102);
+    EXPECT_EQ(Key(243, 1, 56).Plu(), 103);
+    EXPECT_EQ(Key(243, 1, 41).Plu(), 105) << "the next button on screen is the first of the row below";
+    EXPECT_EQ(Key(243, 1, 41).Name(), "品105");
+    EXPECT_EQ(Key(243, 1, 41).Price(), Currency::FromString("1.05"));
     EXPECT_EQ(Caption(1, 56), "品103\n1.03");
 
     Editor().grd_PLUSelect->SelectedRows().Clear();
     ASSERT_TRUE(Editor().PLUSelect().Locate("PLU", TFieldValue::Integer(104)));
     DropOnKey(2, 1);
-    EXPECT_EQ(Key(225, 2, 1).Plu(), 104) << "one row or none selected: the current row";
-    EXPECT_EQ(Key(225, 2, 2).Plu(), 0);
+    EXPECT_EQ(Key(243, 2, 1).Plu(), 104) << "one row or none selected: the current row";
+    EXPECT_EQ(Key(243, 2, 2).Plu(), 0);
 
     SelectRows({101, 102, 103, 104, 105});
     ASSERT_TRUE(Editor().PLUSelect().Locate("PLU", TFieldValue::Integer(104)));
     DropOnKey(3, 7);
-    EXPECT_EQ(Key(225, 3, 7).Plu(), 101);
-    EXPECT_EQ(Key(225, 3, 8).Plu(), 102);
-    EXPECT_EQ(Key(225, 3, 9).Plu(), 0) << "key 9 is on the row above, not next on screen";
+    EXPECT_EQ(Key(243, 3, 7).Plu(), 101);
+    EXPECT_EQ(Key(243, 3, 8).Plu(), 102);
+    EXPECT_EQ(Key(243, 3, 9).Plu(), 0) << "key 9 is on the row above, not next on screen";
     EXPECT_EQ(Editor().PLUSelect().FieldByName("PLU").AsInteger(), 104) << "the list stays on its row";
 }
 
 TEST_F(PresetKeysTest, TheLastButtonsOfTheBoardEndAMultipleDrop)
 {
     AddCommodities(1, 101, 4);
-    EditorOn("225");
+    EditorOn("243");
     SelectRows({101, 102, 103, 104});
     DropOnKey(1, 7); // keys 7, 8 are the last two buttons of the bottom row
-    EXPECT_EQ(Key(225, 1, 7).Plu(), 101);
-    EXPECT_EQ(Key(225, 1, 8).Plu(), 102);
+    EXPECT_EQ(Key(243, 1, 7).Plu(), 101);
+    EXPECT_EQ(Key(243, 1, 8).Plu(), 102);
     for (int k = 1; k <= 56; ++k) {
         if (k != 7 && k != 8) {
-            EXPECT_EQ(Key(225, 1, k).Plu(), 0) << k;
+            EXPECT_EQ(Key(243, 1, k).Plu(), 0) << k;
         }
     }
 }
@@ -205,16 +209,16 @@ TEST_F(PresetKeysTest, ADropIsRefusedWithoutCommoditiesOrScale)
     AddCommodities(1, 101, 2);
     OpenSetup();
     EXPECT_EQ(DropOnKey(1, 1), nullptr) << "no scale chosen";
-    Editor().ChooseScale(Editor().edt_ScaleList->Items().IndexOf("226"));
+    Editor().ChooseScale(Editor().edt_ScaleList->Items().IndexOf("244"));
     EXPECT_EQ(Editor().PLUSelect().RecordCount(), 0);
     EXPECT_EQ(DropOnKey(1, 1), nullptr) << "the commodity list is empty";
-    EXPECT_EQ(Key(226, 1, 1).Plu(), 0);
+    EXPECT_EQ(Key(244, 1, 1).Plu(), 0);
 }
 
 TEST_F(PresetKeysTest, AKeyIsFilledByDraggingWithTheMouse)
 {
     AddCommodities(1, 101, 3);
-    EditorOn("225");
+    EditorOn("243");
     TXDBGrid* grid = Editor().grd_PLUSelect;
     ASSERT_TRUE(Editor().PLUSelect().Locate("PLU", TFieldValue::Integer(103)));
     const TRect third = grid->CellRect(2, 3); // title row, then PLU 101, 102, 103
@@ -228,15 +232,15 @@ TEST_F(PresetKeysTest, AKeyIsFilledByDraggingWithTheMouse)
     SendClientMouse(grid, QEvent::MouseMove, target.X, target.Y, Qt::LeftButton);
     SendClientMouse(grid, QEvent::MouseButtonRelease, target.X, target.Y, Qt::NoButton);
     EXPECT_FALSE(DragDrop::Dragging());
-    EXPECT_EQ(Key(225, 1, 10).Plu(), 103) << "the current row went to key 10";
+    EXPECT_EQ(Key(243, 1, 10).Plu(), 103) << "the current row went to key 10";
 }
 
 TEST_F(PresetKeysTest, DeletingAKeyShowsOnlyItsNumber)
 {
     AddCommodities(1, 101, 1);
-    EditorOn("225");
+    EditorOn("243");
     DropOnKey(2, 12);
-    ASSERT_EQ(Key(225, 2, 12).Plu(), 101);
+    ASSERT_EQ(Key(243, 2, 12).Plu(), 101);
     TXButtonGroup* page2 = Editor().bgp_Key[1];
     const TPoint key12 = page2->ScreenToClient(KeyOnScreen(2, 12));
     SendClientMouse(page2, QEvent::MouseButtonPress, key12.X, key12.Y, Qt::LeftButton);
@@ -244,12 +248,12 @@ TEST_F(PresetKeysTest, DeletingAKeyShowsOnlyItsNumber)
     ASSERT_EQ(page2->ItemIndex(), KeyButtonIndex(11)) << "a click makes the key current";
     Editor().pgp_KeysPage->SetPageIndex(0);
     Editor().DeleteKey();
-    EXPECT_EQ(Key(225, 2, 12).Plu(), 101) << "only the key of the page shown is emptied";
+    EXPECT_EQ(Key(243, 2, 12).Plu(), 101) << "only the key of the page shown is emptied";
     Editor().pgp_KeysPage->SetPageIndex(1);
     Editor().DeleteKey();
-    EXPECT_EQ(Key(225, 2, 12).Plu(), 0);
-    EXPECT_EQ(Key(225, 2, 12).Name(), "");
-    EXPECT_EQ(Key(225, 2, 12).Price(), Currency());
+    EXPECT_EQ(Key(243, 2, 12).Plu(), 0);
+    EXPECT_EQ(Key(243, 2, 12).Name(), "");
+    EXPECT_EQ(Key(243, 2, 12).Price(), Currency());
     EXPECT_EQ(Caption(2, 12), "12.");
     Editor().ShowPages();
     EXPECT_EQ(Caption(2, 12), "12.") << "shown again: the number only";
@@ -264,32 +268,32 @@ TEST_F(PresetKeysTest, DeleteAndDeleteAllEmptyThePagesAndSaySo)
             throw;
         },
         Exception);
-    SetKey(Key(225, 1, 1), 101, "甲", "1");
-    SetKey(Key(226, 3, 56), 201, "乙", "2");
-    SetKey(Key(227, 2, 30), 301, "丙", "3");
+    SetKey(Key(243, 1, 1), 101, "甲", "1");
+    SetKey(Key(244, 3, 56), 201, "乙", "2");
+    SetKey(Key(245, 2, 30), 301, "丙", "3");
     Editor().ChooseScale(0);
     FPrompter->AnswerMessage(mrOk);
     Editor().btn_DeleteClick();
-    EXPECT_EQ(Key(225, 1, 1).Plu(), 0);
-    EXPECT_EQ(Key(226, 3, 56).Plu(), 201) << "the other scales keep theirs";
+    EXPECT_EQ(Key(243, 1, 1).Plu(), 0);
+    EXPECT_EQ(Key(244, 3, 56).Plu(), 201) << "the other scales keep theirs";
     EXPECT_EQ(FPrompter->Asked().back().Text, LanguageTexts.DeleteScaleKeysCaption);
     FPrompter->AnswerMessage(mrOk);
     Editor().btn_DeleteAllClick();
-    EXPECT_EQ(Key(226, 3, 56).Plu(), 0);
-    EXPECT_EQ(Key(227, 2, 30).Plu(), 0);
-    EXPECT_EQ(Preset(227)->PresetKeys()->Layer2()->Count(), 56);
+    EXPECT_EQ(Key(244, 3, 56).Plu(), 0);
+    EXPECT_EQ(Key(245, 2, 30).Plu(), 0);
+    EXPECT_EQ(Preset(245)->PresetKeys()->Layer2()->Count(), 56);
     EXPECT_EQ(FPrompter->Asked().back().Text, LanguageTexts.DeleteAllScaleKeysCaption);
 }
 
 TEST_F(PresetKeysTest, CopyGoesToTheListedScalesNamed)
 {
-    EditorOn("225");
-    SetKey(Key(225, 1, 5), 105, "鸡蛋", "6.5");
-    SetKey(Key(225, 3, 1), 101, "青菜", "2");
-    SetKey(Key(227, 1, 6), 999, "旧", "1");
-    FPrompter->AnswerInput(std::string("227, 226,99")).AnswerMessage(mrOk);
+    EditorOn("243");
+    SetKey(Key(243, 1, 5), 105, "鸡蛋", "6.5");
+    SetKey(Key(243, 3, 1), 101, "青菜", "2");
+    SetKey(Key(245, 1, 6), 999, "旧", "1");
+    FPrompter->AnswerInput(std::string("245, 244,99")).AnswerMessage(mrOk);
     Editor().btn_CopyClick();
-    for (int scale : {226, 227}) {
+    for (int scale : {244, 245}) {
         EXPECT_EQ(Key(scale, 1, 5).Name(), "鸡蛋") << scale;
         EXPECT_EQ(Key(scale, 3, 1).Plu(), 101) << scale;
         EXPECT_EQ(Key(scale, 1, 6).Plu(), 0) << scale << ": the whole set is copied";
@@ -299,10 +303,10 @@ TEST_F(PresetKeysTest, CopyGoesToTheListedScalesNamed)
     EXPECT_EQ(FPrompter->Asked()[0].Input.Prompt, LanguageTexts.InputScalesWhenCopyKeysCaption);
     EXPECT_EQ(FPrompter->Asked().back().Text, LanguageTexts.CopyKeysCompleteCaption);
 
-    SetKey(Key(225, 1, 5), 0, "", "0");
+    SetKey(Key(243, 1, 5), 0, "", "0");
     FPrompter->CancelInput();
     Editor().btn_CopyClick();
-    EXPECT_EQ(Key(226, 1, 5).Name(), "鸡蛋") << "a cancelled copy changes nothing";
+    EXPECT_EQ(Key(244, 1, 5).Name(), "鸡蛋") << "a cancelled copy changes nothing";
 }
 
 TEST_F(PresetKeysTest, AutoDistributionGivesTheListInKeyOrder)
@@ -311,16 +315,16 @@ TEST_F(PresetKeysTest, AutoDistributionGivesTheListInKeyOrder)
     OpenSetup();
     EXPECT_THROW(Editor().btn_AutoDistClick(), Exception) << "请选中电子秤号。";
     Editor().ChooseScale(0);
-    SetKey(Key(225, 2, 10), 7, "留", "1");
-    SetKey(Key(225, 3, 1), 8, "留三", "1");
+    SetKey(Key(243, 2, 10), 7, "留", "1");
+    SetKey(Key(243, 3, 1), 8, "留三", "1");
     Editor().btn_AutoDistClick();
-    EXPECT_EQ(Key(225, 1, 1).Plu(), 1001);
-    EXPECT_EQ(Key(225, 1, 56).Plu(), 1056);
-    EXPECT_EQ(Key(225, 2, 1).Plu(), 1057);
-    EXPECT_EQ(Key(225, 2, 4).Plu(), 1060);
-    EXPECT_EQ(Key(225, 2, 5).Plu(), 0);
-    EXPECT_EQ(Key(225, 2, 10).Name(), "留") << "keys after the last row keep what they had";
-    EXPECT_EQ(Key(225, 3, 1).Name(), "留三");
+    EXPECT_EQ(Key(243, 1, 1).Plu(), 1001);
+    EXPECT_EQ(Key(243, 1, 56).Plu(), 1056);
+    EXPECT_EQ(Key(243, 2, 1).Plu(), 1057);
+    EXPECT_EQ(Key(243, 2, 4).Plu(), 1060);
+    EXPECT_EQ(Key(243, 2, 5).Plu(), 0);
+    EXPECT_EQ(Key(243, 2, 10).Name(), "留") << "keys after the last row keep what they had";
+    EXPECT_EQ(Key(243, 3, 1).Name(), "留三");
     EXPECT_EQ(Caption(1, 1), "1.品1001\n10.01");
 }
 
@@ -328,14 +332,14 @@ TEST_F(PresetKeysTest, AutoDistributionGivesTheListInKeyOrder)
 // fetched back with the names and prices of the scale's commodity list.
 TEST_F(PresetKeysTest, KeysGoToTheScaleAndComeBack)
 {
-    SimulatedScale scale(225);
+    SimulatedScale scale(243);
     AddCommodities(1, 101, 3);
     AddCommodities(2, 201, 1);
-    EditorOn("225");
+    EditorOn("243");
     SelectRows({101, 102, 103});
     DropOnKey(1, 1);
-    SetKey(Key(225, 3, 20), 201, "别的部门", "9");
-    FRequests->ChooseScales({"225=127.0.0.225"});
+    SetKey(Key(243, 3, 20), 201, "别的部门", "9");
+    FRequests->ChooseScales({"243=127.0.0.243"});
     Click(*FSetup, "btn_SendKeys");
     ASSERT_TRUE(WaitForJobs());
     EXPECT_EQ(scale.Sim().RecordCount(ScaleFilePresetKey), 3u) << "one record per page";
@@ -347,13 +351,13 @@ TEST_F(PresetKeysTest, KeysGoToTheScaleAndComeBack)
     Editor().ChooseScale(-1);
     FPrompter->AnswerMessage(mrOk);
     Click(*FSetup, "btn_RecvKeys");
-    EXPECT_EQ(Key(225, 1, 1).Plu(), 101);
-    EXPECT_EQ(Key(225, 1, 1).Name(), "品101");
-    EXPECT_EQ(Key(225, 1, 2).Name(), "新名") << "name and price come from the commodity list";
-    EXPECT_EQ(Key(225, 1, 2).Price(), Currency::FromString("7.5"));
-    EXPECT_EQ(Key(225, 1, 3).Plu(), 103);
-    EXPECT_EQ(Key(225, 3, 20).Plu(), 0) << "a commodity of another department empties its key";
-    EXPECT_EQ(Editor().edt_ScaleList->Text(), "225") << "the scale read is chosen";
+    EXPECT_EQ(Key(243, 1, 1).Plu(), 101);
+    EXPECT_EQ(Key(243, 1, 1).Name(), "品101");
+    EXPECT_EQ(Key(243, 1, 2).Name(), "新名") << "name and price come from the commodity list";
+    EXPECT_EQ(Key(243, 1, 2).Price(), Currency::FromString("7.5"));
+    EXPECT_EQ(Key(243, 1, 3).Plu(), 103);
+    EXPECT_EQ(Key(243, 3, 20).Plu(), 0) << "a commodity of another department empties its key";
+    EXPECT_EQ(Editor().edt_ScaleList->Text(), "243") << "the scale read is chosen";
     EXPECT_EQ(Caption(1, 2), "2.新名\n7.50");
     EXPECT_FALSE(Editor().PLUSelect().Filtered());
     EXPECT_EQ(FPrompter->Asked().back().Text, LanguageTexts.RecvScaleKyesCompleteCaption);
@@ -361,7 +365,7 @@ TEST_F(PresetKeysTest, KeysGoToTheScaleAndComeBack)
 
 TEST_F(PresetKeysTest, KeysOfAScaleNotDefinedAreRefused)
 {
-    SimulatedScale scale(228);
+    SimulatedScale scale(248);
     scale.Sim().PutRecord(ScaleFilePresetKey, MakePresetKeyRecord(2, {101}));
     FRequests->ReadFrom = &scale;
     OpenSetup();
@@ -379,8 +383,8 @@ TEST_F(PresetKeysTest, KeysOfAScaleNotDefinedAreRefused)
 TEST_F(PresetKeysTest, KeyFilesAreSavedAndOpened)
 {
     OpenSetup();
-    SetKey(Key(225, 1, 1), 101, "苹果", "3.5");
-    SetKey(Key(227, 3, 56), 301, "梨", "0");
+    SetKey(Key(243, 1, 1), 101, "苹果", "3.5");
+    SetKey(Key(245, 3, 56), 301, "梨", "0");
     const std::string file = Home() + "/keys.dat";
     FDialogAnswer = file;
     Click(*FSetup, "btn_SaveAs");
@@ -392,13 +396,13 @@ TEST_F(PresetKeysTest, KeyFilesAreSavedAndOpened)
     EXPECT_EQ(bytes.front(), '\x0E') << "one bare collection value";
     EXPECT_EQ(bytes.back(), '\x00');
 
-    SetKey(Key(225, 1, 1), 0, "", "0");
-    Config->ScalePresets()->Delete(Config->ScalePresets()->IndexOfScaleID(227));
+    SetKey(Key(243, 1, 1), 0, "", "0");
+    Config->ScalePresets()->Delete(Config->ScalePresets()->IndexOfScaleID(245));
     Click(*FSetup, "btn_Open");
-    EXPECT_EQ(Key(225, 1, 1).Name(), "苹果");
-    EXPECT_EQ(Key(225, 1, 1).Price(), Currency::FromString("3.5"));
-    EXPECT_EQ(Key(227, 3, 56).Name(), "梨");
-    EXPECT_EQ(Preset(226)->PresetKeys()->Layer1()->Count(), 56) << "loading the page again gives every scale a set";
+    EXPECT_EQ(Key(243, 1, 1).Name(), "苹果");
+    EXPECT_EQ(Key(243, 1, 1).Price(), Currency::FromString("3.5"));
+    EXPECT_EQ(Key(245, 3, 56).Name(), "梨");
+    EXPECT_EQ(Preset(244)->PresetKeys()->Layer1()->Count(), 56) << "loading the page again gives every scale a set";
 
     // Saved again, the file is the same byte for byte.
     const std::string again = Home() + "/again.dat";
@@ -411,17 +415,19 @@ TEST_F(PresetKeysTest, KeyFilesAreSavedAndOpened)
 TEST_F(PresetKeysTest, ADamagedKeyFileChangesNoKeySet)
 {
     OpenSetup();
-    SetKey(Key(225, 1, 1), 101, "苹果", "3.5");
+    SetKey(Key(243, 1, 1), 101, "苹果", "3.5");
     const std::string good = Home() + "/good.dat";
     SavePresetKeyFile(*Config->ScalePresets(), good);
-    SetKey(Key(225, 1, 1), 555, "现在", "1");
+    SetKey(Key(243, 1, 1), 555, "现在", "1");
     const std::string bytes = ReadFileBytes(good);
     struct Case {
         const char* why;
         std::string content;
     } const cases[] = {
         {"cut in the middle of the second item", bytes.substr(0, bytes.size() * 2 / 3)},
-        {"not a collection", std::string("\x06\x03" "abc", 5)},
+        {"not a collection", std::string("\x06\x03"
+                                         "abc",
+                                         5)},
         {"empty", ""},
     };
     for (const Case& c : cases) {
@@ -429,7 +435,7 @@ TEST_F(PresetKeysTest, ADamagedKeyFileChangesNoKeySet)
         WriteFileAtomic(file, c.content);
         EXPECT_THROW(LoadPresetKeyFile(file, *Config->ScalePresets()), std::exception) << c.why;
         EXPECT_EQ(Config->ScalePresets()->Count(), 3) << c.why;
-        EXPECT_EQ(Key(225, 1, 1).Name(), "现在") << c.why;
+        EXPECT_EQ(Key(243, 1, 1).Name(), "现在") << c.why;
     }
     WriteFileAtomic(Home() + "/none.dat", std::string("\x0E\x00", 2));
     LoadPresetKeyFile(Home() + "/none.dat", *Config->ScalePresets());
@@ -441,8 +447,8 @@ TEST_F(PresetKeysTest, TheKeySheetIsPrintedAtTheBoardsSize)
     OpenSetup();
     EXPECT_THROW(Editor().btn_PrintKeysClick(), Exception) << "请选择电子秤。";
     Editor().ChooseScale(0);
-    SetKey(Key(225, 1, 1), 101, "苹果", "3.5");
-    SetKey(Key(225, 2, 1), 102, "香蕉", "2");
+    SetKey(Key(243, 1, 1), 101, "苹果", "3.5");
+    SetKey(Key(243, 2, 1), 102, "香蕉", "2");
 
     // On a 300-dpi page the grid's lines span the board: 8 x 63 by 7 x 62
     // screen pixels (135 x 115 mm less the remainders of the division).
@@ -450,7 +456,7 @@ TEST_F(PresetKeysTest, TheKeySheetIsPrintedAtTheBoardsSize)
     page.fill(Qt::white);
     page.setDotsPerMeterX(11811);
     page.setDotsPerMeterY(11811);
-    PaintKeySheet(*Preset(225)->PresetKeys(), page);
+    PaintKeySheet(*Preset(243)->PresetKeys(), page);
     int left = page.width(), right = -1, top = page.height(), bottom = -1;
     const QRgb grid = qRgb(133, 150, 202);
     for (int y = 0; y < page.height(); ++y)
@@ -487,7 +493,7 @@ TEST_F(PresetKeysTest, TheCommodityListIsFilteredByCodeOrName)
 {
     Sql("insert into BAS_PLU_MAIN (DPTID, PLU, PLUNO, PLUNAME, SLPRC) values (1, 1, 'A10', '红苹果', 1), "
         "(1, 2, 'A20', '香蕉', 1), (1, 3, 'B10', '青苹果', 1), (1, 4, 'X''Y', 'O''Neil 梨', 1), (2, 5, 'A30', '苹果', 1)");
-    EditorOn("225");
+    EditorOn("243");
     auto shown = [this] {
         std::vector<int> plus;
         TXADODataSet& list = Editor().PLUSelect();
@@ -523,11 +529,11 @@ TEST_F(PresetKeysTest, TheCommodityListIsFilteredByCodeOrName)
 // a job the window asks of the main window.
 TEST_F(PresetKeysTest, ScalesAddedOnThePageAreReachedByTheNextJob)
 {
-    SimulatedScale first(228);
-    SimulatedScale second(229);
+    SimulatedScale first(246);
+    SimulatedScale second(247);
     Tfrm_Setup& setup = OpenSetup();
     TSetupScalesPage& scales = setup.Scales();
-    for (int number : {228, 229}) {
+    for (int number : {246, 247}) {
         scales.btn_AddPortClick();
         scales.PortList().FieldByName("PORT").SetAsInteger(number);
         scales.PortList().FieldByName("DSC").SetAsString("新秤");
@@ -541,11 +547,11 @@ TEST_F(PresetKeysTest, ScalesAddedOnThePageAreReachedByTheNextJob)
 
     TStringList lines;
     FWindow->FillScaleList(lines);
-    EXPECT_EQ(lines.Text(), "225=127.0.0.225\r\n226=127.0.0.226\r\n227=127.0.0.227\r\n228=127.0.0.228\r\n"
-                            "229=127.0.0.229\r\n");
+    EXPECT_EQ(lines.Text(), "243=127.0.0.243\r\n244=127.0.0.244\r\n245=127.0.0.245\r\n246=127.0.0.246\r\n"
+                            "247=127.0.0.247\r\n");
     OpenSetup();
-    EXPECT_EQ(Editor().edt_ScaleList->Combo().ItemList(), (Lines{"225", "226", "227", "228", "229"}));
-    FRequests->ChooseScales({"228=127.0.0.228", "229=127.0.0.229"});
+    EXPECT_EQ(Editor().edt_ScaleList->Combo().ItemList(), (Lines{"243", "244", "245", "246", "247"}));
+    FRequests->ChooseScales({"246=127.0.0.246", "247=127.0.0.247"});
     Click(*FSetup, "btn_SendShop");
     ASSERT_TRUE(WaitForJobs());
     for (SimulatedScale* scale : {&first, &second})
