@@ -384,6 +384,7 @@ const TClassInfo& TXColumn::StaticClassInfo()
             .String("LookupDisplayFields", &TXColumn::LookupDisplayFields, &TXColumn::SetLookupDisplayFields)
             .StoredWhen([](const TXColumn& c) { return c.FAssignedValues.Contains(cvLookupDisplayFields); })
             .Boolean("AutoDropDown", &TXColumn::AutoDropDown, &TXColumn::SetAutoDropDown, false)
+            .Object("Footer", &TXColumn::Footer)
             .Boolean("Visible", &TXColumn::Visible, &TXColumn::SetVisible, true)
             .Strings("KeyList", &TXColumn::KeyList)
             .Integer("NotInKeyListIndex", &TXColumn::NotInKeyListIndex, &TXColumn::SetNotInKeyListIndex, -1)
@@ -395,6 +396,8 @@ const TClassInfo& TXColumn::StaticClassInfo()
             .Float("Increment", &TXColumn::Increment, &TXColumn::SetIncrement)
             .StoredWhen([](const TXColumn& c) { return c.FIncrement != 1.0; })
             .Boolean("ToolTips", &TXColumn::ToolTips, &TXColumn::SetToolTips, false)
+            .Object("Footers", &TXColumn::Footers)
+            .StoredWhen([](const TXColumn& c) { return c.FFooters->Count() > 0; })
             .Integer("Tag", &TXColumn::Tag, &TXColumn::SetTag, 0)
             .Boolean("DropDownSizing", &TXColumn::DropDownSizing, &TXColumn::SetDropDownSizing, false));
     return info;
@@ -402,6 +405,8 @@ const TClassInfo& TXColumn::StaticClassInfo()
 
 TXColumn::TXColumn()
     : FTitle(std::make_unique<TXColumnTitle>(this)),
+      FFooter(std::make_unique<TXColumnFooter>(this)),
+      FFooters(std::make_unique<TXColumnFooters>(this)),
       FFont(std::make_unique<TFont>()),
       FPickList(std::make_unique<TStringList>())
 {
@@ -412,6 +417,11 @@ TXColumn::TXColumn()
 }
 
 TXColumn::~TXColumn() = default;
+
+TXColumnFooter* TXColumn::GetFooter(int Index) const
+{
+    return Index >= 0 && Index < FFooters->Count() ? FFooters->Items(Index) : FFooter.get();
+}
 
 TXCustomDBGrid* TXColumn::Grid() const
 {
@@ -1021,11 +1031,13 @@ void TXColumn::Assign(const TPersistent& Source)
         SetLookupDisplayFields(src->FLookupDisplayFields);
     FAutoDropDown = src->FAutoDropDown;
     FAlwaysShowEditButton = src->FAlwaysShowEditButton;
+    FFooter->Assign(*src->FFooter);
     SetKeyList(src->FKeyList.get());
     if (given.Contains(cvCheckboxes))
         SetCheckboxes(src->FCheckboxes);
     FIncrement = src->FIncrement;
     FToolTips = src->FToolTips;
+    FFooters->Assign(*src->FFooters);
     FTag = src->FTag;
     FVisible = src->FVisible;
     FImageList = src->FImageList;

@@ -24,6 +24,7 @@ class TDataSet;
 class TImageList;
 class TWMScroll;
 class TXCustomDBGrid;
+class TXGridFooterCalc;
 
 // Options kept with the form; they have no other effect.
 class TXDBGridSumList : public TPersistent {
@@ -170,6 +171,19 @@ public:
     // Rows are tall enough for wrapped text (set by the layout pass).
     bool TwoLineRows() const { return FTwoLineRows; }
 
+    // Footers (x_db_grid_footers.cpp): the text of a column's footer in a
+    // footer row, and the background calculation of the computed ones.
+    virtual std::string GetFooterValue(int Row, TXColumn* Column);
+    bool NeedFooterCalc() const;
+    // Active: a new calculation; otherwise the running one stops (for good
+    // when Destroying).
+    void SumListRecalc(bool Active, bool Destroying);
+    void RequestFooterRecalc();
+    void StopFooterCalc(bool Destroying);
+    void InvalidateFooter() { InvalidateFooterRows(); }
+    // None before the first request.
+    const TXGridFooterCalc* FooterCalc() const { return FFooterCalc.get(); }
+
     TDBGridEhClickEvent OnCellClick;
     TNotifyEvent OnColEnter;
     TNotifyEvent OnColExit;
@@ -257,6 +271,7 @@ private:
     std::unique_ptr<TXGridDataLink> FDataLink;
     std::unique_ptr<TXBookmarkList> FSelectedRows;
     std::unique_ptr<TXDBGridSelection> FSelection;
+    std::unique_ptr<TXGridFooterCalc> FFooterCalc;
     std::string FEditText;
     std::unique_ptr<TImageList> FIndicators;
     std::unique_ptr<TImageList> FSortMarkers;

@@ -27,6 +27,7 @@ void TXCustomDBGrid::DataChanged()
 {
     if (!HandleAllocated())
         return;
+    SumListRecalc(FDataLink->Active(), false);
     // A post or a refresh keeps the selected records that are still there.
     FSelectedRows->Refresh();
     UpdateRowCount();
