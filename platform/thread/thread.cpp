@@ -80,6 +80,25 @@ bool ServeQueue(std::unique_lock<std::mutex>& lock)
     return served;
 }
 
+// Queues a hand-over and tells the main loop.
+void Enqueue(THandOver* HandOver)
+{
+    TSyncState& s = State();
+    {
+        std::lock_guard<std::mutex> lock(s.Lock);
+        s.Queue.push_back(HandOver);
+        ++s.Generation;
+    }
+    s.Changed.notify_all();
+    std::function<void()> wakeup;
+    {
+        std::lock_guard<std::mutex> lock(s.WakeupLock);
+        wakeup = s.Wakeup;
+    }
+    if (wakeup)
+        wakeup();
+}
+
 } // namespace
 
 bool IsMainThread() { return std::this_thread::get_id() == MainThreadId; }
@@ -93,19 +112,7 @@ void Synchronize(const TThreadMethod& Method)
     TSyncState& s = State();
     THandOver handOver;
     handOver.Method = &Method;
-    {
-        std::lock_guard<std::mutex> lock(s.Lock);
-        s.Queue.push_back(&handOver);
-        ++s.Generation;
-    }
-    s.Changed.notify_all();
-    std::function<void()> wakeup;
-    {
-        std::lock_guard<std::mutex> lock(s.WakeupLock);
-        wakeup = s.Wakeup;
-    }
-    if (wakeup)
-        wakeup();
+    Enqueue(&handOver);
     {
         std::unique_lock<std::mutex> lock(s.Lock);
         handOver.Served.wait(lock, [&] { return handOver.Done; });
@@ -120,23 +127,10 @@ void Queue(TThreadMethod Method)
         Method();
         return;
     }
-    TSyncState& s = State();
     auto handOver = std::make_unique<THandOver>();
     handOver->Posted = std::make_unique<TThreadMethod>(std::move(Method));
     handOver->Method = handOver->Posted.get();
-    {
-        std::lock_guard<std::mutex> lock(s.Lock);
-        s.Queue.push_back(handOver.release());
-        ++s.Generation;
-    }
-    s.Changed.notify_all();
-    std::function<void()> wakeup;
-    {
-        std::lock_guard<std::mutex> lock(s.WakeupLock);
-        wakeup = s.Wakeup;
-    }
-    if (wakeup)
-        wakeup();
+    Enqueue(handOver.release());
 }
 
 bool CheckSynchronize(int TimeoutMs)
