@@ -538,8 +538,11 @@ bool TXColumn::DefaultWordWrap() const
     return f && IsTextType(f->DataType());
 }
 
-// The dataset layer has no lookup fields, so there is no result field to follow.
-std::string TXColumn::DefaultLookupDisplayFields() const { return {}; }
+std::string TXColumn::DefaultLookupDisplayFields() const
+{
+    TField* f = Field();
+    return f ? f->LookupResultField() : std::string();
+}
 
 bool TXColumn::DefaultCheckboxes() const
 {
@@ -822,6 +825,8 @@ TXColumnType TXColumn::GetColumnType() const
     const bool keys = FKeyList && FKeyList->Count() > 0;
     if (Checkboxes())
         return ctCheckboxes;
+    if (TField* f = Field(); f && f->Lookup())
+        return ctLookupField;
     if (FPickList && FPickList->Count() > 0 && !keys)
         return ctPickList;
     if (keys && FImageList)
@@ -907,7 +912,14 @@ bool TXColumn::LinkWritable() const
     return !grid->ReadOnly() && grid->DataLink().Active() && !grid->DataLink().ReadOnly();
 }
 
-TField* TXColumn::TargetField() const { return Field(); }
+TField* TXColumn::TargetField() const
+{
+    TField* f = Field();
+    if (!f || !f->Lookup())
+        return f;
+    // A lookup field is changed through its key field, which must be named.
+    return f->KeyFields().empty() ? nullptr : f->DataSet().FindField(f->KeyFields());
+}
 
 bool TXColumn::CanModify(bool TryEdit)
 {
@@ -950,6 +962,25 @@ void TXColumn::StepList(const TStrings& List, double Increment)
     f->SetText(List.Strings(next));
 }
 
+void TXColumn::StepLookup(double Increment)
+{
+    TField* lookupField = Field();
+    TField* key = TargetField();
+    TDataSet* lookup = lookupField->LookupDataSet();
+    if (!key || !lookup || !lookup->Active() || lookup->IsEmpty())
+        return;
+    const bool found = !key->IsNull() && lookup->Locate(lookupField->LookupKeyFields(), key->Value());
+    if (!found) {
+        lookup->First();
+    } else if (Increment == 1.0) {
+        if (lookup->Eof() || lookup->MoveBy(1) == 0)
+            lookup->First();
+    } else if (lookup->Bof() || lookup->MoveBy(-1) == 0) {
+        lookup->Last();
+    }
+    key->SetText(lookup->FieldByName(lookupField->LookupKeyFields()).Text());
+}
+
 void TXColumn::SetNextFieldValue(double Increment)
 {
     if (!CanModify(true))
@@ -960,9 +991,7 @@ void TXColumn::SetNextFieldValue(double Increment)
     case ctKeyPickList:
     case ctKeyImageList: StepList(*FKeyList, Increment); break;
     case ctPickList: StepList(*FPickList, Increment); break;
-    case ctLookupField:
-        // The dataset layer has no lookup fields: no column has this type.
-        break;
+    case ctLookupField: StepLookup(Increment); break;
     case ctCommon:
         if (!IsSteppedNumber(f->DataType()))
             break;

@@ -232,6 +232,8 @@ private:
     // The field that writing the column changes (the field itself).
     TField* TargetField() const;
     void StepList(const TStrings& List, double Increment);
+    // Moves the lookup dataset to the next (1.0) or prior record, round.
+    void StepLookup(double Increment);
 
     mutable TField* FField = nullptr;
     std::string FFieldName;

@@ -16,6 +16,7 @@
 #include "grid/x_grid_selection.h"
 #include "grid/x_grid_types.h"
 #include "grid/x_head_tree.h"
+#include "platform/db/field_value.h"
 #include "platform/ui/custom_grid.h"
 
 class QScrollBar;
@@ -273,6 +274,8 @@ private:
     std::unique_ptr<TXDBGridSelection> FSelection;
     std::unique_ptr<TXGridFooterCalc> FFooterCalc;
     std::string FEditText;
+    // The key of a lookup cell when its editing began.
+    TFieldValue FEditKeyValue;
     std::unique_ptr<TImageList> FIndicators;
     std::unique_ptr<TImageList> FSortMarkers;
     std::unique_ptr<TXHeadTreeNode> FHeadTree;
