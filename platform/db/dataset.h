@@ -18,6 +18,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/field.h"
 #include "platform/db/record_store.h"
+#include "platform/db/view_index.h"
 #include "platform/rtl/set_of.h"
 
 class TFilterExpression;
@@ -227,7 +228,6 @@ private:
     bool RowVisible(const TRowReader& row) const;
     void SortView();
     const std::unordered_map<std::int64_t, int>& ViewPositions() const;
-    const std::unordered_map<std::int64_t, int>& RowIndexByKey() const;
     int ViewIndexOfBookmark(std::string_view bookmark) const;
     void SetCursor(int viewIndex, bool scrollEvents);
     // The first view row whose keyFields hold values; -1 when none.
@@ -248,15 +248,13 @@ private:
     mutable bool FStoreShared = false; // handed to a snapshot: never changed in place again
     mutable std::recursive_mutex FSharedLock;
 
-    std::vector<int> FView; // indexes into FStore->Rows
+    TViewIndex FView; // row numbers of FStore
     int FCursor = -1;
     int FDisplayRow = -1;
     bool FBof = true;
     bool FEof = true;
     mutable std::unordered_map<std::int64_t, int> FViewPos;
     mutable bool FViewPosValid = false;
-    mutable std::unordered_map<std::int64_t, int> FRowByKey;
-    mutable bool FRowByKeyValid = false;
 
     mutable TRowReader FActiveReader; // the values of the active row, decoded as asked for
     mutable TRowPtr FActiveRow;       // held, so that no other row can take its place in memory
