@@ -16,6 +16,7 @@
 
 class TAutoPluDownloadThread;
 class TDetectThread;
+class TMemoryStream;
 class TPanel;
 class TQnPrintLabelComponent;
 class TQuendraConfig;
@@ -53,6 +54,9 @@ public:
     // The jobs other windows ask for: a label format (the workers take its
     // block when they are created), font data from a file, sales collection.
     bool DownloadLabel(TQnPrintLabelComponent* Label, bool WithShopTexts);
+    // Label LabelNo of a scale the user names into Stream; with
+    // WithShopTexts that scale's shop names and texts into the configuration.
+    void RecvLabel(TMemoryStream& Stream, int LabelNo, bool WithShopTexts);
     bool DownloadFont(const std::string& FileName);
     bool UploadTranData();
     void StopAllThreads(bool Detach);

@@ -51,7 +51,7 @@ const TClassInfo& TXDBGrid::StaticClassInfo()
 TXCustomDBGrid::TXCustomDBGrid(TComponent* AOwner) : TCustomGrid(AOwner)
 {
     InitGridResources();
-    SetDefaultDrawing(false);
+    TCustomGrid::SetDefaultDrawing(false);
     FFlat = true;
     SetFixedColor(clBtnFace);
     FAcquireFocus = true;
