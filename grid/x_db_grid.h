@@ -286,9 +286,8 @@ protected:
     void InvalidateFooterRows();
 
     // Cell drawing: whether a data cell shows highlighted (may add
-    // gdSelected), a footer's text, and the drawing events' operations.
+    // gdSelected), and the drawing events' operations.
     virtual bool HighlightCell(int DataCol, int DataRow, const std::string& Value, TGridDrawState& AState);
-    virtual std::string GetFooterValue(int Row, TXColumn* Column);
     virtual void DrawDataCell(const TRect& Rect, TField* Field, TGridDrawState State);
     virtual void DrawColumnCell(const TRect& Rect, int DataCol, TXColumn* Column, TGridDrawState State);
     virtual void GetCellParams(TXColumn* Column, TFont& AFont, TColor& Background, TGridDrawState State);
