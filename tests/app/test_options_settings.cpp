@@ -22,8 +22,8 @@ TEST_F(OptionsSettingsTest, LimitsApplyWhenStored)
 {
     struct Case {
         const char* why;
-        TXLabelIntEdit* TSetupSettingsPage::* settingsEdit;
-        TXLabelIntEdit* TSetupToledoPage::* toledoEdit;
+        TXLabelIntEdit* TSetupSettingsPage::*settingsEdit;
+        TXLabelIntEdit* TSetupToledoPage::*toledoEdit;
         int typed;
         int stored;
         int (*read)(const TQuendraConfig&);
@@ -251,9 +251,10 @@ TEST_F(OptionsSettingsTest, FontButtonsAskTheMainWindow)
     TComponent* send = setup.FindComponent("btn_SendFont");
     TComponent* recv = setup.FindComponent("btn_RecvFont");
     ASSERT_TRUE(send && recv);
+    FRequests->Calls.clear();
     dynamic_cast<TXButton&>(*send).Click();
     dynamic_cast<TXButton&>(*recv).Click();
-    EXPECT_EQ(FRequests->Calls, (std::vector<std::string>{"GetColumnTitles", "DownloadFont", "RecvFont"}));
+    EXPECT_EQ(FRequests->Calls, (std::vector<std::string>{"DownloadFont", "RecvFont"}));
 }
 
 TEST_F(OptionsSettingsTest, TheEmbeddedTextsAreShown)
