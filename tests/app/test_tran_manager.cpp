@@ -1,5 +1,5 @@
 // The sales transaction manager over an embedded sales database filled by
-// the collection workers from simulated scales 246 to 253: the four views
+// the collection workers from simulated scales 91 to 98: the four views
 // (sums, counts, the inclusive date range, the filters), their exports and
 // reports, the hidden set-up page and its checks.
 #include <QtCore/QDir>
@@ -150,7 +150,7 @@ TEST(TranQueries, EachFilterCombinationBindsItsValues)
 TEST_F(TranManagerTest, TheFourViewsSumAndCountTheCollectedSalesOfTheDay)
 {
     Tfrm_QnTranMGR manager(nullptr, FWindow->Reports(), [this] { FWindow->UploadTranData(); });
-    CollectSales(manager, 246);
+    CollectSales(manager, 91);
     SetRange(manager);
     for (int v = 0; v < TranViewCount; ++v)
         Query(manager, static_cast<TTranView>(v));
@@ -204,7 +204,7 @@ TEST_F(TranManagerTest, TheViewsRunThroughOdbcToo)
     Config->SetTranDBConStr(conStr);
     Tfrm_QnTranMGR manager(nullptr, FWindow->Reports(), [this] { FWindow->UploadTranData(); });
     ASSERT_EQ(manager.TranConnection().Engine(), TDbEngine::Odbc);
-    CollectSales(manager, 252);
+    CollectSales(manager, 97);
     SetRange(manager);
     for (int v = 0; v < TranViewCount; ++v)
         Query(manager, static_cast<TTranView>(v));
@@ -219,7 +219,7 @@ TEST_F(TranManagerTest, TheViewsRunThroughOdbcToo)
 TEST_F(TranManagerTest, EachViewIsExportedAndReadBack)
 {
     Tfrm_QnTranMGR manager(nullptr, FWindow->Reports(), [this] { FWindow->UploadTranData(); });
-    CollectSales(manager, 248);
+    CollectSales(manager, 93);
     SetRange(manager);
     std::string target;
     const TFileDialogHandler old = SetFileDialogHandler([&](TFileDialogRequest& r) {
@@ -264,7 +264,7 @@ TEST_F(TranManagerTest, EachReportIsPreviewedAndPrinted)
             }
         },
         Exception);
-    CollectSales(manager, 250);
+    CollectSales(manager, 95);
     SetRange(manager);
     TPdfReportViewer viewer(Home() + "/sales.pdf");
     const std::pair<TTranView, std::vector<const char*>> expected[] = {
