@@ -68,9 +68,9 @@ struct Column {
     const char* Title;
     int Width;
 };
-constexpr Column Columns[] = {{"PLUNO", "编号", 60},  {"PLUNAME", "品名", 120}, {"PRICE", "单价", 70},
-                              {"MEMBERPRICE", "会员价", 70}, {"UNIT", "单位", 50},   {"DPTNO", "部门", 50},
-                              {"WEIGHED", "称重", 50},  {"SHELFDAYS", "保质期", 60}};
+constexpr Column Columns[] = {{"PLUNO", "编号", 60},         {"PLUNAME", "品名", 120},   {"PRICE", "单价", 70},
+                              {"MEMBERPRICE", "会员价", 70}, {"UNIT", "单位", 50},       {"DPTNO", "部门", 50},
+                              {"WEIGHED", "称重", 50},       {"SHELFDAYS", "保质期", 60}};
 constexpr int ColumnCount = static_cast<int>(std::size(Columns));
 
 std::unique_ptr<TDataSet> CommodityDataSet()

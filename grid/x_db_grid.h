@@ -254,6 +254,8 @@ protected:
     void Dispatch(TMessage& Message) override;
     void WMNCCalcSize(TMessage& Message) override;
     void WMMouseWheel(TMessage& Message) override;
+    void WMRButtonUp(TMessage& Message) override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
     void InitializeWidget() override;
     // Widths, tab stops and the indicator column's width from the columns.
     virtual void SetColumnAttributes();
