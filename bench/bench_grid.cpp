@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "grid/sample_commodities.h"
 #include "grid/x_db_grid.h"
 #include "platform/db/data_source.h"
 #include "platform/db/dataset.h"
-#include "platform/db/field.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/scroll_codes.h"
 #include "tests/support/ui_test_support.h"
@@ -34,30 +34,13 @@ constexpr int PageDowns = 100;
 constexpr int ViewWidth = 800;
 constexpr int ViewHeight = 600;
 
-struct Commodity {
-    int PluNo;
-    std::string Name;
-    Currency Price;
-    Currency MemberPrice;
-    std::string Unit;
-    int DptNo;
-    bool Weighed;
-    int ShelfDays;
-};
-
-const std::vector<Commodity>& Commodities()
+const std::vector<TSampleCommodity>& Commodities()
 {
-    static const std::vector<Commodity> rows = [] {
-        static const char* const names[] = {"苹果", "香蕉", "西瓜", "葡萄", "鸡蛋", "猪肉", "牛肉", "鲜鱼"};
-        static const char* const units[] = {"kg", "个", "盒", "袋"};
-        std::vector<Commodity> out;
+    static const std::vector<TSampleCommodity> rows = [] {
+        std::vector<TSampleCommodity> out;
         out.reserve(Rows);
-        for (int i = 0; i < Rows; ++i) {
-            const Currency price = Currency::FromHundredths(100 + (i * 37) % 2900);
-            out.push_back({1001 + i, std::string(names[i % 8]) + " " + std::to_string(i / 8 + 1), price,
-                           Currency::FromHundredths(price.TruncHundredths() * 9 / 10), units[i % 4], 1 + i % 5,
-                           i % 4 == 0, 3 + i % 12});
-        }
+        for (int i = 0; i < Rows; ++i)
+            out.push_back(SampleCommodity(i));
         return out;
     }();
     return rows;
@@ -73,38 +56,6 @@ constexpr Column Columns[] = {{"PLUNO", "编号", 60},         {"PLUNAME", "品�
                               {"WEIGHED", "称重", 50},       {"SHELFDAYS", "保质期", 60}};
 constexpr int ColumnCount = static_cast<int>(std::size(Columns));
 
-std::unique_ptr<TDataSet> CommodityDataSet()
-{
-    TFieldDefs defs;
-    defs.Add({"PLUNO", TFieldType::ftInteger});
-    defs.Add({"PLUNAME", TFieldType::ftString, 24});
-    defs.Add({"PRICE", TFieldType::ftCurrency});
-    defs.Add({"MEMBERPRICE", TFieldType::ftCurrency});
-    defs.Add({"UNIT", TFieldType::ftString, 4});
-    defs.Add({"DPTNO", TFieldType::ftInteger});
-    defs.Add({"WEIGHED", TFieldType::ftBoolean});
-    defs.Add({"SHELFDAYS", TFieldType::ftInteger});
-    auto ds = std::make_unique<TDataSet>();
-    ds->CreateDataSet(defs);
-    ds->DisableControls();
-    for (const Commodity& c : Commodities()) {
-        ds->Append();
-        ds->FieldByName("PLUNO").SetAsInteger(c.PluNo);
-        ds->FieldByName("PLUNAME").SetAsString(c.Name);
-        ds->FieldByName("PRICE").SetAsCurrency(c.Price);
-        ds->FieldByName("MEMBERPRICE").SetAsCurrency(c.MemberPrice);
-        ds->FieldByName("UNIT").SetAsString(c.Unit);
-        ds->FieldByName("DPTNO").SetAsInteger(c.DptNo);
-        ds->FieldByName("WEIGHED").SetAsBoolean(c.Weighed);
-        ds->FieldByName("SHELFDAYS").SetAsInteger(c.ShelfDays);
-        ds->Post();
-    }
-    ds->EnableControls();
-    ds->FieldByName("PRICE").SetDisplayFormat("0.00");
-    ds->FieldByName("MEMBERPRICE").SetDisplayFormat("0.00");
-    return ds;
-}
-
 // The same commodities for QTableView, shown as the grid shows them.
 class CommodityModel : public QAbstractTableModel {
 public:
@@ -112,7 +63,7 @@ public:
     int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : ColumnCount; }
     QVariant data(const QModelIndex& index, int role) const override
     {
-        const Commodity& c = Commodities()[static_cast<std::size_t>(index.row())];
+        const TSampleCommodity& c = Commodities()[static_cast<std::size_t>(index.row())];
         if (role == Qt::CheckStateRole && index.column() == 6)
             return c.Weighed ? Qt::Checked : Qt::Unchecked;
         if (role == Qt::TextAlignmentRole && index.column() != 1 && index.column() != 4)
@@ -199,7 +150,7 @@ double RunTableView(CommodityModel& model, QImage& image)
 void BM_GridPaging_ratio(benchmark::State& state)
 {
     auto host = NewHostPanel(ViewWidth, ViewHeight);
-    std::unique_ptr<TDataSet> data = CommodityDataSet();
+    std::unique_ptr<TDataSet> data = SampleCommodityDataSet(Rows);
     TDataSource source(data.get());
     CommodityModel model;
     QImage image(ViewWidth, ViewHeight, QImage::Format_RGB32);

@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "controls/control_gallery.h"
+#include "grid/sample_commodities.h"
 #include "grid/x_db_grid.h"
 #include "platform/db/data_source.h"
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
-#include "platform/rtl/currency.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ TXDBGrid* MultiTitleGrid(TWinControl* host, int width, int height)
 
 // A thousand commodities, as the commodity list shows them.
 struct Commodities {
-    TDataSet Data;
+    std::unique_ptr<TDataSet> Data;
     TDataSource Source;
     Currency MemberPriceSum;
 };
@@ -117,43 +117,13 @@ struct Commodities {
 Commodities& CommoditySource()
 {
     static Commodities c;
-    if (c.Data.Active())
+    if (c.Data)
         return c;
-    static const char* const names[] = {"苹果", "香蕉", "西瓜", "葡萄", "鸡蛋", "猪肉", "牛肉", "鲜鱼",
-                                        "大米", "面粉", "豆腐", "白菜", "土豆", "番茄", "黄瓜", "橙子"};
-    static const char* const units[] = {"kg", "个", "盒", "袋"};
-    TFieldDefs defs;
-    defs.Add({"PLUNO", TFieldType::ftInteger});
-    defs.Add({"PLUNAME", TFieldType::ftString, 24});
-    defs.Add({"PRICE", TFieldType::ftCurrency});
-    defs.Add({"MEMBERPRICE", TFieldType::ftCurrency});
-    defs.Add({"UNIT", TFieldType::ftString, 4});
-    defs.Add({"DPTNO", TFieldType::ftInteger});
-    defs.Add({"WEIGHED", TFieldType::ftBoolean});
-    defs.Add({"SHELFDAYS", TFieldType::ftInteger});
-    c.Data.CreateDataSet(defs);
-    c.Data.DisableControls();
-    for (int i = 0; i < CommodityCount; ++i) {
-        const Currency price = Currency::FromHundredths(100 + (i * 37) % 2900);
-        const Currency memberPrice = Currency::FromHundredths(price.TruncHundredths() * 9 / 10);
-        c.Data.Append();
-        c.Data.FieldByName("PLUNO").SetAsInteger(1001 + i);
-        c.Data.FieldByName("PLUNAME").SetAsString(std::string(names[i % 16]) + " " + std::to_string(i / 16 + 1));
-        c.Data.FieldByName("PRICE").SetAsCurrency(price);
-        c.Data.FieldByName("MEMBERPRICE").SetAsCurrency(memberPrice);
-        c.Data.FieldByName("UNIT").SetAsString(units[i % 4]);
-        c.Data.FieldByName("DPTNO").SetAsInteger(1 + i % 5);
-        c.Data.FieldByName("WEIGHED").SetAsBoolean(i % 4 == 0);
-        c.Data.FieldByName("SHELFDAYS").SetAsInteger(3 + i % 12);
-        c.Data.Post();
-        c.MemberPriceSum += memberPrice;
-    }
-    c.Data.EnableControls();
-    c.Data.First();
-    c.Data.MoveBy(5);
-    c.Data.FieldByName("PRICE").SetDisplayFormat("0.00");
-    c.Data.FieldByName("MEMBERPRICE").SetDisplayFormat("0.00");
-    c.Source.SetDataSet(&c.Data);
+    c.Data = SampleCommodityDataSet(CommodityCount);
+    for (int i = 0; i < CommodityCount; ++i)
+        c.MemberPriceSum += SampleCommodity(i).MemberPrice;
+    c.Data->MoveBy(5);
+    c.Source.SetDataSet(c.Data.get());
     return c;
 }
 
@@ -189,10 +159,10 @@ TXDBGrid* CommodityGrid(TWinControl* host, int width, int height)
     // Three records selected, and the view scrolled right past the frozen
     // columns.
     for (int step : {2, 1, 1}) {
-        data.Data.MoveBy(step);
+        data.Data->MoveBy(step);
         grid->SelectedRows().SetCurrentRowSelected(true);
     }
-    data.Data.MoveBy(-4);
+    data.Data->MoveBy(-4);
     grid->SetLeftCol(grid->FixedCols() + 1);
     return grid;
 }

@@ -13,8 +13,7 @@ void RightClick(TWinControl* control, int x, int y)
     QWidget* w = control->Handle();
     const TPoint o = control->ClientOffset();
     const QPointF p(x + o.X, y + o.Y);
-    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::RightButton, Qt::RightButton,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::RightButton, Qt::NoButton,
                         Qt::NoModifier);
