@@ -1,11 +1,13 @@
 // The commands behind the main window's menus and tool bar.
 #include <QtWidgets/QFileDialog>
 
+#include "app/about_box.h"
 #include "app/label_designer_requests.h"
 #include "app/local_database.h"
 #include "app/main_window.h"
 #include "app/program_paths.h"
 #include "controls/x_buttons.h"
+#include "controls/x_dialog_routines.h"
 #include "controls/x_panels.h"
 #include "core/config.h"
 #include "core/data_module.h"
@@ -17,7 +19,6 @@
 #include "core/network_test_thread.h"
 #include "core/text_threads.h"
 #include "core/xado_dataset.h"
-#include "platform/ui/prompter.h"
 #include "platform/ui/qt_bridge.h"
 
 namespace {
@@ -53,7 +54,6 @@ constexpr TMissingWindow MissingWindows[] = {
     {"act_BMSetup", "options"},
     {"act_PresetKey", "options"},
     {"act_Setup", "options"},
-    {"act_About", "about box"},
 };
 
 } // namespace
@@ -70,6 +70,7 @@ void Tfrm_Main::WireCommands()
         ActionByName(name)->OnExecute = [work = std::move(work)](TObject*) { work(); };
     };
     on("act_Quit", [this] { Close(); });
+    on("act_About", [] { ShowAbout(); });
     on("act_LabelDesigner", [this] { ShowMainLabelDesigner(*this); });
     on("act_ClearLog", [this] { mem_Log->Clear(); });
     on("act_New", [this] { act_NewExecute(this); });
@@ -98,13 +99,12 @@ void Tfrm_Main::WireCommands()
 
 void Tfrm_Main::act_NewExecute(TObject*)
 {
-    if (Prompter().AskMessage(
-            {.Msg = LanguageTexts.ResetDatabaseCaption, .DlgType = mtConfirmation, .Buttons = {mbYes, mbNo}}) != mrYes)
+    if (XMessageDlg(LanguageTexts.ResetDatabaseCaption, mtConfirmation, {mbYes, mbNo}) != mrYes)
         return;
     dm_Main->adc_Main.Close();
     CreateDatabaseFile(DBFile);
     ads_Main->Open();
-    Prompter().AskMessage({.Msg = LanguageTexts.ResetDatabaseCompleteCaption});
+    XMessageDlg(LanguageTexts.ResetDatabaseCompleteCaption, mtInformation, {mbOK});
 }
 
 void Tfrm_Main::act_ZipExecute(TObject*)
@@ -117,5 +117,5 @@ void Tfrm_Main::act_ZipExecute(TObject*)
         throw;
     }
     ads_Main->Open();
-    Prompter().AskMessage({.Msg = LanguageTexts.CompressDatabaseCompleteCaption});
+    XMessageDlg(LanguageTexts.CompressDatabaseCompleteCaption, mtInformation, {mbOK});
 }

@@ -112,6 +112,27 @@ TEST_F(StoreDesign, ASaveIntoTheStoresFileSaysSavedAndTheFileHoldsIt)
     EXPECT_EQ(TemplateOf(*back.GetReport(Guid)).Pages[0].Bands[0].Objects[0].X, report_fixture::TitleX + 1);
 }
 
+TEST_F(StoreDesign, AStoreFileThatCannotBeWrittenIsAnErrorNotASave)
+{
+    QTemporaryDir dir;
+    Store.LoadFromFile(dir.filePath("missing/reportdata.dat").toStdString(), true); // names the file only
+    ScriptedDialogs dialogs;
+    dialogs.Then([this](QDialog& d) {
+        auto& form = static_cast<TfrDesignerForm&>(d);
+        MoveTitle(form);
+        form.Action("SaveB")->trigger();
+        EXPECT_EQ(Prompter.Errors().size(), 1u);
+        EXPECT_TRUE(form.Document().Modified()) << "still to be saved";
+        EXPECT_FALSE(form.SavedOnce());
+        form.Action("ExitB")->trigger();
+    });
+    Prompter.AnswerMessage(mrNo);
+    EXPECT_FALSE(Item->Design(&Owner));
+    for (const auto& asked : Prompter.Asked())
+        EXPECT_NE(asked.Text, SavedText);
+    EXPECT_EQ(Prompter.Asked().back().Text, "报表已经被修改，是否保存已修改的内容？");
+}
+
 TEST_F(StoreDesign, ClosingWithoutSavingLeavesTheTemplateAsItWas)
 {
     const std::string before = Item->Define().Bytes();
@@ -254,13 +275,29 @@ TEST_F(BarCodeDesign, PopupMenuShowsTheObjectAndActsOnEverySelectedBarcode)
     EXPECT_TRUE(now[3]->isChecked());
 }
 
-TEST_F(BarCodeDesign, RightPressOnAnUnselectedBarcodeSelectsItForItsMenu)
+TEST_F(BarCodeDesign, TheMenuIsTheOneOfTheObjectUnderTheRightPress)
 {
+    // The menus open now, closed.
+    const auto closeMenus = [this] {
+        int open = 0;
+        for (QMenu* m : Page->findChildren<QMenu*>())
+            if (m->isVisible())
+                ++open, m->close();
+        return open;
+    };
     Click(Page, 30, 40);
     RightClick(Page, 450, 60);
-    EXPECT_EQ(Form->Document().CurrentObject(), &Object(2));
-    for (QMenu* m : Page->findChildren<QMenu*>())
-        m->close();
+    EXPECT_EQ(Form->Document().CurrentObject(), &Object(2)) << "an unselected one is selected";
+    EXPECT_EQ(Form->Document().Selection().size(), 1u);
+    EXPECT_EQ(closeMenus(), 1);
+    Click(Page, 150, 60, Qt::ShiftModifier);
+    RightClick(Page, 450, 60);
+    EXPECT_EQ(Form->Document().CurrentObject(), &Object(2)) << "a selected one becomes the current one";
+    EXPECT_EQ(Form->Document().Selection().size(), 2u) << "and the selection stays for the menu to act on";
+    EXPECT_EQ(closeMenus(), 1);
+    RightClick(Page, 700, 130); // the band only
+    EXPECT_EQ(Form->Document().Selection().size(), 2u);
+    EXPECT_EQ(closeMenus(), 0) << "no menu without an object";
 }
 
 TEST_F(BarCodeDesign, TheTurnButtonTwiceRestoresTheObject)

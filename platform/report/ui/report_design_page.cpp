@@ -54,8 +54,7 @@ TfrDesignPage::TfrDesignPage(TfrDesignDocument& Document, QWidget* Parent) : QWi
 
 QSize TfrDesignPage::sizeHint() const
 {
-    auto& doc = const_cast<TfrDesignDocument&>(FDocument);
-    return QSize(doc.Page().PixelWidth() + 2 * Margin, doc.Page().PixelHeight() + 2 * Margin);
+    return QSize(FDocument.Page().PixelWidth() + 2 * Margin, FDocument.Page().PixelHeight() + 2 * Margin);
 }
 
 void TfrDesignPage::ArmInsert(std::function<TfrObject()> Make, std::function<void()> Done)
@@ -169,14 +168,17 @@ void TfrDesignPage::Press(QMouseEvent* Event)
     }
     const TfrDesignRef hit = FDocument.HitTest(at.x(), at.y());
     if (Event->button() == Qt::RightButton) {
-        if (hit.IsObject() && !FDocument.IsSelected(hit))
+        // The menu belongs to the object under the press, nothing else.
+        if (!hit.IsObject())
+            return;
+        if (FDocument.IsSelected(hit))
+            FDocument.MakeCurrent(hit);
+        else
             FDocument.Select(hit);
-        if (FDocument.CurrentObject()) {
-            auto* menu = new QMenu(this);
-            menu->setAttribute(Qt::WA_DeleteOnClose);
-            BuildPopupMenu(*menu);
-            menu->popup(Event->globalPosition().toPoint());
-        }
+        auto* menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        BuildPopupMenu(*menu);
+        menu->popup(Event->globalPosition().toPoint());
         return;
     }
     if (Event->button() != Qt::LeftButton)
