@@ -5,15 +5,19 @@
 
 #include "controls/control_gallery.h"
 #include "grid/sample_commodities.h"
+#include "grid/x_column_footer.h"
 #include "grid/x_db_grid.h"
 #include "platform/db/data_source.h"
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
+#include "platform/thread/thread.h"
 
 namespace {
 
 constexpr int Margin = 6;
 constexpr int CommodityCount = 1000;
+constexpr int FooterWaitSteps = 300;
+constexpr int FooterWaitStepMs = 10;
 
 struct Sale {
     int PLU;
@@ -111,7 +115,6 @@ TXDBGrid* MultiTitleGrid(TWinControl* host, int width, int height)
 struct Commodities {
     std::unique_ptr<TDataSet> Data;
     TDataSource Source;
-    Currency MemberPriceSum;
 };
 
 Commodities& CommoditySource()
@@ -120,8 +123,6 @@ Commodities& CommoditySource()
     if (c.Data)
         return c;
     c.Data = SampleCommodityDataSet(CommodityCount);
-    for (int i = 0; i < CommodityCount; ++i)
-        c.MemberPriceSum += SampleCommodity(i).MemberPrice;
     c.Data->MoveBy(5);
     c.Source.SetDataSet(c.Data.get());
     return c;
@@ -146,15 +147,9 @@ TXDBGrid* CommodityGrid(TWinControl* host, int width, int height)
     grid->Columns().Items(0)->SetColor(0xF4F0EC);
     grid->Columns().Items(1)->SetColor(0xF4F0EC);
     grid->Columns().Items(2)->Title()->SetSortMarker(smDownEh);
-    const std::string count = "计:" + std::to_string(CommodityCount);
-    const std::string sum = data.MemberPriceSum.ToFixed(2);
-    grid->OnGetFooterParams = [count, sum](TObject*, int DataCol, int, TXColumn*, TFont&, TColor&, TAlignment&,
-                                           TGridDrawState, std::string& Text) {
-        if (DataCol == 0)
-            Text = count;
-        else if (DataCol == 3)
-            Text = sum;
-    };
+    // A count and a sum, computed by the grid's footer thread.
+    grid->Columns().Items(0)->Footer()->SetValueType(fvtCount);
+    grid->Columns().Items(3)->Footer()->SetValueType(fvtSum);
     grid->SetDataSource(&data.Source);
     // Three records selected, and the view scrolled right past the frozen
     // columns.
@@ -164,6 +159,10 @@ TXDBGrid* CommodityGrid(TWinControl* host, int width, int height)
     }
     data.Data->MoveBy(-4);
     grid->SetLeftCol(grid->FixedCols() + 1);
+    // The picture shows the footers' results, not "...".
+    const TXColumnFooter* sum = grid->Columns().Items(3)->Footer();
+    for (int i = 0; i < FooterWaitSteps && !sum->Calculated(); ++i)
+        CheckSynchronize(FooterWaitStepMs);
     return grid;
 }
 

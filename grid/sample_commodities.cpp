@@ -1,5 +1,6 @@
 #include "grid/sample_commodities.h"
 
+#include "core/xado_dataset.h"
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
 
@@ -30,7 +31,8 @@ std::unique_ptr<TDataSet> SampleCommodityDataSet(int Count)
     defs.Add({"DPTNO", TFieldType::ftInteger});
     defs.Add({"WEIGHED", TFieldType::ftBoolean});
     defs.Add({"SHELFDAYS", TFieldType::ftInteger});
-    auto ds = std::make_unique<TDataSet>();
+    // The program's dataset class: its clones feed the footer thread.
+    auto ds = std::make_unique<TXADODataSet>();
     ds->CreateDataSet(defs);
     ds->DisableControls();
     for (int i = 0; i < Count; ++i) {
