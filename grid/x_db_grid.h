@@ -275,7 +275,6 @@ protected:
     void WMKillFocus(TMessage& Message) override;
     void CMFontChanged(TMessage& Message) override;
     void CMParentFontChanged(TMessage& Message) override;
-    void CMParentColorChanged(TMessage& Message) override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void InitializeWidget() override;
     // Widths, tab stops and the indicator column's width from the columns.

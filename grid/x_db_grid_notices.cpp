@@ -1,7 +1,6 @@
-// The data grid's reactions to font, colour and focus changes: a new font
-// lays the grid out again, the title and footer fonts follow an inherited
-// font, the footers an inherited colour, and a row-select grid repaints its
-// current row when the focus comes or goes.
+// The data grid's reactions to font and focus changes: a new font lays the
+// grid out again, the title and footer fonts follow an inherited font, and
+// a row-select grid repaints its current row when the focus comes or goes.
 #include "grid/x_db_grid.h"
 #include "platform/rtl/scoped_flag.h"
 
@@ -24,15 +23,6 @@ void TXCustomDBGrid::CMParentFontChanged(TMessage& Message)
         FFooterFont.Assign(Font());
     }
     LayoutChanged();
-}
-
-void TXCustomDBGrid::CMParentColorChanged(TMessage& Message)
-{
-    TCustomGrid::CMParentColorChanged(Message);
-    if (!ParentColor())
-        return;
-    FFooterColor = Color();
-    Invalidate();
 }
 
 void TXCustomDBGrid::WMEraseBkgnd(TMessage& Message)

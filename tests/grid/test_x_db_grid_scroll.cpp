@@ -238,13 +238,4 @@ TEST(XDBGridLayout, TitleAndFooterFontsFollowAnInheritedFont)
     EXPECT_FALSE(g.ParentFont()) << "a title font of its own ends the inheritance";
 }
 
-TEST(XDBGridLayout, FooterColourFollowsAnInheritedColour)
-{
-    GridFixture f;
-    f.Host->SetColor(0x00E0F0);
-    EXPECT_EQ(f.Grid->FooterColor(), 0x00E0F0);
-    f.Grid->SetFooterColor(clWindow);
-    EXPECT_FALSE(f.Grid->ParentColor());
-}
-
 } // namespace
