@@ -26,6 +26,18 @@ TScriptedPrompter& TScriptedPrompter::CancelInput()
     return *this;
 }
 
+TScriptedPrompter& TScriptedPrompter::AnswerFileName(std::string FileName)
+{
+    FFileAnswers.emplace_back(true, std::move(FileName));
+    return *this;
+}
+
+TScriptedPrompter& TScriptedPrompter::CancelFileName()
+{
+    FFileAnswers.emplace_back(false, "");
+    return *this;
+}
+
 std::vector<std::string> TScriptedPrompter::Errors() const
 {
     std::vector<std::string> out;
@@ -61,4 +73,18 @@ bool TScriptedPrompter::AskInput(const TInputRequest& Request, TInputValue& Valu
     if (answer.Confirm)
         Value = std::move(answer.Value);
     return answer.Confirm;
+}
+
+bool TScriptedPrompter::AskFileName(const TFileRequest& Request, std::string& FileName)
+{
+    FAsked.push_back({TKind::File, Request.Title, {}, {}, {}, Request});
+    if (FFileAnswers.empty()) {
+        ADD_FAILURE() << "a file dialog the test did not script: " << Request.Title << " " << Request.Filter;
+        return false;
+    }
+    auto [confirm, name] = std::move(FFileAnswers.front());
+    FFileAnswers.pop_front();
+    if (confirm)
+        FileName = std::move(name);
+    return confirm;
 }

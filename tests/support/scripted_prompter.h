@@ -5,6 +5,7 @@
 // script did not foresee fails the test and is answered mrCancel / false.
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/prompter.h"
@@ -22,24 +23,29 @@ public:
     TScriptedPrompter& AnswerInput(TInputValue Value);
     // The next input dialog is cancelled.
     TScriptedPrompter& CancelInput();
+    // The next file dialog chooses this file; or is cancelled.
+    TScriptedPrompter& AnswerFileName(std::string FileName);
+    TScriptedPrompter& CancelFileName();
 
-    enum class TKind { Message, Error, Input };
+    enum class TKind { Message, Error, Input, File };
     struct TAsked {
         TKind Kind;
-        std::string Text; // the message, the error or the prompt
+        std::string Text; // the message, the error, the prompt or the file dialog's title
         TMessageRequest Message;
         TInputRequest Input;
         TInputValue InputValue; // the value the input dialog was given
+        TFileRequest File{};
     };
     const std::vector<TAsked>& Asked() const { return FAsked; }
     // The texts of the errors shown, in order.
     std::vector<std::string> Errors() const;
     // Answers scripted and not yet asked for.
-    std::size_t Unused() const { return FMessageAnswers.size() + FInputAnswers.size(); }
+    std::size_t Unused() const { return FMessageAnswers.size() + FInputAnswers.size() + FFileAnswers.size(); }
 
     int AskMessage(const TMessageRequest& Request) override;
     void ShowError(const std::string& Msg) override;
     bool AskInput(const TInputRequest& Request, TInputValue& Value) override;
+    bool AskFileName(const TFileRequest& Request, std::string& FileName) override;
 
 private:
     struct TInputAnswer {
@@ -49,5 +55,6 @@ private:
     TPrompter* FPrevious;
     std::deque<int> FMessageAnswers;
     std::deque<TInputAnswer> FInputAnswers;
+    std::deque<std::pair<bool, std::string>> FFileAnswers;
     std::vector<TAsked> FAsked;
 };
