@@ -13,7 +13,6 @@
 #include "core/config.h"
 #include "core/data_module.h"
 #include "core/delete_file_thread.h"
-#include "core/download_plu_file_tld_thread.h"
 #include "core/download_plu_thread.h"
 #include "core/keys_thread.h"
 #include "core/language_texts.h"
@@ -88,10 +87,7 @@ const std::vector<TMenuRow>& MenuRows()
     return rows;
 }
 
-const std::map<std::string_view, std::string> MenuCaptions = {
-    {"act_FetchBackAsFile", "回收商品资料文件另存"},
-    {"act_FetchBackToDataBase", "回收商品资料文件写入数据库"},
-};
+const std::map<std::string_view, std::string> MenuCaptions = {};
 
 // Commands whose window comes with a later issue: shown, disabled, and
 // failing plainly should they be reached.
@@ -100,32 +96,9 @@ struct TMissingWindow {
     const char* Window;
 };
 constexpr TMissingWindow MissingWindows[] = {
-    {"act_EditMode", "commodity editing"},
-    {"act_FindFilter", "commodity editing"},
-    {"act_AddRecord", "commodity editing"},
-    {"act_Delete", "commodity editing"},
-    {"act_DeleteAll", "commodity editing"},
-    {"act_Sort", "commodity list"},
-    {"act_Import", "commodity import"},
-    {"act_Export", "commodity list export"},
-    {"act_CreatePLUData", "PLU data file"},
-    {"act_Refresh", "commodity list"},
-    {"act_DownloadPartial", "commodity download"},
-    {"act_IncDownload", "commodity download"},
-    {"act_Download", "commodity download"},
-    {"act_DownloadMerge", "commodity download"},
-    {"act_FetchBackAsFile", "one-scale fetch"},
-    {"act_FetchBackToDataBase", "one-scale fetch"},
-    {"act_FetchData", "one-scale fetch"},
-    {"act_DeleteData", "one-scale delete"},
-    {"act_TranMGR", "transaction manager"},
-    {"act_AutoDownload", "options"},
-    {"act_ImportSetup", "options"},
-    {"act_ShopNameAndText", "options"},
-    {"act_BMSetup", "options"},
-    {"act_PresetKey", "options"},
-    {"act_LabelDesigner", "label designer"},
-    {"act_Setup", "options"},
+    {"act_Import", "commodity import"}, {"act_TranMGR", "transaction manager"},  {"act_AutoDownload", "options"},
+    {"act_ImportSetup", "options"},     {"act_ShopNameAndText", "options"},      {"act_BMSetup", "options"},
+    {"act_PresetKey", "options"},       {"act_LabelDesigner", "label designer"}, {"act_Setup", "options"},
     {"act_About", "about box"},
 };
 
@@ -253,8 +226,6 @@ void Tfrm_Main::WireCommands()
         if (!file.isEmpty())
             RunOnChosenScales(&CreateDownloadThread<TDownloadPLUFileThread>, FromQString(file));
     });
-    on("act_DownTLDFile",
-       [this] { RunOnChosenScales(&CreateDownloadThread<TDownloadPLUFileTLDThread>, Config->TLDFileName()); });
     on("act_Suspend", [this] { SuspendAllThreads(true); });
     on("act_Resume", [this] { SuspendAllThreads(false); });
     on("act_Stop", [this] { StopAllThreads(false); });

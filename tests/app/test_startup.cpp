@@ -198,7 +198,7 @@ TEST_F(StartupTest, MenusFollowTheirCommandsAndMissingWindowsSaySo)
     ASSERT_NE(entry("act_Test"), nullptr);
     EXPECT_EQ(entry("act_Test")->shortcut(), QKeySequence("Ctrl+T"));
     EXPECT_EQ(entry("act_FetchBackAsFile")->text().toStdString(), "回收商品资料文件另存");
-    EXPECT_FALSE(entry("act_FetchBackAsFile")->isEnabled());
+    EXPECT_TRUE(entry("act_FetchBackAsFile")->isEnabled()) << "the fetch-back command is built";
     window.ActionByName("act_Test")->SetEnabled(false);
     EXPECT_FALSE(entry("act_Test")->isEnabled());
 
