@@ -1,7 +1,5 @@
 #include "app/main_window.h"
 
-#include <QtWidgets/QMenuBar>
-
 #include "app/local_database.h"
 #include "app/program_paths.h"
 #include "controls/x_buttons.h"

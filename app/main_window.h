@@ -16,7 +16,6 @@
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/forms.h"
 
-class QMenuBar;
 class TAutoPluDownloadThread;
 class TDataSet;
 class TDataSource;
@@ -32,6 +31,7 @@ class TXADODataSet;
 class TXMemo;
 class TXPanel;
 class TXProgressBarGroup;
+class TXMainMenu;
 class TXSpeedButton;
 
 // Picks the scales of a job; true with lines "number=address" in List.
@@ -204,8 +204,7 @@ private:
     bool FShown = false;
     int FProgressWidth = 0;
 
-    QMenuBar* FMenuBar = nullptr;
-    TPanel* pan_Menu = nullptr;
+    TXMainMenu* men_Main = nullptr;
     TXPanel* tlb_Main = nullptr;
     TXPanel* pan_BkGround = nullptr;
     TXPanel* pan_Progress = nullptr;

@@ -92,6 +92,7 @@ TXCustomDBGrid::TXCustomDBGrid(TComponent* AOwner) : TCustomGrid(AOwner)
     FUseMultiTitle = false;
     FRowSizingAllowed = false;
     FShowSerialNo = false;
+    FVertScrollBarWidth = ScrollBarSize();
 }
 
 TXCustomDBGrid::~TXCustomDBGrid()
@@ -129,6 +130,7 @@ void TXCustomDBGrid::LinkActive(bool Value)
     LayoutChanged();
     if (Value && FOptions.Contains(dgAlwaysShowEditor))
         ShowEditor();
+    UpdateScrollBar();
 }
 
 // ---- options and properties
@@ -574,11 +576,15 @@ void TXCustomDBGrid::TopLeftChanged()
             InvalidateRow(r);
 }
 
-void TXCustomDBGrid::BoundsChanged()
+void TXCustomDBGrid::InitializeWidget()
 {
-    TCustomGrid::BoundsChanged();
-    if (FUpdateLock == 0 && FColumns)
-        UpdateRowCount();
+    BeginUpdate();
+    TCustomGrid::InitializeWidget();
+    EndUpdate();
+    CreateVertScrollBar();
+    UpdateRowCount();
+    UpdateActive();
+    UpdateScrollBar();
 }
 
 void TXCustomDBGrid::Loaded()

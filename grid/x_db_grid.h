@@ -16,9 +16,11 @@
 #include "grid/x_head_tree.h"
 #include "platform/ui/custom_grid.h"
 
+class QScrollBar;
 class TDataSource;
 class TDataSet;
 class TImageList;
+class TWMScroll;
 class TXCustomDBGrid;
 
 // Options kept with the form; they have no other effect.
@@ -141,6 +143,21 @@ public:
     // The column edit test the cell editor asks.
     bool CanEditColumn(TXColumn* Column);
 
+    // The grid's vertical scroll bar as the platform's bar holds it: the
+    // thumb is Pos within Min .. Max - Page + 1.
+    struct TVertScrollInfo {
+        int Min = 0;
+        int Max = 0;
+        int Page = 0;
+        int Pos = 0;
+        bool Shown = false;
+    };
+    const TVertScrollInfo& VertScrollInfo() const { return FVertInfo; }
+    // The rows that show records (paging, the scroll bar's page).
+    int VisibleDataRowCount() const;
+    // Rows are tall enough for wrapped text (set by the layout pass).
+    bool TwoLineRows() const { return FTwoLineRows; }
+
     TDBGridEhClickEvent OnCellClick;
     TNotifyEvent OnColEnter;
     TNotifyEvent OnColExit;
@@ -164,19 +181,44 @@ protected:
     virtual bool CanEditModify();
     bool CanEditShow() const override;
     void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
+    void Paint() override;
     void CreateParams(TCreateParams& Params) override;
     void WMNCPaint(TMessage& Message) override;
     void TopLeftChanged() override;
     void BoundsChanged() override;
     void Loaded() override;
+    void Dispatch(TMessage& Message) override;
+    void WMNCCalcSize(TMessage& Message) override;
+    void WMMouseWheel(TMessage& Message) override;
+    void InitializeWidget() override;
     // Widths, tab stops and the indicator column's width from the columns.
     virtual void SetColumnAttributes();
     // The layout pass.
     void InternalLayout();
+    // The data link's current record moved; the link's window of records
+    // moved by Distance rows.
+    virtual void Scroll(int Distance);
+    // The rows that hold the link's records, the separator and the footer
+    // rows at the bottom edge.
+    void UpdateRowCount();
+    void UpdateScrollBar();
+    // The current grid row follows the link's active record.
+    void UpdateActive();
+    void InvalidateFooterRows();
 
 private:
     void ApplyBaseOptions();
-    void UpdateRowCount();
+    void LayRows();
+    int LastRowBottom() const;
+    void ResetRowHeights();
+    void UseMinimalRows();
+    void FitColumnWidths();
+    void CreateVertScrollBar();
+    void ShowVertScrollBar(bool Shown);
+    void PlaceVertScrollBar();
+    void WMVScroll(const TWMScroll& Message);
+    TColor LineColorAt(int ACol, int ARow) const;
+    void PaintGridLines(const std::vector<TCellSpan>& Cols, const std::vector<TCellSpan>& Rows);
     int DataRowHeight();
     int TitleRowHeight();
     void DrawTitleCell(TXColumn* Column, TRect ARect);
@@ -227,6 +269,12 @@ private:
     bool FLayoutFromDataset = false;
     bool FLayoutPending = false;
     int FTitleHeightPx = 0;
+    bool FTwoLineRows = false;
+    bool FPaintSuppressed = false;
+    bool FInUpdateRowCount = false;
+    QScrollBar* FVertBar = nullptr;
+    TVertScrollInfo FVertInfo;
+    int FVertScrollBarWidth = 16;
 };
 
 // Publishes the grid's properties (the stream, name-based access); the

@@ -7,10 +7,12 @@ void TXGridDataLink::ActiveChanged() { FGrid.LinkActive(Active()); }
 void TXGridDataLink::DataSetChanged()
 {
     FGrid.UpdateRowCount();
+    FGrid.UpdateScrollBar();
+    FGrid.UpdateActive();
     FGrid.Invalidate();
 }
 
-void TXGridDataLink::DataSetScrolled(int /*Distance*/) { FGrid.Invalidate(); }
+void TXGridDataLink::DataSetScrolled(int Distance) { FGrid.Scroll(Distance); }
 
 void TXGridDataLink::LayoutChanged() { FGrid.LayoutChanged(); }
 

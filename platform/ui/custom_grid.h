@@ -193,6 +193,8 @@ protected:
     virtual void InvalidateArea(const TRect& r);
     std::vector<TCellSpan> ColsInView() const;
     std::vector<TCellSpan> RowsInView() const;
+    // The sizing or moving feedback line, over what Paint drew.
+    void PaintDragLine();
     // Cell extents for descendants that walk the axes themselves.
     const TGridAxis& ColAxis() const { return FCols; }
     const TGridAxis& RowAxis() const { return FRows; }

@@ -64,13 +64,19 @@ void TCustomGrid::Paint()
     if (bottom < ClientHeight())
         canvas.FillRect(Rect(0, bottom, right, ClientHeight()));
 
-    if (FDragLine >= 0) {
-        canvas.Brush().SetColor(clBlack);
-        if (FGridState == gsRowSizing)
-            canvas.FillRect(Rect(0, FDragLine, ClientWidth(), FDragLine + 2));
-        else
-            canvas.FillRect(Rect(FDragLine - 1, 0, FDragLine + 1, ClientHeight()));
-    }
+    PaintDragLine();
+}
+
+void TCustomGrid::PaintDragLine()
+{
+    if (FDragLine < 0)
+        return;
+    TCanvas& canvas = Canvas();
+    canvas.Brush().SetColor(clBlack);
+    if (FGridState == gsRowSizing)
+        canvas.FillRect(Rect(0, FDragLine, ClientWidth(), FDragLine + 2));
+    else
+        canvas.FillRect(Rect(FDragLine - 1, 0, FDragLine + 1, ClientHeight()));
 }
 
 void TCustomGrid::PaintLines(const std::vector<TCellSpan>& cols, const std::vector<TCellSpan>& rows)

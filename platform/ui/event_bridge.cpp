@@ -245,6 +245,14 @@ bool TControlEventBridge::Key(QEvent* event)
     const bool focused = QApplication::focusWidget() == FWidget;
     const unsigned short vk = VirtualKey(ke->key());
     const TShiftState shift = ShiftOf(ke->modifiers());
+    // The form's menu shortcuts come before any control's keys.
+    if (event->type() == QEvent::KeyPress && vk && (focused || !FControl->Parent())) {
+        TWinControl* top = FControl;
+        while (top->Parent())
+            top = top->Parent();
+        if (auto* form = dynamic_cast<TForm*>(top); form && form->IsShortCut(vk, shift))
+            return true;
+    }
     if (!focused) {
         // Keys no focused control took: the top window's accelerators.
         if (event->type() != QEvent::KeyPress || FControl->Parent())

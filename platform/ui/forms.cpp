@@ -16,6 +16,8 @@
 #include "platform/thread/thread.h"
 #include "platform/ui/event_bridge.h"
 #include "platform/ui/guarded_call.h"
+#include "platform/ui/menu_bar.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/prompter.h"
 #include "platform/ui/qt_bridge.h"
 
@@ -412,6 +414,28 @@ void TForm::SetActiveControl(TWinControl* control)
     FActiveControl = control;
     if (control && Visible() && control->CanFocus())
         control->SetFocus();
+}
+
+TMainMenu* TForm::Menu() const { return FMenuBar ? FMenuBar->Menu() : nullptr; }
+
+void TForm::SetMenu(TMainMenu* value)
+{
+    if (!FMenuBar) {
+        if (!value)
+            return;
+        FMenuBar = std::make_unique<TMenuBar>(nullptr);
+        // Above every control aligned to the top so far.
+        FMenuBar->SetTop(-1);
+        FMenuBar->SetParent(this);
+    }
+    FMenuBar->SetMenu(value);
+    FMenuBar->SetVisible(value != nullptr);
+}
+
+bool TForm::IsShortCut(unsigned short Key, TShiftState Shift)
+{
+    TMainMenu* menu = Menu();
+    return menu && menu->IsShortCut(Key, Shift);
 }
 
 void TForm::Dispatch(TMessage& Message)

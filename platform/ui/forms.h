@@ -14,6 +14,8 @@ class QApplication;
 class QEventLoop;
 class QTimer;
 class TForm;
+class TMainMenu;
+class TMenuBar;
 
 // Modal results.
 constexpr int mrNone = 0;
@@ -140,6 +142,14 @@ public:
     void SetKeyPreview(bool value) { FKeyPreview = value; }
     TWinControl* ActiveControl() const;
     void SetActiveControl(TWinControl* control);
+    // The main menu: its bar along the top of the form (the first control
+    // aligned to the top) and its shortcuts.
+    TMainMenu* Menu() const;
+    void SetMenu(TMainMenu* value);
+    TMenuBar* MenuBar() const { return FMenuBar.get(); }
+    // A key pressed anywhere in the form, before any control sees it:
+    // true when it was a shortcut of the menu and its item was clicked.
+    virtual bool IsShortCut(unsigned short Key, TShiftState Shift);
 
     TNotifyEvent OnShow;
     TNotifyEvent OnHide;
@@ -174,6 +184,7 @@ private:
     int FModalResult = mrNone;
     QEventLoop* FModalLoop = nullptr;
     TWinControl* FActiveControl = nullptr;
+    std::unique_ptr<TMenuBar> FMenuBar;
 };
 
 class TTimer : public TComponent {

@@ -22,12 +22,36 @@ TMenuBar::TMenuBar(TComponent* AOwner) : TCustomControl(AOwner)
     SetColor(clMenu);
 }
 
-TMenuBar::~TMenuBar() = default;
+TMenuBar::~TMenuBar()
+{
+    if (FMenu && FMenu->FBar == this)
+        FMenu->FBar = nullptr;
+}
 
 void TMenuBar::SetMenu(TMainMenu* value)
 {
+    if (FMenu && FMenu->FBar == this)
+        FMenu->FBar = nullptr;
     FMenu = value;
+    if (FMenu)
+        FMenu->FBar = this;
     LayoutItems();
+}
+
+void TMenuBar::MenuChanged(TMenuItem* Source, bool Rebuild)
+{
+    const bool onBar = Source && FMenu && Source->Parent() == &FMenu->Items();
+    if (Rebuild || onBar) {
+        // A dropped menu stays open while its own items change.
+        if (!FWindow || Rebuild)
+            LayoutItems();
+        else
+            Invalidate();
+        return;
+    }
+    Invalidate();
+    if (FWindow)
+        FWindow->Invalidate();
 }
 
 void TMenuBar::LayoutItems()

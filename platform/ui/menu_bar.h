@@ -20,8 +20,11 @@ public:
 
     TMainMenu* Menu() const { return FMenu; }
     void SetMenu(TMainMenu* value);
-    // Measures the top-level items again (after the menu changed).
+    // Measures the top-level items again.
     void LayoutItems();
+    // What the menu reports: a new tree or a changed bar item is measured
+    // again, any other change repaints.
+    void MenuChanged(TMenuItem* Source, bool Rebuild);
     int ItemCount() const { return static_cast<int>(FRects.size()); }
     TRect ItemRect(int Index) const { return FRects.at(static_cast<std::size_t>(Index)); }
     TMenuItem* BarItem(int Index) const { return FItems.at(static_cast<std::size_t>(Index)); }

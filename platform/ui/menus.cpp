@@ -1,9 +1,13 @@
 #include "platform/ui/menus.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
+#include <utility>
 
 #include "platform/rtl/published.h"
 #include "platform/ui/image_list.h"
+#include "platform/ui/menu_bar.h"
 #include "platform/ui/menu_window.h"
 
 namespace {
@@ -59,6 +63,28 @@ std::string ShortCutToText(TShortCut ShortCut)
     if (ShortCut & scAlt)
         text += "Alt+";
     return text + name;
+}
+
+TShortCut TextToShortCut(const std::string& Text)
+{
+    std::string_view rest = Text;
+    TShortCut shift = 0;
+    for (bool more = true; more;) {
+        more = false;
+        for (auto [prefix, bit] : {std::pair{"Shift+", scShift}, {"Ctrl+", scCtrl}, {"Alt+", scAlt}}) {
+            if (rest.starts_with(prefix)) {
+                rest.remove_prefix(std::string_view(prefix).size());
+                shift |= bit;
+                more = true;
+            }
+        }
+    }
+    if (rest.empty())
+        return 0;
+    for (unsigned short key = 1; key <= 0xFF; ++key)
+        if (KeyName(key) == rest)
+            return static_cast<TShortCut>(key | shift);
+    return 0;
 }
 
 // ---- TMenuItem
@@ -266,6 +292,30 @@ void TMenu::MenuChanged(TObject* Sender, TMenuItem* Source, bool Rebuild)
         OnChange(Sender, Source, Rebuild);
 }
 
+bool TMenu::IsShortCut(unsigned short Key, TShiftState Shift)
+{
+    const TShortCut wanted = ShortCut(Key, Shift);
+    if ((wanted & 0xFF) == 0)
+        return false;
+    std::function<TMenuItem*(TMenuItem&)> find = [&](TMenuItem& parent) -> TMenuItem* {
+        for (int i = 0; i < parent.Count(); ++i) {
+            TMenuItem* item = parent.Items(i);
+            if (!item->Visible() || !item->Enabled())
+                continue;
+            if (item->ShortCut() == wanted)
+                return item;
+            if (TMenuItem* inner = find(*item))
+                return inner;
+        }
+        return nullptr;
+    };
+    TMenuItem* item = find(Items());
+    if (!item)
+        return false;
+    item->Click();
+    return true;
+}
+
 void TMenu::DrawFrame(TCanvas& ACanvas, const TRect& ARect)
 {
     ACanvas.Brush().SetColor(clBtnShadow);
@@ -278,6 +328,19 @@ const TClassInfo& TMainMenu::StaticClassInfo()
 {
     static const TClassInfo info{TPublished<TMainMenu>()};
     return info;
+}
+
+TMainMenu::~TMainMenu()
+{
+    if (FBar)
+        FBar->SetMenu(nullptr);
+}
+
+void TMainMenu::MenuChanged(TObject* Sender, TMenuItem* Source, bool Rebuild)
+{
+    if (FBar)
+        FBar->MenuChanged(Source, Rebuild);
+    TMenu::MenuChanged(Sender, Source, Rebuild);
 }
 
 const TClassInfo& TPopupMenu::StaticClassInfo()

@@ -18,6 +18,7 @@
 
 class TImageList;
 class TMenu;
+class TMenuBar;
 class TMenuWindow;
 
 // A key with its shift keys, as the platform encodes it.
@@ -28,6 +29,8 @@ constexpr TShortCut scAlt = 0x8000;
 TShortCut ShortCut(unsigned short Key, TShiftState Shift);
 // "Ctrl+S", "Shift+F2", "Alt+Del"; empty for 0.
 std::string ShortCutToText(TShortCut ShortCut);
+// The reverse; 0 for an empty or unknown text.
+TShortCut TextToShortCut(const std::string& Text);
 
 using TMenuMeasureItemEvent = std::function<void(TObject* Sender, TCanvas& ACanvas, int& Width, int& Height)>;
 using TAdvancedMenuDrawItemEvent =
@@ -113,6 +116,10 @@ public:
     void SetOwnerDraw(bool value) { FOwnerDraw = value; }
     TMenuChangeEvent OnChange;
 
+    // Clicks the enabled, visible item (at any depth, its parents enabled
+    // and visible too) whose shortcut the key is; false when there is none.
+    bool IsShortCut(unsigned short Key, TShiftState Shift);
+
     // The frame of the menu's window, inside the window (the platform draws
     // a plain one-pixel frame).
     virtual int FrameWidth() const { return 1; }
@@ -133,6 +140,16 @@ class TMainMenu : public TMenu {
     PUBLISHED_CLASS(TMainMenu, TMenu)
 public:
     explicit TMainMenu(TComponent* AOwner) : TMenu(AOwner) {}
+    // The bar showing the menu loses it.
+    ~TMainMenu() override;
+
+protected:
+    // The bar showing the menu follows every change.
+    void MenuChanged(TObject* Sender, TMenuItem* Source, bool Rebuild) override;
+
+private:
+    friend class TMenuBar;
+    TMenuBar* FBar = nullptr;
 };
 
 class TPopupMenu : public TMenu {

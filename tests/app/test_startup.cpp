@@ -5,7 +5,6 @@
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QMenuBar>
 
 #include <map>
 #include <vector>
@@ -184,30 +183,4 @@ TEST_F(StartupTest, TheConfiguredLanguageTranslatesTheWindowsAndTheirCommands)
     Tfrm_QnSelect chooser(nullptr);
     EXPECT_EQ(chooser.Caption(), "Choose scales (the last choice is offered again)");
     LoadLanguage("Chiness");
-}
-
-TEST_F(StartupTest, MenusFollowTheirCommandsAndMissingWindowsSaySo)
-{
-    Tfrm_Main& window = OpenMainWindow();
-    QMenuBar* bar = nullptr;
-    for (QWidget* widget : QApplication::allWidgets())
-        if (auto* found = qobject_cast<QMenuBar*>(widget))
-            bar = found;
-    ASSERT_NE(bar, nullptr);
-    auto entry = [bar](const char* name) { return bar->findChild<QAction*>(name); };
-    ASSERT_NE(entry("act_Test"), nullptr);
-    EXPECT_EQ(entry("act_Test")->shortcut(), QKeySequence("Ctrl+T"));
-    EXPECT_EQ(entry("act_FetchBackAsFile")->text().toStdString(), "回收商品资料文件另存");
-    EXPECT_TRUE(entry("act_FetchBackAsFile")->isEnabled()) << "the fetch-back command is built";
-    window.ActionByName("act_Test")->SetEnabled(false);
-    EXPECT_FALSE(entry("act_Test")->isEnabled());
-
-    TAction* options = window.ActionByName("act_Setup");
-    EXPECT_FALSE(options->Execute()) << "disabled";
-    try {
-        options->OnExecute(options);
-        FAIL() << "the stub ran quietly";
-    } catch (const Exception& e) {
-        EXPECT_NE(std::string(e.what()).find("options"), std::string::npos) << e.what();
-    }
 }

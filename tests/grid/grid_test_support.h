@@ -44,6 +44,16 @@ inline std::unique_ptr<TDataSet> MakeGridDataSet(const std::vector<GridRow>& row
     return ds;
 }
 
+// Rows 1 .. count, every second one flagged.
+inline std::vector<GridRow> ManyRows(int count)
+{
+    std::vector<GridRow> rows;
+    rows.reserve(static_cast<std::size_t>(count));
+    for (int i = 1; i <= count; ++i)
+        rows.push_back({i, "row" + std::to_string(i), i % 2 == 0, "", "1.00"});
+    return rows;
+}
+
 class GridFixture {
 public:
     explicit GridFixture(const std::vector<GridRow>& rows = {{1, "apple", true, "Y", "1.50"},

@@ -336,6 +336,9 @@ TEST(XColumnAutoFit, ResizingShiftsTheShareToTheNextColumn)
         if (r.wholeRightPart)
             f.Grid->SetOptionsEh(f.Grid->OptionsEh() + TDBGridEhOptions{dghResizeWholeRightPart});
         const int count = r.column == 3 ? 4 : 3;
+        // The client is as wide as the columns (with the indicator and the
+        // lines), so the layout's share-out keeps their widths.
+        f.Grid->SetWidth(300 + 11 + count + 1 + 2);
         for (int i = 0; i < count; ++i) {
             TXColumn* c = f.AddColumn("ID");
             c->SetWidth(i == 3 ? 0 : 100);
@@ -353,6 +356,7 @@ TEST(XColumnAutoFit, ResizingShiftsTheShareToTheNextColumn)
 TEST(XColumnAutoFit, AssignedWidthScalesItsShare)
 {
     GridFixture f;
+    f.Grid->SetWidth(200 + 11 + 2 + 1 + 2); // the columns fill the client
     f.Grid->SetAutoFitColWidths(true);
     for (int i = 0; i < 2; ++i) {
         TXColumn* c = f.AddColumn("ID");

@@ -1,0 +1,160 @@
+// The main window's menu, tool bar and splitters: what they show, how they
+// follow the commands, and that their keys and clicks reach the commands.
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QWidget>
+#include <QtWidgets/QApplication>
+
+#include <string>
+#include <vector>
+
+#include "controls/x_menus.h"
+#include "core/config.h"
+#include "core/language.h"
+#include "platform/ui/menu_bar.h"
+#include "platform/ui/menu_window.h"
+#include "tests/app/app_fixture.h"
+
+namespace {
+class MainWindowBarsTest : public AppFixture {
+protected:
+    // Counts the chooser's calls and chooses nothing.
+    void CountChooser(Tfrm_Main& window)
+    {
+        window.SetScaleChooser([this](TStrings&) {
+            ++FChosen;
+            return false;
+        });
+    }
+    TMenuItem* Entry(Tfrm_Main& window, const std::string& name)
+    {
+        return dynamic_cast<TMenuItem*>(window.FindComponent(name));
+    }
+    std::vector<std::string> TopCaptions(Tfrm_Main& window)
+    {
+        std::vector<std::string> out;
+        for (int i = 0; i < window.Menu()->Items().Count(); ++i)
+            out.push_back(window.Menu()->Items().Items(i)->Caption());
+        return out;
+    }
+    void Press(Tfrm_Main& window, int key, Qt::KeyboardModifiers mods)
+    {
+        QKeyEvent e(QEvent::KeyPress, key, mods);
+        QCoreApplication::sendEvent(window.Handle(), &e);
+        QApplication::processEvents();
+    }
+    int FChosen = 0;
+};
+
+TEST_F(MainWindowBarsTest, TheMenuIsTheLibrarysOwnBarAboveTheToolBar)
+{
+    Tfrm_Main& window = OpenMainWindow();
+    ASSERT_NE(dynamic_cast<TXMainMenu*>(window.Menu()), nullptr) << "the owner-drawn main menu";
+    EXPECT_EQ(TopCaptions(window),
+              (std::vector<std::string>{"文件(&F)", "商品(&D)", "通讯(&C)", "交易(&T)", "设置(&S)", "帮助(&H)"}));
+    TMenuBar* bar = window.MenuBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->ItemCount(), 6);
+    EXPECT_EQ(bar->Top(), 0);
+    auto* toolBar = dynamic_cast<TControl*>(window.FindComponent("tlb_Main"));
+    ASSERT_NE(toolBar, nullptr);
+    EXPECT_EQ(toolBar->Top(), bar->Height());
+
+    // The communication menu: entries in order with separators, shortcuts
+    // from their commands, own captions for the fetch-back entries.
+    const TMenuItem& comm = *window.Menu()->Items().Items(2);
+    std::vector<std::string> captions;
+    for (int i = 0; i < comm.Count(); ++i)
+        captions.push_back(comm.Items(i)->Caption());
+    EXPECT_EQ(captions, (std::vector<std::string>{"选中下传",
+                                                  "增量下传",
+                                                  "下传",
+                                                  "合并全传",
+                                                  "下传商品主档文件",
+                                                  "托利多电子秤商品格式文件下传",
+                                                  "-",
+                                                  "回收商品资料文件另存",
+                                                  "回收商品资料文件写入数据库",
+                                                  "通用回收",
+                                                  "-",
+                                                  "通用删除",
+                                                  "清空电子秤商品资料",
+                                                  "-",
+                                                  "下传店名",
+                                                  "下传文本",
+                                                  "下传预设键",
+                                                  "-",
+                                                  "自动搜索",
+                                                  "网络测试"}));
+    EXPECT_EQ(ShortCutToText(Entry(window, "men_Test")->ShortCut()), "Ctrl+T");
+    EXPECT_EQ(ShortCutToText(Entry(window, "men_LabelDesigner")->ShortCut()), "Ctrl+Alt+D");
+    EXPECT_EQ(ShortCutToText(Entry(window, "men_AddRecord")->ShortCut()), "Ins");
+    EXPECT_EQ(Entry(window, "men_Detect")->ShortCut(), 0);
+
+    // Entries follow their commands' state and captions.
+    EXPECT_TRUE(Entry(window, "men_Test")->Enabled());
+    EXPECT_FALSE(Entry(window, "men_Setup")->Enabled()) << "the options window is not built yet";
+    window.ActionByName("act_Test")->SetEnabled(false);
+    EXPECT_FALSE(Entry(window, "men_Test")->Enabled());
+    window.ActionByName("act_Test")->SetCaption("测试");
+    EXPECT_EQ(Entry(window, "men_Test")->Caption(), "测试");
+    window.ActionByName("act_FetchBackAsFile")->SetCaption("另存");
+    EXPECT_EQ(Entry(window, "men_FetchBackAsFile")->Caption(), "回收商品资料文件另存");
+}
+
+TEST_F(MainWindowBarsTest, MenuClicksAndShortcutsRunTheirCommands)
+{
+    Tfrm_Main& window = OpenMainWindow();
+    CountChooser(window);
+    TMenuBar* bar = window.MenuBar();
+
+    // Dropping the communication menu and choosing the network test.
+    bar->DropItem(2);
+    TMenuWindow* dropped = bar->DropWindow();
+    ASSERT_NE(dropped, nullptr);
+    const int last = static_cast<int>(dropped->ShownItems().size()) - 1;
+    ASSERT_EQ(dropped->ShownItems()[static_cast<std::size_t>(last)]->Caption(), "网络测试");
+    dropped->Choose(last);
+    QApplication::processEvents();
+    EXPECT_EQ(FChosen, 1) << "the network test asked for its scales";
+
+    Press(window, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(FChosen, 2) << "Ctrl+T";
+    Press(window, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(FPrompter->Errors().empty()) << "Ctrl+G: the options entry is disabled, its stub is not reached";
+    window.ActionByName("act_Test")->SetEnabled(false);
+    Press(window, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(FChosen, 2) << "a disabled command's shortcut does nothing";
+}
+
+TEST_F(MainWindowBarsTest, TheMenuIsTranslated)
+{
+    {
+        TQuendraConfig stored;
+        stored.SetLanguage("English");
+        stored.SaveToFile(Home() + "config.dat", true);
+    }
+    Tfrm_Main& window = OpenMainWindow();
+    EXPECT_EQ(TopCaptions(window), (std::vector<std::string>{"&File", "Commo&dities", "&Communication",
+                                                             "&Transactions", "&Settings", "&Help"}));
+    EXPECT_EQ(Entry(window, "men_Test")->Caption(), "Network test");
+    EXPECT_EQ(Entry(window, "men_FetchBackAsFile")->Caption(), "Fetch PLU file and save it");
+    EXPECT_EQ(Entry(window, "men_FetchBackToDataBase")->Caption(), "Fetch PLU file into the database");
+    TMenuBar* bar = window.MenuBar();
+    ASSERT_EQ(bar->ItemCount(), 6);
+    EXPECT_GT(bar->ItemRect(5).Left, bar->ItemRect(4).Left + 40) << "the bar measured the translated captions";
+    LoadLanguage("Chiness");
+}
+
+TEST_F(MainWindowBarsTest, CommandsOfMissingWindowsAreDisabledAndSaySoIfReached)
+{
+    Tfrm_Main& window = OpenMainWindow();
+    TAction* options = window.ActionByName("act_Setup");
+    EXPECT_FALSE(options->Execute()) << "disabled";
+    try {
+        options->OnExecute(options);
+        FAIL() << "the stub ran quietly";
+    } catch (const Exception& e) {
+        EXPECT_NE(std::string(e.what()).find("options"), std::string::npos) << e.what();
+    }
+}
+} // namespace
