@@ -3,9 +3,6 @@
 #include "core/language_texts.h"
 #include "core/plu_record.h"
 #include "core/scale_protocol.h"
-#include "core/utility.h"
-#include "platform/rtl/file_utils.h"
-#include "platform/rtl/guid.h"
 
 namespace {
 
@@ -63,16 +60,16 @@ void TDownloadPLUMergeThread::BeforeRun()
 
 void TDownloadPLUMergeThread::CopyData()
 {
-    const std::string tempFile = ProgramFolder() + NewGuidHex();
-    try {
-        DataSet()->SaveToFile(tempFile);
-        FMergeSet->LoadFromFile(tempFile);
-    } catch (...) {
-        DeleteFileEx(tempFile);
-        throw;
-    }
+    // The rows of the filtered copy, shared: the merge's changes copy them
+    // on write, so neither the copy nor the local commodities see them.
+    FMergeSet->OpenSnapshot(DataSet()->TakeSnapshot(), false);
+    FMergeSet->NarrowToView();
+    // Every row the scale adds or changes stays in view, and each change
+    // is final at once (nothing to write back).
+    FMergeSet->SetFiltered(false);
+    FMergeSet->SetFilterText("");
+    FMergeSet->SetLockType(TLockType::ltOptimistic);
     ReleaseDataSet();
-    DeleteFileEx(tempFile);
 }
 
 void TDownloadPLUMergeThread::FetchAndMerge()

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "grid/x_db_grid.h"
+#include "platform/db/field.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/published.h"
 #include "platform/rtl/sys_utils.h"
@@ -54,6 +55,64 @@ int TXDBGridColumns::IndexOfFieldName(std::string_view Name) const
         if (SameText(Items(i)->FieldName(), Name))
             return i;
     return -1;
+}
+
+void TXDBGridColumns::FreeMixedDefaults()
+{
+    bool defaultSeen = false;
+    for (int i = 0; i < Count(); ++i) {
+        if (!Items(i)->IsStored()) {
+            defaultSeen = true;
+        } else if (defaultSeen) {
+            for (int j = Count() - 1; j >= 0; --j)
+                if (!Items(j)->IsStored())
+                    Delete(j);
+            return;
+        }
+    }
+}
+
+void TXDBGridColumns::BindToFieldMap(const TXGridDataLink& Link)
+{
+    if (State() == TDBGridColumnsState::csCustomized) {
+        for (int i = 0; i < Count(); ++i)
+            Items(i)->FField = nullptr;
+        return;
+    }
+    if (!Link.Active() && Link.DefaultFields()) {
+        Clear();
+    } else {
+        const auto mapped = [&Link](const TField* f) {
+            for (int j = 0; j < Link.FieldCount(); ++j)
+                if (Link.GetMappedField(j) == f)
+                    return true;
+            return false;
+        };
+        for (int i = Count() - 1; i >= 0; --i) {
+            TXColumn* c = Items(i);
+            c->FField = nullptr;
+            TField* f = c->Field();
+            if (!f || !mapped(f))
+                Delete(i);
+        }
+    }
+    const int positions = std::max(Link.FieldCount(), Count() == 0 ? 1 : 0);
+    for (int j = 0; j < positions; ++j) {
+        TField* f = Link.GetMappedField(j);
+        TXColumn* column = nullptr;
+        for (int i = j; i < Count() && f; ++i)
+            if (Items(i)->Field() == f) {
+                column = Items(i);
+                break;
+            }
+        if (!column) {
+            column = AddDefault();
+            column->SetField(f);
+        }
+        // The collection's own move: a default column's move would also
+        // move its field.
+        column->TCollectionItem::SetIndex(j);
+    }
 }
 
 void TXDBGridColumns::Update(TCollectionItem* Item)

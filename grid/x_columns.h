@@ -7,6 +7,8 @@
 #include "grid/x_column.h"
 #include "platform/rtl/collection.h"
 
+class TXGridDataLink;
+
 enum class TDBGridColumnsState { csDefault, csCustomized };
 
 class TXDBGridColumns : public TCollection {
@@ -24,6 +26,16 @@ public:
     TDBGridColumnsState State() const;
     // The first column showing Name (case ignored); -1 when none.
     int IndexOfFieldName(std::string_view Name) const;
+
+    // Columns from the dataset's fields, for the layout pass. Default
+    // columns and stored ones never mix: a stored column after a default
+    // one frees every default column.
+    void FreeMixedDefaults();
+    // Stored columns find their fields again by name. Default columns
+    // follow the field map: one per mapped field in map order (at least one
+    // column), none for a field that left the map; without an active link
+    // and with default fields there are none.
+    void BindToFieldMap(const TXGridDataLink& Link);
 
 protected:
     void Update(TCollectionItem* Item) override;

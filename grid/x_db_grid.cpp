@@ -72,6 +72,8 @@ TXCustomDBGrid::TXCustomDBGrid(TComponent* AOwner) : TCustomGrid(AOwner)
     SetRowCount(2);
     SetColCount(2);
     FDataLink = std::make_unique<TXGridDataLink>(*this);
+    FSelectedRows = std::make_unique<TXBookmarkList>(*this);
+    FSelection = std::make_unique<TXDBGridSelection>(*this);
     FFooterColor = clWindow;
     SetParentColor(true);
     SetParentFont(true);
@@ -97,7 +99,10 @@ TXCustomDBGrid::TXCustomDBGrid(TComponent* AOwner) : TCustomGrid(AOwner)
 
 TXCustomDBGrid::~TXCustomDBGrid()
 {
-    // The columns go first: they let go of the lists that point at them.
+    // The selection points at rows and columns: it goes first. The columns
+    // go next: they let go of the lists that point at them.
+    FSelection.reset();
+    FSelectedRows.reset();
     FColumns.reset();
     FDataLink.reset();
     ReleaseGridTextBitmap();
@@ -114,6 +119,7 @@ void TXCustomDBGrid::DoSetDataSource(TDataSource* Value)
 {
     if (Value == FDataLink->DataSource())
         return;
+    FSelection->Clear();
     FDataLink->SetDataSource(Value);
     LinkActive(FDataLink->Active());
 }
@@ -124,6 +130,7 @@ void TXCustomDBGrid::LinkActive(bool Value)
 {
     if (!Value)
         HideEditor();
+    FSelection->LinkActive(Value);
     // Fields of a closed or reopened dataset are found again by name.
     for (int i = 0; i < FColumns->Count(); ++i)
         FColumns->Items(i)->FField = nullptr;
@@ -166,6 +173,8 @@ void TXCustomDBGrid::SetOptions(TDBGridOptions Value)
         Value.Exclude(dgAlwaysShowEditor);
     }
     const TDBGridOptions changed = (Value - FOptions) + (FOptions - Value);
+    if (FOptions.Contains(dgMultiSelect) && !Value.Contains(dgMultiSelect))
+        FSelection->Clear();
     FOptions = Value;
     ApplyBaseOptions();
     constexpr TDBGridOptions layoutOptions{dgEditing,  dgAlwaysShowEditor, dgTitles,    dgIndicator,
@@ -441,6 +450,8 @@ bool TXCustomDBGrid::CanEditModify()
     if (!c->CanModify(false))
         return false;
     FDataLink->Edit();
+    if (FDataLink->Editing())
+        FDataLink->Modified();
     return FDataLink->Editing();
 }
 

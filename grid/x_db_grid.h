@@ -10,8 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "grid/x_bookmark_list.h"
 #include "grid/x_columns.h"
 #include "grid/x_grid_data_link.h"
+#include "grid/x_grid_selection.h"
 #include "grid/x_grid_types.h"
 #include "grid/x_head_tree.h"
 #include "platform/ui/custom_grid.h"
@@ -58,6 +60,16 @@ public:
     TXGridDataLink& DataLink() { return *FDataLink; }
     const TXGridDataLink& DataLink() const { return *FDataLink; }
     TDataSet* DataSet() const;
+    TXBookmarkList& SelectedRows() { return *FSelectedRows; }
+    const TXBookmarkList& SelectedRows() const { return *FSelectedRows; }
+    // The data selection (records, a block of cells, columns); the base
+    // grid's own cell range stays TCustomGrid::Selection.
+    TXDBGridSelection& Selection() { return *FSelection; }
+    // The current data column and its field.
+    int SelectedIndex() const { return Col() - FIndicatorOffset; }
+    void SetSelectedIndex(int Value);
+    TField* SelectedField() const;
+    void SetSelectedField(TField* Value);
 
     TDBGridOptions Options() const { return FOptions; }
     void SetOptions(TDBGridOptions Value);
@@ -167,6 +179,10 @@ public:
 protected:
     friend class TXDBGridColumns;
     friend class TXGridDataLink;
+    friend class TXBookmarkList;
+    friend class TXDBGridSelection;
+    friend class TXDBGridSelectionRect;
+    friend class TXDBGridSelectionCols;
 
     virtual std::unique_ptr<TXDBGridColumns> CreateColumns();
     virtual TDataSource* GetDataSource() const;
@@ -206,6 +222,16 @@ protected:
     void UpdateActive();
     void InvalidateFooterRows();
 
+    // The data link's reactions (x_db_grid_link.cpp).
+    virtual void DefineFieldMap();
+    void DataChanged();
+    void EditingChanged();
+    void RecordChanged(TField* Field);
+    // Writes the editor's text into the selected field.
+    void UpdateData();
+    std::string GetEditText(int ACol, int ARow) override;
+    void SetEditText(int ACol, int ARow, const std::string& Value) override;
+
 private:
     void ApplyBaseOptions();
     void LayRows();
@@ -229,6 +255,9 @@ private:
     TXColumnsList FVisibleColumns;
     TXColumnsList FSortMarkedColumns;
     std::unique_ptr<TXGridDataLink> FDataLink;
+    std::unique_ptr<TXBookmarkList> FSelectedRows;
+    std::unique_ptr<TXDBGridSelection> FSelection;
+    std::string FEditText;
     std::unique_ptr<TImageList> FIndicators;
     std::unique_ptr<TImageList> FSortMarkers;
     std::unique_ptr<TXHeadTreeNode> FHeadTree;

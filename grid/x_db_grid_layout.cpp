@@ -2,7 +2,7 @@
 // widths (shared out over the client width when auto-fitted), row and title
 // heights (with the multi-level title tree), and the row count that holds
 // the records of the data link's window with the footer rows kept at the
-// bottom edge.
+// bottom edge; the columns are the ones given or made from the fields.
 #include <QFontInfo>
 #include <QFontMetrics>
 
@@ -142,10 +142,13 @@ void TXCustomDBGrid::InternalLayout()
     if (ComponentState().Contains(TComponentStateItem::csLoading))
         return;
     FLayoutPending = false;
+    FColumns->FreeMixedDefaults();
     FIndicatorOffset = FOptions.Contains(dgIndicator) ? 1 : 0;
+    FDataLink->ClearMapping();
+    if (FDataLink->Active())
+        DefineFieldMap();
     // Fields are found again by name: a reopened dataset has new ones.
-    for (int i = 0; i < FColumns->Count(); ++i)
-        FColumns->Items(i)->FField = nullptr;
+    FColumns->BindToFieldMap(*FDataLink);
 
     // Visible columns, and the hidden ones among the frozen that the fixed
     // part must also cover.

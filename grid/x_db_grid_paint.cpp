@@ -50,7 +50,8 @@ void TXCustomDBGrid::PaintGridLines(const std::vector<TCellSpan>& Cols, const st
     // The footer band's top edge runs across the whole band.
     if (FFooterRowCount > 0 && options.Contains(goHorzLine)) {
         const int first = RowCount() - FFooterRowCount;
-        const auto it = std::find_if(Rows.begin(), Rows.end(), [first](const TCellSpan& r) { return r.Index == first; });
+        const auto it =
+            std::find_if(Rows.begin(), Rows.end(), [first](const TCellSpan& r) { return r.Index == first; });
         if (it != Rows.end()) {
             canvas.Brush().SetColor(LineColorAt(FIndicatorOffset, first));
             canvas.FillRect(Rect(0, it->Start - line, Cols.back().End + line, it->Start));
@@ -68,11 +69,11 @@ void TXCustomDBGrid::Paint()
     PaintGridLines(cols, rows);
 
     const TGridOptions options = TCustomGrid::Options();
-    const TGridRect selection = Selection();
+    const TGridRect selection = TCustomGrid::Selection();
     const bool focused = Focused() || (InplaceEditor() && InplaceEditor()->Focused());
     const bool designing = ComponentState().Contains(TComponentStateItem::csDesigning);
-    const bool editorShown = options.Contains(goEditing) && EditorMode() && InplaceEditor() &&
-                             InplaceEditor()->Visible() && !designing;
+    const bool editorShown =
+        options.Contains(goEditing) && EditorMode() && InplaceEditor() && InplaceEditor()->Visible() && !designing;
     for (const TCellSpan& r : rows) {
         for (const TCellSpan& c : cols) {
             const bool current = c.Index == Col() && r.Index == Row();

@@ -31,9 +31,8 @@ void TXCustomDBGrid::CreateVertScrollBar()
         if (request >= 0 && request != SB_THUMBTRACK)
             Perform(ScrollMessage(WM_VSCROLL, request, FVertBar->sliderPosition()));
     });
-    GuardedConnect(FVertBar, &QScrollBar::sliderReleased, FVertBar, [this] {
-        Perform(ScrollMessage(WM_VSCROLL, SB_THUMBPOSITION, FVertBar->sliderPosition()));
-    });
+    GuardedConnect(FVertBar, &QScrollBar::sliderReleased, FVertBar,
+                   [this] { Perform(ScrollMessage(WM_VSCROLL, SB_THUMBPOSITION, FVertBar->sliderPosition())); });
 }
 
 void TXCustomDBGrid::UpdateScrollBar()

@@ -45,7 +45,4 @@ void TXGridColumnsAdapter::SetColumnOrder(const TStrings& List)
     columns.EndUpdate();
 }
 
-void TXGridColumnsAdapter::GetSelectedBookmarks(TStrings& /*List*/)
-{
-    throw Exception("The grid's row selection is not built yet");
-}
+void TXGridColumnsAdapter::GetSelectedBookmarks(TStrings& List) { FGrid.SelectedRows().CopyToStrings(List); }

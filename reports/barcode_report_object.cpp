@@ -13,6 +13,7 @@
 #include "platform/report/report_bitmap_rotation.h"
 #include "platform/report/report_template.h"
 #include "platform/rtl/sys_utils.h"
+#include "reports/barcode_report_design.h"
 
 namespace {
 
@@ -152,4 +153,5 @@ void frRegisterBarCodeView()
         TfrBarCodeView view(Item);
         view.Draw(Painter);
     });
+    frRegisterBarCodeDesign();
 }

@@ -50,6 +50,7 @@ private:
 // Any pixel format, pixel by pixel.
 void RotateBarCodeBitmap(QImage& Bitmap);
 
-// Makes the engine draw barcode objects through TfrBarCodeView; called
-// before reports are prepared or shown (idempotent).
+// Makes the engine draw barcode objects through TfrBarCodeView and the
+// designer offer them; called before reports are prepared, shown or
+// designed (idempotent).
 void frRegisterBarCodeView();

@@ -83,9 +83,11 @@ void TReportItem::Print(TReportOwner* Owner)
     OpenReport(Owner)->PrintReport();
 }
 
-void TReportItem::Design(TReportOwner* /*Owner*/)
+bool TReportItem::Design(TReportOwner* Owner)
 {
-    throw EReportError("The report designer is not built yet"); // stands in for the designer's issue
+    std::unique_ptr<TfrReport> report = OpenReport(Owner);
+    report->OnSaveReport = [this](TfrReport& Sender) { return SaveReport(Sender); };
+    return report->DesignReport();
 }
 
 bool TReportItem::SaveReport(TfrReport& Report)
@@ -93,8 +95,11 @@ bool TReportItem::SaveReport(TfrReport& Report)
     FDefine.Clear();
     Report.SaveToStream(FDefine);
     FDefine.SetPosition(0);
-    if (TReportData* store = Store())
+    TReportData* store = Store();
+    if (store)
         store->SaveToFile("", true);
+    // A store without a file keeps the template only until the program ends.
+    Report.SetSaveKeptForSession(!store || store->FileName().empty());
     return true;
 }
 

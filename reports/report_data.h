@@ -37,9 +37,11 @@ public:
     // empty one.
     void Preview(TReportOwner* Owner);
     void Print(TReportOwner* Owner);
-    void Design(TReportOwner* Owner);
+    // The designer, saving into this item; true when it saved at least once.
+    bool Design(TReportOwner* Owner);
     // The designer's save: the report back into the template, then the
-    // store saved to its file (when it has one). Always true.
+    // store saved to its file (when it has one; without one the report is
+    // marked kept for the session only). Always true.
     bool SaveReport(TfrReport& Report);
 
     void Assign(const TPersistent& Source) override;

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QThread>
 #include <QTime>
 
 #include <algorithm>
@@ -22,6 +23,13 @@
 #include "platform/rtl/sys_utils.h"
 
 namespace {
+
+// Qt takes the first thread that makes one of its objects for the main
+// thread. A worker opening the process's first connection would be taken,
+// and its record freed when it ends; the engine driver's objects, made on
+// that worker, read it again at exit and corrupt the heap. So Qt meets the
+// main thread first, when this layer is loaded.
+const bool MainThreadKnownToQt = QThread::currentThread() != nullptr;
 
 std::atomic<std::uint64_t> NextConnectionId{1};
 std::atomic<std::uint64_t> NextSessionId{1};

@@ -90,7 +90,6 @@ void TDataSet::OpenStore(std::shared_ptr<TRecordStore> store)
         FStore = std::move(store);
         FStoreShared = false;
     }
-    FRowByKeyValid = false;
     BuildFields();
     FPending.clear();
     FPendingOrder.clear();
@@ -109,11 +108,12 @@ void TDataSet::OpenStore(std::shared_ptr<TRecordStore> store)
 void TDataSet::ReleaseStore()
 {
     FState = TDataSetState::dsInactive;
-    FView.clear();
+    FView.Clear();
     FCursor = -1;
     FDisplayRow = -1;
     FBof = FEof = true;
-    FViewPosValid = FRowByKeyValid = false;
+    FViewPosValid = false;
+    std::unordered_map<std::int64_t, int>().swap(FViewPos);
     FPending.clear();
     FPendingOrder.clear();
     FModified = false;
@@ -150,8 +150,8 @@ TRecordStore& TDataSet::MutableStore()
     std::lock_guard lock(FSharedLock);
     // A flag, not the use count: a clone on another thread may let go of the
     // store at any time, and its reads must not meet this thread's writes.
-    if (FStoreShared) {
-        FStore = std::make_shared<TRecordStore>(*FStore);
+    if (FStoreShared || FStore->Base) {
+        FStore = FStore->CopyForChange();
         FStoreShared = false;
     }
     return *FStore;
@@ -186,7 +186,7 @@ void TDataSet::SortView()
 {
     if (!FSortSpec || FSortSpec->Keys.empty())
         return;
-    const auto& rows = FStore->Rows;
+    const TRecordStore& store = *FStore;
     const auto& keys = FSortSpec->Keys;
     const std::size_t keyCount = keys.size();
     // Each key of each row is read once: texts stay where they are stored
@@ -202,7 +202,7 @@ void TDataSet::SortView()
     for (std::size_t v = 0; v < FView.size(); ++v) {
         if (FView[v] < 0)
             continue;
-        reader.Reset(rows[static_cast<std::size_t>(FView[v])].get());
+        reader.Reset(store.Row(static_cast<std::size_t>(FView[v])));
         for (std::size_t k = 0; k < keyCount; ++k) {
             Cell& cell = cells[v * keyCount + k];
             cell.Kind = reader.KindAt(keys[k].Column);
@@ -233,10 +233,15 @@ void TDataSet::SortView()
         }
         return false;
     });
+    bool moved = false;
+    for (std::size_t i = 0; i < order.size() && !moved; ++i)
+        moved = order[i] != i;
+    if (!moved)
+        return; // already in order: the view keeps its form
     std::vector<int> sorted(FView.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         sorted[i] = FView[order[i]];
-    FView = std::move(sorted);
+    FView.Assign(std::move(sorted));
 }
 
 void TDataSet::RefreshView(bool keepCurrent)
@@ -249,17 +254,18 @@ void TDataSet::RefreshView(bool keepCurrent)
             haveCurrent = true;
         }
     }
-    FView.clear();
-    const auto& rows = FStore->Rows;
-    FView.reserve(rows.size());
+    FView.Clear();
+    const TRecordStore& store = *FStore;
     TRowReader reader;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i])
+    for (std::size_t i = 0; i < store.RowCount(); ++i) {
+        const TPackedRow* row = store.Row(i);
+        if (!row)
             continue;
-        reader.Reset(rows[i].get());
+        reader.Reset(row);
         if (RowVisible(reader))
-            FView.push_back(static_cast<int>(i));
+            FView.PushBack(static_cast<int>(i));
     }
+    FView.ShrinkToFit();
     SortView();
     FViewPosValid = false;
     FDisplayRow = -1;
@@ -283,24 +289,10 @@ const std::unordered_map<std::int64_t, int>& TDataSet::ViewPositions() const
         FViewPos.reserve(FView.size());
         for (std::size_t i = 0; i < FView.size(); ++i)
             if (FView[i] >= 0)
-                FViewPos.emplace(FStore->Rows[static_cast<std::size_t>(FView[i])]->Key(), static_cast<int>(i));
+                FViewPos.emplace(FStore->Row(static_cast<std::size_t>(FView[i]))->Key(), static_cast<int>(i));
         FViewPosValid = true;
     }
     return FViewPos;
-}
-
-const std::unordered_map<std::int64_t, int>& TDataSet::RowIndexByKey() const
-{
-    if (!FRowByKeyValid) {
-        FRowByKey.clear();
-        const auto& rows = FStore->Rows;
-        FRowByKey.reserve(rows.size());
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i])
-                FRowByKey.emplace(rows[i]->Key(), static_cast<int>(i));
-        FRowByKeyValid = true;
-    }
-    return FRowByKey;
 }
 
 int TDataSet::ViewIndexOfBookmark(std::string_view bookmark) const
@@ -318,7 +310,7 @@ const TPackedRow* TDataSet::ViewRow(int viewIndex) const
     if (viewIndex < 0 || viewIndex >= static_cast<int>(FView.size()))
         return nullptr;
     int idx = FView[static_cast<std::size_t>(viewIndex)];
-    return idx < 0 ? nullptr : FStore->Rows[static_cast<std::size_t>(idx)].get();
+    return idx < 0 ? nullptr : FStore->Row(static_cast<std::size_t>(idx));
 }
 
 const TPackedRow* TDataSet::CurrentRow() const { return ViewRow(FCursor); }
@@ -461,9 +453,13 @@ int TDataSet::RecordCount() const
 
 std::string TDataSet::GetBookmarkStr() const
 {
-    if (!Active() || FState == TDataSetState::dsInsert)
+    if (!Active())
         return std::string();
-    const TPackedRow* r = CurrentRow();
+    // The row a data link shows, as the field values do.
+    const int row = FDisplayRow >= 0 ? FDisplayRow : FCursor;
+    if (FState == TDataSetState::dsInsert && row == FCursor)
+        return std::string();
+    const TPackedRow* r = ViewRow(row);
     return r ? std::to_string(r->Key()) : std::string();
 }
 
@@ -655,7 +651,6 @@ void TDataSet::Requery()
         FStore = std::move(store);
         FStoreShared = false;
     }
-    FRowByKeyValid = false;
     BuildFields();
     CompileFilter();
     CompileSort();
@@ -736,7 +731,6 @@ void TDataSet::OpenSnapshot(const TDataSetSnapshot& snapshot, bool readOnly)
     FReadOnly = readOnly;
     FLockType = readOnly ? TLockType::ltReadOnly : TLockType::ltBatchOptimistic;
     FSortText.clear();
-    FRowByKeyValid = false;
     OpenStore(std::const_pointer_cast<TRecordStore>(snapshot.Store));
     std::lock_guard lock(FSharedLock);
     FStoreShared = true; // the source's rows: copied before the first change

@@ -18,6 +18,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/field.h"
 #include "platform/db/record_store.h"
+#include "platform/db/view_index.h"
 #include "platform/rtl/set_of.h"
 
 class TFilterExpression;
@@ -81,7 +82,9 @@ public:
     int RecordCount() const;
 
     // Bookmarks.
-    std::string GetBookmarkStr() const; // "" when there is no current row
+    // The current row's bookmark (the row a data link shows while it walks
+    // its window); "" when there is no current row.
+    std::string GetBookmarkStr() const;
     // Raises EDatabaseError "Record not found" when the row is not in the view.
     void SetBookmarkStr(std::string_view bookmark);
     std::string Bookmark() const { return GetBookmarkStr(); }
@@ -217,7 +220,6 @@ private:
     bool RowVisible(const TRowReader& row) const;
     void SortView();
     const std::unordered_map<std::int64_t, int>& ViewPositions() const;
-    const std::unordered_map<std::int64_t, int>& RowIndexByKey() const;
     int ViewIndexOfBookmark(std::string_view bookmark) const;
     void SetCursor(int viewIndex, bool scrollEvents);
     void BeginEditBuffer(const TPackedRow* source);
@@ -236,15 +238,13 @@ private:
     mutable bool FStoreShared = false; // handed to a snapshot: never changed in place again
     mutable std::recursive_mutex FSharedLock;
 
-    std::vector<int> FView; // indexes into FStore->Rows
+    TViewIndex FView; // row numbers of FStore
     int FCursor = -1;
     int FDisplayRow = -1;
     bool FBof = true;
     bool FEof = true;
     mutable std::unordered_map<std::int64_t, int> FViewPos;
     mutable bool FViewPosValid = false;
-    mutable std::unordered_map<std::int64_t, int> FRowByKey;
-    mutable bool FRowByKeyValid = false;
 
     mutable TRowReader FActiveReader; // the values of the active row, decoded as asked for
     mutable TRowPtr FActiveRow;       // held, so that no other row can take its place in memory

@@ -51,7 +51,7 @@ void TDataSet::BeginInsert(bool atEnd)
         BeforeInsert(*this);
     int at = atEnd ? static_cast<int>(FView.size()) : (FCursor < 0 ? 0 : FCursor);
     BeginEditBuffer(nullptr);
-    FView.insert(FView.begin() + at, -1);
+    FView.Insert(static_cast<std::size_t>(at), -1);
     FViewPosValid = false;
     FCursor = at;
     FDisplayRow = -1;
@@ -146,9 +146,7 @@ void TDataSet::ApplyPost(const std::vector<bool>& changed)
                 store.NextKey = row.Key + 1;
             store.Rows.push_back(TRowPacker::Pack(row.Key, row.Values));
             rowIndex = static_cast<int>(store.Rows.size()) - 1;
-            FView[static_cast<std::size_t>(FCursor)] = rowIndex;
-            if (FRowByKeyValid)
-                FRowByKey[row.Key] = rowIndex;
+            FView.Set(static_cast<std::size_t>(FCursor), rowIndex);
         } else {
             TRowPtr previous = store.Rows[static_cast<std::size_t>(rowIndex)];
             store.Rows[static_cast<std::size_t>(rowIndex)] = TRowPacker::Pack(row.Key, row.Values);
@@ -176,7 +174,7 @@ void TDataSet::Cancel()
     if (BeforeCancel)
         BeforeCancel(*this);
     if (FState == TDataSetState::dsInsert) {
-        FView.erase(FView.begin() + FCursor);
+        FView.Erase(static_cast<std::size_t>(FCursor));
         FViewPosValid = false;
         if (FCursor >= static_cast<int>(FView.size()))
             FCursor = static_cast<int>(FView.size()) - 1;
@@ -205,7 +203,7 @@ void TDataSet::Delete()
     if (BeforeScroll)
         BeforeScroll(*this);
     int rowIndex = FView[static_cast<std::size_t>(FCursor)];
-    TRowPtr row = FStore->Rows[static_cast<std::size_t>(rowIndex)];
+    TRowPtr row(FStore->Row(static_cast<std::size_t>(rowIndex)));
     bool batch = FLockType == TLockType::ltBatchOptimistic;
     const std::int64_t key = row->Key();
     if (!batch) {
@@ -231,9 +229,7 @@ void TDataSet::Delete()
         TRecordStore& store = MutableStore();
         store.Rows[static_cast<std::size_t>(rowIndex)] = nullptr;
     }
-    if (FRowByKeyValid)
-        FRowByKey.erase(key);
-    FView.erase(FView.begin() + FCursor);
+    FView.Erase(static_cast<std::size_t>(FCursor));
     FViewPosValid = false;
     if (FCursor >= static_cast<int>(FView.size()))
         FCursor = static_cast<int>(FView.size()) - 1;
@@ -277,7 +273,7 @@ void TDataSet::UpdateBatch()
                 WriteRow(TUpdateStatus::usDeleted, &original, nullptr, {});
                 continue;
             }
-            TRowData row = FStore->Rows[static_cast<std::size_t>(p.RowIndex)]->Unpack();
+            TRowData row = FStore->Row(static_cast<std::size_t>(p.RowIndex))->Unpack();
             std::vector<bool> changed(row.Values.size(), p.Kind == TUpdateStatus::usInserted);
             if (p.Original)
                 for (std::size_t i = 0; i < row.Values.size(); ++i)
@@ -315,6 +311,5 @@ void TDataSet::CancelBatch()
     }
     FPending.clear();
     FPendingOrder.clear();
-    FRowByKeyValid = false;
     RefreshView(true);
 }

@@ -89,15 +89,15 @@ void TDataSet::SaveToFile(const std::string& fileName) const
     Put<std::int32_t>(s, FStore->KeyColumn);
     Put<std::int64_t>(s, FStore->NextKey);
     std::uint32_t count = 0;
-    for (int idx : FView)
-        if (idx >= 0)
+    for (std::size_t v = 0; v < FView.size(); ++v)
+        if (FView[v] >= 0)
             ++count;
     Put<std::uint32_t>(s, count);
     TRowReader reader;
-    for (int idx : FView) {
-        if (idx < 0)
+    for (std::size_t v = 0; v < FView.size(); ++v) {
+        if (FView[v] < 0)
             continue;
-        reader.Reset(FStore->Rows[static_cast<std::size_t>(idx)].get());
+        reader.Reset(FStore->Row(static_cast<std::size_t>(FView[v])));
         Put<std::int64_t>(s, reader.Key());
         for (std::size_t c = 0; c < static_cast<std::size_t>(reader.ColumnCount()); ++c)
             PutValue(s, reader[c]);
@@ -153,15 +153,21 @@ void TDataSet::NarrowToView()
 {
     CheckActive();
     CheckBrowseMode();
-    auto store = std::make_shared<TRecordStore>();
-    store->Defs = FStore->Defs;
-    store->KeyColumn = FStore->KeyColumn;
-    store->NextKey = FStore->NextKey;
-    store->Rows.reserve(FView.size());
-    for (int idx : FView)
-        if (idx >= 0)
-            store->Rows.push_back(FStore->Rows[static_cast<std::size_t>(idx)]);
+    std::shared_ptr<TRecordStore> store;
+    bool shared = FStoreShared;
+    if (FView.Identity() && FView.size() == FStore->RowCount()) {
+        store = FStore; // every row stays, in its place: the same rows
+    } else {
+        std::vector<std::uint32_t> rows;
+        rows.reserve(FView.size());
+        for (std::size_t v = 0; v < FView.size(); ++v)
+            rows.push_back(static_cast<std::uint32_t>(FView[v]));
+        store = TRecordStore::Narrow(FStore, std::move(rows));
+        shared = false;
+    }
     Close();
     DetachFromSource();
     OpenStore(std::move(store));
+    std::lock_guard lock(SharedLock());
+    FStoreShared = shared;
 }

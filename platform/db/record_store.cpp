@@ -399,3 +399,40 @@ TFieldValue TRowReader::Decode(int column) const
     }
     return TFieldValue::Null();
 }
+
+// ---- stores ----
+
+std::shared_ptr<TRecordStore> TRecordStore::CopyForChange() const
+{
+    auto copy = std::make_shared<TRecordStore>();
+    copy->Defs = Defs;
+    copy->NextKey = NextKey;
+    copy->KeyColumn = KeyColumn;
+    if (!Base) {
+        copy->Rows = Rows;
+        return copy;
+    }
+    copy->Rows.reserve(Picked.size());
+    for (std::uint32_t index : Picked)
+        copy->Rows.push_back(Base->Rows[index]);
+    return copy;
+}
+
+std::shared_ptr<TRecordStore> TRecordStore::Narrow(const std::shared_ptr<const TRecordStore>& store,
+                                                   std::vector<std::uint32_t> rows)
+{
+    auto narrowed = std::make_shared<TRecordStore>();
+    narrowed->Defs = store->Defs;
+    narrowed->NextKey = store->NextKey;
+    narrowed->KeyColumn = store->KeyColumn;
+    if (store->Base) {
+        // Numbers into the same base, so that no chain of stores grows.
+        for (std::uint32_t& index : rows)
+            index = store->Picked[index];
+        narrowed->Base = store->Base;
+    } else {
+        narrowed->Base = store;
+    }
+    narrowed->Picked = std::move(rows);
+    return narrowed;
+}

@@ -153,8 +153,25 @@ private:
 struct TRecordStore {
     std::shared_ptr<const TFieldDefs> Defs;
     std::vector<TRowPtr> Rows; // null: deleted, kept so row indexes stay put
-    std::int64_t NextKey = 1;  // key of the next row added in memory
+    // A narrowed store keeps the rows it holds as numbers into the rows of
+    // Base (never itself narrowed, never changed again), four bytes a row;
+    // Rows stays empty until the store is copied for a change.
+    std::shared_ptr<const TRecordStore> Base;
+    std::vector<std::uint32_t> Picked;
+    std::int64_t NextKey = 1; // key of the next row added in memory
     // Column whose value is the key (the single integer primary key), -1
     // when keys are positions in the result.
     int KeyColumn = -1;
+
+    std::size_t RowCount() const { return Base ? Picked.size() : Rows.size(); }
+    // Null for a deleted row.
+    const TPackedRow* Row(std::size_t index) const
+    {
+        return Base ? Base->Rows[Picked[index]].get() : Rows[index].get();
+    }
+    // A store of its own rows with the same contents, to be changed.
+    std::shared_ptr<TRecordStore> CopyForChange() const;
+    // The rows of store at these indexes, in this order, shared with it.
+    static std::shared_ptr<TRecordStore> Narrow(const std::shared_ptr<const TRecordStore>& store,
+                                                std::vector<std::uint32_t> rows);
 };

@@ -110,6 +110,8 @@ void PaintRegistered(QPainter& p, const TfrPreparedItem& item)
 
 void frRegisterObjectPainter(TfrObjectType Type, TfrObjectPainter Paint) { ObjectPainters()[Type] = Paint; }
 
+void frPaintFrame(QPainter& Painter, const TfrObject& Object) { PaintFrame(Painter, Object); }
+
 void frPaintPage(QPainter& Painter, const TfrPreparedPage& Page)
 {
     InstallFontSubstitutes();

@@ -19,5 +19,8 @@ QImage frRenderPage(const TfrPreparedPage& Page, double Scale);
 using TfrObjectPainter = void (*)(QPainter& Painter, const TfrPreparedItem& Item);
 void frRegisterObjectPainter(TfrObjectType Type, TfrObjectPainter Paint);
 
+// An object's frame lines, as every output draws them.
+void frPaintFrame(QPainter& Painter, const TfrObject& Object);
+
 // Scale factor for a device of Dpi dots per inch.
 constexpr double frScaleForDpi(double Dpi) { return Dpi / 96.0; }

@@ -29,7 +29,11 @@ void TfrReport::LoadFromStream(TStream& Stream) { FRotated = ReadReportStream(St
 
 void TfrReport::SaveToStream(TStream& Stream) const { WriteReportStream(Stream, FTemplate, FRotated); }
 
-bool TfrReport::DoSaveReport() { return OnSaveReport ? OnSaveReport(*this) : true; }
+bool TfrReport::DoSaveReport()
+{
+    FSaveKeptForSession = false;
+    return OnSaveReport ? OnSaveReport(*this) : true;
+}
 
 int TfrReport::IndexOfBandDataSet(std::string_view Name) const
 {
@@ -69,6 +73,27 @@ void TfrReport::PrintReport()
 {
     TfrReportViewer& viewer = RequireViewer();
     viewer.PrintWithDialog(PrepareReport(), FTemplate.PrinterName);
+}
+
+bool TfrReport::DesignReport() { return RequireViewer().DesignReport(*this); }
+
+namespace {
+
+TfrAutoDesigner& InstalledAutoDesigner()
+{
+    static TfrAutoDesigner run = nullptr;
+    return run;
+}
+
+} // namespace
+
+void frSetAutoDesigner(TfrAutoDesigner Run) { InstalledAutoDesigner() = Run; }
+
+int TfrReport::RunAutoDesigner()
+{
+    if (!InstalledAutoDesigner())
+        throw EReportError(frLoadStr("SNoReportWizard"));
+    return InstalledAutoDesigner()(*this);
 }
 
 std::vector<std::string>& frSpecialVariableNames()

@@ -77,6 +77,10 @@ public:
     std::function<bool(TfrReport& Sender)> OnSaveReport;
     // The hook's answer; true when no hook is assigned.
     bool DoSaveReport();
+    // Set by a hook that kept the report without writing it to a disk, so
+    // that the designer does not claim a saved file; cleared by each save.
+    bool SaveKeptForSession() const { return FSaveKeptForSession; }
+    void SetSaveKeptForSession(bool Value) { FSaveKeptForSession = Value; }
 
     // The pages; two passes when the template asks for them, so that the
     // total page count is known to every page.
@@ -84,15 +88,26 @@ public:
     // Prepares, then hands the pages to the installed viewer (report_viewer.h).
     void ShowReport();
     void PrintReport();
+    // The installed designer, modally; true when it saved at least once.
+    bool DesignReport();
+    // The report wizard the program installs (frSetAutoDesigner): 1 after
+    // it built the report, 2 when cancelled, -1 when no kind was chosen.
+    int RunAutoDesigner();
 
 private:
     TfrReportTemplate FTemplate;
     bool FRotated = false;
+    bool FSaveKeptForSession = false;
     std::vector<TDataSet*> FFieldDataSets;
     std::vector<TDataSet*> FBandDataSets;
     std::vector<TfrDBDataSet*> FReportDataSets;
     std::vector<std::string> FVariableNames;
 };
+
+// The wizard lives above the engine (it builds from the owner's data
+// sets); the program installs it. Without it RunAutoDesigner raises.
+using TfrAutoDesigner = int (*)(TfrReport& Report);
+void frSetAutoDesigner(TfrAutoDesigner Run);
 
 // The engine's list of special values its designer offers: the 13 built-in
 // entries, then the variable names of the last report created for an owner.

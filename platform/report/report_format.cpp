@@ -124,3 +124,25 @@ std::string frFormatValue(const TFieldValue& Value, std::uint32_t Format, const 
     }
     return {};
 }
+
+std::vector<std::string> frFormatNames(TfrFormatCategory Category)
+{
+    std::vector<std::string> names;
+    const auto keys = [&](int first, int last) {
+        for (int k = first; k <= last; ++k)
+            names.push_back(frLoadStr("SFormat" + std::to_string(k)));
+    };
+    const auto patterns = [&](const auto& builtIn) {
+        for (std::string_view p : builtIn)
+            names.emplace_back(p);
+        names.push_back(frLoadStr("SFormat25")); // the custom pattern, index 4
+    };
+    switch (Category) {
+    case TfrFormatCategory::fcNumber: keys(21, 26); break;
+    case TfrFormatCategory::fcDate: patterns(BuiltInDatePatterns); break;
+    case TfrFormatCategory::fcTime: patterns(BuiltInTimePatterns); break;
+    case TfrFormatCategory::fcBoolean: keys(51, 54); break;
+    case TfrFormatCategory::fcText: break;
+    }
+    return names;
+}

@@ -5,6 +5,7 @@
 // object's format text.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TFieldValue;
 
@@ -25,6 +26,9 @@ constexpr TfrFormatCategory frFormatCategory(std::uint32_t w) { return TfrFormat
 constexpr int frFormatIndex(std::uint32_t w) { return int((w >> 16) & 0xFF); }
 constexpr int frFormatDecimals(std::uint32_t w) { return int((w >> 8) & 0xFF); }
 constexpr char frFormatSeparator(std::uint32_t w) { return static_cast<char>(w & 0xFF); }
+
+// The names of a category's formats by index, as the designer lists them.
+std::vector<std::string> frFormatNames(TfrFormatCategory Category);
 
 // A value as the format shows it; an empty value (null, or blanks) is
 // empty text whatever the format. A text that is not a number or a date

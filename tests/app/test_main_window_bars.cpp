@@ -1,8 +1,8 @@
 // The main window's menu, tool bar and splitters: what they show, how they
 // follow the commands, and that their keys and clicks reach the commands.
 #include <QtGui/QKeyEvent>
-#include <QtWidgets/QWidget>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 #include <string>
 #include <vector>
@@ -134,8 +134,8 @@ TEST_F(MainWindowBarsTest, TheMenuIsTranslated)
         stored.SaveToFile(Home() + "config.dat", true);
     }
     Tfrm_Main& window = OpenMainWindow();
-    EXPECT_EQ(TopCaptions(window), (std::vector<std::string>{"&File", "Commo&dities", "&Communication",
-                                                             "&Transactions", "&Settings", "&Help"}));
+    EXPECT_EQ(TopCaptions(window), (std::vector<std::string>{"&File", "Commo&dities", "&Communication", "&Transactions",
+                                                             "&Settings", "&Help"}));
     EXPECT_EQ(Entry(window, "men_Test")->Caption(), "Network test");
     EXPECT_EQ(Entry(window, "men_FetchBackAsFile")->Caption(), "Fetch PLU file and save it");
     EXPECT_EQ(Entry(window, "men_FetchBackToDataBase")->Caption(), "Fetch PLU file into the database");

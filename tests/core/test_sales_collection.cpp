@@ -237,10 +237,6 @@ TEST_F(SalesCollectionTest, TwoScalesCollectingAtOnceIntoANewDatabaseBothStore)
     TestConfig config(1, 0);
     SimulatedScale first(202), second(203);
     const QString dbFolder = FDir.path() + "/DB";
-    // The engine's shared empty connection object is made on the main thread
-    // first, as the program does by opening its local database: made by a
-    // worker, it would outlive that worker's thread.
-    QSqlDatabase::database("none", false);
     for (int run = 1; run <= 20; ++run) {
         SCOPED_TRACE(run);
         QSqlDatabase::removeDatabase("reader");

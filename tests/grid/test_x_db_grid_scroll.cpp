@@ -205,7 +205,7 @@ TEST(XDBGridLayout, AutoFitSharesTheClientWidthByInitWidth)
     // The bounded column keeps 50; the others share 235 as 100 : 200.
     EXPECT_EQ(g.Columns().Items(1)->Width(), 50);
     EXPECT_EQ(g.Columns().Items(0)->Width(), 78);
-    EXPECT_EQ(g.Columns().Items(2)->Width(), 157) ;
+    EXPECT_EQ(g.Columns().Items(2)->Width(), 157);
     EXPECT_EQ(g.ColWidths(1) + g.ColWidths(2) + g.ColWidths(3), 285);
 
     // Shares of nothing split the room equally instead of dividing by 0.

@@ -146,7 +146,8 @@ TEST_F(FormMenuTest, ShortcutsClickEnabledItemsBeforeTheControlsSeeTheKey)
         probe->downs.clear();
         Press(probe->Handle(), Qt::Key_F5, Qt::NoModifier);
         EXPECT_EQ(clicks.size(), 2u) << c.why;
-        EXPECT_EQ(probe->downs, (std::vector<unsigned short>{static_cast<unsigned short>(VK_F1 + 4)})) << c.why << ": the control gets the key";
+        EXPECT_EQ(probe->downs, (std::vector<unsigned short>{static_cast<unsigned short>(VK_F1 + 4)}))
+            << c.why << ": the control gets the key";
     }
 }
 } // namespace

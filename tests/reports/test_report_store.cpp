@@ -162,6 +162,11 @@ public:
         Printed.push_back(Pages);
         Printer = PrinterName;
     }
+    bool DesignReport(TfrReport&) override
+    {
+        ADD_FAILURE() << "no test here designs";
+        return false;
+    }
     std::vector<TfrPreparedReport> Previewed, Printed;
     std::string Printer;
 };

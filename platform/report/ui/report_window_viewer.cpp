@@ -1,6 +1,8 @@
 #include "platform/report/ui/report_window_viewer.h"
 
 #include "platform/report/report_viewer.h"
+#include "platform/report/ui/report_designer.h"
+#include "platform/report/ui/report_modal.h"
 #include "platform/report/ui/report_preview.h"
 #include "platform/report/ui/report_printing.h"
 
@@ -16,6 +18,11 @@ public:
     void PrintWithDialog(const TfrPreparedReport& Pages, const std::string& PrinterName) override
     {
         frPrintWithDialog(Pages, PrinterName, nullptr);
+    }
+    bool DesignReport(TfrReport& Report) override
+    {
+        TfrDesignerForm form(Report);
+        return frRunModal(form) == QDialog::Accepted;
     }
 };
 
