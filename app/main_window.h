@@ -59,7 +59,10 @@ public:
     bool StartThreads(TDownloadThreadClass ThreadClass, const TStrings& Lines, const TThreadParam& Param);
     // The chooser alone: true with the chosen lines in Lines.
     bool ChooseScales(TStrings& Lines);
-    // The jobs other windows ask for: font data from a file, sales collection.
+    // The jobs other windows ask for: a label format (the workers take its
+    // block when they are created; with the shop texts as configured), font
+    // data from a file, sales collection.
+    bool DownloadLabel(TQnPrintLabelComponent* Label, bool WithShopTexts);
     bool DownloadFont(const std::string& FileName);
     bool UploadTranData();
     // The requests of the other windows, answered by this window.

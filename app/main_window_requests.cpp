@@ -57,8 +57,7 @@ public:
     void DownloadLabel(const TQnPrintLabelComponent& Label) override
     {
         // The workers only read the label, taking their copy when they are made.
-        FWindow.RunOnChosenScales(&CreateDownloadThread<TDownloadPrintLabelThread>,
-                                  const_cast<TQnPrintLabelComponent*>(&Label));
+        FWindow.DownloadLabel(const_cast<TQnPrintLabelComponent*>(&Label), false);
     }
     void DownloadLabelShopText(const TQnPrintLabelComponent& Label) override;
     void RecvLabel(int LabelNo, TMemoryStream& Stream) override
@@ -164,6 +163,12 @@ std::string FontDataOf(const std::string& Records)
 std::unique_ptr<TMainRequests> NewMainWindowRequests(Tfrm_Main& Window)
 {
     return std::make_unique<TMainWindowRequests>(Window);
+}
+
+bool Tfrm_Main::DownloadLabel(TQnPrintLabelComponent* Label, bool WithShopTexts)
+{
+    return WithShopTexts ? RunOnChosenScales(&CreateDownloadThread<TDownloadPrintLabelShopTextThread>, Label) :
+                           RunOnChosenScales(&CreateDownloadThread<TDownloadPrintLabelThread>, Label);
 }
 
 bool Tfrm_Main::DownloadFont(const std::string& FileName)
