@@ -17,6 +17,7 @@
 #include "platform/rtl/file_utils.h"
 #include "platform/rtl/published.h"
 #include "platform/ui/prompter.h"
+#include "platform/ui/splitter.h"
 #include "reports/report_data.h"
 
 const char* const ProductTitle = "上海沛岳电子秤管理系统";
@@ -193,6 +194,12 @@ void Tfrm_Main::BuildProgressPanel()
     pan_Progress->SetWidth(228);
     pan_Progress->SetParent(this);
     pan_Progress->SetAlign(alRight);
+    auto* splitter = new TSplitter(this);
+    splitter->SetName("Splitter1");
+    splitter->SetAlign(alRight);
+    // Left of the panel, so that the panel stays at the window's edge.
+    splitter->SetBounds(pan_Progress->Left() - 3, 0, 3, pan_Progress->Height());
+    splitter->SetParent(this);
 
     XPanel2 = new TXPanel(this);
     XPanel2->SetName("XPanel2");

@@ -120,6 +120,8 @@ protected:
 private:
     void BuildActions();
     void BuildToolBar();
+    // Places the tool buttons, all as wide as the widest caption needs.
+    void LayoutToolBar();
     void BuildMenus();
     void BuildProgressPanel();
     void BuildStatusBar();
@@ -209,6 +211,7 @@ private:
 
     TXMainMenu* men_Main = nullptr;
     TXPanel* tlb_Main = nullptr;
+    std::vector<TControl*> FToolItems; // buttons and separators in order
     TXPanel* pan_BkGround = nullptr;
     TXPanel* pan_Progress = nullptr;
     TXPanel* XPanel2 = nullptr;

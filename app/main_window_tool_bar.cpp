@@ -1,13 +1,23 @@
-// The main window's tool bar: flat buttons with their images and captions,
-// each following its action.
+// The main window's tool bar: flat buttons with their 32-pixel images and
+// captions below them, each following its action, all as wide as the
+// widest caption needs.
+#include <QtGui/QImage>
+
+#include <algorithm>
 #include <string_view>
 
 #include "app/main_window.h"
 #include "controls/x_buttons.h"
 #include "controls/x_panels.h"
+#include "platform/ui/bitmap.h"
+
+// The images are compiled into this static library; make sure the linker
+// keeps them (outside any namespace, as Qt's resource initializer requires).
+static void InitToolBarGlyphs() { Q_INIT_RESOURCE(tool_bar_glyphs); }
 
 namespace {
-// The tool bar in its order; "-" is a separator.
+// The tool bar in its order; "-" is a separator. Each button's image pair
+// (the image and its disabled look) is the next one of the strip.
 constexpr const char* ToolBarActions[] = {"act_ImportSetup",
                                           "act_Import",
                                           "-",
@@ -29,6 +39,18 @@ constexpr const char* ToolBarActions[] = {"act_ImportSetup",
                                           "act_Setup",
                                           "-",
                                           "act_Quit"};
+constexpr int ImageSize = 32;
+constexpr int MinButtonWidth = 48;
+constexpr int SeparatorWidth = 8;
+
+const QImage& ToolBarStrip()
+{
+    static const QImage strip = [] {
+        InitToolBarGlyphs();
+        return QImage(":/glyphs/MainToolBar");
+    }();
+    return strip;
+}
 } // namespace
 
 void Tfrm_Main::BuildToolBar()
@@ -36,34 +58,70 @@ void Tfrm_Main::BuildToolBar()
     tlb_Main = new TXPanel(this);
     tlb_Main->SetName("tlb_Main");
     tlb_Main->SetCaption("");
-    tlb_Main->SetHeight(46);
     tlb_Main->SetParent(this);
     PlaceNext(tlb_Main, alTop);
-    int left = 2;
+    int image = 0;
     int index = 0;
     for (const char* name : ToolBarActions) {
         if (std::string_view(name) == "-") {
-            left += 6;
+            auto* separator = new TPanel(this);
+            separator->SetCaption("");
+            separator->SetBevelOuter(bvLowered);
+            separator->SetWidth(2);
+            separator->SetParent(tlb_Main);
+            FToolItems.push_back(separator);
             continue;
         }
         auto* button = new TXSpeedButton(this);
         button->SetName("ToolButton" + std::to_string(++index));
         button->SetFlat(true);
+        button->SetDrawBorder(false); // a flat bar: edges only under the mouse
         button->SetShowHint(true);
-        button->SetBounds(left, 2, 48, 40);
+        button->SetLayout(blGlyphTop);
+        button->SetSpacing(2);
+        TBitmap glyph;
+        glyph.SetImage(ToolBarStrip().copy(image++ * 2 * ImageSize, 0, 2 * ImageSize, ImageSize));
+        button->SetGlyph(glyph);
+        button->SetNumGlyphs(2);
         button->SetParent(tlb_Main);
-        left += 49;
+        FToolItems.push_back(button);
         if (std::string_view(name) == "btn_Print") {
             button->SetCaption("打印预览");
             button->SetEnabled(false); // the report menu comes with its issue
             continue;
         }
         TAction* action = ActionByName(name);
-        Follow(action, [button](const TAction& a) {
+        Follow(action, [this, button](const TAction& a) {
+            const bool moved = button->Caption() != a.Caption();
             button->SetCaption(a.Caption());
             button->SetHint(a.Hint());
             button->SetEnabled(a.Enabled());
+            if (moved)
+                LayoutToolBar();
         });
         button->OnClick = [action](TObject*) { action->Execute(); };
     }
+    LayoutToolBar();
+}
+
+void Tfrm_Main::LayoutToolBar()
+{
+    TBitmap measure(1, 1);
+    measure.Canvas().SetFont(Font());
+    int width = MinButtonWidth;
+    for (TControl* item : FToolItems)
+        if (dynamic_cast<TXSpeedButton*>(item))
+            width = std::max(width, measure.Canvas().TextWidth(item->Caption()) + 12);
+    const int height = ImageSize + measure.Canvas().TextHeight("W") + 12;
+    int left = 2;
+    for (TControl* item : FToolItems) {
+        if (dynamic_cast<TXSpeedButton*>(item)) {
+            item->SetBounds(left, 2, width, height);
+            left += width;
+        } else {
+            item->SetBounds(left + (SeparatorWidth - 2) / 2, 6, 2, height - 8);
+            left += SeparatorWidth;
+        }
+    }
+    tlb_Main->SetHeight(height + 6);
 }

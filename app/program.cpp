@@ -7,6 +7,7 @@
 #include "core/data_module.h"
 #include "platform/report/ui/report_window_viewer.h"
 #include "platform/ui/forms.h"
+#include "reports/ui/report_wizard_run.h"
 
 int ProgramMain(int argc, char** argv)
 {
@@ -17,6 +18,7 @@ int ProgramMain(int argc, char** argv)
     application.SetTitle(ProductTitle);
     InstallFontAliases();
     frInstallWindowViewer();
+    frInstallReportWizard();
     Tdm_Main dataModule;
     auto* mainForm = new Tfrm_Main(&application);
     application.SetMainForm(mainForm);

@@ -18,8 +18,9 @@ constexpr struct {
     TXBarType Type;
     const char* Key;
 } MenuSymbologies[] = {
-    {btCode39, "Code39"}, {btEAN_13, "EAN_13"},         {btEAN_8, "EAN_8"},     {btUPC_A, "UPC_A"},
-    {btUPC_E, "UPC_E"},   {btInterLeaved25, "InterLeaved25"}, {btCodaBar, "CodaBar"},
+    {btCode39, "Code39"},   {btEAN_13, "EAN_13"}, {btEAN_8, "EAN_8"},
+    {btUPC_A, "UPC_A"},     {btUPC_E, "UPC_E"},   {btInterLeaved25, "InterLeaved25"},
+    {btCodaBar, "CodaBar"},
 };
 
 void DrawDesign(QPainter& Painter, const TfrObject& Object)
@@ -57,18 +58,18 @@ std::vector<TfrDesignMenuEntry> BarCodePopupMenu(const TfrObject& Current)
 {
     std::vector<TfrDesignMenuEntry> entries;
     const bool showText = !Current.ShowText;
-    entries.push_back({frLoadStr("ShowText"), true, Current.ShowText, false,
-                       [showText](const std::vector<TfrObject*>& selected) {
-                           for (TfrObject* o : selected)
-                               o->ShowText = showText;
-                       }});
+    entries.push_back(
+        {frLoadStr("ShowText"), true, Current.ShowText, false, [showText](const std::vector<TfrObject*>& selected) {
+             for (TfrObject* o : selected)
+                 o->ShowText = showText;
+         }});
     for (const auto& s : MenuSymbologies) {
         const auto type = static_cast<std::uint8_t>(s.Type);
-        entries.push_back({frLoadStr(s.Key), false, Current.BarType == type, true,
-                           [type](const std::vector<TfrObject*>& selected) {
-                               for (TfrObject* o : selected)
-                                   o->BarType = type;
-                           }});
+        entries.push_back(
+            {frLoadStr(s.Key), false, Current.BarType == type, true, [type](const std::vector<TfrObject*>& selected) {
+                 for (TfrObject* o : selected)
+                     o->BarType = type;
+             }});
     }
     TfrDesignMenuEntry separator;
     separator.Caption = "-";

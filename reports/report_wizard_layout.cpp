@@ -12,12 +12,9 @@ namespace {
 
 constexpr int TableLeft = 40;
 
-struct TPaper {
-    int Code, Width, Height; // tenths of a millimetre, portrait
-};
-// The printer's paper codes the wizard offers.
-constexpr TPaper Papers[] = {{1, 2159, 2794}, {5, 2159, 3556},  {8, 2970, 4200},
-                             {9, 2100, 2970}, {11, 1480, 2100}, {13, 1820, 2570}};
+constexpr TWizardPaper Papers[] = {{1, "Letter", 2159, 2794},      {5, "Legal", 2159, 3556}, {8, "A3", 2970, 4200},
+                                   {9, "A4", 2100, 2970},          {11, "A5", 1480, 2100},   {13, "B5", 1820, 2570},
+                                   {frCustomPaper, "自定义", 0, 0}};
 
 // Round halves to the even neighbour, as the wizard's arithmetic does.
 int RoundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
@@ -28,13 +25,14 @@ void SetPaper(TfrPage& page, const TWizardPageOptions& o)
 {
     int w = 0, h = 0;
     if (o.PaperCode == frCustomPaper) {
-        if (WholeNumber(o.CustomWidth, w) && WholeNumber(o.CustomHeight, h)) {
+        // A paper of no size has no room for a column either: A4 too.
+        if (WholeNumber(o.CustomWidth, w) && WholeNumber(o.CustomHeight, h) && w > 0 && h > 0) {
             page.PaperCode = frCustomPaper, page.PaperWidth = w * 10, page.PaperHeight = h * 10;
             return;
         }
     } else {
-        for (const TPaper& p : Papers)
-            if (p.Code == o.PaperCode) {
+        for (const TWizardPaper& p : Papers)
+            if (p.Code == o.PaperCode && p.Code != frCustomPaper) {
                 page.PaperCode = p.Code, page.PaperWidth = p.Width, page.PaperHeight = p.Height;
                 return;
             }
@@ -221,6 +219,8 @@ void AddPageFooterTexts(TfrBand& band, int pw, int y, int pageNoX, int pageNoWid
 }
 
 } // namespace
+
+std::span<const TWizardPaper> WizardPapers() { return Papers; }
 
 std::vector<TWizardColumn> WizardColumns(const TDataSet& DataSet)
 {

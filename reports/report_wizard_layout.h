@@ -2,6 +2,7 @@
 // The layouts the report wizard generates: from the column rows of a data
 // set and the page options, the bands and text objects of the report's
 // first page, in report units. The wizard's window only fills these in.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ enum TWizardColumnMode { cmFieldWidth = 0, cmEven = 1, cmEvenByWidth = 2 };
 struct TWizardPageOptions {
     std::string Title;
     int PaperCode = 9;
-    // Millimetres, read only for the custom paper; not a whole number: A4.
+    // Millimetres, read only for the custom paper; not a whole number
+    // above 0: A4.
     std::string CustomWidth, CustomHeight;
     TfrOrientation Orientation = TfrOrientation::poPortrait;
     bool Frame = false, Grid = false;
@@ -38,6 +40,14 @@ struct TWizardPageOptions {
 };
 
 constexpr int frCustomPaper = 256;
+
+struct TWizardPaper {
+    int Code;
+    const char* Name;
+    int Width, Height; // tenths of a millimetre, portrait; 0 for the custom paper
+};
+// The printer's papers the wizard offers, the custom one last.
+std::span<const TWizardPaper> WizardPapers();
 
 // The master-detail wizard's detail rows: how many a master record gets,
 // their height, and a new page after each master record.

@@ -46,8 +46,12 @@ RULES = {
     "labels": (PLATFORM_BASE + ["core", "labels"], {"Core", "Gui"}),
     "labels/ui": (PLATFORM_BASE + ["platform/ui", "core", "controls", "labels/*"], {"Core", "Gui", "Widgets"}),
     "export": (PLATFORM_BASE + ["core", "export"], {"Core", "Gui", "Sql"}),
-    "reports": (PLATFORM_BASE + ["platform/ui", "platform/report/*", "core", "controls", "grid", "labels", "reports"],
-                ALL_QT),
+    # The report store, owner protocol, wizard layouts and barcode object:
+    # no windows.
+    "reports": (PLATFORM_BASE + ["platform/report", "core", "labels", "reports"], {"Core", "Gui", "Sql"}),
+    # The wizard's windows.
+    "reports/ui": (PLATFORM_BASE + ["platform/ui", "platform/report/*", "core", "labels", "reports/*"],
+                   {"Core", "Gui", "Sql", "Widgets", "PrintSupport"}),
     "app": (ALL, ALL_QT),
     # The simulator speaks the scales' protocol by itself, without core.
     "tools/scale-simulator": (["platform/rtl", "platform/net", "tools/scale-simulator/*"], {"Core"}),

@@ -79,15 +79,15 @@ bool TfrReport::DesignReport() { return RequireViewer().DesignReport(*this); }
 
 namespace {
 
-TfrAutoDesigner& InstalledAutoDesigner()
+TfrAutoDesignerRun& InstalledAutoDesigner()
 {
-    static TfrAutoDesigner run = nullptr;
+    static TfrAutoDesignerRun run = nullptr;
     return run;
 }
 
 } // namespace
 
-void frSetAutoDesigner(TfrAutoDesigner Run) { InstalledAutoDesigner() = Run; }
+void frSetAutoDesigner(TfrAutoDesignerRun Run) { InstalledAutoDesigner() = Run; }
 
 int TfrReport::RunAutoDesigner()
 {

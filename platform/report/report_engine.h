@@ -106,8 +106,8 @@ private:
 
 // The wizard lives above the engine (it builds from the owner's data
 // sets); the program installs it. Without it RunAutoDesigner raises.
-using TfrAutoDesigner = int (*)(TfrReport& Report);
-void frSetAutoDesigner(TfrAutoDesigner Run);
+using TfrAutoDesignerRun = int (*)(TfrReport& Report);
+void frSetAutoDesigner(TfrAutoDesignerRun Run);
 
 // The engine's list of special values its designer offers: the 13 built-in
 // entries, then the variable names of the last report created for an owner.

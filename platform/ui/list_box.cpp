@@ -296,8 +296,10 @@ void TCheckListBox::SetChecked(int index, bool value)
 void TCheckListBox::ItemAdded(int index)
 {
     QListWidgetItem* item = ListWidget()->item(index);
+    // Read first: making the item checkable reports it unchecked.
+    const bool checked = FChecked[static_cast<std::size_t>(index)];
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(FChecked[static_cast<std::size_t>(index)] ? Qt::Checked : Qt::Unchecked);
+    item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
 }
 
 void TCheckListBox::ItemCheckChanged(int index, bool checked)

@@ -4,15 +4,22 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "controls/control_gallery.h"
+#include "controls/x_buttons.h"
 #include "controls/x_menus.h"
+#include "controls/x_panels.h"
 #include "core/config.h"
 #include "core/language.h"
 #include "platform/ui/menu_bar.h"
 #include "platform/ui/menu_window.h"
+#include "platform/ui/splitter.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/ui_test_support.h"
 
 namespace {
 class MainWindowBarsTest : public AppFixture {
@@ -41,6 +48,14 @@ protected:
         QKeyEvent e(QEvent::KeyPress, key, mods);
         QCoreApplication::sendEvent(window.Handle(), &e);
         QApplication::processEvents();
+    }
+    std::vector<TXSpeedButton*> ToolButtons(Tfrm_Main& window)
+    {
+        std::vector<TXSpeedButton*> out;
+        for (int i = 1; auto* b = dynamic_cast<TXSpeedButton*>(window.FindComponent("ToolButton" + std::to_string(i)));
+             ++i)
+            out.push_back(b);
+        return out;
     }
     int FChosen = 0;
 };
@@ -143,6 +158,100 @@ TEST_F(MainWindowBarsTest, TheMenuIsTranslated)
     ASSERT_EQ(bar->ItemCount(), 6);
     EXPECT_GT(bar->ItemRect(5).Left, bar->ItemRect(4).Left + 40) << "the bar measured the translated captions";
     LoadLanguage("Chiness");
+}
+
+TEST_F(MainWindowBarsTest, TheToolBarShowsEachCommandsImageAndCaption)
+{
+    Tfrm_Main& window = OpenMainWindow();
+    const std::vector<TXSpeedButton*> buttons = ToolButtons(window);
+    std::vector<std::string> captions;
+    for (TXSpeedButton* b : buttons)
+        captions.push_back(b->Caption());
+    EXPECT_EQ(captions, (std::vector<std::string>{"导入设置", "数据导入", "自动搜索", "网络测试", "选中下传",
+                                                  "增量下传", "下传", "合并全传", "回收另存", "通用回收", "编辑模式",
+                                                  "查找过滤", "打印预览", "标签设计", "系统选项", "退出系统"}));
+    // Each its own pair of 32-pixel images: the image and its disabled look.
+    std::set<std::vector<QRgb>> seen;
+    for (TXSpeedButton* b : buttons) {
+        ASSERT_EQ(b->NumGlyphs(), 2) << b->Caption();
+        ASSERT_EQ(b->Glyph().Width(), 64) << b->Caption();
+        ASSERT_EQ(b->Glyph().Height(), 32) << b->Caption();
+        const QImage image = b->Glyph().Image().copy(0, 0, 32, 32);
+        std::vector<QRgb> pixels;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                pixels.push_back(image.pixel(x, y));
+        EXPECT_TRUE(seen.insert(pixels).second) << b->Caption() << " repeats an image";
+        EXPECT_EQ(b->Width(), buttons[0]->Width()) << "one width for all";
+    }
+
+    // Drawn: an enabled button in its colours, a disabled one in greys only.
+    auto colours = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 40;
+            }
+        return n;
+    };
+    TXSpeedButton* test = buttons[3];
+    TXSpeedButton* options = buttons[14];
+    ASSERT_TRUE(test->Enabled());
+    ASSERT_FALSE(options->Enabled());
+    EXPECT_GT(colours(RenderControl(test)), 50);
+    EXPECT_EQ(colours(RenderControl(options)), 0);
+
+    // A click on a button runs its command; a disabled one runs nothing.
+    CountChooser(window);
+    auto* bar = dynamic_cast<TWinControl*>(window.FindComponent("tlb_Main"));
+    for (TXSpeedButton* b : {test, options}) {
+        const int x = b->Left() + b->Width() / 2, y = b->Top() + b->Height() / 2;
+        SendClientMouse(bar, QEvent::MouseButtonPress, x, y, Qt::LeftButton);
+        SendClientMouse(bar, QEvent::MouseButtonRelease, x, y, Qt::NoButton);
+    }
+    EXPECT_EQ(FChosen, 1);
+    EXPECT_TRUE(FPrompter->Errors().empty());
+}
+
+TEST_F(MainWindowBarsTest, TranslatedCaptionsWidenTheToolButtons)
+{
+    const int chinese = ToolButtons(OpenMainWindow())[0]->Width();
+    CloseMainWindow();
+    {
+        TQuendraConfig stored;
+        stored.SetLanguage("English");
+        stored.SaveToFile(Home() + "config.dat", true);
+    }
+    Tfrm_Main& window = OpenMainWindow();
+    const std::vector<TXSpeedButton*> buttons = ToolButtons(window);
+    TBitmap measure(1, 1);
+    measure.Canvas().SetFont(window.Font());
+    EXPECT_EQ(buttons[4]->Caption(), "Send selected");
+    EXPECT_GT(buttons[0]->Width(), chinese);
+    for (TXSpeedButton* b : buttons)
+        EXPECT_GE(b->Width(), measure.Canvas().TextWidth(b->Caption()) + 4) << b->Caption() << " fits";
+    LoadLanguage("Chiness");
+}
+
+TEST_F(MainWindowBarsTest, TheSplitterWidensTheProgressAreaAndItsHeaderRestoresIt)
+{
+    Tfrm_Main& window = OpenMainWindow();
+    auto* splitter = dynamic_cast<TSplitter*>(window.FindComponent("Splitter1"));
+    ASSERT_NE(splitter, nullptr);
+    TXPanel* progress = window.ProgressPanel();
+    EXPECT_EQ(splitter->FindControl(), progress);
+    EXPECT_EQ(splitter->Left() + splitter->Width(), progress->Left()) << "beside the progress area";
+    EXPECT_EQ(progress->Left() + progress->Width(), window.ClientWidth()) << "the area stays at the edge";
+
+    const int first = progress->Width();
+    const int x = splitter->Left() + 1, y = splitter->Top() + 20;
+    SendClientMouse(&window, QEvent::MouseButtonPress, x, y, Qt::LeftButton);
+    SendClientMouse(&window, QEvent::MouseMove, x - 100, y, Qt::LeftButton);
+    SendClientMouse(&window, QEvent::MouseButtonRelease, x - 100, y, Qt::NoButton);
+    EXPECT_EQ(progress->Width(), first + 100);
+    window.XPanel2DblClick(&window);
+    EXPECT_EQ(progress->Width(), first) << "a double-click on the header returns to the first width";
 }
 
 TEST_F(MainWindowBarsTest, CommandsOfMissingWindowsAreDisabledAndSaySoIfReached)

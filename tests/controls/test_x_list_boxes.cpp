@@ -119,6 +119,19 @@ TEST_F(ListBoxes, CheckStatesMoveWithTheirItems)
     EXPECT_THROW(list->Checked(5), EListError);
 }
 
+TEST_F(ListBoxes, CheckStatesSetBeforeTheWidgetExistsSurviveIt)
+{
+    auto* list = new TXCheckListBox(nullptr);
+    list->Items().Add("a");
+    list->Items().Add("b");
+    list->SetChecked(1, true);
+    list->SetParent(host.get());
+    list->HandleNeeded();
+    EXPECT_FALSE(list->Checked(0));
+    EXPECT_TRUE(list->Checked(1)) << "making the widget item checkable must not clear the state";
+    delete list;
+}
+
 TEST_F(ListBoxes, FlatFrameWithoutInnerLines)
 {
     auto* list = new TXListBox(host.get());

@@ -219,16 +219,16 @@ TEST_F(BarCodeDesign, TheInsertButtonPutsANewEan13WhereClicked)
 
 TEST_F(BarCodeDesign, PopupMenuShowsTheObjectAndActsOnEverySelectedBarcode)
 {
-    Click(Page, 150, 60);                        // the Code 39
-    Click(Page, 450, 60, Qt::ShiftModifier);     // the EAN-13
-    Click(Page, 30, 40, Qt::ShiftModifier);      // the text: not a barcode
-    Click(Page, 150, 60, Qt::ShiftModifier);     // the Code 39 again: out
-    Click(Page, 150, 60, Qt::ShiftModifier);     // and in, the current one
+    Click(Page, 150, 60);                    // the Code 39
+    Click(Page, 450, 60, Qt::ShiftModifier); // the EAN-13
+    Click(Page, 30, 40, Qt::ShiftModifier);  // the text: not a barcode
+    Click(Page, 150, 60, Qt::ShiftModifier); // the Code 39 again: out
+    Click(Page, 150, 60, Qt::ShiftModifier); // and in, the current one
     ASSERT_EQ(Form->Document().CurrentObject(), &Object(1));
     QMenu menu;
     const std::vector<QAction*> entries = PopupEntries(menu);
-    const std::vector<std::string> captions = {"显示文字", "Code39码", "EAN_13码", "EAN_8码", "UPC_A码",
-                                               "UPC_E码", "InterLeaved25码", "CodaBar码", ""};
+    const std::vector<std::string> captions = {"显示文字", "Code39码",        "EAN_13码",  "EAN_8码", "UPC_A码",
+                                               "UPC_E码",  "InterLeaved25码", "CodaBar码", ""};
     ASSERT_GE(entries.size(), captions.size());
     for (std::size_t i = 0; i < captions.size(); ++i)
         EXPECT_EQ(entries[i]->text().toStdString(), captions[i]) << i;

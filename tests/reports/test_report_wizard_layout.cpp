@@ -229,6 +229,8 @@ TEST(ReportWizardLayout, TitleAndPaper)
         {"商品清单", 9, "", "", TfrOrientation::poLandscape, 9, PH, 500, 116},
         {"X", 256, "150", "100", TfrOrientation::poPortrait, 256, 567, 276, 12}, // Round(14.5) = 14,
         {"X", 256, "150.5", "100", TfrOrientation::poPortrait, 9, PW, 388, 12},  // not whole: A4
+        {"X", 256, "0", "100", TfrOrientation::poPortrait, 9, PW, 388, 12},      // no width: A4
+        {"X", 256, "150", "-5", TfrOrientation::poPortrait, 9, PW, 388, 12},     // no height: A4
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Title + " " + c.Width);

@@ -207,9 +207,8 @@ void TfrDesignInspector::ApplyGeometry()
 {
     if (FFilling)
         return;
-    FDocument.ChangeCurrent([&](TfrObject& o) {
-        o.X = FX->value(), o.Y = FY->value(), o.DX = FDX->value(), o.DY = FDY->value();
-    });
+    FDocument.ChangeCurrent(
+        [&](TfrObject& o) { o.X = FX->value(), o.Y = FY->value(), o.DX = FDX->value(), o.DY = FDY->value(); });
 }
 
 void TfrDesignInspector::ApplyLook()

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* BandTypeNames[frBandTypeCount] = {"页眉", "栏头", "主数据", "报表合计",
+constexpr const char* BandTypeNames[frBandTypeCount] = {"页眉", "栏头", "主数据",   "报表合计",
                                                         "栏脚", "页脚", "明细数据", "明细脚"};
 
 // A band's bottom edge takes a size drag within this distance.
@@ -26,7 +26,7 @@ struct THandle {
     double FX, FY; // where on the box, as a fraction of its size
 };
 constexpr THandle Handles[] = {
-    {seLeft | seTop, 0, 0},     {seTop, 0.5, 0},       {seRight | seTop, 1, 0},     {seRight, 1, 0.5},
+    {seLeft | seTop, 0, 0},     {seTop, 0.5, 0},    {seRight | seTop, 1, 0},   {seRight, 1, 0.5},
     {seRight | seBottom, 1, 1}, {seBottom, 0.5, 1}, {seLeft | seBottom, 0, 1}, {seLeft, 0, 0.5},
 };
 

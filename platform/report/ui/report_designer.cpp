@@ -115,10 +115,7 @@ QAction* TfrDesignerForm::AddAction(const char* Name, const QString& Text, void 
     return a;
 }
 
-QAction* TfrDesignerForm::Action(const char* Name) const
-{
-    return findChild<QAction*>(QString::fromLatin1(Name));
-}
+QAction* TfrDesignerForm::Action(const char* Name) const { return findChild<QAction*>(QString::fromLatin1(Name)); }
 
 void TfrDesignerForm::BuildMenus()
 {

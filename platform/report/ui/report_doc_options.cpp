@@ -9,6 +9,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "platform/report/report_engine.h"
+#include "platform/report/ui/report_dialog_buttons.h"
 #include "platform/ui/guarded_call.h"
 
 QStringList frPrinterNames()
@@ -50,14 +51,7 @@ TDocOptForm::TDocOptForm(TfrReport& Report, QWidget* Parent) : QDialog(Parent), 
     otherLayout->addWidget(cb90Rotate);
     layout->addWidget(other);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    OkButton = new QPushButton(QStringLiteral("确定"), this);
-    OkButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("取消"), this);
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
-    layout->addLayout(buttons);
+    frAddDialogButtons(this, layout, OkButton, CancelButton);
     GuardedConnect(OkButton, &QPushButton::clicked, this, [this] {
         Apply();
         accept();

@@ -1,0 +1,20 @@
+#pragma once
+// The options window's column visibility: a box per commodity grid column,
+// ticked for the columns to hide; storing applies them to the grid at once.
+class TComponent;
+class TXCheckListBox;
+class TXGrpPage;
+class TSetupRequests;
+
+class TSetupColumnsPage {
+public:
+    TSetupColumnsPage(TComponent* Form, TXGrpPage* Page, TSetupRequests& Requests);
+    void Load();
+    // InVisibleColumns becomes the ticked titles in list order.
+    void Store() const;
+
+    TXCheckListBox* lst_Columns = nullptr;
+
+private:
+    TSetupRequests& FRequests;
+};

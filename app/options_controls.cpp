@@ -1,0 +1,32 @@
+#include "app/options_controls.h"
+
+#include "platform/rtl/sys_utils.h"
+
+TLabel* PlaceNote(TComponent* Owner, TWinControl* Parent, const std::string& Text, TPlace Bounds)
+{
+    auto* note = PlaceControl<TLabel>(Owner, Parent, nullptr, Text, Bounds);
+    note->SetAutoSize(false);
+    note->SetWordWrap(true);
+    note->SetTransparent(true);
+    return note;
+}
+
+TXLabelComboBox* PlaceList(TComponent* Owner, TWinControl* Parent, const char* Name, const std::string& Caption,
+                           TPlace Bounds, int LabelWidth)
+{
+    auto* list = PlaceLabelled<TXLabelComboBox>(Owner, Parent, Name, Caption, Bounds, LabelWidth);
+    list->SetStyle(csDropDownList);
+    return list;
+}
+
+void AttachOpenButton(TXLabelBtnEdit* Edit, const TFileChooser& Chooser)
+{
+    Edit->SetDataType(etBtnString);
+    Edit->OnButtonClick() = [Edit, &Chooser](TObject*) {
+        const std::string file = Chooser({.DefaultExt = "CSV", .Filter = CsvTxtFilter});
+        if (!file.empty())
+            Edit->SetText(file);
+    };
+}
+
+bool IsBlank(const std::string& Text) { return Trim(Text).empty(); }

@@ -1,0 +1,25 @@
+#pragma once
+// The options window's page for the Toledo-format PLU file: its automatic
+// sending and the description of the file.
+#include "app/options_file_dialog.h"
+
+class TComponent;
+class TXCheckBox;
+class TXGrpPage;
+class TXLabelBtnEdit;
+class TXLabelIntEdit;
+class TXMemo;
+
+class TSetupToledoPage {
+public:
+    TSetupToledoPage(TComponent* Form, TXGrpPage* Page, const TFileChooser& Chooser);
+    void Load();
+    void Store() const;
+    // The embedded description into the memo.
+    void btn_DescClick();
+
+    TXCheckBox* chk_TLDAutoPluDown = nullptr;
+    TXLabelIntEdit* edt_TLDPluDownInterval = nullptr;
+    TXLabelBtnEdit* edt_TLDFileName = nullptr;
+    TXMemo* mem_Desc = nullptr;
+};
