@@ -74,3 +74,11 @@ void Tfrm_Main::act_DownTLDFileExecute()
         throw Exception(Format(LanguageTexts.FileNotFoundCaption + " [%s]", file));
     RunOnChosenScales(&CreateDownloadThread<TDownloadPLUFileTLDThread>, file);
 }
+
+void Tfrm_Main::act_DownloadPLUFileExecute()
+{
+    OpenDialog->SetDefaultExt(".DPF");
+    OpenDialog->SetFilterIndex(2);
+    if (OpenDialog->Execute())
+        RunOnChosenScales(&CreateDownloadThread<TDownloadPLUFileThread>, OpenDialog->FileName());
+}

@@ -126,6 +126,7 @@ void Tfrm_Main::WireCommodityCommands()
        [this] { DownloadCommodities(&CreateDownloadThread<TDownloadPLUIncThread>, Config->MaxRVer()); });
     on("act_DownloadPartial", [this] { act_DownloadPartialExecute(); });
     on("act_DownTLDFile", [this] { act_DownTLDFileExecute(); });
+    on("act_DownloadPLUFile", [this] { act_DownloadPLUFileExecute(); });
     on("act_FetchData", [this] { act_FetchDataExecute(); });
     on("act_FetchBackAsFile", [this] { act_FetchBackAsFileExecute(); });
     on("act_FetchBackToDataBase", [this] { act_FetchBackToDataBaseExecute(); });

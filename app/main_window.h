@@ -147,6 +147,7 @@ private:
     void DownloadCommodities(TDownloadThreadClass ThreadClass, double FromRVer);
     void act_DownloadPartialExecute();
     void act_DownTLDFileExecute();
+    void act_DownloadPLUFileExecute();
     void act_FetchDataExecute();
     void act_FetchBackAsFileExecute();
     void act_FetchBackToDataBaseExecute();

@@ -1,5 +1,4 @@
 // The commands behind the main window's menus and tool bar.
-#include <QtWidgets/QFileDialog>
 
 #include "app/local_database.h"
 #include "app/main_window.h"
@@ -58,12 +57,6 @@ void Tfrm_Main::WireCommands()
        [this] { RunOnChosenScales(&CreateDownloadThread<TDownloadTextFileThread>, Config->TextConfig()); });
     on("act_DownloadKeys",
        [this] { RunOnChosenScales(&CreateDownloadThread<TDownloadKeysThread>, Config->ScalePresets()); });
-    on("act_DownloadPLUFile", [this] {
-        const QString file =
-            QFileDialog::getOpenFileName(nullptr, ToQString(ActionByName("act_DownloadPLUFile")->Caption()));
-        if (!file.isEmpty())
-            RunOnChosenScales(&CreateDownloadThread<TDownloadPLUFileThread>, FromQString(file));
-    });
     on("act_Suspend", [this] { SuspendAllThreads(true); });
     on("act_Resume", [this] { SuspendAllThreads(false); });
     on("act_Stop", [this] { StopAllThreads(false); });

@@ -6,8 +6,7 @@
 #include "controls/x_page_group.h"
 #include "core/config.h"
 
-TSetupColumnsPage::TSetupColumnsPage(TComponent* Form, TXGrpPage* Page, TSetupRequests& Requests)
-    : FRequests(Requests)
+TSetupColumnsPage::TSetupColumnsPage(TComponent* Form, TXGrpPage* Page, TSetupRequests& Requests) : FRequests(Requests)
 {
     PlaceNote(Form, Page, "不可见字段设置（将不需要显示的字段打勾即可）", {10, 8, 600, 16});
     lst_Columns = PlaceControl<TXCheckListBox>(Form, Page, "lst_Columns", "", {10, 28, 610, 516});

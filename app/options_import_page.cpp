@@ -43,17 +43,17 @@ TSetupImportPage::TSetupImportPage(TComponent* Form, TXGrpPage* Page, const TFil
     mem_Preview->SetAlign(alClient);
 
     auto* box = PlaceControl<TXGroupBox>(Form, Page, "", " 导入设置 ", {10, 156, 610, 395});
-    chk_Price100 = PlaceControl<TXCheckBox>(Form, box, "chk_Price100",
-                                            "导入的单价已经乘了100(在导入到本系统中时，需要除100以还原)",
-                                            {10, 18, 590, 18});
+    chk_Price100 = PlaceControl<TXCheckBox>(
+        Form, box, "chk_Price100", "导入的单价已经乘了100(在导入到本系统中时，需要除100以还原)", {10, 18, 590, 18});
     pan_Config = PlaceControl<TXScrollBox>(Form, box, "pan_Config", "", {10, 40, 590, 210});
     edt_SplitterIndex = PlaceList(Form, box, "edt_SplitterIndex", "源文件各字段间的分隔符", {10, 258, 280, 20}, 150);
     for (const TSplitterDef& splitter : Splitters)
         edt_SplitterIndex->Items().Add(std::string(splitter.Shown));
     chk_SourceWidthed =
         PlaceControl<TXCheckBox>(Form, box, "chk_SourceWidthed", "源文件为字段定长格式", {300, 259, 290, 18});
-    chk_SourceWidthed->SetHint("源文件为字段定长格式(品名除外)文件。且每行信息的最后三个字段必须是品名、配料、特殊信息，"
-                               "且此三个字段长度可为变长。");
+    chk_SourceWidthed->SetHint(
+        "源文件为字段定长格式(品名除外)文件。且每行信息的最后三个字段必须是品名、配料、特殊信息，"
+        "且此三个字段长度可为变长。");
     chk_SourceWidthed->SetShowHint(true);
     chk_SourceWidthed->OnClick = [this](TObject*) { ApplyFileKind(); };
     edt_IngreStart =
@@ -62,8 +62,8 @@ TSetupImportPage::TSetupImportPage(TComponent* Form, TXGrpPage* Page, const TFil
         PlaceLabelled<TXLabelBtnEdit>(Form, box, "edt_IngreSplitter", "“配料表”的行间分隔符", {300, 286, 290, 20}, 150);
     edt_DSCStart =
         PlaceLabelled<TXLabelBtnEdit>(Form, box, "edt_DSCStart", "“特殊信息”起始符号", {10, 312, 280, 20}, 150);
-    edt_DSCSplitter = PlaceLabelled<TXLabelBtnEdit>(Form, box, "edt_DSCSplitter", "“特殊信息”的行间分隔符",
-                                                    {300, 312, 290, 20}, 150);
+    edt_DSCSplitter =
+        PlaceLabelled<TXLabelBtnEdit>(Form, box, "edt_DSCSplitter", "“特殊信息”的行间分隔符", {300, 312, 290, 20}, 150);
     PlaceNote(Form, box, "(“起始位”：从左到右，最左边第一个字节为0位)", {10, 340, 580, 16});
 }
 
@@ -91,7 +91,8 @@ void TSetupImportPage::BuildRows()
             delete control;
     FRows.clear();
     const int x = RowLeft;
-    const int columnLefts[2][4] = {{x, x + 130, x + 180, x + 230}, {2 * x + 280, 2 * x + 410, 2 * x + 460, 2 * x + 510}};
+    const int columnLefts[2][4] = {{x, x + 130, x + 180, x + 230},
+                                   {2 * x + 280, 2 * x + 410, 2 * x + 460, 2 * x + 510}};
     const std::string headers[4] = {LanguageTexts.ObjectCaption, LanguageTexts.ColumnCaption,
                                     LanguageTexts.StartCaption, LanguageTexts.LengthCaption};
     if (pan_Config->ControlCount() == 0)
@@ -118,10 +119,14 @@ void TSetupImportPage::BuildRows()
         row.Sequence->OnChange = [item, list = row.Sequence](TObject*) { item->SetSequence(list->ItemIndex()); };
         row.Start = InRow<TXIntEdit>(FForm, pan_Config, lefts[2], y, 40);
         row.Start->SetValue(item->Start());
-        row.Start->OnChange = [item, edit = row.Start](TObject*) { WhenInteger(edit, [item](int v) { item->SetStart(v); }); };
+        row.Start->OnChange = [item, edit = row.Start](TObject*) {
+            WhenInteger(edit, [item](int v) { item->SetStart(v); });
+        };
         row.Width = InRow<TXIntEdit>(FForm, pan_Config, lefts[3], y, 40);
         row.Width->SetValue(item->Width());
-        row.Width->OnChange = [item, edit = row.Width](TObject*) { WhenInteger(edit, [item](int v) { item->SetWidth(v); }); };
+        row.Width->OnChange = [item, edit = row.Width](TObject*) {
+            WhenInteger(edit, [item](int v) { item->SetWidth(v); });
+        };
         FRows.push_back(row);
         if (i % 2 == 1)
             y += RowHeight;

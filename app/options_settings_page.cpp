@@ -12,8 +12,7 @@ namespace {
 constexpr int LabelWidth = 70;
 
 template <class T>
-T* HintedEdit(TComponent* form, TWinControl* page, const char* name, const char* caption, TPlace at,
-              const char* hint)
+T* HintedEdit(TComponent* form, TWinControl* page, const char* name, const char* caption, TPlace at, const char* hint)
 {
     auto* edit = PlaceLabelled<T>(form, page, name, caption, at, LabelWidth);
     edit->SetHint(hint);
@@ -46,8 +45,7 @@ TSetupSettingsPage::TSetupSettingsPage(TComponent* Form, TXGrpPage* Page, TSetup
     TWinControl* p = Page;
     edt_QTY = IntEdit(Form, p, "edt_QTY", "预包装数", {10, 12, 160, 20}, "导入商品资料时“预包装数”的默认值");
     edt_QTY->SetEnabled(false);
-    edt_LabelFmt =
-        IntEdit(Form, p, "edt_LabelFmt", "标签格式", {210, 12, 160, 20}, "导入商品资料时“标签格式”的默认值");
+    edt_LabelFmt = IntEdit(Form, p, "edt_LabelFmt", "标签格式", {210, 12, 160, 20}, "导入商品资料时“标签格式”的默认值");
     edt_WeightFlag = IntEdit(Form, p, "edt_WeightFlag", "秤重标识值", {410, 12, 160, 20},
                              "导入商品资料时，当“商品性质”等于该值时为秤重商品");
     edt_F1 = TextEdit(Form, p, "edt_F1", "F1", {10, 40, 160, 20}, "导入商品资料时“F1”的默认值");

@@ -45,12 +45,11 @@ void BuildHalf(TComponent* form, TWinControl* page, int left, const THalfNames& 
             item->SetCharSize(static_cast<TFontSize>(half.Font->ItemIndex()));
     };
     half.Memo->OnChange = [&half](TObject*) {
-        if (TTextItem* item = half.Selected(); item && !half.Showing)
-            {
-                TStringList lines = half.Memo->Lines();
-                item->Context()->Clear();
-                item->Context()->AddStrings(lines);
-            }
+        if (TTextItem* item = half.Selected(); item && !half.Showing) {
+            TStringList lines = half.Memo->Lines();
+            item->Context()->Clear();
+            item->Context()->AddStrings(lines);
+        }
     };
 }
 } // namespace
@@ -84,14 +83,16 @@ void TTextSetEditor::ShowSelected()
 
 TSetupTextsPage::TSetupTextsPage(TComponent* Form, TXGrpPage* Page, TSetupRequests& Requests) : FRequests(Requests)
 {
-    BuildHalf(Form, Page, 8,
-              {" 店名设置 ", "lst_ShopName", "店名内容:", "edt_ShopFont", "edt_ShopName", "btn_SendShop", "下传店名",
-               "btn_RecvShop", "回收店名"},
-              Shop, [&Requests] { Requests.DownloadShopName(); }, [this] { btn_RecvShopClick(); });
-    BuildHalf(Form, Page, 320,
-              {" 文本设置 ", "lst_TextFile", "文本内容:", "edt_TextFont", "edt_TextFile", "btn_SendText", "下传文本",
-               "btn_RecvText", "回收文本"},
-              Texts, [&Requests] { Requests.DownloadTextFile(); }, [this] { btn_RecvTextClick(); });
+    BuildHalf(
+        Form, Page, 8,
+        {" 店名设置 ", "lst_ShopName", "店名内容:", "edt_ShopFont", "edt_ShopName", "btn_SendShop", "下传店名",
+         "btn_RecvShop", "回收店名"},
+        Shop, [&Requests] { Requests.DownloadShopName(); }, [this] { btn_RecvShopClick(); });
+    BuildHalf(
+        Form, Page, 320,
+        {" 文本设置 ", "lst_TextFile", "文本内容:", "edt_TextFont", "edt_TextFile", "btn_SendText", "下传文本",
+         "btn_RecvText", "回收文本"},
+        Texts, [&Requests] { Requests.DownloadTextFile(); }, [this] { btn_RecvTextClick(); });
 }
 
 void TSetupTextsPage::Load()

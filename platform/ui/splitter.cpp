@@ -6,8 +6,8 @@
 
 const TClassInfo& TSplitter::StaticClassInfo()
 {
-    static const TClassInfo info{TPublished<TSplitter>().Integer("MinSize", &TSplitter::MinSize,
-                                                                  &TSplitter::SetMinSize, 30)};
+    static const TClassInfo info{
+        TPublished<TSplitter>().Integer("MinSize", &TSplitter::MinSize, &TSplitter::SetMinSize, 30)};
     return info;
 }
 
@@ -32,10 +32,10 @@ TControl* TSplitter::FindControl() const
     for (TControl* c : parent->ControlList()) {
         if (c == this || !c->Visible() || c->Align() != Align())
             continue;
-        const bool touches = Align() == alLeft     ? c->Left() + c->Width() == Left()
-                             : Align() == alRight  ? c->Left() == Left() + Width()
-                             : Align() == alTop    ? c->Top() + c->Height() == Top()
-                                                   : c->Top() == Top() + Height();
+        const bool touches = Align() == alLeft  ? c->Left() + c->Width() == Left() :
+                             Align() == alRight ? c->Left() == Left() + Width() :
+                             Align() == alTop   ? c->Top() + c->Height() == Top() :
+                                                  c->Top() == Top() + Height();
         if (touches)
             return c;
     }
@@ -57,8 +57,8 @@ void TSplitter::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
     for (const TControl* c : parent->ControlList()) {
         if (c == FControl || !c->Visible())
             continue;
-        const bool across = Vertical() ? (c->Align() == alTop || c->Align() == alBottom)
-                                       : (c->Align() == alLeft || c->Align() == alRight);
+        const bool across = Vertical() ? (c->Align() == alTop || c->Align() == alBottom) :
+                                         (c->Align() == alLeft || c->Align() == alRight);
         if (across)
             taken += SizeOf(c);
     }

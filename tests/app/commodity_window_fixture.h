@@ -33,6 +33,7 @@ protected:
         Config->SetShowLogTime(false);
     }
     using Row = TestCommodity;
+    // Names go into SQL as they stand (a quote written doubled).
     void AddCommodities(const std::vector<Row>& rows)
     {
         for (const Row& r : rows)

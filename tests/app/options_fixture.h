@@ -135,7 +135,10 @@ protected:
         ASSERT_NE(widget, nullptr);
         widget->setCurrentRow(Row);
     }
-    bool WaitForJobs() { return PumpUntil([this] { return FWindow->ThreadListCount() == 0; }); }
+    bool WaitForJobs()
+    {
+        return PumpUntil([this] { return FWindow->ThreadListCount() == 0; });
+    }
 
     std::unique_ptr<TRecordingRequests> FRequests;
     std::unique_ptr<Tfrm_Setup> FSetup;

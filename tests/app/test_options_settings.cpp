@@ -22,8 +22,8 @@ TEST_F(OptionsSettingsTest, LimitsApplyWhenStored)
 {
     struct Case {
         const char* why;
-        TXLabelIntEdit* TSetupSettingsPage::* settingsEdit;
-        TXLabelIntEdit* TSetupToledoPage::* toledoEdit;
+        TXLabelIntEdit* TSetupSettingsPage::*settingsEdit;
+        TXLabelIntEdit* TSetupToledoPage::*toledoEdit;
         int typed;
         int stored;
         int (*read)(const TQuendraConfig&);

@@ -76,8 +76,8 @@ TEST_P(SplitterTest, DragsTheControlBesideItWithinTheLimits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, SplitterTest,
-                         ::testing::Values(Side{alLeft, +1, "left"}, Side{alRight, -1, "right"},
-                                           Side{alTop, +1, "top"}, Side{alBottom, -1, "bottom"}),
+                         ::testing::Values(Side{alLeft, +1, "left"}, Side{alRight, -1, "right"}, Side{alTop, +1, "top"},
+                                           Side{alBottom, -1, "bottom"}),
                          [](const auto& info) { return std::string(info.param.why); });
 
 TEST(Splitter, NothingBesideItNothingToDrag)
