@@ -77,8 +77,7 @@ void Tfrm_Main::act_DownTLDFileExecute()
 
 void Tfrm_Main::act_DownloadPLUFileExecute()
 {
-    OpenDialog->SetDefaultExt(".DPF");
-    OpenDialog->SetFilterIndex(2);
+    OpenDialog->DefaultExt = "DPF";
     if (OpenDialog->Execute())
-        RunOnChosenScales(&CreateDownloadThread<TDownloadPLUFileThread>, OpenDialog->FileName());
+        RunOnChosenScales(&CreateDownloadThread<TDownloadPLUFileThread>, OpenDialog->FileName);
 }

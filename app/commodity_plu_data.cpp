@@ -22,8 +22,7 @@ void Tfrm_Main::act_CreatePLUDataExecute()
         XMessageDlg(NothingSelectedCaption, mtInformation, {mbOK});
         return;
     }
-    SaveDialog->SetDefaultExt(".DAT");
-    SaveDialog->SetFilterIndex(3);
+    SaveDialog->DefaultExt = "DAT";
     if (!SaveDialog->Execute())
         return;
     TMemoryStream stream;
@@ -40,6 +39,6 @@ void Tfrm_Main::act_CreatePLUDataExecute()
         if (!current.empty())
             ads_Main->SetBookmarkStr(current);
     }
-    WriteFileAtomic(SaveDialog->FileName(), stream.Bytes());
+    WriteFileAtomic(SaveDialog->FileName, stream.Bytes());
     XMessageDlg(LanguageTexts.CreatePluDataCaption, mtInformation, {mbOK});
 }

@@ -41,12 +41,12 @@ void Tfrm_Main::SetUpCommodities()
 {
     ds_Main = std::make_unique<TDataSource>(ads_Main.get());
     OpenDialog = std::make_unique<TOpenDialog>();
-    OpenDialog->SetFilter("CSV文本文件(*.CSV)|*.CSV|数据文件(*.DAT)|*.DAT|所有文件(*.*)|*.*");
-    OpenDialog->SetDefaultExt(".CSV");
+    OpenDialog->Filter = "CSV文本文件(*.CSV)|*.CSV|数据文件(*.DAT)|*.DAT|所有文件(*.*)|*.*";
+    OpenDialog->DefaultExt = "CSV";
     SaveDialog = std::make_unique<TSaveDialog>();
-    SaveDialog->SetFilter(
-        "CSV文本文件(*.CSV)|*.CSV|数据文件(*.DAT)|*.DAT|通用数据格式文件(*.DAT)|*.DAT|所有文件(*.*)|*.*");
-    SaveDialog->SetDefaultExt(".CSV");
+    SaveDialog->Filter =
+        ("CSV文本文件(*.CSV)|*.CSV|数据文件(*.DAT)|*.DAT|通用数据格式文件(*.DAT)|*.DAT|所有文件(*.*)|*.*");
+    SaveDialog->DefaultExt = "CSV";
     FRequests = NewMainWindowRequests(*this);
     ads_Main->BeforePost = [this](TDataSet& DataSet) { ads_MainBeforePost(DataSet); };
 
@@ -161,14 +161,13 @@ void Tfrm_Main::act_SortExecute() { XMessageDlg(LanguageTexts.SortCaption, mtInf
 
 void Tfrm_Main::act_ExportExecute()
 {
-    SaveDialog->SetDefaultExt(".CSV");
-    SaveDialog->SetFilterIndex(1);
+    SaveDialog->DefaultExt = "CSV";
     if (!SaveDialog->Execute())
         return;
     TXBarItem* item = bar_Group->BarItems().Add();
     item->SetCaption(LanguageTexts.ExportCaption);
     try {
-        ExportCommodityCsv(*ads_Main, SaveDialog->FileName(), [item](int Percent) {
+        ExportCommodityCsv(*ads_Main, SaveDialog->FileName, [item](int Percent) {
             item->SetPercent(static_cast<std::uint8_t>(Percent));
             Application->ProcessMessages();
         });

@@ -3,6 +3,7 @@
 #include "app/local_database.h"
 #include "app/program_paths.h"
 #include "controls/x_buttons.h"
+#include "controls/x_dialog_routines.h"
 #include "controls/x_panels.h"
 #include "controls/x_progress_group.h"
 #include "core/auto_plu_download_thread.h"
@@ -16,7 +17,6 @@
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/file_utils.h"
 #include "platform/rtl/published.h"
-#include "platform/ui/prompter.h"
 #include "platform/ui/splitter.h"
 #include "reports/report_data.h"
 
@@ -307,9 +307,7 @@ void Tfrm_Main::AddLog(const std::string& Line)
     std::string line = Line;
     if (Config && Config->ShowLogTime())
         line = FormatDateTime(LogTimeFormat, Now()) + "|" + Line;
-    TStringList lines = mem_Log->Lines();
-    lines.Add(line);
-    mem_Log->SetLines(lines);
+    mem_Log->AddLine(line);
 }
 
 TStringList Tfrm_Main::LogLines() const { return mem_Log->Lines(); }
@@ -320,7 +318,7 @@ void Tfrm_Main::AppHint(TObject*)
     StatusPanel(2)->SetCaption(hint.empty() ? LanguageTexts.CopyRightCaption : hint);
 }
 
-void Tfrm_Main::AppException(TObject*, const std::exception& E) { Prompter().ShowError(E.what()); }
+void Tfrm_Main::AppException(TObject*, const std::exception& E) { ShowErrorDialog(E.what()); }
 
 void Tfrm_Main::XPanel2DblClick(TObject*)
 {

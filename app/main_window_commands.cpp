@@ -1,9 +1,11 @@
 // The commands behind the main window's menus and tool bar.
 
+#include "app/label_designer_requests.h"
 #include "app/local_database.h"
 #include "app/main_window.h"
 #include "app/program_paths.h"
 #include "controls/x_buttons.h"
+#include "controls/x_dialog_routines.h"
 #include "controls/x_panels.h"
 #include "core/config.h"
 #include "core/data_module.h"
@@ -14,7 +16,6 @@
 #include "core/network_test_thread.h"
 #include "core/text_threads.h"
 #include "core/xado_dataset.h"
-#include "platform/ui/prompter.h"
 #include "platform/ui/qt_bridge.h"
 
 namespace {
@@ -25,9 +26,10 @@ struct TMissingWindow {
     const char* Window;
 };
 constexpr TMissingWindow MissingWindows[] = {
-    {"act_Import", "commodity import"}, {"act_TranMGR", "transaction manager"},  {"act_AutoDownload", "options"},
-    {"act_ImportSetup", "options"},     {"act_ShopNameAndText", "options"},      {"act_BMSetup", "options"},
-    {"act_PresetKey", "options"},       {"act_LabelDesigner", "label designer"}, {"act_Setup", "options"},
+    {"act_Import", "commodity import"}, {"act_TranMGR", "transaction manager"},
+    {"act_AutoDownload", "options"},    {"act_ImportSetup", "options"},
+    {"act_ShopNameAndText", "options"}, {"act_BMSetup", "options"},
+    {"act_PresetKey", "options"},       {"act_Setup", "options"},
     {"act_About", "about box"},
 };
 
@@ -45,6 +47,7 @@ void Tfrm_Main::WireCommands()
         ActionByName(name)->OnExecute = [work = std::move(work)](TObject*) { work(); };
     };
     on("act_Quit", [this] { Close(); });
+    on("act_LabelDesigner", [this] { ShowMainLabelDesigner(*this); });
     on("act_ClearLog", [this] { mem_Log->Clear(); });
     on("act_New", [this] { act_NewExecute(this); });
     on("act_Zip", [this] { act_ZipExecute(this); });
@@ -64,13 +67,12 @@ void Tfrm_Main::WireCommands()
 
 void Tfrm_Main::act_NewExecute(TObject*)
 {
-    if (Prompter().AskMessage(
-            {.Msg = LanguageTexts.ResetDatabaseCaption, .DlgType = mtConfirmation, .Buttons = {mbYes, mbNo}}) != mrYes)
+    if (XMessageDlg(LanguageTexts.ResetDatabaseCaption, mtConfirmation, {mbYes, mbNo}) != mrYes)
         return;
     dm_Main->adc_Main.Close();
     CreateDatabaseFile(DBFile);
     ads_Main->Open();
-    Prompter().AskMessage({.Msg = LanguageTexts.ResetDatabaseCompleteCaption});
+    XMessageDlg(LanguageTexts.ResetDatabaseCompleteCaption, mtInformation, {mbOK});
 }
 
 void Tfrm_Main::act_ZipExecute(TObject*)
@@ -83,5 +85,5 @@ void Tfrm_Main::act_ZipExecute(TObject*)
         throw;
     }
     ads_Main->Open();
-    Prompter().AskMessage({.Msg = LanguageTexts.CompressDatabaseCompleteCaption});
+    XMessageDlg(LanguageTexts.CompressDatabaseCompleteCaption, mtInformation, {mbOK});
 }

@@ -130,7 +130,7 @@ void TMainWindowRequests::DownloadFont()
 {
     TOpenDialog dialog;
     if (dialog.Execute())
-        FWindow.DownloadFont(dialog.FileName());
+        FWindow.DownloadFont(dialog.FileName);
 }
 
 void TMainWindowRequests::RecvFont()
@@ -140,7 +140,7 @@ void TMainWindowRequests::RecvFont()
     TSaveDialog dialog;
     if (!dialog.Execute())
         return;
-    WriteFileAtomic(dialog.FileName(), FontDataOf(records.Bytes()));
+    WriteFileAtomic(dialog.FileName, FontDataOf(records.Bytes()));
 }
 } // namespace
 

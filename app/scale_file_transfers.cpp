@@ -95,11 +95,10 @@ namespace {
 // The save dialog for a fetched file; the stream is written when confirmed.
 void SaveFetched(TSaveDialog& Dialog, const TMemoryStream& Stream, const std::string& Done)
 {
-    Dialog.SetDefaultExt(".DAT");
-    Dialog.SetFilterIndex(3);
+    Dialog.DefaultExt = "DAT";
     if (!Dialog.Execute())
         return;
-    WriteFileAtomic(Dialog.FileName(), Stream.Bytes());
+    WriteFileAtomic(Dialog.FileName, Stream.Bytes());
     XMessageDlg(Done, mtInformation, {mbOK});
 }
 } // namespace

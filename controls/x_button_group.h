@@ -131,6 +131,8 @@ public:
     int HotIndex() const { return FHotIndex; }
     int PressedIndex() const { return FPressedIndex; }
     bool Dragging() const { return FDragging; }
+    // The button being dragged (-1 none).
+    int DragIndex() const { return FDragging ? FDragIndex : -1; }
     // The insertion bars of a drag (-1 none): left, top, right, bottom.
     int InsertBar(int Side) const { return FInsertBars[static_cast<std::size_t>(Side)]; }
     // The insertion index for a drop at a point, -1 when refused.

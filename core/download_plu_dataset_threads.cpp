@@ -1,5 +1,6 @@
 #include "core/download_plu_dataset_threads.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/language_texts.h"
@@ -9,15 +10,22 @@
 
 void CheckPLUKeyClashes(TDataSet& dataSet)
 {
-    // One bit per scale code (negative numbers give negative codes): sixteen
-    // workers check their copies at once, so no map of every row.
-    std::vector<bool> seen(2 * PLUKeyModulus);
+    // One bit per scale code from the lowest code of the rows to the
+    // highest: sixteen workers check their copies at once, so neither a map
+    // of every row nor a table of every possible code.
     TField& plu = dataSet.FieldByName("PLU");
+    std::int64_t lowest = PLUKeyModulus, highest = -PLUKeyModulus;
+    for (dataSet.First(); !dataSet.Eof(); dataSet.Next()) {
+        const std::int64_t key = plu.AsLargeInt() % PLUKeyModulus;
+        lowest = std::min(lowest, key);
+        highest = std::max(highest, key);
+    }
+    std::vector<bool> seen(lowest <= highest ? static_cast<std::size_t>(highest - lowest + 1) : 0);
     for (dataSet.First(); !dataSet.Eof(); dataSet.Next()) {
         const std::int64_t number = plu.AsLargeInt();
         const std::int64_t key = number % PLUKeyModulus;
-        if (!seen[static_cast<std::size_t>(key + PLUKeyModulus)]) {
-            seen[static_cast<std::size_t>(key + PLUKeyModulus)] = true;
+        if (!seen[static_cast<std::size_t>(key - lowest)]) {
+            seen[static_cast<std::size_t>(key - lowest)] = true;
             continue;
         }
         // The first row of this code, found again only when codes clash.

@@ -50,7 +50,7 @@ const TClassInfo& TXDBGrid::StaticClassInfo()
 TXCustomDBGrid::TXCustomDBGrid(TComponent* AOwner) : TCustomGrid(AOwner)
 {
     InitGridResources();
-    SetDefaultDrawing(false);
+    TCustomGrid::SetDefaultDrawing(false);
     FFlat = true;
     SetFixedColor(clBtnFace);
     FAcquireFocus = true;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "grid/x_active_record.h"
 #include "grid/x_bookmark_list.h"
 #include "grid/x_columns.h"
 #include "grid/x_grid_data_link.h"
@@ -21,6 +22,7 @@
 class QScrollBar;
 class TDataSource;
 class TDataSet;
+class TField;
 class TImageList;
 class TWMScroll;
 class TXCustomDBGrid;
@@ -36,6 +38,42 @@ public:
 
 using TDBGridEhClickEvent = std::function<void(TXColumn* Column)>;
 using TMovedEvent = std::function<void(TObject* Sender, int FromIndex, int ToIndex)>;
+// The drawing events: a form changes or replaces what a cell shows.
+using TDrawDataCellEvent = std::function<void(TObject* Sender, const TRect& Rect, TField* Field, TGridDrawState State)>;
+using TDrawColumnEhCellEvent =
+    std::function<void(TObject* Sender, const TRect& Rect, int DataCol, TXColumn* Column, TGridDrawState State)>;
+using TGetCellEhParamsEvent =
+    std::function<void(TObject* Sender, TXColumn* Column, TFont& AFont, TColor& Background, TGridDrawState State)>;
+using TGetFooterParamsEvent =
+    std::function<void(TObject* Sender, int DataCol, int Row, TXColumn* Column, TFont& AFont, TColor& Background,
+                       TAlignment& Alignment, TGridDrawState State, std::string& Text)>;
+using TGetBtnEhParamsEvent = std::function<void(TObject* Sender, TXColumn* Column, TFont& AFont, TColor& Background,
+                                                TSortMarkerEh& SortMarker, bool IsDown)>;
+using TDrawFooterCellEvent = std::function<void(TObject* Sender, int DataCol, int Row, TXColumn* Column,
+                                                const TRect& Rect, TGridDrawState State)>;
+
+// One cell while it is painted: where it is, its insets and what the
+// painting found out (for the frame).
+struct TXCellPaint {
+    int DataCol = 0;
+    int DataRow = 0;
+    TGridDrawState State;
+    TRect Rect;
+    int MarginX = 2;
+    int MarginY = 2;
+    bool Frame = false;
+    bool Highlighted = false;
+    bool Pressed = false;
+};
+
+// How a footer cell looks.
+struct TXFooterLook {
+    TFont Font;
+    TColor Color = clWindow;
+    TAlignment Alignment = taLeftJustify;
+    bool EndEllipsis = false;
+    bool WordWrap = false;
+};
 
 class TXCustomDBGrid : public TCustomGrid {
     PUBLISHED_CLASS(TXCustomDBGrid, TCustomGrid)
@@ -81,6 +119,10 @@ public:
     void SetEditActions(TDBGridEhEditActions Value) { FEditActions = Value; }
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool Value) { FReadOnly = Value; }
+    // The grid paints cell contents before the drawing events (the base
+    // grid's own pre-filling stays off).
+    bool DefaultDrawing() const { return FDefaultDrawing; }
+    void SetDefaultDrawing(bool Value) { FDefaultDrawing = Value; }
     bool ShowSerialNo() const { return FShowSerialNo; }
     void SetShowSerialNo(bool Value);
     TBorderStyle BorderStyle() const { return FBorderStyle; }
@@ -175,6 +217,12 @@ public:
     TNotifyEvent OnColExit;
     TMovedEvent OnColumnMoved;
     TNotifyEvent OnColWidthsChanged;
+    TDrawDataCellEvent OnDrawDataCell;
+    TDrawColumnEhCellEvent OnDrawColumnCell;
+    TGetCellEhParamsEvent OnGetCellParams;
+    TGetFooterParamsEvent OnGetFooterParams;
+    TGetBtnEhParamsEvent OnGetBtnParams;
+    TDrawFooterCellEvent OnDrawFooterCell;
 
 protected:
     friend class TXDBGridColumns;
@@ -222,6 +270,16 @@ protected:
     void UpdateActive();
     void InvalidateFooterRows();
 
+    // Cell drawing: whether a data cell shows highlighted (may add
+    // gdSelected), a footer's text, and the drawing events' operations.
+    virtual bool HighlightCell(int DataCol, int DataRow, const std::string& Value, TGridDrawState& AState);
+    virtual std::string GetFooterValue(int Row, TXColumn* Column);
+    virtual void DrawDataCell(const TRect& Rect, TField* Field, TGridDrawState State);
+    virtual void DrawColumnCell(const TRect& Rect, int DataCol, TXColumn* Column, TGridDrawState State);
+    virtual void GetCellParams(TXColumn* Column, TFont& AFont, TColor& Background, TGridDrawState State);
+    virtual void GetFooterParams(int DataCol, int Row, TXColumn* Column, TFont& AFont, TColor& Background,
+                                 TAlignment& Alignment, TGridDrawState State, std::string& Text);
+
     // The data link's reactions (x_db_grid_link.cpp).
     virtual void DefineFieldMap();
     void DataChanged();
@@ -247,9 +305,19 @@ private:
     void PaintGridLines(const std::vector<TCellSpan>& Cols, const std::vector<TCellSpan>& Rows);
     int DataRowHeight();
     int TitleRowHeight();
-    void DrawTitleCell(TXColumn* Column, TRect ARect);
-    void DrawDataCell(TXColumn* Column, int ARow, TRect ARect, TGridDrawState AState);
-    void DrawIndicatorCell(int ARow, TRect ARect);
+    bool Cell3D(int DataCol, int DataRow, TGridDrawState AState) const;
+    int SeparatorDataRow() const;
+    void DrawCellFrame(const TRect& R, bool Highlighted, bool Pressed);
+    void DrawIndicatorCell(TXCellPaint& Cell);
+    void DrawTitleCell(TXColumn* Column, TXCellPaint& Cell);
+    void DrawUpperTitleBands(TXColumn* Column, const TXCellPaint& Cell);
+    void DrawRecordCell(TXColumn* Column, TXCellPaint& Cell);
+    void PaintDataCell(TXColumn* Column, TXCellPaint& Cell);
+    void PaintFooterCell(TXColumn* Column, TXCellPaint& Cell);
+    TXFooterLook FooterLook(TXColumn* Column, int Row) const;
+    bool RecordSelected(int DataCol) const;
+    bool ColumnSelected(TXColumn* Column) const;
+    bool AllSelected() const;
 
     std::unique_ptr<TXDBGridColumns> FColumns;
     TXColumnsList FVisibleColumns;
@@ -270,6 +338,7 @@ private:
     TDBGridEhAllowedOperations FAllowedOperations{alopInsertEh, alopUpdateEh, alopDeleteEh, alopAppendEh};
     TDBGridEhEditActions FEditActions;
     bool FReadOnly = false;
+    bool FDefaultDrawing = true;
     bool FShowSerialNo = false;
     TBorderStyle FBorderStyle = bsSingle;
     bool FFlat = true;

@@ -38,6 +38,7 @@ const TClassInfo& TXDBGridEx::StaticClassInfo()
             .Enumeration("BorderStyle", &G::BorderStyle, &G::SetBorderStyle, BorderStyleInfo, bsSingle)
             .Object("Columns", &G::ColumnsObject)
             .StoredWhen(&G::IsColumnsStored)
+            .Boolean("DefaultDrawing", &G::DefaultDrawing, &G::SetDefaultDrawing, true)
             .Set("Options", &G::Options, &G::SetOptions, OptionInfo, DefaultDBGridOptions)
             .Boolean("ReadOnly", &G::ReadOnly, &G::SetReadOnly, false)
             .Set("AllowedOperations", &G::AllowedOperations, &G::SetAllowedOperations, AllowedInfo,

@@ -45,3 +45,20 @@ TRect PixelToMM(const TRect& pixels, int panelHeight, int scale)
     return Rect(RoundHalfEven(pixels.Left, scale), RoundHalfEven(panelHeight - pixels.Bottom, scale) - LabelMarginMM,
                 RoundHalfEven(pixels.Right, scale), RoundHalfEven(panelHeight - pixels.Top, scale) - LabelMarginMM);
 }
+
+TRect ClampLabelRect(TRect r, int w, int h)
+{
+    if (r.Width() > w)
+        r.Right = r.Left + w;
+    if (r.Left < 0)
+        OffsetRect(r, -r.Left, 0);
+    if (r.Right > w)
+        OffsetRect(r, w - r.Right, 0);
+    if (r.Top < 0)
+        OffsetRect(r, 0, -r.Top);
+    if (r.Height() > h)
+        r.Bottom = r.Top + h;
+    if (r.Bottom > h)
+        OffsetRect(r, 0, h - r.Bottom);
+    return r;
+}

@@ -20,6 +20,13 @@ void ParseFontSize(std::uint8_t fontData, int& width, int& height);
 TRect MMToPixel(const TRect& mm, int panelHeight, int scale = LabelDotsPerMM);
 TRect PixelToMM(const TRect& pixels, int panelHeight, int scale = LabelDotsPerMM);
 
+// A mm rectangle kept inside a label of w x h mm: one wider or higher than
+// the label is cut to its size, then it is shifted back inside from the
+// left, the right, below and above. (Cut, not left hanging out at a
+// negative Left: an element's fields cannot hold that, so the screen would
+// show what the scale never prints.)
+TRect ClampLabelRect(TRect mm, int w, int h);
+
 // Panel size for a label of widthMM x heightMM.
 constexpr int LabelPanelWidth(int widthMM) { return widthMM * LabelDotsPerMM; }
 constexpr int LabelPanelHeight(int heightMM) { return heightMM * LabelDotsPerMM + LabelMarginMM * LabelDotsPerMM; }

@@ -1,21 +1,81 @@
 #include "platform/ui/file_dialogs.h"
 
+#include <QtWidgets/QFileDialog>
+
+#include "platform/ui/qt_bridge.h"
+
 namespace {
-bool HasExtension(const std::string& name)
+
+TFileDialogHandler& Installed()
 {
-    const std::size_t dot = name.rfind('.');
-    const std::size_t slash = name.find_last_of("/\\");
-    return dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    static TFileDialogHandler handler;
+    return handler;
 }
+
+bool ProgramDialog(TFileDialogRequest& r)
+{
+    const QString filter = ToQString(QtFileFilter(r.Filter));
+    QFileDialog::Options options;
+    const QString name =
+        r.Save ?
+            QFileDialog::getSaveFileName(nullptr, ToQString(r.Title), ToQString(r.FileName), filter, nullptr, options) :
+            QFileDialog::getOpenFileName(nullptr, ToQString(r.Title), ToQString(r.FileName), filter, nullptr, options);
+    if (name.isEmpty())
+        return false;
+    r.FileName = FromQString(name);
+    return true;
+}
+
 } // namespace
 
-bool TFileDialogBase::Execute()
+TFileDialogHandler SetFileDialogHandler(TFileDialogHandler Handler)
 {
-    std::string chosen;
-    if (!Prompter().AskFileName(FRequest, chosen))
+    TFileDialogHandler previous = std::move(Installed());
+    Installed() = std::move(Handler);
+    return previous;
+}
+
+std::string QtFileFilter(const std::string& Filter)
+{
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < Filter.size()) {
+        const std::size_t bar = Filter.find('|', pos);
+        const std::string description = Filter.substr(pos, bar == std::string::npos ? bar : bar - pos);
+        std::string pattern;
+        pos = bar == std::string::npos ? Filter.size() : bar + 1;
+        if (bar != std::string::npos) {
+            const std::size_t next = Filter.find('|', pos);
+            pattern = Filter.substr(pos, next == std::string::npos ? next : next - pos);
+            pos = next == std::string::npos ? Filter.size() : next + 1;
+        }
+        for (char& c : pattern)
+            if (c == ';')
+                c = ' ';
+        if (!out.empty())
+            out += ";;";
+        out += description + " (" + pattern + ")";
+    }
+    return out;
+}
+
+std::string WithDefaultExt(const std::string& Name, const std::string& DefaultExt)
+{
+    if (DefaultExt.empty() || Name.empty())
+        return Name;
+    const std::size_t slash = Name.find_last_of('/');
+    const std::size_t dot = Name.find_last_of('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+        return Name;
+    return Name + "." + DefaultExt;
+}
+
+bool TOpenDialog::Execute()
+{
+    TFileDialogRequest r{IsSave(), Title, Filter, DefaultExt, FileName, FileMustExist};
+    const bool chosen = Installed() ? Installed()(r) : ProgramDialog(r);
+    if (!chosen || r.FileName.empty())
         return false;
-    if (FRequest.Save && !FRequest.DefaultExt.empty() && !HasExtension(chosen))
-        chosen += FRequest.DefaultExt[0] == '.' ? FRequest.DefaultExt : "." + FRequest.DefaultExt;
-    FRequest.FileName = chosen;
+    FileName = IsSave() ? WithDefaultExt(r.FileName, DefaultExt) : r.FileName;
     return true;
 }

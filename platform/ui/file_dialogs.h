@@ -1,45 +1,48 @@
 #pragma once
-// The open and save dialogs in the platform's manner: a filter of
-// "caption|pattern" pairs, the 1-based filter entry shown, a default
-// extension, and the chosen file name. Execute asks through the prompter,
-// so a test answers it like any other dialog.
+// The open and save dialogs for file names. They go through one replaceable
+// handler, so that a test answers them without a window.
+#include <functional>
 #include <string>
 
-#include "platform/ui/prompter.h"
+struct TFileDialogRequest {
+    bool Save = false;
+    std::string Title;
+    // The platform's filter: "description|pattern|description|pattern".
+    std::string Filter;
+    // Added (after a dot) to a chosen name without an extension.
+    std::string DefaultExt;
+    std::string FileName; // proposed; the chosen one on return
+    bool FileMustExist = false;
+};
 
-class TFileDialogBase {
+// True when the user chose a name (then in Request.FileName).
+using TFileDialogHandler = std::function<bool(TFileDialogRequest& Request)>;
+
+// Installs a handler (empty: the program's dialogs again); returns the one
+// it replaces.
+TFileDialogHandler SetFileDialogHandler(TFileDialogHandler Handler);
+
+// "a|*.DAT|b|*.*" as Qt's "a (*.DAT);;b (*.*)".
+std::string QtFileFilter(const std::string& Filter);
+// Name with "." + DefaultExt when its last path part has no extension.
+std::string WithDefaultExt(const std::string& Name, const std::string& DefaultExt);
+
+class TOpenDialog {
 public:
-    virtual ~TFileDialogBase() = default;
-
-    const std::string& Filter() const { return FRequest.Filter; }
-    void SetFilter(const std::string& Value) { FRequest.Filter = Value; }
-    int FilterIndex() const { return FRequest.FilterIndex; }
-    void SetFilterIndex(int Value) { FRequest.FilterIndex = Value; }
-    const std::string& DefaultExt() const { return FRequest.DefaultExt; }
-    void SetDefaultExt(const std::string& Value) { FRequest.DefaultExt = Value; }
-    const std::string& Title() const { return FRequest.Title; }
-    void SetTitle(const std::string& Value) { FRequest.Title = Value; }
-    const std::string& FileName() const { return FRequest.FileName; }
-    void SetFileName(const std::string& Value) { FRequest.FileName = Value; }
-
-    // True when the user chose a file (FileName holds it); false leaves
-    // FileName as it was.
+    virtual ~TOpenDialog() = default;
+    std::string Title;
+    std::string Filter;
+    std::string DefaultExt;
+    std::string FileName;
+    bool FileMustExist = false;
+    // Shows the dialog; true with the chosen name in FileName.
     bool Execute();
 
 protected:
-    explicit TFileDialogBase(bool Save) { FRequest.Save = Save; }
-
-private:
-    TFileRequest FRequest;
+    virtual bool IsSave() const { return false; }
 };
 
-class TOpenDialog : public TFileDialogBase {
-public:
-    TOpenDialog() : TFileDialogBase(false) {}
-};
-
-// A chosen name without an extension gets DefaultExt.
-class TSaveDialog : public TFileDialogBase {
-public:
-    TSaveDialog() : TFileDialogBase(true) {}
+class TSaveDialog : public TOpenDialog {
+protected:
+    bool IsSave() const override { return true; }
 };

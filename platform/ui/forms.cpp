@@ -435,7 +435,20 @@ void TForm::SetMenu(TMainMenu* value)
 bool TForm::IsShortCut(unsigned short Key, TShiftState Shift)
 {
     TMainMenu* menu = Menu();
-    return menu && menu->IsShortCut(Key, Shift);
+    if (!menu)
+        return false;
+    if (menu->IsShortCut(Key, Shift))
+        return true;
+    // Alt and a bar item's marked letter drop its menu, as the system's
+    // menu bar takes them before any control's accelerator.
+    if (Shift == TShiftState{ssAlt} && FMenuBar->Visible()) {
+        const int item = FMenuBar->AccelItem(Key);
+        if (item >= 0) {
+            FMenuBar->DropItem(item);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TForm::Dispatch(TMessage& Message)

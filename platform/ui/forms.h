@@ -148,7 +148,8 @@ public:
     void SetMenu(TMainMenu* value);
     TMenuBar* MenuBar() const { return FMenuBar.get(); }
     // A key pressed anywhere in the form, before any control sees it:
-    // true when it was a shortcut of the menu and its item was clicked.
+    // true when it was a shortcut of the menu and its item was clicked, or
+    // Alt with a bar item's marked letter and its menu dropped.
     virtual bool IsShortCut(unsigned short Key, TShiftState Shift);
 
     TNotifyEvent OnShow;

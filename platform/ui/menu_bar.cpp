@@ -1,6 +1,7 @@
 #include "platform/ui/menu_bar.h"
 
 #include "platform/rtl/published.h"
+#include "platform/ui/accel_char.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/menu_window.h"
 #include "platform/ui/menus.h"
@@ -122,10 +123,19 @@ void TMenuBar::DropItem(int Index)
     const TPoint at = ClientToScreen({r.Left, r.Bottom});
     FWindow->SetBounds(at.X, at.Y, FWindow->Width(), FWindow->Height());
     FWindow->OnHide = [this](TObject*) {
-        FDropped = -1;
+        // The mouse left the bar for the menu: nothing of the bar is lit now.
+        FDropped = FHot = -1;
         Invalidate();
     };
     FWindow->Show();
+}
+
+int TMenuBar::AccelItem(char32_t Key) const
+{
+    for (std::size_t i = 0; i < FItems.size(); ++i)
+        if (FItems[i]->Enabled() && IsAccel(Key, FItems[i]->Caption()))
+            return static_cast<int>(i);
+    return -1;
 }
 
 void TMenuBar::Paint()

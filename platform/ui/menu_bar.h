@@ -34,6 +34,8 @@ public:
     TMenuWindow* DropWindow() const { return FWindow.get(); }
     // Opens the item's menu under it, or clicks an item without items.
     void DropItem(int Index);
+    // The enabled bar item whose caption marks Key ("&F"), or -1.
+    int AccelItem(char32_t Key) const;
 
 protected:
     void Paint() override;

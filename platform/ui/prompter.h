@@ -45,18 +45,6 @@ struct TInputRequest {
     std::string EditMask{};
 };
 
-// An open or save dialog for one file. Filter is "caption|pattern" pairs
-// joined by "|" ("CSV文本文件(*.CSV)|*.CSV|所有文件(*.*)|*.*"); FilterIndex
-// is 1-based; DefaultExt (".CSV") is added to a saved name without one.
-struct TFileRequest {
-    bool Save = false;
-    std::string Title{};
-    std::string Filter{};
-    int FilterIndex = 1;
-    std::string DefaultExt{};
-    std::string FileName{}; // proposed
-};
-
 class TPrompter {
 public:
     virtual ~TPrompter() = default;
@@ -68,9 +56,6 @@ public:
     // True when the user confirmed: Value then holds the value entered;
     // false leaves Value as it was.
     virtual bool AskInput(const TInputRequest& Request, TInputValue& Value) = 0;
-    // True when the user chose a file: FileName then holds its path. The
-    // base shows the toolkit's file dialog.
-    virtual bool AskFileName(const TFileRequest& Request, std::string& FileName);
 };
 
 // The prompter in use: the one installed last, else the program's own.

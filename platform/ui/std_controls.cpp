@@ -443,6 +443,17 @@ TStringList TCustomMemo::Lines() const
 
 void TCustomMemo::SetLines(const TStrings& lines) { SetText(lines.Text()); }
 
+void TCustomMemo::AddLine(const std::string& line)
+{
+    TStringList lines = Lines();
+    lines.Add(line);
+    SetLines(lines);
+    if (HandleAllocated()) {
+        Editor()->moveCursor(QTextCursor::End);
+        Editor()->ensureCursorVisible();
+    }
+}
+
 void TCustomMemo::SetReadOnly(bool value)
 {
     if (value != FReadOnly) {

@@ -135,6 +135,9 @@ public:
     // The lines of the text (a copy); SetLines replaces them.
     TStringList Lines() const;
     void SetLines(const TStrings& lines);
+    // As the platform's Lines.Add: appends the line and moves the caret to
+    // it, so that the memo shows the newest line.
+    void AddLine(const std::string& line);
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool value);
     bool WordWrap() const { return FWordWrap; }

@@ -328,4 +328,33 @@ TEST(PLUDownload, ClashingScaleCodesAreReportedWithBothNumbers)
     EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdWriteRecord) + RequestCount(scale.Sim(), ScaleCmdClearFile), 0);
 }
 
+TEST(PLUDownload, ScaleCodeClashesAreFoundAcrossTheWholeRangeOfCodes)
+{
+    struct Case {
+        std::vector<std::int64_t> Plus;
+        std::string Error; // "" when every code is its own
+    } const cases[] = {
+        {{}, ""},
+        {{5}, ""},
+        {{1, 2, 3, 999999}, ""},
+        {{-5, 999995, 5}, ""}, // negative numbers give negative codes
+        {{-1000005, 7, -5}, "PLU -1000005 and PLU -5 would both be sent as scale code -5"},
+        {{999999, 3, 1999999}, "PLU 999999 and PLU 1999999 would both be sent as scale code 999999"},
+        {{-999999, 3, -1999999}, "PLU -999999 and PLU -1999999 would both be sent as scale code -999999"},
+    };
+    for (const Case& c : cases) {
+        std::vector<CommodityRow> rows;
+        for (std::int64_t plu : c.Plus)
+            rows.push_back({plu, 1, 50001, "P", "1.00"});
+        auto data = MakeCommodityDataSet(rows);
+        std::string error;
+        try {
+            CheckPLUKeyClashes(*data);
+        } catch (const Exception& e) {
+            error = e.Message();
+        }
+        EXPECT_EQ(error, c.Error) << testing::PrintToString(c.Plus);
+    }
+}
+
 } // namespace

@@ -174,12 +174,14 @@ TEST(XDBGridScroll, FooterRowsStayAtTheBottomEdge)
         EXPECT_GE(g.RowHeights(separator), 0) << c.why;
         const int shown = g.DataLink().RecordCount();
         EXPECT_LE(g.TitleOffset() + shown, separator) << c.why << ": records stay above the separator";
-        if (c.records > 100)
+        if (c.records > 100) {
             EXPECT_EQ(shown, separator - g.TitleOffset()) << c.why << ": every data row shows a record";
-        else
+        } else {
             EXPECT_EQ(shown, c.records) << c.why;
-        if (c.records > 0)
+        }
+        if (c.records > 0) {
             EXPECT_EQ(g.VisibleDataRowCount(), g.VisibleRowCount() - 2) << c.why;
+        }
     }
 }
 

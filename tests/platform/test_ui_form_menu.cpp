@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/ui/menu_bar.h"
+#include "platform/ui/menu_window.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/std_controls.h"
 #include "tests/support/ui_test_support.h"
@@ -149,5 +150,26 @@ TEST_F(FormMenuTest, ShortcutsClickEnabledItemsBeforeTheControlsSeeTheKey)
         EXPECT_EQ(probe->downs, (std::vector<unsigned short>{static_cast<unsigned short>(VK_F1 + 4)}))
             << c.why << ": the control gets the key";
     }
+}
+} // namespace
+
+namespace {
+TEST_F(FormMenuTest, AltAndAMarkedLetterDropsThatMenu)
+{
+    form.Show();
+    QApplication::processEvents();
+    TMenuBar* menuBar = form.MenuBar();
+    Press(form.Handle(), Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(menuBar->DroppedItem(), -1) << "Tools marks no letter";
+    Press(form.Handle(), Qt::Key_F, Qt::NoModifier);
+    EXPECT_EQ(menuBar->DroppedItem(), -1) << "the letter alone is no accelerator of the bar";
+    Press(form.Handle(), Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(menuBar->DroppedItem(), 0);
+    ASSERT_NE(menuBar->DropWindow(), nullptr);
+    EXPECT_TRUE(menuBar->DropWindow()->Visible());
+    menuBar->DropWindow()->Close();
+    file->SetEnabled(false);
+    Press(form.Handle(), Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(menuBar->DroppedItem(), -1) << "a disabled item does not drop";
 }
 } // namespace

@@ -122,6 +122,14 @@ TEST_F(ReportDesigner, AnObjectDroppedOnAnotherBandBelongsToIt)
     Drag(Page, {30, 184}, {30, 120}, 1);
     EXPECT_EQ(Band(2).Objects.size(), 4u);
     EXPECT_EQ(Band(2).Objects[3].Y, 112);
+
+    // A place typed into the inspector counts the same.
+    Click(Page, 330, 50);
+    Editor<QSpinBox>("EditY")->setValue(380);
+    EXPECT_TRUE(Band(0).Objects.empty());
+    ASSERT_EQ(Band(3).Objects.size(), 3u);
+    EXPECT_EQ(Band(3).Objects[2].Text, "测试清单");
+    EXPECT_EQ(Doc().CurrentObject(), &Band(3).Objects[2]);
 }
 
 TEST_F(ReportDesigner, HandlesAndKeysSizeTheSelection)
@@ -191,6 +199,15 @@ TEST_F(ReportDesigner, InspectorAndFieldListEditTheCurrentObject)
     EXPECT_EQ(dataSet->currentText().toStdString(), "ads_Test");
     dataSet->setCurrentIndex(0);
     EXPECT_EQ(Band(2).DataSetName, "");
+    EXPECT_FALSE(Editor<QSpinBox>("BandRowCount")->isEnabled()) << "fixed rows are a detail band's";
+
+    Band(2).Type = TfrBandType::btDetailData;
+    Click(Page, 30, 140);
+    Click(Page, 600, 180);
+    Editor<QSpinBox>("BandRowCount")->setValue(4);
+    Editor<QSpinBox>("BandRowHeight")->setValue(30);
+    EXPECT_EQ(Band(2).RowCount, 4);
+    EXPECT_EQ(Band(2).RowHeight, 30);
 }
 
 TEST_F(ReportDesigner, InsertsObjectsWhereClickedAndBandsBelowTheLast)

@@ -112,6 +112,27 @@ TEST_F(StoreDesign, ASaveIntoTheStoresFileSaysSavedAndTheFileHoldsIt)
     EXPECT_EQ(TemplateOf(*back.GetReport(Guid)).Pages[0].Bands[0].Objects[0].X, report_fixture::TitleX + 1);
 }
 
+TEST_F(StoreDesign, AStoreFileThatCannotBeWrittenIsAnErrorNotASave)
+{
+    QTemporaryDir dir;
+    Store.LoadFromFile(dir.filePath("missing/reportdata.dat").toStdString(), true); // names the file only
+    ScriptedDialogs dialogs;
+    dialogs.Then([this](QDialog& d) {
+        auto& form = static_cast<TfrDesignerForm&>(d);
+        MoveTitle(form);
+        form.Action("SaveB")->trigger();
+        EXPECT_EQ(Prompter.Errors().size(), 1u);
+        EXPECT_TRUE(form.Document().Modified()) << "still to be saved";
+        EXPECT_FALSE(form.SavedOnce());
+        form.Action("ExitB")->trigger();
+    });
+    Prompter.AnswerMessage(mrNo);
+    EXPECT_FALSE(Item->Design(&Owner));
+    for (const auto& asked : Prompter.Asked())
+        EXPECT_NE(asked.Text, SavedText);
+    EXPECT_EQ(Prompter.Asked().back().Text, "报表已经被修改，是否保存已修改的内容？");
+}
+
 TEST_F(StoreDesign, ClosingWithoutSavingLeavesTheTemplateAsItWas)
 {
     const std::string before = Item->Define().Bytes();

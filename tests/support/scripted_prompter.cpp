@@ -4,9 +4,17 @@
 
 #include "platform/ui/forms.h"
 
-TScriptedPrompter::TScriptedPrompter() : FPrevious(SetPrompter(this)) {}
+TScriptedPrompter::TScriptedPrompter()
+    : FPrevious(SetPrompter(this)),
+      FPreviousFiles(SetFileDialogHandler([this](TFileDialogRequest& Request) { return AskFileName(Request); }))
+{
+}
 
-TScriptedPrompter::~TScriptedPrompter() { SetPrompter(FPrevious); }
+TScriptedPrompter::~TScriptedPrompter()
+{
+    SetFileDialogHandler(std::move(FPreviousFiles));
+    SetPrompter(FPrevious);
+}
 
 TScriptedPrompter& TScriptedPrompter::AnswerMessage(int ModalResult)
 {
@@ -75,7 +83,7 @@ bool TScriptedPrompter::AskInput(const TInputRequest& Request, TInputValue& Valu
     return answer.Confirm;
 }
 
-bool TScriptedPrompter::AskFileName(const TFileRequest& Request, std::string& FileName)
+bool TScriptedPrompter::AskFileName(TFileDialogRequest& Request)
 {
     FAsked.push_back({TKind::File, Request.Title, {}, {}, {}, Request});
     if (FFileAnswers.empty()) {
@@ -85,6 +93,6 @@ bool TScriptedPrompter::AskFileName(const TFileRequest& Request, std::string& Fi
     auto [confirm, name] = std::move(FFileAnswers.front());
     FFileAnswers.pop_front();
     if (confirm)
-        FileName = std::move(name);
+        Request.FileName = std::move(name);
     return confirm;
 }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/file_dialogs.h"
 #include "platform/ui/prompter.h"
 
 class TScriptedPrompter : public TPrompter {
@@ -23,7 +24,7 @@ public:
     TScriptedPrompter& AnswerInput(TInputValue Value);
     // The next input dialog is cancelled.
     TScriptedPrompter& CancelInput();
-    // The next file dialog chooses this file; or is cancelled.
+    // The next open or save dialog chooses this file; or is cancelled.
     TScriptedPrompter& AnswerFileName(std::string FileName);
     TScriptedPrompter& CancelFileName();
 
@@ -34,7 +35,7 @@ public:
         TMessageRequest Message;
         TInputRequest Input;
         TInputValue InputValue; // the value the input dialog was given
-        TFileRequest File{};
+        TFileDialogRequest File{};
     };
     const std::vector<TAsked>& Asked() const { return FAsked; }
     // The texts of the errors shown, in order.
@@ -45,7 +46,6 @@ public:
     int AskMessage(const TMessageRequest& Request) override;
     void ShowError(const std::string& Msg) override;
     bool AskInput(const TInputRequest& Request, TInputValue& Value) override;
-    bool AskFileName(const TFileRequest& Request, std::string& FileName) override;
 
 private:
     struct TInputAnswer {
@@ -56,5 +56,8 @@ private:
     std::deque<int> FMessageAnswers;
     std::deque<TInputAnswer> FInputAnswers;
     std::deque<std::pair<bool, std::string>> FFileAnswers;
+    // Answers the open and save dialogs from the script while it lives.
+    bool AskFileName(TFileDialogRequest& Request);
+    TFileDialogHandler FPreviousFiles;
     std::vector<TAsked> FAsked;
 };

@@ -23,6 +23,8 @@ TfrDesignDocument::TfrDesignDocument(TfrReport& Report) : FReport(Report)
 
 TfrPage& TfrDesignDocument::Page() { return FReport.Template().Pages.at(std::size_t(FPageIndex)); }
 
+const TfrPage& TfrDesignDocument::Page() const { return FReport.Template().Pages.at(std::size_t(FPageIndex)); }
+
 int TfrDesignDocument::PageCount() const { return static_cast<int>(FReport.Template().Pages.size()); }
 
 void TfrDesignDocument::SetPageIndex(int Index)
@@ -136,7 +138,7 @@ TfrDesignRef TfrDesignDocument::HitTest(int X, int Y)
 
 int TfrDesignDocument::BandAt(int Y) const
 {
-    const auto& bands = FReport.Template().Pages.at(std::size_t(FPageIndex)).Bands;
+    const auto& bands = Page().Bands;
     for (std::size_t b = 0; b < bands.size(); ++b)
         if (Y >= bands[b].Y && Y < bands[b].Y + bands[b].DY)
             return static_cast<int>(b);
@@ -328,6 +330,7 @@ void TfrDesignDocument::ChangeCurrent(const std::function<void(TfrObject&)>& Cha
 {
     if (TfrObject* o = CurrentObject()) {
         Change(*o);
+        Rehome(); // a new place may lie in another band
         Changed(true);
     }
 }

@@ -30,6 +30,7 @@ public:
 
     TfrReport& Report() { return FReport; }
     TfrPage& Page();
+    const TfrPage& Page() const;
     int PageIndex() const { return FPageIndex; }
     int PageCount() const;
     void SetPageIndex(int Index);
@@ -73,7 +74,8 @@ public:
     bool CanPaste() const { return !FClipboard.empty(); }
     // The 90-degree button on the selected objects of kinds that turn.
     void TurnSelection(bool Turned);
-    // Applies Change to the current object and marks the report modified.
+    // Applies Change to the current object (which goes to the band of its
+    // new place) and marks the report modified.
     void ChangeCurrent(const std::function<void(TfrObject&)>& Change);
     void ChangeSelectedBand(const std::function<void(TfrBand&)>& Change);
 

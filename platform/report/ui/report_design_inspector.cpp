@@ -142,8 +142,15 @@ void TfrDesignInspector::BuildBandEditors()
     FNewPage = new QCheckBox(QStringLiteral("强制换页"), FBandBox);
     FNewPage->setObjectName(QStringLiteral("BandNewPage"));
     form->addRow(QString(), FNewPage);
+    // A detail band's fixed rows per master record.
+    FRowCount = SpinBox(FBandBox, "BandRowCount", 0, 10000);
+    FRowHeight = SpinBox(FBandBox, "BandRowHeight", 0, 10000);
+    form->addRow(QStringLiteral("显示几行"), FRowCount);
+    form->addRow(QStringLiteral("每行高度"), FRowHeight);
     GuardedConnect(FBandDataSet, &QComboBox::currentIndexChanged, this, [this] { ApplyBand(); });
     GuardedConnect(FNewPage, &QCheckBox::toggled, this, [this] { ApplyBand(); });
+    GuardedConnect(FRowCount, &QSpinBox::valueChanged, this, [this] { ApplyBand(); });
+    GuardedConnect(FRowHeight, &QSpinBox::valueChanged, this, [this] { ApplyBand(); });
 }
 
 void TfrDesignInspector::FillFormatIndexes()
@@ -184,6 +191,11 @@ void TfrDesignInspector::Refresh()
         const int at = FBandDataSet->findText(QString::fromStdString(b->DataSetName), Qt::MatchFixedString);
         FBandDataSet->setCurrentIndex(b->DataSetName.empty() || at < 0 ? 0 : at);
         FNewPage->setChecked(b->NewPageAfter);
+        const bool rows = b->Type == TfrBandType::btDetailData;
+        FRowCount->setEnabled(rows);
+        FRowHeight->setEnabled(rows);
+        FRowCount->setValue(b->RowCount);
+        FRowHeight->setValue(b->RowHeight);
     }
     FFilling = false;
 }
@@ -245,5 +257,7 @@ void TfrDesignInspector::ApplyBand()
     FDocument.ChangeSelectedBand([&](TfrBand& b) {
         b.DataSetName = FBandDataSet->currentIndex() <= 0 ? std::string() : FBandDataSet->currentText().toStdString();
         b.NewPageAfter = FNewPage->isChecked();
+        if (b.Type == TfrBandType::btDetailData)
+            b.RowCount = FRowCount->value(), b.RowHeight = FRowHeight->value();
     });
 }

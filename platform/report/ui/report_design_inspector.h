@@ -55,4 +55,6 @@ private:
     QLabel* FBandType = nullptr;
     QComboBox* FBandDataSet = nullptr;
     QCheckBox* FNewPage = nullptr;
+    QSpinBox* FRowCount = nullptr;
+    QSpinBox* FRowHeight = nullptr;
 };

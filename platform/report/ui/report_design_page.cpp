@@ -54,8 +54,7 @@ TfrDesignPage::TfrDesignPage(TfrDesignDocument& Document, QWidget* Parent) : QWi
 
 QSize TfrDesignPage::sizeHint() const
 {
-    auto& doc = const_cast<TfrDesignDocument&>(FDocument);
-    return QSize(doc.Page().PixelWidth() + 2 * Margin, doc.Page().PixelHeight() + 2 * Margin);
+    return QSize(FDocument.Page().PixelWidth() + 2 * Margin, FDocument.Page().PixelHeight() + 2 * Margin);
 }
 
 void TfrDesignPage::ArmInsert(std::function<TfrObject()> Make, std::function<void()> Done)
