@@ -1,5 +1,6 @@
 // The commands behind the main window's menus and tool bar.
 
+#include "app/about_box.h"
 #include "app/label_designer_requests.h"
 #include "app/local_database.h"
 #include "app/main_window.h"
@@ -30,7 +31,6 @@ constexpr TMissingWindow MissingWindows[] = {
     {"act_AutoDownload", "options"},    {"act_ImportSetup", "options"},
     {"act_ShopNameAndText", "options"}, {"act_BMSetup", "options"},
     {"act_PresetKey", "options"},       {"act_Setup", "options"},
-    {"act_About", "about box"},
 };
 
 } // namespace
@@ -47,6 +47,7 @@ void Tfrm_Main::WireCommands()
         ActionByName(name)->OnExecute = [work = std::move(work)](TObject*) { work(); };
     };
     on("act_Quit", [this] { Close(); });
+    on("act_About", [] { ShowAbout(); });
     on("act_LabelDesigner", [this] { ShowMainLabelDesigner(*this); });
     on("act_ClearLog", [this] { mem_Log->Clear(); });
     on("act_New", [this] { act_NewExecute(this); });

@@ -264,6 +264,14 @@ void AddGallerySample(std::string name, TSize size, std::function<TControl*(TWin
     Samples().push_back({std::move(name), size, std::move(build)});
 }
 
+void AddGalleryWindow(std::string name, std::function<QImage()> render)
+{
+    for (const auto& s : Samples())
+        if (s.name == name)
+            return;
+    Samples().push_back({std::move(name), {}, {}, std::move(render)});
+}
+
 std::vector<std::string> GallerySampleNames()
 {
     std::vector<std::string> names;

@@ -14,6 +14,8 @@
 // builder makes the control on the host and drives it into its state. A
 // name already present is kept as it is.
 void AddGallerySample(std::string name, TSize size, std::function<TControl*(TWinControl* host)> build);
+// A window of a layer above, drawn by render (a name present is kept).
+void AddGalleryWindow(std::string name, std::function<QImage()> render);
 
 // The names of the samples, in gallery order ("XButton-pressed", …).
 std::vector<std::string> GallerySampleNames();

@@ -5,6 +5,7 @@
 #include "controls/x_button_group.h"
 #include "controls/x_check_groups.h"
 #include "controls/x_form_wizard.h"
+#include "controls/x_graph_util.h"
 #include "controls/x_label_controls.h"
 #include "controls/x_panels.h"
 #include "core/language.h"
@@ -16,7 +17,13 @@
 #include "platform/rtl/ini_file.h"
 #include "platform/rtl/published.h"
 #include "platform/ui/actions.h"
+#include "platform/ui/bitmap.h"
+#include "platform/ui/image_list.h"
 #include "platform/ui/menus.h"
+
+// The images are compiled into this static library (outside any namespace,
+// as Qt's resource initializer requires).
+static void InitDesignerGlyphs() { Q_INIT_RESOURCE(label_designer_glyphs); }
 
 namespace {
 
@@ -25,6 +32,7 @@ constexpr const char* LabelFileFilter = "标签格式源文件(*.DAT)|*.DAT|所�
 constexpr TColor PropertyColor = 5158607;
 constexpr TColor ElementGridColor = 13612943;
 constexpr int EditorWidth = 140;
+constexpr int ToolBarHeight = 56;
 
 struct TActionRow {
     const char* Name;
@@ -45,6 +53,20 @@ const TActionRow ActionRows[] = {
     {"act_Recv", "回收", scCtrl | 'R', &Tfrm_LabelDesigner::act_RecvExecute},
     {"act_Quit", "退出", scAlt | 'X', &Tfrm_LabelDesigner::act_QuitExecute},
 };
+
+// The tool bar's 32-pixel images, in its order.
+TImageList* ToolBarImages()
+{
+    static const std::unique_ptr<TImageList> images = [] {
+        InitDesignerGlyphs();
+        auto list = std::make_unique<TImageList>(32, 32);
+        TBitmap strip, work;
+        strip.LoadFromFile(":/glyphs/LabelDesignerToolBar");
+        LoadImageStrip(*list, work, strip);
+        return list;
+    }();
+    return images.get();
+}
 
 template <class T>
 T* Named(TComponent* owner, const char* name)
@@ -117,8 +139,10 @@ Tfrm_LabelDesigner::~Tfrm_LabelDesigner()
 
 void Tfrm_LabelDesigner::BuildActions()
 {
+    int image = 0;
     for (const TActionRow& row : ActionRows) {
         auto* action = Named<TAction>(this, row.Name);
+        action->SetImageIndex(image++);
         action->SetCaption(row.Caption);
         action->SetHint(row.Caption);
         action->OnExecute = [this, execute = row.Execute](TObject* Sender) { (this->*execute)(Sender); };
@@ -156,10 +180,13 @@ void Tfrm_LabelDesigner::BuildToolBar()
     XButtonGroup1 = Named<TXButtonGroup>(this, "XButtonGroup1");
     XButtonGroup1->SetParent(this);
     XButtonGroup1->SetAlign(alTop);
-    XButtonGroup1->SetHeight(42);
+    // Taller than the 40 pixels of old: a 32-pixel image and a caption
+    // below it do not fit in 40.
+    XButtonGroup1->SetHeight(ToolBarHeight);
     XButtonGroup1->SetButtonWidth(80);
-    XButtonGroup1->SetButtonHeight(40);
+    XButtonGroup1->SetButtonHeight(ToolBarHeight - 2);
     XButtonGroup1->SetImagePostion(ipTop);
+    XButtonGroup1->SetImages(ToolBarImages());
     XButtonGroup1->SetShowHint(true);
     for (const TActionRow& row : ActionRows)
         XButtonGroup1->Items().Add()->SetAction(ActionByName(row.Name));

@@ -5,7 +5,8 @@ Each command has a pair side by side, as a speed button reads a two-glyph
 strip: the image, then its disabled look (the dark parts embossed, the way
 the platform dims an image list's image). Every image's bottom-left pixel
 is the transparent colour (magenta). The pairs follow the tool bar's
-order. Run from this folder: python3 make_tool_bar_glyphs.py
+order. Run from this folder: python3 make_tool_bar_glyphs.py (its drawing
+routines serve the other tool bars' scripts too).
 """
 from png_writer import write_png
 
@@ -358,9 +359,16 @@ IMAGES = [import_setup, import_data, detect, network_test, download_partial, dow
           download_merge, fetch_as_file, fetch_data, edit_mode, find_filter, print_preview, label_designer,
           options, quit_app]
 
-pairs = []
-for draw in IMAGES:
-    image = draw()
-    assert image[N - 1][0] == BACK, draw.__name__ + ': the bottom-left pixel must stay transparent'
-    pairs += [image, disabled(image)]
-write_png('MainToolBar.png', [[px for g in pairs for px in g[y]] for y in range(N)])
+
+def write_strip(path, images, with_disabled=True):
+    """One row of the images (each followed by its disabled look)."""
+    row = []
+    for draw in images:
+        image = draw()
+        assert image[N - 1][0] == BACK, draw.__name__ + ': the bottom-left pixel must stay transparent'
+        row += [image, disabled(image)] if with_disabled else [image]
+    write_png(path, [[px for g in row for px in g[y]] for y in range(N)])
+
+
+if __name__ == '__main__':
+    write_strip('MainToolBar.png', IMAGES)

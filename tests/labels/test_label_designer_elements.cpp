@@ -6,6 +6,7 @@
 #include "controls/x_button_group.h"
 #include "controls/x_label_controls.h"
 #include "labels/ui/design_handle.h"
+#include "labels/ui/label_gallery.h"
 #include "platform/ui/qt_bridge.h"
 
 #include <cstdlib>
@@ -239,6 +240,24 @@ TEST_F(LabelDesigner, ThePanelShowsTheBandsTheGridAndTheCrossHair)
     const TPoint hair = PixelOf(45, 12);
     EXPECT_NE(FromQRgb(panel.pixel(hair.X, hair.Y + 3)), 32768) << "the cross-hair's vertical line";
     EXPECT_NE(FromQRgb(panel.pixel(hair.X + 3, hair.Y)), 32768) << "and its horizontal one";
+}
+
+} // namespace
+
+namespace {
+
+TEST(LabelDesignerGallery, TheGalleryShowsTheWholeWindowWithALabelOnIt)
+{
+    EnsureApplication();
+    RegisterLabelGallerySamples();
+    const QImage image = RenderGallerySample("LabelDesigner");
+    ASSERT_EQ(image.width(), 860);
+    ASSERT_EQ(image.height(), 690);
+    int green = 0;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            green += FromQRgb(image.pixel(x, y)) == 32768;
+    EXPECT_GT(green, 1000) << "the label's body band";
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // independent reader (zbarimg), rotation, refused values and the stream.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QTransform>
@@ -207,4 +209,16 @@ TEST(BarCodeReportObject, ReadableOnARotatedPrintedPage)
     const QImage page(dir.filePath("page.png"));
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(Decode(page, "barcode-printed-turned"), "EAN-13:6901234567892\n");
+
+    // The turned symbol went into the PDF as a picture of at least the
+    // printer's resolution (1200 dpi: 12.5 pixels a report unit), not of
+    // the screen's (80 x 200).
+    const std::string images = report_tools::Run("pdfimages", {"-list", pdf});
+    std::istringstream list(images);
+    std::string heading, rule, page_, number, type;
+    int width = 0, height = 0;
+    std::getline(list, heading), std::getline(list, rule); // then one line a picture
+    list >> page_ >> number >> type >> width >> height;
+    EXPECT_GE(width, 1000) << "80 units wide\n" << images;
+    EXPECT_GE(height, 2500) << "200 units high\n" << images;
 }

@@ -275,13 +275,29 @@ TEST_F(BarCodeDesign, PopupMenuShowsTheObjectAndActsOnEverySelectedBarcode)
     EXPECT_TRUE(now[3]->isChecked());
 }
 
-TEST_F(BarCodeDesign, RightPressOnAnUnselectedBarcodeSelectsItForItsMenu)
+TEST_F(BarCodeDesign, TheMenuIsTheOneOfTheObjectUnderTheRightPress)
 {
+    // The menus open now, closed.
+    const auto closeMenus = [this] {
+        int open = 0;
+        for (QMenu* m : Page->findChildren<QMenu*>())
+            if (m->isVisible())
+                ++open, m->close();
+        return open;
+    };
     Click(Page, 30, 40);
     RightClick(Page, 450, 60);
-    EXPECT_EQ(Form->Document().CurrentObject(), &Object(2));
-    for (QMenu* m : Page->findChildren<QMenu*>())
-        m->close();
+    EXPECT_EQ(Form->Document().CurrentObject(), &Object(2)) << "an unselected one is selected";
+    EXPECT_EQ(Form->Document().Selection().size(), 1u);
+    EXPECT_EQ(closeMenus(), 1);
+    Click(Page, 150, 60, Qt::ShiftModifier);
+    RightClick(Page, 450, 60);
+    EXPECT_EQ(Form->Document().CurrentObject(), &Object(2)) << "a selected one becomes the current one";
+    EXPECT_EQ(Form->Document().Selection().size(), 2u) << "and the selection stays for the menu to act on";
+    EXPECT_EQ(closeMenus(), 1);
+    RightClick(Page, 700, 130); // the band only
+    EXPECT_EQ(Form->Document().Selection().size(), 2u);
+    EXPECT_EQ(closeMenus(), 0) << "no menu without an object";
 }
 
 TEST_F(BarCodeDesign, TheTurnButtonTwiceRestoresTheObject)

@@ -15,6 +15,7 @@
 #include "controls/control_gallery.h"
 #include "controls/db/db_gallery_samples.h"
 #include "grid/grid_gallery.h"
+#include "labels/ui/label_gallery.h"
 #include "platform/ui/forms.h"
 
 int main(int argc, char** argv)
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     QApplication qt(argc, argv);
     EnsureApplication();
     RegisterGridGallerySamples();
+    RegisterLabelGallerySamples();
     RegisterDBControlGallerySamples();
     try {
         if (argc == 3 && std::strcmp(argv[1], "--png") == 0) {

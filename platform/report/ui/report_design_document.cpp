@@ -79,6 +79,16 @@ void TfrDesignDocument::Select(TfrDesignRef Ref, bool Add)
     Changed(false);
 }
 
+void TfrDesignDocument::MakeCurrent(TfrDesignRef Ref)
+{
+    auto at = std::find(FSelection.begin(), FSelection.end(), Ref);
+    if (at == FSelection.end() || !Ref.IsObject())
+        return;
+    FSelection.erase(at);
+    FSelection.push_back(Ref);
+    Changed(false);
+}
+
 void TfrDesignDocument::ClearSelection()
 {
     FSelection.clear();

@@ -46,6 +46,8 @@ public:
     // it or, when selected already, taken out of it.
     void Select(TfrDesignRef Ref, bool Add = false);
     void ClearSelection();
+    // A selected object becomes the current one; the selection stays.
+    void MakeCurrent(TfrDesignRef Ref);
     TfrObject* CurrentObject();
     TfrBand* SelectedBand();
     // The selected objects, of one kind only when Type is given.

@@ -168,14 +168,17 @@ void TfrDesignPage::Press(QMouseEvent* Event)
     }
     const TfrDesignRef hit = FDocument.HitTest(at.x(), at.y());
     if (Event->button() == Qt::RightButton) {
-        if (hit.IsObject() && !FDocument.IsSelected(hit))
+        // The menu belongs to the object under the press, nothing else.
+        if (!hit.IsObject())
+            return;
+        if (FDocument.IsSelected(hit))
+            FDocument.MakeCurrent(hit);
+        else
             FDocument.Select(hit);
-        if (FDocument.CurrentObject()) {
-            auto* menu = new QMenu(this);
-            menu->setAttribute(Qt::WA_DeleteOnClose);
-            BuildPopupMenu(*menu);
-            menu->popup(Event->globalPosition().toPoint());
-        }
+        auto* menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        BuildPopupMenu(*menu);
+        menu->popup(Event->globalPosition().toPoint());
         return;
     }
     if (Event->button() != Qt::LeftButton)
