@@ -384,6 +384,7 @@ const TClassInfo& TXColumn::StaticClassInfo()
             .String("LookupDisplayFields", &TXColumn::LookupDisplayFields, &TXColumn::SetLookupDisplayFields)
             .StoredWhen([](const TXColumn& c) { return c.FAssignedValues.Contains(cvLookupDisplayFields); })
             .Boolean("AutoDropDown", &TXColumn::AutoDropDown, &TXColumn::SetAutoDropDown, false)
+            .Object("Footer", &TXColumn::Footer)
             .Boolean("Visible", &TXColumn::Visible, &TXColumn::SetVisible, true)
             .Strings("KeyList", &TXColumn::KeyList)
             .Integer("NotInKeyListIndex", &TXColumn::NotInKeyListIndex, &TXColumn::SetNotInKeyListIndex, -1)
@@ -395,6 +396,8 @@ const TClassInfo& TXColumn::StaticClassInfo()
             .Float("Increment", &TXColumn::Increment, &TXColumn::SetIncrement)
             .StoredWhen([](const TXColumn& c) { return c.FIncrement != 1.0; })
             .Boolean("ToolTips", &TXColumn::ToolTips, &TXColumn::SetToolTips, false)
+            .Object("Footers", &TXColumn::Footers)
+            .StoredWhen([](const TXColumn& c) { return c.FFooters->Count() > 0; })
             .Integer("Tag", &TXColumn::Tag, &TXColumn::SetTag, 0)
             .Boolean("DropDownSizing", &TXColumn::DropDownSizing, &TXColumn::SetDropDownSizing, false));
     return info;
@@ -402,6 +405,8 @@ const TClassInfo& TXColumn::StaticClassInfo()
 
 TXColumn::TXColumn()
     : FTitle(std::make_unique<TXColumnTitle>(this)),
+      FFooter(std::make_unique<TXColumnFooter>(this)),
+      FFooters(std::make_unique<TXColumnFooters>(this)),
       FFont(std::make_unique<TFont>()),
       FPickList(std::make_unique<TStringList>())
 {
@@ -412,6 +417,11 @@ TXColumn::TXColumn()
 }
 
 TXColumn::~TXColumn() = default;
+
+TXColumnFooter* TXColumn::GetFooter(int Index) const
+{
+    return Index >= 0 && Index < FFooters->Count() ? FFooters->Items(Index) : FFooter.get();
+}
 
 TXCustomDBGrid* TXColumn::Grid() const
 {
@@ -528,8 +538,11 @@ bool TXColumn::DefaultWordWrap() const
     return f && IsTextType(f->DataType());
 }
 
-// The dataset layer has no lookup fields, so there is no result field to follow.
-std::string TXColumn::DefaultLookupDisplayFields() const { return {}; }
+std::string TXColumn::DefaultLookupDisplayFields() const
+{
+    TField* f = Field();
+    return f ? f->LookupResultField() : std::string();
+}
 
 bool TXColumn::DefaultCheckboxes() const
 {
@@ -812,6 +825,8 @@ TXColumnType TXColumn::GetColumnType() const
     const bool keys = FKeyList && FKeyList->Count() > 0;
     if (Checkboxes())
         return ctCheckboxes;
+    if (TField* f = Field(); f && f->Lookup())
+        return ctLookupField;
     if (FPickList && FPickList->Count() > 0 && !keys)
         return ctPickList;
     if (keys && FImageList)
@@ -897,7 +912,14 @@ bool TXColumn::LinkWritable() const
     return !grid->ReadOnly() && grid->DataLink().Active() && !grid->DataLink().ReadOnly();
 }
 
-TField* TXColumn::TargetField() const { return Field(); }
+TField* TXColumn::TargetField() const
+{
+    TField* f = Field();
+    if (!f || !f->Lookup())
+        return f;
+    // A lookup field is changed through its key field, which must be named.
+    return f->KeyFields().empty() ? nullptr : f->DataSet().FindField(f->KeyFields());
+}
 
 bool TXColumn::CanModify(bool TryEdit)
 {
@@ -940,6 +962,25 @@ void TXColumn::StepList(const TStrings& List, double Increment)
     f->SetText(List.Strings(next));
 }
 
+void TXColumn::StepLookup(double Increment)
+{
+    TField* lookupField = Field();
+    TField* key = TargetField();
+    TDataSet* lookup = lookupField->LookupDataSet();
+    if (!key || !lookup || !lookup->Active() || lookup->IsEmpty())
+        return;
+    const bool found = !key->IsNull() && lookup->Locate(lookupField->LookupKeyFields(), key->Value());
+    if (!found) {
+        lookup->First();
+    } else if (Increment == 1.0) {
+        if (lookup->Eof() || lookup->MoveBy(1) == 0)
+            lookup->First();
+    } else if (lookup->Bof() || lookup->MoveBy(-1) == 0) {
+        lookup->Last();
+    }
+    key->SetText(lookup->FieldByName(lookupField->LookupKeyFields()).Text());
+}
+
 void TXColumn::SetNextFieldValue(double Increment)
 {
     if (!CanModify(true))
@@ -950,9 +991,7 @@ void TXColumn::SetNextFieldValue(double Increment)
     case ctKeyPickList:
     case ctKeyImageList: StepList(*FKeyList, Increment); break;
     case ctPickList: StepList(*FPickList, Increment); break;
-    case ctLookupField:
-        // The dataset layer has no lookup fields: no column has this type.
-        break;
+    case ctLookupField: StepLookup(Increment); break;
     case ctCommon:
         if (!IsSteppedNumber(f->DataType()))
             break;
@@ -1021,11 +1060,13 @@ void TXColumn::Assign(const TPersistent& Source)
         SetLookupDisplayFields(src->FLookupDisplayFields);
     FAutoDropDown = src->FAutoDropDown;
     FAlwaysShowEditButton = src->FAlwaysShowEditButton;
+    FFooter->Assign(*src->FFooter);
     SetKeyList(src->FKeyList.get());
     if (given.Contains(cvCheckboxes))
         SetCheckboxes(src->FCheckboxes);
     FIncrement = src->FIncrement;
     FToolTips = src->FToolTips;
+    FFooters->Assign(*src->FFooters);
     FTag = src->FTag;
     FVisible = src->FVisible;
     FImageList = src->FImageList;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "grid/x_column_footer.h"
 #include "grid/x_grid_types.h"
 #include "platform/rtl/alignment.h"
 #include "platform/rtl/collection.h"
@@ -125,6 +126,14 @@ public:
 
     TXColumnTitle* Title() const { return FTitle.get(); }
     void SetTitle(const TXColumnTitle& Value) { FTitle->Assign(Value); }
+    // The main footer (the only one the footer thread computes) and the
+    // footers of the further footer rows.
+    TXColumnFooter* Footer() const { return FFooter.get(); }
+    void SetFooter(const TXColumnFooter& Value) { FFooter->Assign(Value); }
+    TXColumnFooters* Footers() const { return FFooters.get(); }
+    void SetFooters(const TXColumnFooters& Value) { FFooters->Assign(Value); }
+    // The footer of footer row Index: one of Footers, else the main one.
+    TXColumnFooter* GetFooter(int Index) const;
     TStrings* PickList() const { return FPickList.get(); }
     // An absent value (nullptr) empties the list.
     void SetPickList(const TStrings* Value);
@@ -206,6 +215,7 @@ protected:
 
 private:
     friend class TXColumnTitle;
+    friend class TXColumnFooter;
     friend class TXDBGridColumns;
     friend class TXCustomDBGrid;
     TAlignment DefaultAlignment() const;
@@ -222,12 +232,16 @@ private:
     // The field that writing the column changes (the field itself).
     TField* TargetField() const;
     void StepList(const TStrings& List, double Increment);
+    // Moves the lookup dataset to the next (1.0) or prior record, round.
+    void StepLookup(double Increment);
 
     mutable TField* FField = nullptr;
     std::string FFieldName;
     TColor FColor = clWindow;
     int FWidth = 64;
     std::unique_ptr<TXColumnTitle> FTitle;
+    std::unique_ptr<TXColumnFooter> FFooter;
+    std::unique_ptr<TXColumnFooters> FFooters;
     std::unique_ptr<TFont> FFont;
     TImeMode FImeMode = imDontCare;
     std::string FImeName;

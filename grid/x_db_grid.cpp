@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "controls/x_graph_util.h"
+#include "grid/x_footer_calc.h"
 #include "grid/x_grid_draw.h"
 #include "grid/x_grid_resources.h"
 #include "platform/db/dataset.h"
@@ -99,6 +100,7 @@ TXCustomDBGrid::TXCustomDBGrid(TComponent* AOwner) : TCustomGrid(AOwner)
 
 TXCustomDBGrid::~TXCustomDBGrid()
 {
+    SumListRecalc(false, true);
     // The selection points at rows and columns: it goes first. The columns
     // go next: they let go of the lists that point at them.
     FSelection.reset();
@@ -135,6 +137,7 @@ void TXCustomDBGrid::LinkActive(bool Value)
     for (int i = 0; i < FColumns->Count(); ++i)
         FColumns->Items(i)->FField = nullptr;
     LayoutChanged();
+    SumListRecalc(Value, false);
     if (Value && FOptions.Contains(dgAlwaysShowEditor))
         ShowEditor();
     UpdateScrollBar();
@@ -619,4 +622,6 @@ void TXCustomDBGrid::Loaded()
         FSortMarkedColumns.Remove(nullptr);
     }
     LayoutChanged();
+    if (FDataLink->Active())
+        RequestFooterRecalc();
 }

@@ -17,6 +17,7 @@
 #include "grid/x_grid_selection.h"
 #include "grid/x_grid_types.h"
 #include "grid/x_head_tree.h"
+#include "platform/db/field_value.h"
 #include "platform/ui/custom_grid.h"
 
 class QScrollBar;
@@ -26,6 +27,7 @@ class TField;
 class TImageList;
 class TWMScroll;
 class TXCustomDBGrid;
+class TXGridFooterCalc;
 
 // Options kept with the form; they have no other effect.
 class TXDBGridSumList : public TPersistent {
@@ -212,6 +214,19 @@ public:
     // Rows are tall enough for wrapped text (set by the layout pass).
     bool TwoLineRows() const { return FTwoLineRows; }
 
+    // Footers (x_db_grid_footers.cpp): the text of a column's footer in a
+    // footer row, and the background calculation of the computed ones.
+    virtual std::string GetFooterValue(int Row, TXColumn* Column);
+    bool NeedFooterCalc() const;
+    // Active: a new calculation; otherwise the running one stops (for good
+    // when Destroying).
+    void SumListRecalc(bool Active, bool Destroying);
+    void RequestFooterRecalc();
+    void StopFooterCalc(bool Destroying);
+    void InvalidateFooter() { InvalidateFooterRows(); }
+    // None before the first request.
+    const TXGridFooterCalc* FooterCalc() const { return FFooterCalc.get(); }
+
     TDBGridEhClickEvent OnCellClick;
     TNotifyEvent OnColEnter;
     TNotifyEvent OnColExit;
@@ -271,9 +286,8 @@ protected:
     void InvalidateFooterRows();
 
     // Cell drawing: whether a data cell shows highlighted (may add
-    // gdSelected), a footer's text, and the drawing events' operations.
+    // gdSelected), and the drawing events' operations.
     virtual bool HighlightCell(int DataCol, int DataRow, const std::string& Value, TGridDrawState& AState);
-    virtual std::string GetFooterValue(int Row, TXColumn* Column);
     virtual void DrawDataCell(const TRect& Rect, TField* Field, TGridDrawState State);
     virtual void DrawColumnCell(const TRect& Rect, int DataCol, TXColumn* Column, TGridDrawState State);
     virtual void GetCellParams(TXColumn* Column, TFont& AFont, TColor& Background, TGridDrawState State);
@@ -325,7 +339,10 @@ private:
     std::unique_ptr<TXGridDataLink> FDataLink;
     std::unique_ptr<TXBookmarkList> FSelectedRows;
     std::unique_ptr<TXDBGridSelection> FSelection;
+    std::unique_ptr<TXGridFooterCalc> FFooterCalc;
     std::string FEditText;
+    // The key of a lookup cell when its editing began.
+    TFieldValue FEditKeyValue;
     std::unique_ptr<TImageList> FIndicators;
     std::unique_ptr<TImageList> FSortMarkers;
     std::unique_ptr<TXHeadTreeNode> FHeadTree;

@@ -139,22 +139,16 @@ void TXCustomDBGrid::PaintFooterCell(TXColumn* Column, TXCellPaint& Cell)
         OnDrawFooterCell(this, Cell.DataCol, row, Column, Cell.Rect, Cell.State);
 }
 
-TXFooterLook TXCustomDBGrid::FooterLook(TXColumn* Column, int /*Row*/) const
+TXFooterLook TXCustomDBGrid::FooterLook(TXColumn* Column, int Row) const
 {
-    // Columns carry no footer objects yet: every footer has the default
-    // look, which follows the grid and the column's field.
+    const TXColumnFooter* footer = Column->GetFooter(Row);
     TXFooterLook look;
-    look.Font = FFooterFont;
-    look.Color = FFooterColor;
-    look.Alignment = Column->Field() ? Column->Field()->Alignment() : taLeftJustify;
+    look.Font = footer->Font();
+    look.Color = footer->Color();
+    look.Alignment = footer->Alignment();
+    look.EndEllipsis = footer->EndEllipsis();
+    look.WordWrap = footer->WordWrap();
     return look;
-}
-
-std::string TXCustomDBGrid::GetFooterValue(int /*Row*/, TXColumn* /*Column*/)
-{
-    // Without footer objects no footer has a value of its own; a form's
-    // OnGetFooterParams may still supply the text.
-    return {};
 }
 
 bool TXCustomDBGrid::HighlightCell(int DataCol, int DataRow, const std::string& /*Value*/, TGridDrawState& AState)

@@ -27,6 +27,7 @@ void TXCustomDBGrid::DataChanged()
 {
     if (!HandleAllocated())
         return;
+    SumListRecalc(FDataLink->Active(), false);
     // A post or a refresh keeps the selected records that are still there.
     FSelectedRows->Refresh();
     UpdateRowCount();
@@ -80,8 +81,12 @@ std::string TXCustomDBGrid::GetEditText(int ACol, int /*ARow*/)
     const int index = ACol - FIndicatorOffset;
     TXColumn* c = index >= 0 && index < FColumns->Count() ? FColumns->Items(index) : nullptr;
     TField* f = c ? c->Field() : nullptr;
+    FEditKeyValue = TFieldValue::Null();
     if (!FDataLink->Active() || !f)
         return FEditText;
+    if (f->Lookup() && !f->KeyFields().empty())
+        if (TField* key = DataSet()->FindField(f->KeyFields()))
+            FEditKeyValue = key->Value();
     if (c->KeyList() && c->KeyList()->Count() > 0) {
         const int i = c->KeyList()->IndexOf(f->Text());
         if (i >= 0 && c->PickList() && i < c->PickList()->Count())
@@ -113,5 +118,13 @@ void TXCustomDBGrid::UpdateData()
             f->Clear();
         return;
     }
-    f->SetText(FEditText);
+    if (f->Lookup() && !f->KeyFields().empty()) {
+        TField* key = DataSet()->FindField(f->KeyFields());
+        if (key && key->CanModify() && FDataLink->Edit())
+            key->SetValue(FEditKeyValue);
+    }
+    if (FDrawMemoText && f->DataType() == TFieldType::ftMemo)
+        f->SetAsString(FEditText);
+    else
+        f->SetText(FEditText);
 }

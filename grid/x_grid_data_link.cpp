@@ -52,7 +52,9 @@ TField* TXGridDataLink::GetMappedField(int I) const
 
 bool TXGridDataLink::DefaultFields() const
 {
-    // The dataset layer makes every field at opening: none is persistent.
+    TDataSet* ds = DataSet();
+    if (ds && !ds->DefaultFields())
+        return false;
     if (FSparseMap)
         for (int index : FFieldMap)
             if (index < 0)

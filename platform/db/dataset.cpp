@@ -131,6 +131,10 @@ void TDataSet::ReleaseStore()
 void TDataSet::BuildFields()
 {
     auto old = FFields.TakeAll();
+    std::vector<std::unique_ptr<TField>> lookups;
+    for (auto& f : old)
+        if (f && f->Lookup())
+            lookups.push_back(std::move(f));
     const TFieldDefs& defs = *FStore->Defs;
     for (int i = 0; i < defs.Count(); ++i) {
         auto it = std::find_if(old.begin(), old.end(), [&](const std::unique_ptr<TField>& f) {
@@ -142,6 +146,11 @@ void TDataSet::BuildFields()
         } else {
             FFields.Add(std::make_unique<TField>(*this, i, defs[i]));
         }
+    }
+    for (auto& f : lookups) {
+        const TFieldDef def = f->Def();
+        f->Rebind(FFields.Count(), def);
+        FFields.Add(std::move(f));
     }
 }
 
@@ -501,6 +510,23 @@ bool TDataSet::Locate(std::string_view keyFields, const std::vector<TFieldValue>
 {
     CheckActive();
     CheckBrowseMode();
+    const int v = FindViewRow(keyFields, values, options);
+    if (v < 0)
+        return false;
+    FBof = FEof = false;
+    if (BeforeScroll)
+        BeforeScroll(*this);
+    FCursor = v;
+    FDisplayRow = -1;
+    DataEvent(TDataEvent::deDataSetChange, 0);
+    if (AfterScroll)
+        AfterScroll(*this);
+    return true;
+}
+
+int TDataSet::FindViewRow(std::string_view keyFields, const std::vector<TFieldValue>& values,
+                          TLocateOptions options) const
+{
     std::vector<int> cols;
     for (const std::string& name : SplitString(keyFields, ';'))
         cols.push_back(FieldByName(Trim(name)).Index());
@@ -512,7 +538,7 @@ bool TDataSet::Locate(std::string_view keyFields, const std::vector<TFieldValue>
         try {
             wanted.push_back(CoerceFieldValue(values[i], def.DataType, 0, def.Name));
         } catch (const Exception&) {
-            return false; // a value the column cannot hold matches no row
+            return -1; // a value the column cannot hold matches no row
         }
     }
     bool caseless = options.Contains(TLocateOption::loCaseInsensitive);
@@ -540,19 +566,10 @@ bool TDataSet::Locate(std::string_view keyFields, const std::vector<TFieldValue>
                 all = CompareFieldValues(have, want) == 0;
             }
         }
-        if (all) {
-            FBof = FEof = false;
-            if (BeforeScroll)
-                BeforeScroll(*this);
-            FCursor = static_cast<int>(v);
-            FDisplayRow = -1;
-            DataEvent(TDataEvent::deDataSetChange, 0);
-            if (AfterScroll)
-                AfterScroll(*this);
-            return true;
-        }
+        if (all)
+            return static_cast<int>(v);
     }
-    return false;
+    return -1;
 }
 
 // ---- filter and sort ----

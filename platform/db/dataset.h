@@ -67,6 +67,14 @@ public:
     TField& FieldByName(std::string_view name) const { return FFields.FieldByName(name); }
     TField* FindField(std::string_view name) const { return FFields.FindField(name); }
     const TFieldDefs& FieldDefs() const;
+    // A lookup field, after the dataset's own fields; kept across openings.
+    TField& AddLookupField(const TLookupFieldDef& def);
+    // Every field is made at opening (there are no lookup fields).
+    bool DefaultFields() const;
+    // The values of resultFields ("A;B") in the first row of the view whose
+    // keyFields equal values; the cursor stays. Empty when no row matches.
+    std::vector<TFieldValue> Lookup(std::string_view keyFields, const std::vector<TFieldValue>& values,
+                                    std::string_view resultFields) const;
 
     // Navigation over the view.
     void First();
@@ -222,6 +230,8 @@ private:
     const std::unordered_map<std::int64_t, int>& ViewPositions() const;
     int ViewIndexOfBookmark(std::string_view bookmark) const;
     void SetCursor(int viewIndex, bool scrollEvents);
+    // The first view row whose keyFields hold values; -1 when none.
+    int FindViewRow(std::string_view keyFields, const std::vector<TFieldValue>& values, TLocateOptions options) const;
     void BeginEditBuffer(const TPackedRow* source);
     // A new row before the current one, or at the end.
     void BeginInsert(bool atEnd);

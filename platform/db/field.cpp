@@ -81,7 +81,7 @@ void TField::SetAlignment(TAlignment alignment)
 
 bool TField::CanModify() const { return !ReadOnly() && FDataSet.CanModify(); }
 
-const TFieldValue& TField::Value() const { return FDataSet.ActiveValue(FIndex); }
+const TFieldValue& TField::Value() const { return FLookup ? LookupValue() : FDataSet.ActiveValue(FIndex); }
 
 std::string TField::DisplayText() const
 {
@@ -108,7 +108,13 @@ std::string TField::Text() const
     return v.AsString();
 }
 
-void TField::SetValue(const TFieldValue& value) { FDataSet.SetFieldValueFromField(*this, value); }
+void TField::SetValue(const TFieldValue& value)
+{
+    if (FLookup)
+        SetLookupValue(value);
+    else
+        FDataSet.SetFieldValueFromField(*this, value);
+}
 
 void TField::SetAsString(std::string_view text)
 {

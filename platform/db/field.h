@@ -23,6 +23,21 @@ struct TFieldDef {
     bool InPrimaryKey = false;
 };
 
+enum class TFieldKind { fkData, fkLookup };
+
+// A lookup field (TDataSet::AddLookupField): it shows LookupResultField of
+// the LookupDataSet record whose LookupKeyFields equal this dataset's
+// KeyFields (names separated by ";").
+struct TLookupFieldDef {
+    std::string Name;
+    TFieldType DataType = TFieldType::ftString;
+    int Size = 0;
+    std::string KeyFields;
+    TDataSet* LookupDataSet = nullptr;
+    std::string LookupKeyFields;
+    std::string LookupResultField;
+};
+
 class TFieldDefs {
 public:
     int Count() const { return static_cast<int>(FItems.size()); }
@@ -38,6 +53,8 @@ private:
 class TField {
 public:
     TField(TDataSet& dataSet, int index, const TFieldDef& def);
+    TField(TDataSet& dataSet, int index, const TLookupFieldDef& def);
+    ~TField();
     TField(const TField&) = delete;
     TField& operator=(const TField&) = delete;
 
@@ -52,6 +69,13 @@ public:
     bool IsAutoInc() const { return FDef.DataType == TFieldType::ftAutoInc; }
     bool InPrimaryKey() const { return FDef.InPrimaryKey; }
     bool IsNumeric() const { return IsNumericType(FDef.DataType); }
+    TFieldKind FieldKind() const { return FLookup ? TFieldKind::fkLookup : TFieldKind::fkData; }
+    bool Lookup() const { return FLookup != nullptr; }
+    // Of a lookup field; empty (none) for a data field.
+    const std::string& KeyFields() const;
+    TDataSet* LookupDataSet() const { return FLookup ? FLookup->LookupDataSet : nullptr; }
+    const std::string& LookupKeyFields() const;
+    const std::string& LookupResultField() const;
 
     // Display properties (the grid, the exports and the reports read them).
     std::string DisplayLabel() const { return FDisplayLabel.empty() ? FDef.Name : FDisplayLabel; }
@@ -87,7 +111,9 @@ public:
 
     // Setting needs the dataset in edit or insert mode; the value is
     // converted and range-checked, then OnChange and the dataset's
-    // field-change notice fire.
+    // field-change notice fire. A lookup field takes the keys of the lookup
+    // record showing the value into its key fields (null clears them);
+    // raises "Record not found" when no record shows it.
     void SetValue(const TFieldValue& value);
     void SetAsString(std::string_view text); // "" sets null for non-text fields
     void SetAsInteger(std::int64_t value) { SetValue(TFieldValue::Integer(value)); }
@@ -112,9 +138,14 @@ public:
     }
 
 private:
+    const TFieldValue& LookupValue() const;
+    void SetLookupValue(const TFieldValue& value);
+
     TDataSet& FDataSet;
     int FIndex;
     TFieldDef FDef;
+    std::unique_ptr<TLookupFieldDef> FLookup;
+    mutable TFieldValue FLookupValue; // the value last looked up
     std::string FDisplayLabel;
     std::string FDisplayFormat;
     std::string FEditFormat;

@@ -1,6 +1,7 @@
 #include "platform/thread/thread.h"
 
 #include <deque>
+#include <memory>
 
 #include "platform/rtl/exception.h"
 
@@ -8,6 +9,8 @@ namespace {
 
 struct THandOver {
     const TThreadMethod* Method = nullptr;
+    // A posted hand-over owns its method and is freed once served.
+    std::unique_ptr<TThreadMethod> Posted;
     std::exception_ptr Error;
     bool Done = false;
     // Its own signal: with many threads handing over at once, one shared
@@ -44,6 +47,24 @@ bool ServeQueue(std::unique_lock<std::mutex>& lock)
         THandOver* handOver = s.Queue.front();
         s.Queue.pop_front();
         lock.unlock();
+        if (handOver->Posted) {
+            // Nobody waits for it: an error goes to the caller that serves
+            // the queue (the main loop's guarded entry).
+            std::unique_ptr<THandOver> owned(handOver);
+            std::exception_ptr error;
+            try {
+                (*owned->Method)();
+            } catch (...) {
+                error = std::current_exception();
+            }
+            lock.lock();
+            ++s.Generation;
+            s.Changed.notify_all();
+            served = true;
+            if (error)
+                std::rethrow_exception(error);
+            continue;
+        }
         try {
             (*handOver->Method)();
         } catch (...) {
@@ -59,6 +80,25 @@ bool ServeQueue(std::unique_lock<std::mutex>& lock)
     return served;
 }
 
+// Queues a hand-over and tells the main loop.
+void Enqueue(THandOver* HandOver)
+{
+    TSyncState& s = State();
+    {
+        std::lock_guard<std::mutex> lock(s.Lock);
+        s.Queue.push_back(HandOver);
+        ++s.Generation;
+    }
+    s.Changed.notify_all();
+    std::function<void()> wakeup;
+    {
+        std::lock_guard<std::mutex> lock(s.WakeupLock);
+        wakeup = s.Wakeup;
+    }
+    if (wakeup)
+        wakeup();
+}
+
 } // namespace
 
 bool IsMainThread() { return std::this_thread::get_id() == MainThreadId; }
@@ -72,25 +112,25 @@ void Synchronize(const TThreadMethod& Method)
     TSyncState& s = State();
     THandOver handOver;
     handOver.Method = &Method;
-    {
-        std::lock_guard<std::mutex> lock(s.Lock);
-        s.Queue.push_back(&handOver);
-        ++s.Generation;
-    }
-    s.Changed.notify_all();
-    std::function<void()> wakeup;
-    {
-        std::lock_guard<std::mutex> lock(s.WakeupLock);
-        wakeup = s.Wakeup;
-    }
-    if (wakeup)
-        wakeup();
+    Enqueue(&handOver);
     {
         std::unique_lock<std::mutex> lock(s.Lock);
         handOver.Served.wait(lock, [&] { return handOver.Done; });
     }
     if (handOver.Error)
         std::rethrow_exception(handOver.Error);
+}
+
+void Queue(TThreadMethod Method)
+{
+    if (IsMainThread()) {
+        Method();
+        return;
+    }
+    auto handOver = std::make_unique<THandOver>();
+    handOver->Posted = std::make_unique<TThreadMethod>(std::move(Method));
+    handOver->Method = handOver->Posted.get();
+    Enqueue(handOver.release());
 }
 
 bool CheckSynchronize(int TimeoutMs)

@@ -33,6 +33,10 @@ bool IsMainThread();
 // Runs Method on the main thread and waits for it; an exception raised there
 // is raised again here. Called on the main thread, Method runs at once.
 void Synchronize(const TThreadMethod& Method);
+// Hands Method over to the main thread without waiting for it; it runs
+// when the main thread next serves the hand-overs (at once when called
+// there). An error it raises reaches the code serving them.
+void Queue(TThreadMethod Method);
 // Serves the hand-overs waiting now; with a timeout waits up to that long for
 // the first one. True when at least one was served. Main thread only.
 bool CheckSynchronize(int TimeoutMs = 0);

@@ -19,7 +19,10 @@ struct GridRow {
     std::string Price;
 };
 
-inline std::unique_ptr<TDataSet> MakeGridDataSet(const std::vector<GridRow>& rows)
+// DataSetT: TDataSet, or the program's dataset class where a test needs
+// its clone interface.
+template <class DataSetT = TDataSet>
+std::unique_ptr<DataSetT> MakeGridDataSet(const std::vector<GridRow>& rows)
 {
     TFieldDefs defs;
     defs.Add({"ID", TFieldType::ftInteger});
@@ -28,7 +31,7 @@ inline std::unique_ptr<TDataSet> MakeGridDataSet(const std::vector<GridRow>& row
     defs.Add({"CODE", TFieldType::ftString, 5});
     defs.Add({"PRICE", TFieldType::ftCurrency});
     defs.Add({"QTY", TFieldType::ftInteger});
-    auto ds = std::make_unique<TDataSet>();
+    auto ds = std::make_unique<DataSetT>();
     ds->CreateDataSet(defs);
     for (const GridRow& r : rows) {
         ds->Append();
@@ -59,7 +62,11 @@ public:
     explicit GridFixture(const std::vector<GridRow>& rows = {{1, "apple", true, "Y", "1.50"},
                                                              {2, "pear", false, "N", "2.25"},
                                                              {3, "plum", false, "", "0.80"}})
-        : Host(NewHostPanel(600, 300)), Data(MakeGridDataSet(rows)), Source(Data.get())
+        : GridFixture(MakeGridDataSet(rows))
+    {
+    }
+    explicit GridFixture(std::unique_ptr<TDataSet> data)
+        : Host(NewHostPanel(600, 300)), Data(std::move(data)), Source(Data.get())
     {
         Grid = new TXDBGrid(Host.get());
         Grid->SetParent(Host.get());

@@ -9,17 +9,9 @@
 
 namespace {
 
-std::vector<GridRow> NumberedRows(int n)
-{
-    std::vector<GridRow> rows;
-    for (int i = 1; i <= n; ++i)
-        rows.push_back({i, "item " + std::to_string(i), false, "", "1.00"});
-    return rows;
-}
-
 // A grid over ten records with multi-select on.
 struct SelectionFixture : GridFixture {
-    SelectionFixture() : GridFixture(NumberedRows(10))
+    SelectionFixture() : GridFixture(ManyRows(10))
     {
         for (const char* name : {"ID", "NAME", "FLAG", "CODE", "PRICE"})
             AddColumn(name);

@@ -237,6 +237,30 @@ TEST(ThreadTest, HandOversFromManyThreadsAllServedByOneWait)
     EXPECT_EQ(total, threads * calls);
 }
 
+TEST(ThreadTest, PostedHandOversRunLaterInOrderWithoutTheThreadWaiting)
+{
+    std::vector<int> order;
+    std::thread::id ranOn;
+    std::thread poster([&] {
+        Queue([&] { order.push_back(1); });
+        Queue([&] {
+            order.push_back(2);
+            ranOn = std::this_thread::get_id();
+        });
+    });
+    poster.join(); // it ended before anything was served
+    EXPECT_TRUE(order.empty());
+    EXPECT_TRUE(CheckSynchronize());
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+
+    // An error of a posted call reaches the code that serves it.
+    std::thread failing([] { Queue([] { throw Exception("posted failure"); }); });
+    failing.join();
+    EXPECT_THROW(CheckSynchronize(), Exception);
+    EXPECT_FALSE(CheckSynchronize()) << "served once";
+}
+
 TEST(EventTest, SetResetAndTimedWait)
 {
     // Each row: manual reset, initial state, then the results of two waits.
