@@ -9,6 +9,7 @@
 #include "app/options_settings_page.h"
 #include "app/options_texts_page.h"
 #include "app/options_toledo_page.h"
+#include "app/preset_key_page.h"
 #include "controls/x_page_group.h"
 #include "core/config.h"
 #include "core/language.h"
@@ -47,7 +48,7 @@ Tfrm_Setup::Tfrm_Setup(TComponent* AOwner, TSetupRequests& Requests, TFileChoose
     FSettings = std::make_unique<TSetupSettingsPage>(this, AddPage("XGrpPage1", "基本设置"), Requests);
     FScales = std::make_unique<TSetupScalesPage>(this, AddPage("pag_PortConfig", "秤号设置"), Requests);
     FTexts = std::make_unique<TSetupTextsPage>(this, AddPage("XGrpPage4", "店名及文本"), Requests);
-    AddPage("XGrpPage5", "预设键");
+    FKeys = std::make_unique<TPresetKeyEditor>(this, AddPage("XGrpPage5", "预设键"), Requests, FChooser);
     FImport = std::make_unique<TSetupImportPage>(this, AddPage("pag_ImportConfig", "导入设置"), FChooser);
     FToledo = std::make_unique<TSetupToledoPage>(this, AddPage("XGrpPage3", "电子秤兼容"), FChooser);
     FColumns = std::make_unique<TSetupColumnsPage>(this, AddPage("XGrpPage10", "表格可视性"), Requests);
@@ -62,10 +63,12 @@ Tfrm_Setup::Tfrm_Setup(TComponent* AOwner, TSetupRequests& Requests, TFileChoose
     btn_Apply->OnClick = [this](TObject*) { btn_ApplyClick(); };
 
     FScales->Open();
+    FKeys->pgp_KeysPage->SetPageIndex(0);
     FSettings->Load();
     FToledo->Load();
     FImport->Load();
     FTexts->Load();
+    FKeys->Load();
     TStringList history;
     LoadResourceStrings("Upgrade", history);
     mem_Upgrade->SetLines(history);

@@ -8,6 +8,7 @@
 #include "app/options_file_dialog.h"
 #include "platform/ui/forms.h"
 
+class TPresetKeyEditor;
 class TSetupColumnsPage;
 class TSetupImportPage;
 class TSetupLanguagePage;
@@ -45,6 +46,7 @@ public:
     TSetupToledoPage& Toledo() const { return *FToledo; }
     TSetupColumnsPage& Columns() const { return *FColumns; }
     TSetupLanguagePage& Language() const { return *FLanguage; }
+    TPresetKeyEditor& Keys() const { return *FKeys; }
     TXGrpPage* Page(TPage Index) const;
 
     // Every page into the configuration, then "config.dat" rewritten.
@@ -72,6 +74,7 @@ private:
     std::unique_ptr<TSetupToledoPage> FToledo;
     std::unique_ptr<TSetupColumnsPage> FColumns;
     std::unique_ptr<TSetupLanguagePage> FLanguage;
+    std::unique_ptr<TPresetKeyEditor> FKeys;
 };
 
 // Shows the options window modally on that page with the main window's

@@ -106,9 +106,11 @@ TEST_F(OptionsPagesTest, ANewScaleIsProposedOnTheLocalNetwork)
 TEST_F(OptionsPagesTest, ScaleButtonsAskTheMainWindow)
 {
     Tfrm_Setup& setup = OpenSetup();
+    EXPECT_EQ(FRequests->Calls, (Lines{"GetScaleList", "GetColumnTitles"})) << "what loading the pages asks";
+    FRequests->Calls.clear();
     for (const char* name : {"btn_Detect", "btn_Test"})
         Click(setup, name);
-    EXPECT_EQ(FRequests->Calls, (Lines{"GetColumnTitles", "Detect", "Test"}));
+    EXPECT_EQ(FRequests->Calls, (Lines{"Detect", "Test"}));
 }
 
 TEST_F(OptionsPagesTest, ShopNamesAndTextsAreEditedInPlace)

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <set>
 
+#include "app/preset_key_page.h"
+#include "core/xado_dataset.h"
 #include "tests/app/options_fixture.h"
 
 namespace {
@@ -26,7 +28,12 @@ TEST_F(OptionsRenderTest, EveryPageIsDrawn)
 {
     Sql("insert into BAS_PORT_ADDR (PORT, ADDR, DSC) values (1, '127.0.0.1', '生鲜'), (2, '127.0.0.2', '熟食')");
     Sql("insert into BAS_DPT_PORT (DPTID, PORT) values (1, 1), (2, 2)");
+    Sql("insert into BAS_PLU_MAIN (DPTID, PLU, PLUNO, PLUNAME, SLPRC) values (1, 101, 'C101', '红富士苹果', 12.8), "
+        "(1, 102, 'C102', '香蕉', 4.5)");
     Tfrm_Setup& setup = OpenSetup();
+    setup.Keys().ChooseScale(0);
+    setup.Keys().PLUSelect().First();
+    setup.Keys().btn_AutoDistClick();
     for (int i = 0; i < 5; ++i)
         setup.FormDblClick({ssCtrl, ssAlt, ssShift});
     const char* shots = std::getenv("SCALEMGR_SHOTS");

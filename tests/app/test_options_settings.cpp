@@ -251,9 +251,10 @@ TEST_F(OptionsSettingsTest, FontButtonsAskTheMainWindow)
     TComponent* send = setup.FindComponent("btn_SendFont");
     TComponent* recv = setup.FindComponent("btn_RecvFont");
     ASSERT_TRUE(send && recv);
+    FRequests->Calls.clear();
     dynamic_cast<TXButton&>(*send).Click();
     dynamic_cast<TXButton&>(*recv).Click();
-    EXPECT_EQ(FRequests->Calls, (std::vector<std::string>{"GetColumnTitles", "DownloadFont", "RecvFont"}));
+    EXPECT_EQ(FRequests->Calls, (std::vector<std::string>{"DownloadFont", "RecvFont"}));
 }
 
 TEST_F(OptionsSettingsTest, TheEmbeddedTextsAreShown)
