@@ -12,6 +12,8 @@
 #include "platform/ui/actions.h"
 #include <QKeyEvent>
 
+#include <cstdlib>
+
 namespace {
 
 using LabelDesignerProperties = LabelDesignerFixture;
@@ -184,6 +186,11 @@ TEST_F(LabelDesignerProperties, TheWindowTranslatesItselfIncludingTheEditorsCapt
     EXPECT_EQ(D().XCoordEdit()->Caption(), "X (mm)");
     EXPECT_EQ(D().PrintStatusGroup()->Items()[3], "&7.Print");
     EXPECT_EQ(D().ShortCutOf("act_Recv"), "Ctrl+R");
+    if (const char* dir = std::getenv("SCALEMGR_DESIGNER_PNG")) {
+        D().Show();
+        Place(ShopNameIndex, 2, 41, 52, 6);
+        RenderControl(&D()).save(QString::fromStdString(std::string(dir) + "/label_designer_english.png"));
+    }
     LoadLanguage("Chiness");
 }
 
