@@ -239,6 +239,7 @@ void Tfrm_Main::BuildProgressPanel()
         label->SetParent(legend);
         left += 55;
     }
+    FLegend = legend;
 
     auto* buttons = new TXPanel(this);
     buttons->SetName("pan_ThreadButtons");
@@ -365,7 +366,20 @@ void Tfrm_Main::FormCreate()
         FStartupError = E.what();
         HandleApplicationException(E);
     }
+    LayoutLegend();
     ShowVersion();
+}
+
+void Tfrm_Main::LayoutLegend()
+{
+    // Each colour box, then its text as wide as the language makes it.
+    const std::vector<TControl*> items = FLegend->ControlList();
+    int left = 4;
+    for (std::size_t i = 0; i + 1 < items.size(); i += 2) {
+        items[i]->SetLeft(left);
+        items[i + 1]->SetLeft(left + 15);
+        left += 15 + items[i + 1]->Width() + 8;
+    }
 }
 
 void Tfrm_Main::ShowVersion()

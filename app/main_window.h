@@ -124,6 +124,8 @@ private:
     void LayoutToolBar();
     void BuildMenus();
     void BuildProgressPanel();
+    // Spaces the colour legend by its (translated) texts.
+    void LayoutLegend();
     void BuildStatusBar();
     void WireCommands();
     void FormCreate();
@@ -216,6 +218,7 @@ private:
     TXPanel* pan_BkGround = nullptr;
     TXPanel* pan_Progress = nullptr;
     TXPanel* XPanel2 = nullptr;
+    TXPanel* FLegend = nullptr;
     TXPanel* pan_AutoPluDown = nullptr;
     TXPanel* pan_TLDAutoPluDown = nullptr;
     TXProgressBarGroup* bar_Group = nullptr;
