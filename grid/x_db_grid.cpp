@@ -433,9 +433,7 @@ bool TXCustomDBGrid::CanEditAcceptKey(char32_t Key)
     if (c->KeyList() && c->KeyList()->Count() > 0)
         return true;
     TField* f = c->Field();
-    // Any printable character may go into a field of our dataset layer; its
-    // value is checked when it is written.
-    return FDataLink->Active() && f && Key >= 0x20;
+    return FDataLink->Active() && f && f->IsValidChar(Key);
 }
 
 bool TXCustomDBGrid::CanEditModify()

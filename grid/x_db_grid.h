@@ -309,6 +309,7 @@ protected:
     // Writes the editor's text into the selected field.
     void UpdateData();
     std::string GetEditText(int ACol, int ARow) override;
+    std::string GetEditMask(int ACol, int ARow) override;
     void SetEditText(int ACol, int ARow, const std::string& Value) override;
 
 private:
