@@ -57,8 +57,6 @@ Tfrm_Main::Tfrm_Main(TComponent* AOwner) : TForm(AOwner)
     pan_BkGround->SetCaption("");
     pan_BkGround->SetParent(this);
     pan_BkGround->SetAlign(alClient);
-    // The commodity grid and its description panel come with the
-    // commodities window work; until then the area stays a plain panel.
     tim_Clock = new TTimer(this);
     tim_Clock->SetName("tim_Clock");
     tim_Clock->SetInterval(1000);
@@ -69,6 +67,7 @@ Tfrm_Main::Tfrm_Main(TComponent* AOwner) : TForm(AOwner)
     tim_Clear->SetInterval(1000);
     tim_Clear->OnTimer = [this](TObject* Sender) { tim_ClearTimer(Sender); };
     WireCommands();
+    SetUpCommodities();
     FormCreate();
 }
 
@@ -240,6 +239,7 @@ void Tfrm_Main::BuildProgressPanel()
         label->SetParent(legend);
         left += 55;
     }
+    FLegend = legend;
 
     auto* buttons = new TXPanel(this);
     buttons->SetName("pan_ThreadButtons");
@@ -366,7 +366,20 @@ void Tfrm_Main::FormCreate()
         FStartupError = E.what();
         HandleApplicationException(E);
     }
+    LayoutLegend();
     ShowVersion();
+}
+
+void Tfrm_Main::LayoutLegend()
+{
+    // Each colour box, then its text as wide as the language makes it.
+    const std::vector<TControl*> items = FLegend->ControlList();
+    int left = 4;
+    for (std::size_t i = 0; i + 1 < items.size(); i += 2) {
+        items[i]->SetLeft(left);
+        items[i + 1]->SetLeft(left + 15);
+        left += 15 + items[i + 1]->Width() + 8;
+    }
 }
 
 void Tfrm_Main::ShowVersion()
@@ -434,6 +447,7 @@ void Tfrm_Main::FormShow()
         throw;
     }
     ads_Main->EnableControls();
+    ShowCommodities();
 }
 
 Tfrm_Main::~Tfrm_Main()

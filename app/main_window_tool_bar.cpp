@@ -4,6 +4,7 @@
 #include <QtGui/QImage>
 
 #include <algorithm>
+#include <climits>
 #include <string_view>
 
 #include "app/main_window.h"
@@ -73,7 +74,8 @@ void Tfrm_Main::BuildToolBar()
             continue;
         }
         auto* button = new TXSpeedButton(this);
-        button->SetName("ToolButton" + std::to_string(++index));
+        const bool print = std::string_view(name) == "btn_Print";
+        button->SetName(print ? "btn_Print" : "ToolButton" + std::to_string(++index));
         button->SetFlat(true);
         button->SetDrawBorder(false); // a flat bar: edges only under the mouse
         button->SetShowHint(true);
@@ -85,7 +87,7 @@ void Tfrm_Main::BuildToolBar()
         button->SetNumGlyphs(2);
         button->SetParent(tlb_Main);
         FToolItems.push_back(button);
-        if (std::string_view(name) == "btn_Print") {
+        if (print) {
             button->SetCaption("打印预览");
             button->SetEnabled(false); // the report menu comes with its issue
             continue;
@@ -102,6 +104,7 @@ void Tfrm_Main::BuildToolBar()
         button->OnClick = [action](TObject*) { action->Execute(); };
     }
     LayoutToolBar();
+    tlb_Main->OnResize = [this](TObject*) { LayoutToolBar(); };
 }
 
 void Tfrm_Main::LayoutToolBar()
@@ -113,15 +116,25 @@ void Tfrm_Main::LayoutToolBar()
         if (dynamic_cast<TXSpeedButton*>(item))
             width = std::max(width, measure.Canvas().TextWidth(item->Caption()) + 12);
     const int height = ImageSize + measure.Canvas().TextHeight("W") + 12;
-    int left = 2;
+    // Buttons that do not fit go on to the next row, so longer captions
+    // never push a command out of reach; a row starts with no separator.
+    const int room = tlb_Main->ClientWidth() > 0 ? tlb_Main->ClientWidth() - 2 : INT_MAX;
+    constexpr int RowStart = 2;
+    int left = RowStart, top = 2;
     for (TControl* item : FToolItems) {
         if (dynamic_cast<TXSpeedButton*>(item)) {
-            item->SetBounds(left, 2, width, height);
+            if (left + width > room && left > RowStart) {
+                left = RowStart;
+                top += height;
+            }
+            item->SetBounds(left, top, width, height);
             left += width;
         } else {
-            item->SetBounds(left + (SeparatorWidth - 2) / 2, 6, 2, height - 8);
-            left += SeparatorWidth;
+            item->SetVisible(left > RowStart);
+            item->SetBounds(left + (SeparatorWidth - 2) / 2, top + 4, 2, height - 8);
+            if (left > RowStart)
+                left += SeparatorWidth;
         }
     }
-    tlb_Main->SetHeight(height + 6);
+    tlb_Main->SetHeight(top + height + 4);
 }

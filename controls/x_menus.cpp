@@ -60,6 +60,8 @@ void XMeasureMenuItem(TMenuItem* Item, TCanvas& Canvas, int& Width, int& Height)
         Width -= Canvas.TextWidth("&");
     if (!IsTopLevelMainItem(Item))
         Width = std::max(Width, kMinItemWidth);
+    else
+        Width += kDropGlyphRoom; // the drawing gives these pixels to the drop glyph, not the caption
     if (Item->IsLine()) {
         Height = 5;
         return;

@@ -52,9 +52,9 @@ protected:
     std::vector<TXSpeedButton*> ToolButtons(Tfrm_Main& window)
     {
         std::vector<TXSpeedButton*> out;
-        for (int i = 1; auto* b = dynamic_cast<TXSpeedButton*>(window.FindComponent("ToolButton" + std::to_string(i)));
-             ++i)
-            out.push_back(b);
+        for (TControl* c : dynamic_cast<TWinControl*>(window.FindComponent("tlb_Main"))->ControlList())
+            if (auto* b = dynamic_cast<TXSpeedButton*>(c))
+                out.push_back(b);
         return out;
     }
     int FChosen = 0;
@@ -214,9 +214,11 @@ TEST_F(MainWindowBarsTest, TheToolBarShowsEachCommandsImageAndCaption)
     EXPECT_TRUE(FPrompter->Errors().empty());
 }
 
-TEST_F(MainWindowBarsTest, TranslatedCaptionsWidenTheToolButtons)
+TEST_F(MainWindowBarsTest, LongerCaptionsWidenTheToolButtonsAndWrapTheBar)
 {
-    const int chinese = ToolButtons(OpenMainWindow())[0]->Width();
+    auto* bar = dynamic_cast<TControl*>(OpenMainWindow().FindComponent("tlb_Main"));
+    const int chineseWidth = ToolButtons(*FWindow)[0]->Width();
+    const int oneRow = bar->Height();
     CloseMainWindow();
     {
         TQuendraConfig stored;
@@ -224,13 +226,24 @@ TEST_F(MainWindowBarsTest, TranslatedCaptionsWidenTheToolButtons)
         stored.SaveToFile(Home() + "config.dat", true);
     }
     Tfrm_Main& window = OpenMainWindow();
+    bar = dynamic_cast<TControl*>(window.FindComponent("tlb_Main"));
     const std::vector<TXSpeedButton*> buttons = ToolButtons(window);
     TBitmap measure(1, 1);
     measure.Canvas().SetFont(window.Font());
     EXPECT_EQ(buttons[4]->Caption(), "Send selected");
-    EXPECT_GT(buttons[0]->Width(), chinese);
-    for (TXSpeedButton* b : buttons)
+    EXPECT_GT(buttons[0]->Width(), chineseWidth);
+    for (TXSpeedButton* b : buttons) {
         EXPECT_GE(b->Width(), measure.Canvas().TextWidth(b->Caption()) + 4) << b->Caption() << " fits";
+        EXPECT_LE(b->Left() + b->Width(), bar->Width()) << b->Caption() << " within reach";
+    }
+    EXPECT_GT(bar->Height(), oneRow) << "the buttons went on to a second row";
+
+    // A narrower window wraps the bar again; a wider one takes the row back.
+    window.SetWidth(400);
+    for (TXSpeedButton* b : buttons)
+        EXPECT_LE(b->Left() + b->Width(), bar->Width()) << b->Caption();
+    window.SetWidth(3000);
+    EXPECT_EQ(bar->Height(), oneRow);
     LoadLanguage("Chiness");
 }
 

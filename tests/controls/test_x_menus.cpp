@@ -165,7 +165,8 @@ TEST(MainMenuBar, TopLevelItems)
     ASSERT_EQ(bar->ItemCount(), 2);
     TBitmap b(1, 1);
     b.Canvas().SetFont(bar->Font());
-    EXPECT_EQ(bar->ItemRect(1).Width(), 4 + b.Canvas().TextWidth("Help") + 20) << "no 80-pixel minimum on the bar";
+    EXPECT_EQ(bar->ItemRect(1).Width(), 4 + b.Canvas().TextWidth("Help") + 20 + 25)
+        << "no 80-pixel minimum on the bar; the drop glyph's 25 pixels come on top of the caption's room";
     EXPECT_EQ(bar->Height(), 24);
     EXPECT_EQ(bar->Width(), 300) << "along the top of its form";
     const QImage image = RenderControl(bar);
