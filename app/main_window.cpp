@@ -59,8 +59,6 @@ Tfrm_Main::Tfrm_Main(TComponent* AOwner) : TForm(AOwner)
     pan_BkGround->SetCaption("");
     pan_BkGround->SetParent(this);
     pan_BkGround->SetAlign(alClient);
-    // The commodity grid and its description panel come with the
-    // commodities window work; until then the area stays a plain panel.
     tim_Clock = new TTimer(this);
     tim_Clock->SetName("tim_Clock");
     tim_Clock->SetInterval(1000);
@@ -71,6 +69,7 @@ Tfrm_Main::Tfrm_Main(TComponent* AOwner) : TForm(AOwner)
     tim_Clear->SetInterval(1000);
     tim_Clear->OnTimer = [this](TObject* Sender) { tim_ClearTimer(Sender); };
     WireCommands();
+    SetUpCommodities();
     FormCreate();
 }
 
@@ -451,6 +450,7 @@ void Tfrm_Main::FormShow()
         throw;
     }
     ads_Main->EnableControls();
+    ShowCommodities();
 }
 
 Tfrm_Main::~Tfrm_Main()

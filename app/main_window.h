@@ -12,13 +12,19 @@
 
 #include "app/action_follower.h"
 #include "core/download_thread.h"
+#include "core/main_requests.h"
+#include "platform/ui/file_dialogs.h"
 #include "platform/ui/forms.h"
 
 class TAutoPluDownloadThread;
+class TDataSet;
+class TDataSource;
 class TDetectThread;
 class TMainReportMenu;
 class TMemoryStream;
 class TPanel;
+class TXDBGrid;
+class TXDBMemo;
 class TQnPrintLabelComponent;
 class TQuendraConfig;
 class TReportData;
@@ -52,14 +58,16 @@ public:
     bool RunOnChosenScales(TDownloadThreadClass ThreadClass, const TThreadParam& Param);
     // One worker per scale list line, at most ThreadCount running.
     bool StartThreads(TDownloadThreadClass ThreadClass, const TStrings& Lines, const TThreadParam& Param);
+    // The chooser alone: true with the chosen lines in Lines.
+    bool ChooseScales(TStrings& Lines);
     // The jobs other windows ask for: a label format (the workers take its
-    // block when they are created), font data from a file, sales collection.
+    // block when they are created; with the shop texts as configured), font
+    // data from a file, sales collection.
     bool DownloadLabel(TQnPrintLabelComponent* Label, bool WithShopTexts);
-    // Label LabelNo of a scale the user names into Stream; with
-    // WithShopTexts that scale's shop names and texts into the configuration.
-    void RecvLabel(TMemoryStream& Stream, int LabelNo, bool WithShopTexts);
     bool DownloadFont(const std::string& FileName);
     bool UploadTranData();
+    // The requests of the other windows, answered by this window.
+    TMainRequests& Requests() { return *FRequests; }
     void StopAllThreads(bool Detach);
     void SuspendAllThreads(bool Suspend);
     // Listed workers (running or waiting) and those started and not ended.
@@ -83,6 +91,23 @@ public:
     TTimer* ClockTimer() const { return tim_Clock; }
     TAutoPluDownloadThread* AutoThread() const { return FAutoThread.get(); }
     TAutoPluDownloadThread* TLDAutoThread() const { return FTLDAutoThread.get(); }
+    // Commodities: the grid, editing, downloads, one-scale transfers.
+    TXDBGrid* CommodityGrid() const { return grd_Main; }
+    TXDBMemo* IngredientsMemo() const { return dmm_Ingre; }
+    TXDBMemo* SpecialTextMemo() const { return dmm_Dsc; }
+    // Reads file FileNo of scale ScaleNo (0: the user is asked) into Stream,
+    // positioned at its start; returns the scale number.
+    int FetchScaleFile(TMemoryStream& Stream, std::uint8_t FileNo, int ScaleNo);
+    // Reads record Key of file FileNo of a scale the user names; returns its number.
+    int FetchScaleRecord(TMemoryStream& Stream, std::uint8_t FileNo, std::uint32_t Key);
+    // Asks a file number, then FetchScaleFile with it.
+    int FetchFileByNumber(TMemoryStream& Stream);
+    // The bookmarks of the grid's selected rows, in the dataset's order.
+    void SelectedCommodities(TStrings& List);
+    bool Importing() const { return FImporting; }
+    bool EditMode() const { return FEditMode; }
+    bool FindFilterOn() const { return FFindFilterOn; }
+
     // The message of the step where start-up stopped ("" when it did not).
     const std::string& StartupError() const { return FStartupError; }
 
@@ -110,6 +135,33 @@ private:
     void FormCreate();
     void FormShow();
     void StartAutoTimers();
+    // The commodity list, its commands and the requests (commodity_window.cpp).
+    void SetUpCommodities();
+    void ShowCommodities();
+    void WireCommodityCommands();
+    void ads_MainBeforePost(TDataSet& DataSet);
+    void act_EditModeExecute();
+    void act_AddRecordExecute();
+    void act_DeleteExecute();
+    void act_DeleteAllExecute();
+    void act_RefreshExecute();
+    // Every commodity row deleted in one batch, the find filter cleared.
+    void DeleteAllCommodities();
+    // The all, merge and incremental downloads: the chooser, then workers
+    // from FromRVer; the window moves to (FromRVer, the counter now) only
+    // once every chosen scale's transfer has succeeded.
+    void DownloadCommodities(TDownloadThreadClass ThreadClass, double FromRVer);
+    void act_DownloadPartialExecute();
+    void act_DownTLDFileExecute();
+    void act_DownloadPLUFileExecute();
+    void act_FetchDataExecute();
+    void act_FetchBackAsFileExecute();
+    void act_FetchBackToDataBaseExecute();
+    void act_DeleteDataExecute();
+    void act_CreatePLUDataExecute();
+    void act_FindFilterExecute();
+    void act_SortExecute();
+    void act_ExportExecute();
     void ShowVersion();
     // Aligns Control after the controls aligned the same way before it (the
     // platform orders aligned controls by their position).
@@ -138,6 +190,18 @@ private:
     void WireWorker(TDownloadThread* Worker);
 
     std::unique_ptr<TXADODataSet> ads_Main;
+    std::unique_ptr<TDataSource> ds_Main;
+    std::unique_ptr<TMainRequests> FRequests;
+    std::unique_ptr<TOpenDialog> OpenDialog;
+    std::unique_ptr<TSaveDialog> SaveDialog;
+    // True while a bulk write (import, fetch-back, deletes) runs: the
+    // change stamps save "config.dat" once at its end, not per row.
+    bool FImporting = false;
+    bool FEditMode = false;     // the checked state of act_EditMode
+    bool FFindFilterOn = false; // the checked state of act_FindFilter
+    TXDBGrid* grd_Main = nullptr;
+    TXDBMemo* dmm_Ingre = nullptr;
+    TXDBMemo* dmm_Dsc = nullptr;
     std::vector<TDownloadThread*> FThreads; // main thread only
     TDetectThread* FDetectThread = nullptr;
     bool FPaused = false;

@@ -1,5 +1,4 @@
 // The commands behind the main window's menus and tool bar.
-#include <QtWidgets/QFileDialog>
 
 #include "app/about_box.h"
 #include "app/label_designer_requests.h"
@@ -13,7 +12,6 @@
 #include "core/config.h"
 #include "core/data_module.h"
 #include "core/delete_file_thread.h"
-#include "core/download_plu_file_tld_thread.h"
 #include "core/download_plu_thread.h"
 #include "core/keys_thread.h"
 #include "core/language_texts.h"
@@ -30,24 +28,7 @@ struct TMissingWindow {
     const char* Window;
 };
 constexpr TMissingWindow MissingWindows[] = {
-    {"act_EditMode", "commodity editing"},
-    {"act_FindFilter", "commodity editing"},
-    {"act_AddRecord", "commodity editing"},
-    {"act_Delete", "commodity editing"},
-    {"act_DeleteAll", "commodity editing"},
-    {"act_Sort", "commodity list"},
     {"act_Import", "commodity import"},
-    {"act_Export", "commodity list export"},
-    {"act_CreatePLUData", "PLU data file"},
-    {"act_Refresh", "commodity list"},
-    {"act_DownloadPartial", "commodity download"},
-    {"act_IncDownload", "commodity download"},
-    {"act_Download", "commodity download"},
-    {"act_DownloadMerge", "commodity download"},
-    {"act_FetchBackAsFile", "one-scale fetch"},
-    {"act_FetchBackToDataBase", "one-scale fetch"},
-    {"act_FetchData", "one-scale fetch"},
-    {"act_DeleteData", "one-scale delete"},
     {"act_AutoDownload", "options"},
     {"act_ImportSetup", "options"},
     {"act_ShopNameAndText", "options"},
@@ -92,14 +73,6 @@ void Tfrm_Main::WireCommands()
        [this] { RunOnChosenScales(&CreateDownloadThread<TDownloadTextFileThread>, Config->TextConfig()); });
     on("act_DownloadKeys",
        [this] { RunOnChosenScales(&CreateDownloadThread<TDownloadKeysThread>, Config->ScalePresets()); });
-    on("act_DownloadPLUFile", [this] {
-        const QString file =
-            QFileDialog::getOpenFileName(nullptr, ToQString(ActionByName("act_DownloadPLUFile")->Caption()));
-        if (!file.isEmpty())
-            RunOnChosenScales(&CreateDownloadThread<TDownloadPLUFileThread>, FromQString(file));
-    });
-    on("act_DownTLDFile",
-       [this] { RunOnChosenScales(&CreateDownloadThread<TDownloadPLUFileTLDThread>, Config->TLDFileName()); });
     on("act_Suspend", [this] { SuspendAllThreads(true); });
     on("act_Resume", [this] { SuspendAllThreads(false); });
     on("act_Stop", [this] { StopAllThreads(false); });

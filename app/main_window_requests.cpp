@@ -1,74 +1,174 @@
-// The scale jobs the other windows ask the main window for.
+// The requests of the other windows, answered by the main window at once
+// on the main thread.
+#include "app/main_window_requests.h"
+
+#include "app/commodity_list_view.h"
 #include "app/main_window.h"
-#include "controls/x_dialog_routines.h"
+#include "core/byte_view.h"
 #include "core/config.h"
+#include "core/detect_thread.h"
 #include "core/font_data_thread.h"
+#include "core/keys_thread.h"
 #include "core/language_texts.h"
+#include "core/network_test_thread.h"
 #include "core/scale_protocol.h"
-#include "core/tcp_client.h"
 #include "core/text_records.h"
+#include "core/text_threads.h"
 #include "core/upload_tran_data_thread.h"
 #include "core/xado_dataset.h"
+#include "grid/x_db_grid.h"
+#include "labels/ui/label_elements.h"
+#include "labels/ui/label_format.h"
 #include "labels/ui/label_workers.h"
+#include "platform/rtl/file_utils.h"
+#include "platform/ui/file_dialogs.h"
 #include "platform/ui/forms.h"
 
-bool Tfrm_Main::DownloadLabel(TQnPrintLabelComponent* Label, bool WithShopTexts)
-{
-    return WithShopTexts ? RunOnChosenScales(&CreateDownloadThread<TDownloadPrintLabelShopTextThread>, Label) :
-                           RunOnChosenScales(&CreateDownloadThread<TDownloadPrintLabelThread>, Label);
-}
-
 namespace {
-constexpr int MaxScaleNo = 254;
+class TMainWindowRequests : public TMainRequests {
+public:
+    explicit TMainWindowRequests(Tfrm_Main& Window) : FWindow(Window) { SetMainRequests(this); }
+    ~TMainWindowRequests() override { ClearMainRequests(this); }
 
-int AskScaleNo()
+    void Detect() override { FWindow.act_DetectExecute(&FWindow); }
+    void Test() override { FWindow.RunOnChosenScales(&CreateDownloadThread<TNetworkTestThread>, 0); }
+    void DownloadShopName() override
+    {
+        FWindow.RunOnChosenScales(&CreateDownloadThread<TDownloadShopNameThread>, Config->ShopNameConfig());
+    }
+    void DownloadTextFile() override
+    {
+        FWindow.RunOnChosenScales(&CreateDownloadThread<TDownloadTextFileThread>, Config->TextConfig());
+    }
+    void RecvShopName(int ScaleNo, TMemoryStream& Stream) override
+    {
+        FWindow.FetchScaleFile(Stream, ScaleFileShopName, ScaleNo);
+    }
+    void RecvTextFile(int ScaleNo, TMemoryStream& Stream) override
+    {
+        FWindow.FetchScaleFile(Stream, ScaleFileText, ScaleNo);
+    }
+    void GetScaleList(TStrings& List) override { FWindow.FillScaleList(List); }
+    void DownloadKeys() override
+    {
+        FWindow.RunOnChosenScales(&CreateDownloadThread<TDownloadKeysThread>, Config->ScalePresets());
+    }
+    int RecvKeys(TMemoryStream& Stream) override { return FWindow.FetchScaleFile(Stream, ScaleFilePresetKey, 0); }
+    void DownloadLabel(const TQnPrintLabelComponent& Label) override
+    {
+        // The workers only read the label, taking their copy when they are made.
+        FWindow.DownloadLabel(const_cast<TQnPrintLabelComponent*>(&Label), false);
+    }
+    void DownloadLabelShopText(const TQnPrintLabelComponent& Label) override;
+    void RecvLabel(int LabelNo, TMemoryStream& Stream) override
+    {
+        FWindow.FetchScaleRecord(Stream, ScaleFileLabel, static_cast<std::uint32_t>(LabelNo));
+    }
+    void RecvLabelShopText(int LabelNo, TMemoryStream& Stream) override;
+    void GetColumnTitles(TStrings& List) override
+    {
+        TXDBGridColumns& columns = FWindow.CommodityGrid()->Columns();
+        List.Clear();
+        for (int i = 0; i < columns.Count(); ++i)
+            List.Add(columns.Items(i)->Title()->Caption());
+    }
+    void ApplyColumnVisibility() override
+    {
+        ::ApplyColumnVisibility(FWindow.CommodityGrid()->Columns(), *Config->InVisibleColumns());
+    }
+    void UploadTranData() override { FWindow.UploadTranData(); }
+    void DownloadFont() override;
+    void RecvFont() override;
+
+private:
+    Tfrm_Main& FWindow;
+};
+
+void TMainWindowRequests::DownloadLabelShopText(const TQnPrintLabelComponent& Label)
 {
-    TInputValue value;
-    const int* n = nullptr;
-    if (XInputBox(LanguageTexts.InputScaleNoCaption, value, idInteger))
-        n = std::get_if<int>(&value);
-    // The number becomes the address's last part: 1 to 254 only.
-    if (!n || *n < 1 || *n > MaxScaleNo)
-        throw Exception(LanguageTexts.InputScaleNoErrorCaption);
-    return *n;
+    TStringList lines;
+    // Cancelled in the chooser: the configuration stays as it was.
+    if (!FWindow.ChooseScales(lines))
+        return;
+    TTextItem* shopName = Config->ShopNameConfig()->GetItem(0);
+    shopName->Context()->SetText(Label.ShopName()->Text());
+    shopName->SetCharSize(static_cast<TFontSize>(Label.ShopName()->FontData()));
+    for (int i = 0; i < Label.TextElementCount(); ++i) {
+        TTextItem* item = Config->TextConfig()->GetItem(i);
+        const TQnLabelElement2* element = Label.GetTextElement(i);
+        if (!item || !element)
+            continue;
+        item->Context()->SetText(element->Text());
+        item->SetCharSize(static_cast<TFontSize>(element->FontData()));
+    }
+    Config->SaveToFile("", true);
+    FWindow.StartThreads(&CreateDownloadThread<TDownloadPrintLabelShopTextThread>, lines,
+                         const_cast<TQnPrintLabelComponent*>(&Label));
 }
 
-// One record (Key) or, without a key, the whole file FileNo of scale n,
-// with Hint shown meanwhile.
-void ReadFromScale(TMemoryStream& Stream, std::uint8_t FileNo, std::optional<std::uint32_t> Key, int n,
-                   const std::string& Hint)
+void TMainWindowRequests::RecvLabelShopText(int LabelNo, TMemoryStream& Stream)
 {
-    Application->SetHint(Hint);
+    const int scale = FWindow.FetchScaleRecord(Stream, ScaleFileLabel, static_cast<std::uint32_t>(LabelNo));
+    Application->SetHint(LanguageTexts.FetchShopTextHintCaption);
+    // Both files are read before either set changes, so a failed read
+    // leaves the configuration as it was.
+    TMemoryStream shopNames;
+    TMemoryStream texts;
     try {
-        TTCPClient client;
-        SetRemote(client, Config->LocalIPBase() + std::to_string(n), static_cast<std::uint16_t>(2000 + n));
-        ConnectScale(client);
-        if (Key)
-            ReadRecordToStream(client, FileNo, *Key, Stream, true);
-        else
-            ReadFileRecords(client, FileNo, Stream, true);
+        RecvShopName(scale, shopNames);
+        RecvTextFile(scale, texts);
     } catch (...) {
         Application->SetHint("");
         throw;
     }
     Application->SetHint("");
-    Stream.SetPosition(0);
+    ReadTextRecords(*Config->ShopNameConfig(), shopNames);
+    ReadTextRecords(*Config->TextConfig(), texts);
+}
+
+void TMainWindowRequests::DownloadFont()
+{
+    TOpenDialog dialog;
+    if (dialog.Execute())
+        FWindow.DownloadFont(dialog.FileName);
+}
+
+void TMainWindowRequests::RecvFont()
+{
+    TMemoryStream records;
+    FWindow.FetchScaleFile(records, ScaleFileFont, 0);
+    TSaveDialog dialog;
+    if (!dialog.Execute())
+        return;
+    WriteFileAtomic(dialog.FileName, FontDataOf(records.Bytes()));
 }
 } // namespace
 
-void Tfrm_Main::RecvLabel(TMemoryStream& Stream, int LabelNo, bool WithShopTexts)
+std::string FontDataOf(const std::string& Records)
 {
-    const int n = AskScaleNo();
-    ReadFromScale(Stream, LabelFileNo, static_cast<std::uint32_t>(LabelNo), n, LanguageTexts.FetchDataHintCaption);
-    if (!WithShopTexts)
-        return;
-    // The shop names and texts of the same scale, without asking again.
-    TMemoryStream texts;
-    ReadFromScale(texts, ShopNameFileNo, std::nullopt, n, LanguageTexts.FetchShopTextHintCaption);
-    ReadTextRecords(*Config->ShopNameConfig(), texts);
-    texts.SetSize(0);
-    ReadFromScale(texts, TextFileNo, std::nullopt, n, LanguageTexts.FetchShopTextHintCaption);
-    ReadTextRecords(*Config->TextConfig(), texts);
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < Records.size()) {
+        if (Records.size() - pos < 6)
+            throw EReadError("Stream read error");
+        const std::size_t length = TByteView(Records).U16(pos + 4);
+        if (length < 6 || length > Records.size() - pos)
+            throw EReadError("Stream read error");
+        out.append(Records, pos + 6, length - 6);
+        pos += length;
+    }
+    return out;
+}
+
+std::unique_ptr<TMainRequests> NewMainWindowRequests(Tfrm_Main& Window)
+{
+    return std::make_unique<TMainWindowRequests>(Window);
+}
+
+bool Tfrm_Main::DownloadLabel(TQnPrintLabelComponent* Label, bool WithShopTexts)
+{
+    return WithShopTexts ? RunOnChosenScales(&CreateDownloadThread<TDownloadPrintLabelShopTextThread>, Label) :
+                           RunOnChosenScales(&CreateDownloadThread<TDownloadPrintLabelThread>, Label);
 }
 
 bool Tfrm_Main::DownloadFont(const std::string& FileName)

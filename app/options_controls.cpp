@@ -1,6 +1,7 @@
 #include "app/options_controls.h"
 
 #include "platform/rtl/sys_utils.h"
+#include "platform/ui/file_dialogs.h"
 
 TLabel* PlaceNote(TComponent* Owner, TWinControl* Parent, const std::string& Text, TPlace Bounds)
 {
@@ -19,13 +20,15 @@ TXLabelComboBox* PlaceList(TComponent* Owner, TWinControl* Parent, const char* N
     return list;
 }
 
-void AttachOpenButton(TXLabelBtnEdit* Edit, const TFileChooser& Chooser)
+void AttachOpenButton(TXLabelBtnEdit* Edit)
 {
     Edit->SetDataType(etBtnString);
-    Edit->OnButtonClick() = [Edit, &Chooser](TObject*) {
-        const std::string file = Chooser({.DefaultExt = "CSV", .Filter = CsvTxtFilter});
-        if (!file.empty())
-            Edit->SetText(file);
+    Edit->OnButtonClick() = [Edit](TObject*) {
+        TOpenDialog dialog;
+        dialog.DefaultExt = "CSV";
+        dialog.Filter = CsvTxtFilter;
+        if (dialog.Execute())
+            Edit->SetText(dialog.FileName);
     };
 }
 

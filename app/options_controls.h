@@ -3,7 +3,6 @@
 // (so that the window's translation finds it by name) and shown on Parent.
 #include <string>
 
-#include "app/options_file_dialog.h"
 #include "controls/x_buttons.h"
 #include "controls/x_check_boxes.h"
 #include "controls/x_check_groups.h"
@@ -44,6 +43,7 @@ TXLabelComboBox* PlaceList(TComponent* Owner, TWinControl* Parent, const char* N
                            TPlace Bounds, int LabelWidth);
 // The edit's button opens the open dialog for CSV and text files; a chosen
 // file goes into the edit.
-void AttachOpenButton(TXLabelBtnEdit* Edit, const TFileChooser& Chooser);
+void AttachOpenButton(TXLabelBtnEdit* Edit);
+inline const char* const CsvTxtFilter = "CSV文件(*.CSV)|*.CSV|TXT文件(*.TXT)|*.TXT|所有文件(*.*)|*.*";
 // The edit's text with surrounding blanks removed is empty.
 bool IsBlank(const std::string& Text);

@@ -31,10 +31,10 @@ void WhenInteger(const TXIntEdit* edit, F write)
 }
 } // namespace
 
-TSetupImportPage::TSetupImportPage(TComponent* Form, TXGrpPage* Page, const TFileChooser& Chooser) : FForm(Form)
+TSetupImportPage::TSetupImportPage(TComponent* Form, TXGrpPage* Page) : FForm(Form)
 {
     edt_FileName = PlaceLabelled<TXLabelBtnEdit>(Form, Page, "edt_FileName", "导入源文件(CSV)", {10, 8, 500, 20}, 100);
-    AttachOpenButton(edt_FileName, Chooser);
+    AttachOpenButton(edt_FileName);
     auto* preview = PlaceControl<TXButton>(Form, Page, "btn_Preview", "预览源文件", {520, 6, 100, 25});
     preview->OnClick = [this](TObject*) { btn_PreviewClick(); };
     auto* previewPages = PlaceControl<TXPageGroup>(Form, Page, "", "", {10, 36, 610, 114});

@@ -4,8 +4,6 @@
 // width), written into the configuration's import map as they are edited.
 #include <vector>
 
-#include "app/options_file_dialog.h"
-
 class TComponent;
 class TImportItem;
 class TXCheckBox;
@@ -19,7 +17,7 @@ class TXScrollBox;
 
 class TSetupImportPage {
 public:
-    TSetupImportPage(TComponent* Form, TXGrpPage* Page, const TFileChooser& Chooser);
+    TSetupImportPage(TComponent* Form, TXGrpPage* Page);
     void Load();
     void Store() const;
     // Enables the controls of the chosen file kind (fixed-width or split).

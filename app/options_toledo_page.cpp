@@ -6,7 +6,7 @@
 #include "core/config.h"
 #include "core/resource_routines.h"
 
-TSetupToledoPage::TSetupToledoPage(TComponent* Form, TXGrpPage* Page, const TFileChooser& Chooser)
+TSetupToledoPage::TSetupToledoPage(TComponent* Form, TXGrpPage* Page)
 {
     auto* box =
         PlaceControl<TXGroupBox>(Form, Page, "", " “托利多”电子秤商品资料文件兼容自动下传 ", {10, 10, 610, 120});
@@ -17,7 +17,7 @@ TSetupToledoPage::TSetupToledoPage(TComponent* Form, TXGrpPage* Page, const TFil
     PlaceNote(Form, box, "单位为“小时”。每隔该时间间隔将自动检查是否存在新的商品资料需要传送。取值范围为：1~24。",
               {160, 42, 440, 30});
     edt_TLDFileName = PlaceLabelled<TXLabelBtnEdit>(Form, box, "edt_TLDFileName", "文件名", {10, 84, 590, 20}, 70);
-    AttachOpenButton(edt_TLDFileName, Chooser);
+    AttachOpenButton(edt_TLDFileName);
     auto* desc = PlaceControl<TXButton>(Form, Page, "btn_Desc", "文件结构说明", {10, 140, 100, 25});
     desc->OnClick = [this](TObject*) { btn_DescClick(); };
     mem_Desc = PlaceControl<TXMemo>(Form, Page, "mem_Desc", "", {10, 172, 610, 370});

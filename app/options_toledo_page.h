@@ -1,8 +1,6 @@
 #pragma once
 // The options window's page for the Toledo-format PLU file: its automatic
 // sending and the description of the file.
-#include "app/options_file_dialog.h"
-
 class TComponent;
 class TXCheckBox;
 class TXGrpPage;
@@ -12,7 +10,7 @@ class TXMemo;
 
 class TSetupToledoPage {
 public:
-    TSetupToledoPage(TComponent* Form, TXGrpPage* Page, const TFileChooser& Chooser);
+    TSetupToledoPage(TComponent* Form, TXGrpPage* Page);
     void Load();
     void Store() const;
     // The embedded description into the memo.

@@ -30,8 +30,7 @@ const TClassInfo& Tfrm_Setup::StaticClassInfo()
     return info;
 }
 
-Tfrm_Setup::Tfrm_Setup(TComponent* AOwner, TSetupRequests& Requests, TFileChooser Chooser)
-    : TForm(AOwner), FChooser(Chooser ? std::move(Chooser) : TFileChooser(ChooseFileByDialog))
+Tfrm_Setup::Tfrm_Setup(TComponent* AOwner, TSetupRequests& Requests) : TForm(AOwner)
 {
     InitOptionsTexts();
     SetName("frm_Setup");
@@ -48,9 +47,9 @@ Tfrm_Setup::Tfrm_Setup(TComponent* AOwner, TSetupRequests& Requests, TFileChoose
     FSettings = std::make_unique<TSetupSettingsPage>(this, AddPage("XGrpPage1", "基本设置"), Requests);
     FScales = std::make_unique<TSetupScalesPage>(this, AddPage("pag_PortConfig", "秤号设置"), Requests);
     FTexts = std::make_unique<TSetupTextsPage>(this, AddPage("XGrpPage4", "店名及文本"), Requests);
-    FKeys = std::make_unique<TPresetKeyEditor>(this, AddPage("XGrpPage5", "预设键"), Requests, FChooser);
-    FImport = std::make_unique<TSetupImportPage>(this, AddPage("pag_ImportConfig", "导入设置"), FChooser);
-    FToledo = std::make_unique<TSetupToledoPage>(this, AddPage("XGrpPage3", "电子秤兼容"), FChooser);
+    FKeys = std::make_unique<TPresetKeyEditor>(this, AddPage("XGrpPage5", "预设键"), Requests);
+    FImport = std::make_unique<TSetupImportPage>(this, AddPage("pag_ImportConfig", "导入设置"));
+    FToledo = std::make_unique<TSetupToledoPage>(this, AddPage("XGrpPage3", "电子秤兼容"));
     FColumns = std::make_unique<TSetupColumnsPage>(this, AddPage("XGrpPage10", "表格可视性"), Requests);
     FLanguage = std::make_unique<TSetupLanguagePage>(this, AddPage("XGrpPage9", "多语言"));
     BuildUpgradePage();

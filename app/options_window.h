@@ -5,7 +5,6 @@
 // changes are asked of the main window through the requests it is given.
 #include <memory>
 
-#include "app/options_file_dialog.h"
 #include "platform/ui/forms.h"
 
 class TPresetKeyEditor;
@@ -29,8 +28,8 @@ public:
     enum TPage { pgSettings, pgScales, pgTexts, pgKeys, pgImport, pgToledo, pgColumns, pgLanguage, pgUpgrade };
 
     // Builds and loads every page from the configuration, then translates
-    // itself. Chooser answers the file dialogs (the system's when empty).
-    Tfrm_Setup(TComponent* AOwner, TSetupRequests& Requests, TFileChooser Chooser = {});
+    // itself.
+    Tfrm_Setup(TComponent* AOwner, TSetupRequests& Requests);
     ~Tfrm_Setup() override;
 
     TXPageGroup* pgp_Main = nullptr;
@@ -63,7 +62,6 @@ protected:
 private:
     TXGrpPage* AddPage(const char* Name, const char* Caption);
     void BuildUpgradePage();
-    TFileChooser FChooser;
     // Double-clicks for the change history; with Ctrl, Alt and Shift for the font group.
     int FDblClickCount = 0;
     int FFontDblClickCount = 0;

@@ -4,6 +4,7 @@
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
 
+#include "app/options_controls.h"
 #include "app/options_requests.h"
 #include "app/preset_key_file.h"
 #include "app/preset_key_layout.h"
@@ -21,6 +22,7 @@
 #include "platform/db/field.h"
 #include "platform/rtl/streams.h"
 #include "platform/rtl/sys_utils.h"
+#include "platform/ui/file_dialogs.h"
 
 namespace {
 void EmptyKey(TKeyItem& Key)
@@ -200,18 +202,21 @@ void TPresetKeyEditor::btn_RecvKeysClick()
 
 void TPresetKeyEditor::btn_SaveAsClick()
 {
-    const std::string file =
-        FChooser({.Save = true, .DefaultExt = "DAT", .Filter = "DAT文件(*.DAT)|*.DAT|所有文件(*.*)|*.*"});
-    if (!file.empty())
-        SavePresetKeyFile(*Config->ScalePresets(), file);
+    TSaveDialog dialog;
+    dialog.DefaultExt = "DAT";
+    dialog.Filter = "DAT文件(*.DAT)|*.DAT|所有文件(*.*)|*.*";
+    if (dialog.Execute())
+        SavePresetKeyFile(*Config->ScalePresets(), dialog.FileName);
 }
 
 void TPresetKeyEditor::btn_OpenClick()
 {
-    const std::string file = FChooser({.DefaultExt = "CSV", .Filter = CsvTxtFilter});
-    if (file.empty())
+    TOpenDialog dialog;
+    dialog.DefaultExt = "CSV";
+    dialog.Filter = CsvTxtFilter;
+    if (!dialog.Execute())
         return;
-    LoadPresetKeyFile(file, *Config->ScalePresets());
+    LoadPresetKeyFile(dialog.FileName, *Config->ScalePresets());
     Load();
 }
 

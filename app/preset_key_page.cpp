@@ -33,10 +33,8 @@ std::string QuotedText(std::string_view text)
 }
 } // namespace
 
-TPresetKeyEditor::TPresetKeyEditor(TComponent* Form, TXGrpPage* Page, TSetupRequests& Requests,
-                                   const TFileChooser& Chooser)
+TPresetKeyEditor::TPresetKeyEditor(TComponent* Form, TXGrpPage* Page, TSetupRequests& Requests)
     : FRequests(Requests),
-      FChooser(Chooser),
       ads_PLUSelect(std::make_unique<TXADODataSet>()),
       ds_PLUSelect(std::make_unique<TDataSource>(ads_PLUSelect.get()))
 {

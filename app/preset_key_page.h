@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/options_file_dialog.h"
 #include "platform/ui/controls.h"
 
 class QPrinter;
@@ -37,7 +36,7 @@ bool ChoosePrinterByDialog(QPrinter& Printer);
 
 class TPresetKeyEditor {
 public:
-    TPresetKeyEditor(TComponent* Form, TXGrpPage* Page, TSetupRequests& Requests, const TFileChooser& Chooser);
+    TPresetKeyEditor(TComponent* Form, TXGrpPage* Page, TSetupRequests& Requests);
     ~TPresetKeyEditor();
 
     // The key grids anew, the commodity list closed, the key sets made to
@@ -87,7 +86,6 @@ private:
     void AssignRow(int Page, int Button);
     void RequireScale(const std::string& Message) const;
     TSetupRequests& FRequests;
-    const TFileChooser& FChooser;
     std::unique_ptr<TXADODataSet> ads_PLUSelect;
     std::unique_ptr<TDataSource> ds_PLUSelect;
     std::unique_ptr<TXPopupMenu> pop_DeleteKeys;

@@ -78,13 +78,17 @@ TXCustomDBGrid::TXCustomDBGrid(TComponent* AOwner) : TCustomGrid(AOwner)
     FFooterColor = clWindow;
     SetParentColor(true);
     SetParentFont(true);
+    // A font the user gives the titles or footers ends the grid's own font
+    // being inherited; the grid's own changes do not.
     FTitleFont.OnChange = [this] {
-        if (!ComponentState().Contains(TComponentStateItem::csLoading))
+        if (!FOwnFontChange && !ComponentState().Contains(TComponentStateItem::csLoading))
             SetParentFont(false);
         if (FOptions.Contains(dgTitles))
             LayoutChanged();
     };
     FFooterFont.OnChange = [this] {
+        if (!FOwnFontChange && !ComponentState().Contains(TComponentStateItem::csLoading))
+            SetParentFont(false);
         if (FFooterRowCount >= 1)
             LayoutChanged();
     };
@@ -429,9 +433,7 @@ bool TXCustomDBGrid::CanEditAcceptKey(char32_t Key)
     if (c->KeyList() && c->KeyList()->Count() > 0)
         return true;
     TField* f = c->Field();
-    // Any printable character may go into a field of our dataset layer; its
-    // value is checked when it is written.
-    return FDataLink->Active() && f && Key >= 0x20;
+    return FDataLink->Active() && f && f->IsValidChar(Key);
 }
 
 bool TXCustomDBGrid::CanEditModify()

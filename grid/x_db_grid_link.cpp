@@ -99,6 +99,16 @@ std::string TXCustomDBGrid::GetEditText(int ACol, int /*ARow*/)
     return FEditText;
 }
 
+std::string TXCustomDBGrid::GetEditMask(int ACol, int /*ARow*/)
+{
+    const int index = ACol - FIndicatorOffset;
+    TXColumn* c = index >= 0 && index < FColumns->Count() ? FColumns->Items(index) : nullptr;
+    TField* f = c && FDataLink->Active() ? c->Field() : nullptr;
+    if (!f || (c->KeyList() && c->KeyList()->Count() > 0))
+        return {};
+    return f->EditMask();
+}
+
 void TXCustomDBGrid::SetEditText(int /*ACol*/, int /*ARow*/, const std::string& Value) { FEditText = Value; }
 
 void TXCustomDBGrid::UpdateData()

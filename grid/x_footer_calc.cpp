@@ -1,5 +1,8 @@
 #include "grid/x_footer_calc.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <limits>
 #include <mutex>
 
@@ -149,6 +152,10 @@ public:
 protected:
     void Execute() override
     {
+        // Idle priority: a scan never takes time from other work. Where the
+        // system refuses, the scan runs at the normal priority.
+        sched_param idle{};
+        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
         while (!Terminated()) {
             if (FQueue->Wake.WaitFor(WakeTimeoutMs) != TWaitResult::wrSignaled || Terminated())
                 continue;

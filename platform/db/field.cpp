@@ -79,6 +79,15 @@ void TField::SetAlignment(TAlignment alignment)
     FDataSet.DataEvent(TDataEvent::deLayoutChange, 0);
 }
 
+bool TField::IsValidChar(char32_t ch) const
+{
+    if (!IsNumericType(FDef.DataType))
+        return true;
+    if ((ch >= '0' && ch <= '9') || ch == '+' || ch == '-')
+        return true;
+    return !IsIntegerType(FDef.DataType) && (ch == '.' || ch == 'E' || ch == 'e');
+}
+
 bool TField::CanModify() const { return !ReadOnly() && FDataSet.CanModify(); }
 
 const TFieldValue& TField::Value() const { return FLookup ? LookupValue() : FDataSet.ActiveValue(FIndex); }

@@ -82,6 +82,12 @@ public:
     void SetDisplayLabel(std::string label);
     const std::string& DisplayFormat() const { return FDisplayFormat; }
     void SetDisplayFormat(std::string format);
+    // The input mask the grid's editor takes (the platform's mask syntax).
+    const std::string& EditMask() const { return FEditMask; }
+    void SetEditMask(std::string mask) { FEditMask = std::move(mask); }
+    // Whether a typed character may go into the field: numbers take digits,
+    // signs (and a decimal point and exponent when not whole); others any.
+    bool IsValidChar(char32_t ch) const;
     const std::string& EditFormat() const { return FEditFormat; }
     void SetEditFormat(std::string format) { FEditFormat = std::move(format); }
     int DisplayWidth() const; // characters; default from the type and size
@@ -149,6 +155,7 @@ private:
     std::string FDisplayLabel;
     std::string FDisplayFormat;
     std::string FEditFormat;
+    std::string FEditMask;
     int FDisplayWidth = -1;
     int FAlignment = -1;
     bool FVisible = true;

@@ -28,11 +28,15 @@ struct TFilterExpression::Node {
     CmpOp Op = CmpOp::Eq;
     TFieldValue Literal; // coerced to the column's type; null for "null"
     std::string Pattern; // like
+    char32_t Escape = 0; // like ... escape 'c'; 0: none
 };
 
 namespace {
 
 using Node = TFilterExpression::Node;
+
+// The text's code points with ASCII letters in upper case.
+std::vector<char32_t> CodePoints(std::string_view s);
 
 [[noreturn]] void Fail(std::string_view text, std::size_t pos, std::string_view what)
 {
@@ -263,6 +267,14 @@ private:
             if (lit.Kind != TokKind::Text && lit.Kind != TokKind::Number && lit.Kind != TokKind::Ident)
                 Fail(FLex.Text(), lit.Pos, "pattern expected");
             n->Pattern = lit.Text;
+            if (IsKeyword(FLex.Peek(), "escape")) {
+                FLex.Take();
+                Token esc = FLex.Take();
+                const std::vector<char32_t> chars = CodePoints(esc.Text);
+                if (esc.Kind != TokKind::Text || chars.size() != 1)
+                    Fail(FLex.Text(), esc.Pos, "one escape character expected");
+                n->Escape = chars[0];
+            }
             return n;
         }
         TFieldValue value;
@@ -313,7 +325,7 @@ bool Eval(const Node& n, const TRowReader& row)
     }
     const TFieldValue& v = row[static_cast<std::size_t>(n.Column)];
     if (n.Op == CmpOp::Like)
-        return !v.IsNull() && LikeMatch(v.AsString(), n.Pattern);
+        return !v.IsNull() && LikeMatch(v.AsString(), n.Pattern, n.Escape);
     if (n.Literal.IsNull())
         return (n.Op == CmpOp::Eq) == v.IsNull();
     if (v.IsNull())
@@ -362,15 +374,32 @@ std::unique_ptr<TFilterExpression> TFilterExpression::Parse(std::string_view tex
 
 bool TFilterExpression::Matches(const TRowReader& row) const { return Eval(*FRoot, row); }
 
-bool LikeMatch(std::string_view text, std::string_view pattern)
+bool LikeMatch(std::string_view text, std::string_view pattern, char32_t escape)
 {
-    std::vector<char32_t> t = CodePoints(text), p = CodePoints(pattern);
+    enum class Kind { Char, AnyRun, AnyOne };
+    struct PatternChar {
+        char32_t C;
+        Kind K;
+    };
+    const std::vector<char32_t> t = CodePoints(text), raw = CodePoints(pattern);
+    // CodePoints folds ASCII case, so the escape character is folded too.
+    const char32_t escapeFolded = escape >= 'a' && escape <= 'z' ? escape - 32 : escape;
+    std::vector<PatternChar> p;
+    p.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (escape && raw[i] == escapeFolded && i + 1 < raw.size()) {
+            p.push_back({raw[++i], Kind::Char});
+            continue;
+        }
+        const Kind k = raw[i] == '%' || raw[i] == '*' ? Kind::AnyRun : raw[i] == '_' ? Kind::AnyOne : Kind::Char;
+        p.push_back({raw[i], k});
+    }
     std::size_t ti = 0, pi = 0, starP = std::string::npos, starT = 0;
     while (ti < t.size()) {
-        if (pi < p.size() && (p[pi] == '%' || p[pi] == '*')) {
+        if (pi < p.size() && p[pi].K == Kind::AnyRun) {
             starP = pi++;
             starT = ti;
-        } else if (pi < p.size() && (p[pi] == '_' || p[pi] == t[ti])) {
+        } else if (pi < p.size() && (p[pi].K == Kind::AnyOne || p[pi].C == t[ti])) {
             ++pi;
             ++ti;
         } else if (starP != std::string::npos) {
@@ -380,7 +409,7 @@ bool LikeMatch(std::string_view text, std::string_view pattern)
             return false;
         }
     }
-    while (pi < p.size() && (p[pi] == '%' || p[pi] == '*'))
+    while (pi < p.size() && p[pi].K == Kind::AnyRun)
         ++pi;
     return pi == p.size();
 }

@@ -8,7 +8,8 @@
 //   literal := 'text' (doubled '' inside) | number | #date# | null | true | false
 // Field names may be bracketed ([PLU NAME]). Texts compare without ASCII
 // case; in "like" both "%" and "*" stand for any run of characters and "_"
-// for one character.
+// for one character; "like 'p' escape 'c'" takes the character after c in
+// p as itself (so text typed by a user can be matched literally).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,5 +35,6 @@ private:
     std::unique_ptr<Node> FRoot;
 };
 
-// True when text matches pattern (wildcards as above, ASCII case ignored).
-bool LikeMatch(std::string_view text, std::string_view pattern);
+// True when text matches pattern (wildcards as above, ASCII case ignored);
+// escape (0: none) makes the character after it literal.
+bool LikeMatch(std::string_view text, std::string_view pattern, char32_t escape = 0);

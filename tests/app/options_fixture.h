@@ -20,6 +20,7 @@
 #include "platform/rtl/gbk_codec.h"
 #include "platform/rtl/streams.h"
 #include "platform/rtl/string_list.h"
+#include "platform/ui/file_dialogs.h"
 #include "platform/ui/list_box.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/simulated_scale.h"
@@ -96,9 +97,15 @@ protected:
         Config->SetErrTimeOut(0);
         Config->SetPluDownErrCount(1);
         FRequests = std::make_unique<TRecordingRequests>(*FWindow);
+        FPreviousDialogs = SetFileDialogHandler([this](TFileDialogRequest& request) {
+            FDialogs.push_back(request);
+            request.FileName = FDialogAnswer;
+            return !FDialogAnswer.empty();
+        });
     }
     void TearDown() override
     {
+        SetFileDialogHandler(FPreviousDialogs);
         FSetup.reset();
         FRequests.reset();
         AppFixture::TearDown();
@@ -106,10 +113,7 @@ protected:
     Tfrm_Setup& OpenSetup()
     {
         FSetup.reset();
-        FSetup = std::make_unique<Tfrm_Setup>(nullptr, *FRequests, [this](const TFileDialogSpec& spec) {
-            FDialogs.push_back(spec);
-            return FDialogAnswer;
-        });
+        FSetup = std::make_unique<Tfrm_Setup>(nullptr, *FRequests);
         // Shown, so that its controls have their widgets and events as on screen.
         FSetup->Show();
         return *FSetup;
@@ -142,6 +146,8 @@ protected:
 
     std::unique_ptr<TRecordingRequests> FRequests;
     std::unique_ptr<Tfrm_Setup> FSetup;
-    std::vector<TFileDialogSpec> FDialogs;
+    // The file dialogs asked, answered with FDialogAnswer ("" cancels).
+    std::vector<TFileDialogRequest> FDialogs;
+    TFileDialogHandler FPreviousDialogs;
     std::string FDialogAnswer;
 };

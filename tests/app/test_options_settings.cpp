@@ -1,6 +1,7 @@
 // The options window's basic settings and the Toledo-file page: stored with
 // their limits on OK, kept in "config.dat", shown again; settings the user
 // empties stay empty; the hidden pages' double-click rules.
+#include "app/options_controls.h"
 #include "app/options_import_page.h"
 #include "app/options_settings_page.h"
 #include "app/options_texts_page.h"

@@ -4,6 +4,8 @@
 
 #include "core/xado_dataset.h"
 #include "grid/x_footer_calc.h"
+#include "platform/rtl/property_stream.h"
+#include "platform/rtl/streams.h"
 #include "platform/thread/thread.h"
 #include "tests/grid/grid_test_support.h"
 
@@ -134,6 +136,47 @@ TEST(XColumnFooter, TextsByTypeAndFormat)
     EXPECT_EQ(price->GetFooter(0), second);
     EXPECT_EQ(price->GetFooter(1), footer);
     EXPECT_EQ(f.Grid->GetFooterValue(0, price), "...");
+}
+
+std::string GridStream(const TXDBGrid& grid)
+{
+    TMemoryStream stream;
+    TWriter writer(stream);
+    writer.WriteRootComponent(grid);
+    return stream.Bytes();
+}
+
+TEST(XColumnFooter, FootersRoundTripWithTheColumns)
+{
+    GridFixture f;
+    f.AddColumn("NAME"); // no further footers: none stored
+    TXColumn* c = f.AddColumn("PRICE");
+    c->Footer()->SetValueType(fvtPercent);
+    c->Footer()->SetCalFooterFieldName1("PRICE");
+    c->Footer()->SetCalFooterFieldName2("QTY");
+    c->Footer()->SetColor(clYellow);
+    TXColumnFooter* second = c->Footers()->Add();
+    second->SetValueType(fvtStaticText);
+    second->SetValue("合计");
+    f.Grid->SetFooterRowCount(2);
+    const std::string bytes = GridStream(*f.Grid);
+    EXPECT_EQ(bytes.find("Footers"), bytes.rfind("Footers")) << "written for one column only";
+
+    GridFixture g;
+    TMemoryStream stream;
+    stream.WriteBytes(bytes);
+    stream.SetPosition(0);
+    TReader reader(stream);
+    reader.ReadRootComponent(*g.Grid);
+    ASSERT_EQ(g.Grid->Columns().Count(), 2);
+    EXPECT_EQ(g.Grid->Columns().Items(0)->Footers()->Count(), 0);
+    const TXColumn* back = g.Grid->Columns().Items(1);
+    EXPECT_EQ(back->Footer()->ValueType(), fvtPercent);
+    EXPECT_EQ(back->Footer()->CalFooterFieldName2(), "QTY");
+    EXPECT_EQ(back->Footer()->Color(), clYellow);
+    ASSERT_EQ(back->Footers()->Count(), 1);
+    EXPECT_EQ(back->GetFooter(0)->GetFooterText(), "合计");
+    EXPECT_EQ(GridStream(*g.Grid), bytes);
 }
 
 // A grid whose dataset has the clone interface, with footers on PRICE

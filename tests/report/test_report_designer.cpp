@@ -164,9 +164,14 @@ TEST_F(ReportDesigner, InspectorAndFieldListEditTheCurrentObject)
     Click(Page, 70, 180); // the name cell
     auto* text = Editor<QPlainTextEdit>("MemoText");
     EXPECT_EQ(text->toPlainText().toStdString(), "[ads_Test.\"PLUNAME\"]");
-    text->setPlainText(QStringLiteral("品名: "));
-    EXPECT_EQ(Band(2).Objects[1].Text, "品名: ");
-    text->moveCursor(QTextCursor::End);
+    text->clear();
+    text->setFocus();
+    for (const QString& typed : {QStringLiteral("品"), QStringLiteral("名"), QStringLiteral(":"), QStringLiteral(" ")}) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, typed);
+        QCoreApplication::sendEvent(text, &key);
+    }
+    EXPECT_EQ(Band(2).Objects[1].Text, "品名: ") << "each key goes to the object";
+    EXPECT_EQ(text->textCursor().position(), 4) << "the cursor stays where the typing is";
 
     // Enter on a field of the list puts its reference at the cursor.
     TfrFieldList* fields = Form->FieldList();

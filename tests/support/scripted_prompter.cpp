@@ -4,9 +4,17 @@
 
 #include "platform/ui/forms.h"
 
-TScriptedPrompter::TScriptedPrompter() : FPrevious(SetPrompter(this)) {}
+TScriptedPrompter::TScriptedPrompter()
+    : FPrevious(SetPrompter(this)),
+      FPreviousFiles(SetFileDialogHandler([this](TFileDialogRequest& Request) { return AskFileName(Request); }))
+{
+}
 
-TScriptedPrompter::~TScriptedPrompter() { SetPrompter(FPrevious); }
+TScriptedPrompter::~TScriptedPrompter()
+{
+    SetFileDialogHandler(std::move(FPreviousFiles));
+    SetPrompter(FPrevious);
+}
 
 TScriptedPrompter& TScriptedPrompter::AnswerMessage(int ModalResult)
 {
@@ -23,6 +31,18 @@ TScriptedPrompter& TScriptedPrompter::AnswerInput(TInputValue Value)
 TScriptedPrompter& TScriptedPrompter::CancelInput()
 {
     FInputAnswers.push_back({false, {}});
+    return *this;
+}
+
+TScriptedPrompter& TScriptedPrompter::AnswerFileName(std::string FileName)
+{
+    FFileAnswers.emplace_back(true, std::move(FileName));
+    return *this;
+}
+
+TScriptedPrompter& TScriptedPrompter::CancelFileName()
+{
+    FFileAnswers.emplace_back(false, "");
     return *this;
 }
 
@@ -61,4 +81,18 @@ bool TScriptedPrompter::AskInput(const TInputRequest& Request, TInputValue& Valu
     if (answer.Confirm)
         Value = std::move(answer.Value);
     return answer.Confirm;
+}
+
+bool TScriptedPrompter::AskFileName(TFileDialogRequest& Request)
+{
+    FAsked.push_back({TKind::File, Request.Title, {}, {}, {}, Request});
+    if (FFileAnswers.empty()) {
+        ADD_FAILURE() << "a file dialog the test did not script: " << Request.Title << " " << Request.Filter;
+        return false;
+    }
+    auto [confirm, name] = std::move(FFileAnswers.front());
+    FFileAnswers.pop_front();
+    if (confirm)
+        Request.FileName = std::move(name);
+    return confirm;
 }

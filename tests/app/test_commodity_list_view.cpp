@@ -1,0 +1,181 @@
+// The commodity list view: code texts, shading, find filter, sort text of
+// the title markers, and the CSV export read back by Python's csv module.
+#include <QtCore/QProcess>
+
+#include "app/commodity_csv_export.h"
+#include "app/commodity_list_view.h"
+#include "core/language_texts.h"
+#include "grid/x_db_grid.h"
+#include "platform/rtl/file_utils.h"
+#include "tests/app/commodity_window_fixture.h"
+
+TEST(CommodityListView, IndexedAndCodeTexts)
+{
+    const std::vector<std::string> three = {"a", "b", "c"};
+    struct Case {
+        int Index;
+        bool Wrap;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {1, true, "[1] b"}, {4, true, "[1] b"}, {3, false, ""}, {-1, true, ""}, {-4, true, ""}, {0, false, "[0] a"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetIndexedText(three, c.Index, c.Wrap), c.Expected) << c.Index << " " << c.Wrap;
+    EXPECT_EQ(GetIndexedText({}, 0, true), "");
+
+    EXPECT_EQ(CodeTextsOf("mark")[1], LanguageTexts.MarkNoneWeightCaption) << "names without case";
+    EXPECT_EQ(CodeTextsOf("BCDTYP")[2], LanguageTexts.BarCodeTypeQtyCaption);
+    ASSERT_EQ(CodeTextsOf("BCDFMT").size(), 9u);
+    EXPECT_EQ(GetIndexedText(CodeTextsOf("BCDFMT"), 10, true), "[1] FCCCCCCXXXXXS") << "10 mod 9";
+    EXPECT_TRUE(CodeTextsOf("PLU").empty());
+
+    for (int recNo : {5, 10, 15, 1000})
+        EXPECT_TRUE(IsShadedRecord(recNo)) << recNo;
+    for (int recNo : {0, 1, 4, 6, 14})
+        EXPECT_FALSE(IsShadedRecord(recNo)) << recNo;
+}
+
+TEST(CommodityListView, CsvValuesAreQuotedOnlyWhenTheyMustBe)
+{
+    EXPECT_EQ(CsvValue("plain"), "plain");
+    EXPECT_EQ(CsvValue("a,b"), "\"a,b\"");
+    EXPECT_EQ(CsvValue("say \"hi\""), "\"say \"\"hi\"\"\"");
+    EXPECT_EQ(CsvValue("two\nlines"), "\"two\nlines\"");
+    EXPECT_EQ(CsvValue(""), "");
+}
+
+namespace {
+class ListViewTest : public CommodityWindowTest {
+protected:
+    std::vector<int> VisiblePLUs()
+    {
+        std::vector<int> plus;
+        for (Data().First(); !Data().Eof(); Data().Next())
+            plus.push_back(Data().FieldByName("PLU").AsInteger());
+        return plus;
+    }
+    void SetCode(int plu, const char* field, std::optional<int> value)
+    {
+        ASSERT_TRUE(Data().Locate("PLU", TFieldValue::Integer(plu)));
+        Data().Edit();
+        if (value)
+            Data().FieldByName(field).SetAsInteger(*value);
+        else
+            Data().FieldByName(field).Clear();
+        Data().Post();
+    }
+    void FindFilter(const std::string& text)
+    {
+        FPrompter->AnswerInput(text);
+        FWindow->ActionByName("act_FindFilter")->Execute();
+    }
+};
+} // namespace
+
+TEST_F(ListViewTest, CodeCellsShowTheirNumberAndText)
+{
+    AddCommodities({{1, 1, 0, "a"}, {2, 1, 0, "b"}});
+    SetCode(1, "MARK", 4);
+    EXPECT_EQ(CodeCellText(Data().FieldByName("MARK")), "[1] " + LanguageTexts.MarkNoneWeightCaption) << "4 mod 3";
+    SetCode(2, "MARK", std::nullopt);
+    EXPECT_EQ(CodeCellText(Data().FieldByName("MARK")), "");
+}
+
+TEST_F(ListViewTest, FindFilterMatchesTheTextLiterally)
+{
+    AddCommodities({{1, 1, 0, "x"},
+                    {12, 1, 0, "y"},
+                    {120, 1, 0, "z"},
+                    {7, 1, 0, "box 12"},
+                    {8, 1, 0, "other"},
+                    {9, 1, 0, "50% off"},
+                    {10, 1, 0, "500 off"},
+                    {11, 1, 0, "O''Neil"},
+                    {13, 1, 0, "a_b"},
+                    {14, 1, 0, "axb"}});
+    Sql("update BAS_PLU_MAIN set PLUNO = '12A' where PLU = 8");
+    Data().Requery();
+    struct Case {
+        const char* Text;
+        std::vector<int> Expected;
+    };
+    const Case cases[] = {
+        {"12", {7, 8, 12, 120}}, // PLUNO 12, 120, 12A; the name "box 12"
+        {"50%", {9}},            // the percent is data, not "any run"
+        {"a_b", {13}},
+        {"O'N", {11}}, // a quote filters without an error
+        {"nothing like it", {}},
+    };
+    for (const Case& c : cases) {
+        FindFilter(c.Text);
+        EXPECT_TRUE(FWindow->FindFilterOn()) << c.Text;
+        EXPECT_EQ(VisiblePLUs(), c.Expected) << c.Text;
+        FWindow->ActionByName("act_FindFilter")->Execute(); // off again: every row
+        EXPECT_FALSE(FWindow->FindFilterOn());
+        EXPECT_EQ(Data().RecordCount(), 10) << c.Text;
+    }
+    // Cancelled or empty: the action goes back off and nothing changes.
+    FPrompter->CancelInput();
+    FWindow->ActionByName("act_FindFilter")->Execute();
+    EXPECT_FALSE(FWindow->FindFilterOn());
+    FindFilter("");
+    EXPECT_FALSE(FWindow->FindFilterOn());
+    EXPECT_EQ(Data().RecordCount(), 10);
+}
+
+TEST_F(ListViewTest, TitleMarkersGiveTheSortText)
+{
+    TXDBGridColumns& columns = FWindow->CommodityGrid()->Columns();
+    TXColumnsList marked;
+    TXColumn* dpt = columns.Items(columns.IndexOfFieldName("DPTID"));
+    TXColumn* price = columns.Items(columns.IndexOfFieldName("SLPRC"));
+    TXColumn* name = columns.Items(columns.IndexOfFieldName("PLUNAME"));
+    dpt->Title()->SetSortMarker(smUpEh);
+    price->Title()->SetSortMarker(smDownEh);
+    marked.Add(dpt);
+    marked.Add(price);
+    EXPECT_EQ(SortTextOf(marked), "DPTID ASC, SLPRC DESC");
+    marked.Add(name);
+    EXPECT_EQ(SortTextOf(marked), "DPTID ASC, SLPRC DESC, PLUNAME");
+    EXPECT_EQ(SortTextOf(TXColumnsList()), "");
+}
+
+TEST_F(ListViewTest, CsvExportReadsBackWithPythonsCsv)
+{
+    AddCommodities({{1, 1, 0, "plain"}, {2, 2, 0, "with, comma"}, {3, 1, 0, "say \"hi\""}, {4, 1, 0, "中文品名"}});
+    Sql("update BAS_PLU_MAIN set INGRE = 'salt' || char(13) || char(10) || 'sugar' where PLU = 1");
+    Data().Requery();
+    const std::string file = Home() + "list";
+    FPrompter->AnswerFileName(file).AnswerMessage(mrOk);
+    FWindow->ActionByName("act_Export")->Execute();
+    ASSERT_TRUE(FileExists(file + ".CSV"));
+
+    // Python reads the GBK file and prints each row's column count, PLU,
+    // name and ingredients, one row a line.
+    QProcess python;
+    python.start("/usr/bin/python3",
+                 {"-c",
+                  "import csv,sys\n"
+                  "rows=list(csv.reader(open(sys.argv[1],encoding='gbk',newline='')))\n"
+                  "h=rows[0]\n"
+                  "for r in rows:\n"
+                  "  print(len(r),r[h.index('秤码')],r[h.index('品名')],r[h.index('配料')],sep='|')\n",
+                  QString::fromStdString(file + ".CSV")});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const std::string out = python.readAllStandardOutput().toStdString();
+    const int columns = static_cast<int>(std::count_if(CommodityFieldRows().begin(), CommodityFieldRows().end(),
+                                                       [](const TCommodityFieldRow& r) { return r.Visible; }));
+    const std::string n = std::to_string(columns);
+    EXPECT_EQ(out, n + "|秤码|品名|配料\n" + n + "|1|plain|salt;sugar\n" + n + "|2|with, comma|\n" + n +
+                       "|3|say \"hi\"|\n" + n + "|4|中文品名|\n");
+    EXPECT_EQ(ReadFileBytes(file + ".CSV").find("RVER"), std::string::npos);
+
+    // A filtered list exports only its rows.
+    FindFilter("中文");
+    FPrompter->AnswerFileName(file + "2.CSV").AnswerMessage(mrOk);
+    FWindow->ActionByName("act_Export")->Execute();
+    const std::string filtered = ReadFileBytes(file + "2.CSV");
+    EXPECT_EQ(std::count(filtered.begin(), filtered.end(), '\n'), 2);
+}
