@@ -339,7 +339,7 @@ void Tfrm_Main::FormCreate()
         OwnedConfig = std::make_unique<TQuendraConfig>();
     Config = OwnedConfig.get();
     FReportData = std::make_unique<TReportData>(nullptr);
-    FReportMenu = std::make_unique<TMainReportMenu>(*this, *ads_Main, *FReportData);
+    FReportMenu = std::make_unique<TMainReportMenu>(*this, *ads_Main, *ds_Main, *FReportData);
     pan_AutoPluDown->Hide();
     pan_TLDAutoPluDown->Hide();
     tim_Clock->SetEnabled(true);

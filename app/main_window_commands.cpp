@@ -28,12 +28,8 @@ struct TMissingWindow {
     const char* Window;
 };
 constexpr TMissingWindow MissingWindows[] = {
-    {"act_Import", "commodity import"},
-    {"act_AutoDownload", "options"},
-    {"act_ImportSetup", "options"},
-    {"act_ShopNameAndText", "options"},
-    {"act_BMSetup", "options"},
-    {"act_PresetKey", "options"},
+    {"act_Import", "commodity import"}, {"act_AutoDownload", "options"}, {"act_ImportSetup", "options"},
+    {"act_ShopNameAndText", "options"}, {"act_BMSetup", "options"},      {"act_PresetKey", "options"},
     {"act_Setup", "options"},
 };
 

@@ -2,13 +2,12 @@
 
 #include "controls/x_menus.h"
 #include "core/xado_dataset.h"
-#include "platform/db/data_source.h"
 #include "reports/report_data.h"
 
 const char* const CommodityListReportGuid = "{54AA01B8-9C8E-4489-8195-4B4119138A2C}";
 
-TMainReportMenu::TMainReportMenu(TComponent& Window, TXADODataSet& Commodities, TReportData& Store)
-    : FWindow(Window), ads_Main(Commodities), ds_Main(std::make_unique<TDataSource>(&Commodities)), FStore(Store)
+TMainReportMenu::TMainReportMenu(TComponent& Window, TXADODataSet& Commodities, TDataSource& Source, TReportData& Store)
+    : FWindow(Window), ads_Main(Commodities), ds_Main(Source), FStore(Store)
 {
     pop_Main = new TXPopupMenu(&Window);
     pop_Main->SetName("pop_Main");
@@ -36,6 +35,6 @@ void TMainReportMenu::men_DesignClick(TObject*) { FStore.GetReport(CommodityList
 void TMainReportMenu::ReportDispatch(TReportOwnerMessage& Message)
 {
     TDataSet* const sets[] = {&ads_Main};
-    TDataSource* const sources[] = {ds_Main.get()};
+    TDataSource* const sources[] = {&ds_Main};
     AnswerReportDataSets(Message, sets, sources);
 }

@@ -3,7 +3,6 @@
 // printed or designed over the window's commodity data set as it stands
 // (its filter and sort order), and the window's answers to the report's
 // questions for its data.
-#include <memory>
 #include <string>
 
 #include "platform/rtl/notify_event.h"
@@ -21,9 +20,9 @@ extern const char* const CommodityListReportGuid;
 
 class TMainReportMenu : public TReportOwner {
 public:
-    // Window owns the menu and the report's data sources; Commodities is
-    // the window's ads_Main.
-    TMainReportMenu(TComponent& Window, TXADODataSet& Commodities, TReportData& Store);
+    // Window owns the menu and the report's data sources; Commodities and
+    // Source are the window's ads_Main and ds_Main.
+    TMainReportMenu(TComponent& Window, TXADODataSet& Commodities, TDataSource& Source, TReportData& Store);
     ~TMainReportMenu() override;
 
     void men_PreviewClick(TObject* Sender);
@@ -42,6 +41,6 @@ public:
 private:
     TComponent& FWindow;
     TXADODataSet& ads_Main;
-    std::unique_ptr<TDataSource> ds_Main;
+    TDataSource& ds_Main;
     TReportData& FStore;
 };
