@@ -4,16 +4,20 @@
 #include <memory>
 
 #include "controls/control_gallery.h"
+#include "grid/sample_commodities.h"
+#include "grid/x_column_footer.h"
 #include "grid/x_db_grid.h"
 #include "platform/db/data_source.h"
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
-#include "platform/rtl/currency.h"
+#include "platform/thread/thread.h"
 
 namespace {
 
 constexpr int Margin = 6;
 constexpr int CommodityCount = 1000;
+constexpr int FooterWaitSteps = 300;
+constexpr int FooterWaitStepMs = 10;
 
 struct Sale {
     int PLU;
@@ -109,51 +113,18 @@ TXDBGrid* MultiTitleGrid(TWinControl* host, int width, int height)
 
 // A thousand commodities, as the commodity list shows them.
 struct Commodities {
-    TDataSet Data;
+    std::unique_ptr<TDataSet> Data;
     TDataSource Source;
-    Currency MemberPriceSum;
 };
 
 Commodities& CommoditySource()
 {
     static Commodities c;
-    if (c.Data.Active())
+    if (c.Data)
         return c;
-    static const char* const names[] = {"苹果", "香蕉", "西瓜", "葡萄", "鸡蛋", "猪肉", "牛肉", "鲜鱼",
-                                        "大米", "面粉", "豆腐", "白菜", "土豆", "番茄", "黄瓜", "橙子"};
-    static const char* const units[] = {"kg", "个", "盒", "袋"};
-    TFieldDefs defs;
-    defs.Add({"PLUNO", TFieldType::ftInteger});
-    defs.Add({"PLUNAME", TFieldType::ftString, 24});
-    defs.Add({"PRICE", TFieldType::ftCurrency});
-    defs.Add({"MEMBERPRICE", TFieldType::ftCurrency});
-    defs.Add({"UNIT", TFieldType::ftString, 4});
-    defs.Add({"DPTNO", TFieldType::ftInteger});
-    defs.Add({"WEIGHED", TFieldType::ftBoolean});
-    defs.Add({"SHELFDAYS", TFieldType::ftInteger});
-    c.Data.CreateDataSet(defs);
-    c.Data.DisableControls();
-    for (int i = 0; i < CommodityCount; ++i) {
-        const Currency price = Currency::FromHundredths(100 + (i * 37) % 2900);
-        const Currency memberPrice = Currency::FromHundredths(price.TruncHundredths() * 9 / 10);
-        c.Data.Append();
-        c.Data.FieldByName("PLUNO").SetAsInteger(1001 + i);
-        c.Data.FieldByName("PLUNAME").SetAsString(std::string(names[i % 16]) + " " + std::to_string(i / 16 + 1));
-        c.Data.FieldByName("PRICE").SetAsCurrency(price);
-        c.Data.FieldByName("MEMBERPRICE").SetAsCurrency(memberPrice);
-        c.Data.FieldByName("UNIT").SetAsString(units[i % 4]);
-        c.Data.FieldByName("DPTNO").SetAsInteger(1 + i % 5);
-        c.Data.FieldByName("WEIGHED").SetAsBoolean(i % 4 == 0);
-        c.Data.FieldByName("SHELFDAYS").SetAsInteger(3 + i % 12);
-        c.Data.Post();
-        c.MemberPriceSum += memberPrice;
-    }
-    c.Data.EnableControls();
-    c.Data.First();
-    c.Data.MoveBy(5);
-    c.Data.FieldByName("PRICE").SetDisplayFormat("0.00");
-    c.Data.FieldByName("MEMBERPRICE").SetDisplayFormat("0.00");
-    c.Source.SetDataSet(&c.Data);
+    c.Data = SampleCommodityDataSet(CommodityCount);
+    c.Data->MoveBy(5);
+    c.Source.SetDataSet(c.Data.get());
     return c;
 }
 
@@ -176,24 +147,22 @@ TXDBGrid* CommodityGrid(TWinControl* host, int width, int height)
     grid->Columns().Items(0)->SetColor(0xF4F0EC);
     grid->Columns().Items(1)->SetColor(0xF4F0EC);
     grid->Columns().Items(2)->Title()->SetSortMarker(smDownEh);
-    const std::string count = "计:" + std::to_string(CommodityCount);
-    const std::string sum = data.MemberPriceSum.ToFixed(2);
-    grid->OnGetFooterParams = [count, sum](TObject*, int DataCol, int, TXColumn*, TFont&, TColor&, TAlignment&,
-                                           TGridDrawState, std::string& Text) {
-        if (DataCol == 0)
-            Text = count;
-        else if (DataCol == 3)
-            Text = sum;
-    };
+    // A count and a sum, computed by the grid's footer thread.
+    grid->Columns().Items(0)->Footer()->SetValueType(fvtCount);
+    grid->Columns().Items(3)->Footer()->SetValueType(fvtSum);
     grid->SetDataSource(&data.Source);
     // Three records selected, and the view scrolled right past the frozen
     // columns.
     for (int step : {2, 1, 1}) {
-        data.Data.MoveBy(step);
+        data.Data->MoveBy(step);
         grid->SelectedRows().SetCurrentRowSelected(true);
     }
-    data.Data.MoveBy(-4);
+    data.Data->MoveBy(-4);
     grid->SetLeftCol(grid->FixedCols() + 1);
+    // The picture shows the footers' results, not "...".
+    const TXColumnFooter* sum = grid->Columns().Items(3)->Footer();
+    for (int i = 0; i < FooterWaitSteps && !sum->Calculated(); ++i)
+        CheckSynchronize(FooterWaitStepMs);
     return grid;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/db/field.h"
 #include "platform/rtl/published.h"
 #include "platform/rtl/sys_utils.h"
+#include "platform/ui/menus.h"
 
 namespace {
 
@@ -752,6 +753,13 @@ void TXColumn::SetVisible(bool Value)
     Changed(true);
 }
 
+void TXColumn::SetPopupMenu(TPopupMenu* Value)
+{
+    FPopupMenu = Value;
+    if (TXCustomDBGrid* grid = Grid(); grid && Value)
+        Value->FreeNotification(grid);
+}
+
 void TXColumn::SetImageList(TImageList* Value)
 {
     FImageList = Value;
@@ -1050,6 +1058,7 @@ void TXColumn::Assign(const TPersistent& Source)
     FDropDownRows = src->FDropDownRows;
     FButtonStyle = src->FButtonStyle;
     SetPickList(src->FPickList.get());
+    SetPopupMenu(src->FPopupMenu);
     FInitWidth = src->FInitWidth;
     FAutoFitColWidth = src->FAutoFitColWidth;
     if (given.Contains(cvWordWrap))

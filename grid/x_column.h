@@ -15,6 +15,7 @@
 
 class TField;
 class TImageList;
+class TPopupMenu;
 class TXColumn;
 class TXCustomDBGrid;
 
@@ -149,6 +150,10 @@ public:
     void SetVisible(bool Value);
     TImageList* ImageList() const { return FImageList; }
     void SetImageList(TImageList* Value);
+    // The menu a right click on the column's cells opens (not owned: the
+    // grid forgets it when it is freed).
+    TPopupMenu* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TPopupMenu* Value);
     int NotInKeyListIndex() const { return FNotInKeyListIndex; }
     void SetNotInKeyListIndex(int Value);
     int MinWidth() const { return FMinWidth; }
@@ -254,6 +259,7 @@ private:
     bool FVisible = true;
     std::unique_ptr<TStringList> FKeyList;
     TImageList* FImageList = nullptr;
+    TPopupMenu* FPopupMenu = nullptr;
     int FNotInKeyListIndex = -1;
     int FMinWidth = 0;
     int FMaxWidth = 0;

@@ -78,13 +78,17 @@ TXCustomDBGrid::TXCustomDBGrid(TComponent* AOwner) : TCustomGrid(AOwner)
     FFooterColor = clWindow;
     SetParentColor(true);
     SetParentFont(true);
+    // A font the user gives the titles or footers ends the grid's own font
+    // being inherited; the grid's own changes do not.
     FTitleFont.OnChange = [this] {
-        if (!ComponentState().Contains(TComponentStateItem::csLoading))
+        if (!FOwnFontChange && !ComponentState().Contains(TComponentStateItem::csLoading))
             SetParentFont(false);
         if (FOptions.Contains(dgTitles))
             LayoutChanged();
     };
     FFooterFont.OnChange = [this] {
+        if (!FOwnFontChange && !ComponentState().Contains(TComponentStateItem::csLoading))
+            SetParentFont(false);
         if (FFooterRowCount >= 1)
             LayoutChanged();
     };

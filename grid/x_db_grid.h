@@ -269,6 +269,13 @@ protected:
     void Dispatch(TMessage& Message) override;
     void WMNCCalcSize(TMessage& Message) override;
     void WMMouseWheel(TMessage& Message) override;
+    void WMRButtonUp(TMessage& Message) override;
+    void WMEraseBkgnd(TMessage& Message) override;
+    void WMSetFocus(TMessage& Message) override;
+    void WMKillFocus(TMessage& Message) override;
+    void CMFontChanged(TMessage& Message) override;
+    void CMParentFontChanged(TMessage& Message) override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
     void InitializeWidget() override;
     // Widths, tab stops and the indicator column's width from the columns.
     virtual void SetColumnAttributes();
@@ -316,6 +323,7 @@ private:
     void ShowVertScrollBar(bool Shown);
     void PlaceVertScrollBar();
     void WMVScroll(const TWMScroll& Message);
+    void InvalidateSelectedRow();
     TColor LineColorAt(int ACol, int ARow) const;
     void PaintGridLines(const std::vector<TCellSpan>& Cols, const std::vector<TCellSpan>& Rows);
     int DataRowHeight();
@@ -388,6 +396,7 @@ private:
     bool FTwoLineRows = false;
     bool FPaintSuppressed = false;
     bool FInUpdateRowCount = false;
+    bool FOwnFontChange = false;
     QScrollBar* FVertBar = nullptr;
     TVertScrollInfo FVertInfo;
     int FVertScrollBarWidth = 16;

@@ -23,6 +23,8 @@ public:
 
 enum class TComponentStateItem { csLoading, csReading, csWriting, csDestroying, csDesigning };
 using TComponentState = TSet<TComponentStateItem>;
+enum class TOperation { opInsert, opRemove };
+using enum TOperation;
 
 class TComponent : public TPersistent {
     PUBLISHED_CLASS(TComponent, TPersistent)
@@ -68,7 +70,21 @@ public:
     void EndLoading(bool CallLoaded = true);
     virtual void Loaded() {}
 
+    // Free notification: AComponent is told (Notification with opRemove)
+    // when this component is destroyed, so it can let go of a reference it
+    // does not own; either side's destruction ends the watch.
+    void FreeNotification(TComponent* AComponent);
+    void RemoveFreeNotification(TComponent* AComponent);
+
+protected:
+    virtual void Notification(TComponent* AComponent, TOperation Operation)
+    {
+        (void)AComponent;
+        (void)Operation;
+    }
+
 private:
+    std::vector<TComponent*> FFreeNotifies;
     std::string FName;
     TComponent* FOwner = nullptr;
     std::vector<TComponent*> FComponents;

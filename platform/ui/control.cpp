@@ -7,6 +7,7 @@
 
 #include "platform/rtl/published.h"
 #include "platform/rtl/scoped_flag.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/qt_bridge.h"
 
 namespace {
@@ -436,6 +437,36 @@ void TControl::WMRButtonUp(TMessage& Message)
 {
     DoMouseUp(TWMMouse(Message), mbRight);
     DefaultHandler(Message);
+    if (Message.Result == 0 && DoPopupMenu(FPopupMenu, TWMMouse(Message).Pos()))
+        Message.Result = 1;
+}
+
+void TControl::SetPopupMenu(TPopupMenu* value)
+{
+    if (value == FPopupMenu)
+        return;
+    if (FPopupMenu)
+        FPopupMenu->RemoveFreeNotification(this);
+    FPopupMenu = value;
+    if (value)
+        value->FreeNotification(this);
+}
+
+void TControl::Notification(TComponent* AComponent, TOperation Operation)
+{
+    TComponent::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FPopupMenu)
+        FPopupMenu = nullptr;
+}
+
+bool TControl::DoPopupMenu(TPopupMenu* Menu, TPoint ClientPos)
+{
+    if (!Menu || !Menu->AutoPopup())
+        return false;
+    Menu->SetPopupComponent(this);
+    const TPoint p = ClientToScreen(ClientPos);
+    Menu->Popup(p.X, p.Y);
+    return true;
 }
 void TControl::WMMButtonDown(TMessage& Message)
 {

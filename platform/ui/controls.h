@@ -19,6 +19,7 @@
 class QEvent;
 class QWidget;
 class TControl;
+class TPopupMenu;
 class TWinControl;
 class TControlEventBridge;
 
@@ -205,6 +206,10 @@ public:
     bool MouseCapture() const;
     void SetMouseCapture(bool value);
 
+    // The menu a right click opens (not owned; forgotten when it is freed).
+    TPopupMenu* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TPopupMenu* value);
+
     virtual void Invalidate();
     void Repaint()
     {
@@ -244,6 +249,10 @@ protected:
     virtual void MouseMove(TShiftState Shift, int X, int Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void Resize();
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    // Opens PopupMenu at a client point when it pops up by itself; whether
+    // it did.
+    bool DoPopupMenu(TPopupMenu* Menu, TPoint ClientPos);
     virtual void Paint() {}
     // Called after the bounds changed (the windowed control moves its widget).
     virtual void BoundsChanged() {}
@@ -306,6 +315,7 @@ private:
     void FontChanged();
 
     TWinControl* FParent = nullptr;
+    TPopupMenu* FPopupMenu = nullptr;
     int FLeft = 0;
     int FTop = 0;
     int FWidth = 0;

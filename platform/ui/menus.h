@@ -163,7 +163,15 @@ public:
     // The open window (null when closed).
     TMenuWindow* Window() const { return FWindow.get(); }
     TNotifyEvent OnPopup;
+    // Whether a right click on a control opens the menu by itself.
+    bool AutoPopup() const { return FAutoPopup; }
+    void SetAutoPopup(bool value) { FAutoPopup = value; }
+    // The control the menu was last opened for.
+    TComponent* PopupComponent() const { return FPopupComponent; }
+    void SetPopupComponent(TComponent* value) { FPopupComponent = value; }
 
 private:
     std::unique_ptr<TMenuWindow> FWindow;
+    bool FAutoPopup = true;
+    TComponent* FPopupComponent = nullptr;
 };

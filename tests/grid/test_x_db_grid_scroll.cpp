@@ -221,4 +221,21 @@ TEST(XDBGridLayout, AutoFitSharesTheClientWidthByInitWidth)
     EXPECT_EQ(g.Columns().Items(2)->Width(), 95);
 }
 
+TEST(XDBGridLayout, TitleAndFooterFontsFollowAnInheritedFont)
+{
+    GridFixture f;
+    TXDBGrid& g = *f.Grid;
+    TFont big = f.Host->Font();
+    big.SetSize(14);
+    f.Host->SetFont(big);
+    EXPECT_TRUE(g.ParentFont()) << "the grid's own change keeps the font inherited";
+    EXPECT_EQ(g.TitleFont().Size(), 14);
+    EXPECT_EQ(g.FooterFont().Size(), 14);
+
+    TFont small = g.TitleFont();
+    small.SetSize(8);
+    g.SetTitleFont(small);
+    EXPECT_FALSE(g.ParentFont()) << "a title font of its own ends the inheritance";
+}
+
 } // namespace

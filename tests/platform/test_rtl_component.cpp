@@ -23,6 +23,22 @@ public:
     }
 };
 
+// Holds a reference it does not own and lets go of it when told.
+class TWatcher : public TComponent {
+public:
+    using TComponent::TComponent;
+    TComponent* Watched = nullptr;
+    int Told = 0;
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override
+    {
+        ++Told;
+        if (Operation == opRemove && AComponent == Watched)
+            Watched = nullptr;
+    }
+};
+
 class TCountItem : public TCollectionItem {
     PUBLISHED_CLASS(TCountItem, TCollectionItem)
 public:
@@ -141,6 +157,30 @@ TEST(RtlComponent, OwnershipMovesAndStateFlags)
     EXPECT_TRUE(second.ComponentState().Contains(TComponentStateItem::csDesigning));
     second.SetDesigning(false);
     EXPECT_TRUE(second.ComponentState().Empty());
+}
+
+TEST(RtlComponent, FreeNotificationTellsTheWatcherOnce)
+{
+    TWatcher watcher(nullptr);
+    auto* watched = new TComponent(nullptr);
+    watched->FreeNotification(&watcher);
+    watched->FreeNotification(&watcher); // asked twice, told once
+    watcher.Watched = watched;
+    delete watched;
+    EXPECT_EQ(watcher.Watched, nullptr);
+    EXPECT_EQ(watcher.Told, 1);
+
+    // A watcher freed first is not told later; nor is one that stopped.
+    auto* other = new TComponent(nullptr);
+    {
+        TWatcher early(nullptr);
+        other->FreeNotification(&early);
+    }
+    TWatcher stopped(nullptr);
+    other->FreeNotification(&stopped);
+    other->RemoveFreeNotification(&stopped);
+    delete other;
+    EXPECT_EQ(stopped.Told, 0);
 }
 
 TEST(RtlCollection, ItemsOrderAndNotifications)

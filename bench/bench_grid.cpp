@@ -1,0 +1,185 @@
+// The data grid over 100,000 commodities beside Qt's QTableView over an
+// in-memory model with the same rows and columns, in the same run: open
+// the data in the view and paint the first page, then page down 100 times,
+// painting each page. paint_ratio = QTableView's time / ours (1.0 is as
+// fast, higher is better).
+#include <benchmark/benchmark.h>
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTableView>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "grid/sample_commodities.h"
+#include "grid/x_db_grid.h"
+#include "platform/db/data_source.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/scroll_codes.h"
+#include "tests/support/ui_test_support.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int Rows = 100000;
+constexpr int PageDowns = 100;
+constexpr int ViewWidth = 800;
+constexpr int ViewHeight = 600;
+
+const std::vector<TSampleCommodity>& Commodities()
+{
+    static const std::vector<TSampleCommodity> rows = [] {
+        std::vector<TSampleCommodity> out;
+        out.reserve(Rows);
+        for (int i = 0; i < Rows; ++i)
+            out.push_back(SampleCommodity(i));
+        return out;
+    }();
+    return rows;
+}
+
+struct Column {
+    const char* Field;
+    const char* Title;
+    int Width;
+};
+constexpr Column Columns[] = {{"PLUNO", "编号", 60},         {"PLUNAME", "品名", 120},   {"PRICE", "单价", 70},
+                              {"MEMBERPRICE", "会员价", 70}, {"UNIT", "单位", 50},       {"DPTNO", "部门", 50},
+                              {"WEIGHED", "称重", 50},       {"SHELFDAYS", "保质期", 60}};
+constexpr int ColumnCount = static_cast<int>(std::size(Columns));
+
+// The same commodities for QTableView, shown as the grid shows them.
+class CommodityModel : public QAbstractTableModel {
+public:
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : Rows; }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : ColumnCount; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const TSampleCommodity& c = Commodities()[static_cast<std::size_t>(index.row())];
+        if (role == Qt::CheckStateRole && index.column() == 6)
+            return c.Weighed ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::TextAlignmentRole && index.column() != 1 && index.column() != 4)
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole)
+            return {};
+        switch (index.column()) {
+        case 0: return c.PluNo;
+        case 1: return QString::fromStdString(c.Name);
+        case 2: return QString::fromStdString(c.Price.ToFixed(2));
+        case 3: return QString::fromStdString(c.MemberPrice.ToFixed(2));
+        case 4: return QString::fromStdString(c.Unit);
+        case 5: return c.DptNo;
+        case 7: return c.ShelfDays;
+        default: return {};
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        if (orientation == Qt::Vertical)
+            return section + 1;
+        return QString::fromUtf8(Columns[section].Title);
+    }
+};
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Opens the data in our grid and pages through it; returns the seconds.
+double RunGrid(TWinControl* host, TDataSet& data, TDataSource& source, QImage& image)
+{
+    data.First();
+    auto* grid = new TXDBGrid(host);
+    grid->SetParent(host);
+    grid->SetBounds(0, 0, ViewWidth, ViewHeight);
+    grid->SetShowSerialNo(true);
+    grid->BeginLayout();
+    for (const Column& c : Columns) {
+        TXColumn* column = grid->Columns().Add();
+        column->SetFieldName(c.Field);
+        column->Title()->SetCaption(c.Title);
+        column->SetWidth(c.Width);
+    }
+    grid->EndLayout();
+    grid->HandleNeeded();
+    const auto paint = [&] {
+        QPainter p(&image);
+        TCanvas canvas(&p);
+        grid->PaintTo(canvas, 0, 0);
+    };
+    const auto start = Clock::now();
+    grid->SetDataSource(&source);
+    paint();
+    for (int i = 0; i < PageDowns; ++i) {
+        grid->Perform(ScrollMessage(WM_VSCROLL, SB_PAGEDOWN));
+        paint();
+    }
+    const auto end = Clock::now();
+    delete grid;
+    return Seconds(end - start);
+}
+
+double RunTableView(CommodityModel& model, QImage& image)
+{
+    QTableView view;
+    view.resize(ViewWidth, ViewHeight);
+    for (int i = 0; i < ColumnCount; ++i)
+        view.setColumnWidth(i, Columns[i].Width);
+    view.show();
+    const auto start = Clock::now();
+    view.setModel(&model);
+    for (int i = 0; i < ColumnCount; ++i)
+        view.setColumnWidth(i, Columns[i].Width);
+    view.render(&image);
+    for (int i = 0; i < PageDowns; ++i) {
+        view.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        view.render(&image);
+    }
+    const auto end = Clock::now();
+    return Seconds(end - start);
+}
+
+void BM_GridPaging_ratio(benchmark::State& state)
+{
+    auto host = NewHostPanel(ViewWidth, ViewHeight);
+    std::unique_ptr<TDataSet> data = SampleCommodityDataSet(Rows);
+    TDataSource source(data.get());
+    CommodityModel model;
+    QImage image(ViewWidth, ViewHeight, QImage::Format_RGB32);
+    double ours = 0;
+    double qt = 0;
+    for (auto _ : state) {
+        const double o = RunGrid(host.get(), *data, source, image);
+        const double q = RunTableView(model, image);
+        ours += o;
+        qt += q;
+        state.SetIterationTime(o);
+    }
+    state.counters["rows"] = Rows;
+    state.counters["ours_ms"] = ours * 1000 / static_cast<double>(state.iterations());
+    state.counters["qtableview_ms"] = qt * 1000 / static_cast<double>(state.iterations());
+    state.counters["paint_ratio"] = qt / ours;
+}
+BENCHMARK(BM_GridPaging_ratio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Painting needs a Qt platform, never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    EnsureApplication();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
