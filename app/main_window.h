@@ -157,6 +157,7 @@ private:
     void act_FetchBackToDataBaseExecute();
     void act_DeleteDataExecute();
     void act_CreatePLUDataExecute();
+    void grd_MainDrawColumnCell(const TRect& Rect, class TXColumn* Column);
     void act_FindFilterExecute();
     void act_SortExecute();
     void act_ExportExecute();
