@@ -4,11 +4,13 @@
 #include "app/label_designer_requests.h"
 #include "app/local_database.h"
 #include "app/main_window.h"
+#include "app/options_window.h"
 #include "app/program_paths.h"
 #include "app/tran_manager.h"
 #include "controls/x_buttons.h"
 #include "controls/x_dialog_routines.h"
 #include "controls/x_panels.h"
+#include "controls/x_progress_group.h"
 #include "core/config.h"
 #include "core/data_module.h"
 #include "core/delete_file_thread.h"
@@ -28,9 +30,7 @@ struct TMissingWindow {
     const char* Window;
 };
 constexpr TMissingWindow MissingWindows[] = {
-    {"act_Import", "commodity import"}, {"act_AutoDownload", "options"}, {"act_ImportSetup", "options"},
-    {"act_ShopNameAndText", "options"}, {"act_BMSetup", "options"},      {"act_PresetKey", "options"},
-    {"act_Setup", "options"},
+    {"act_Import", "commodity import"},
 };
 
 } // namespace
@@ -69,6 +69,17 @@ void Tfrm_Main::WireCommands()
        [this] { RunOnChosenScales(&CreateDownloadThread<TDownloadTextFileThread>, Config->TextConfig()); });
     on("act_DownloadKeys",
        [this] { RunOnChosenScales(&CreateDownloadThread<TDownloadKeysThread>, Config->ScalePresets()); });
+    // The options window on its page; a changed column count shows at once.
+    for (const auto& [name, page] : {std::pair{"act_Setup", 0},
+                                     {"act_AutoDownload", 0},
+                                     {"act_BMSetup", 1},
+                                     {"act_ShopNameAndText", 2},
+                                     {"act_PresetKey", 3},
+                                     {"act_ImportSetup", 4}})
+        on(name, [this, page] {
+            ShowSetup(page);
+            bar_Group->SetColumns(Config->ProgressBarColumns());
+        });
     on("act_Suspend", [this] { SuspendAllThreads(true); });
     on("act_Resume", [this] { SuspendAllThreads(false); });
     on("act_Stop", [this] { StopAllThreads(false); });

@@ -1,12 +1,12 @@
 #include "app/options_columns_page.h"
 
 #include "app/options_controls.h"
-#include "app/options_requests.h"
 #include "controls/x_list_boxes.h"
 #include "controls/x_page_group.h"
 #include "core/config.h"
+#include "core/main_requests.h"
 
-TSetupColumnsPage::TSetupColumnsPage(TComponent* Form, TXGrpPage* Page, TSetupRequests& Requests) : FRequests(Requests)
+TSetupColumnsPage::TSetupColumnsPage(TComponent* Form, TXGrpPage* Page, TMainRequests& Requests) : FRequests(Requests)
 {
     PlaceNote(Form, Page, "不可见字段设置（将不需要显示的字段打勾即可）", {10, 8, 600, 16});
     lst_Columns = PlaceControl<TXCheckListBox>(Form, Page, "lst_Columns", "", {10, 28, 610, 516});

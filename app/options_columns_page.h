@@ -4,11 +4,11 @@
 class TComponent;
 class TXCheckListBox;
 class TXGrpPage;
-class TSetupRequests;
+class TMainRequests;
 
 class TSetupColumnsPage {
 public:
-    TSetupColumnsPage(TComponent* Form, TXGrpPage* Page, TSetupRequests& Requests);
+    TSetupColumnsPage(TComponent* Form, TXGrpPage* Page, TMainRequests& Requests);
     void Load();
     // InVisibleColumns becomes the ticked titles in list order.
     void Store() const;
@@ -16,5 +16,5 @@ public:
     TXCheckListBox* lst_Columns = nullptr;
 
 private:
-    TSetupRequests& FRequests;
+    TMainRequests& FRequests;
 };

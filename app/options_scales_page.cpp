@@ -1,10 +1,10 @@
 #include "app/options_scales_page.h"
 
 #include "app/options_controls.h"
-#include "app/options_requests.h"
 #include "controls/x_page_group.h"
 #include "core/config.h"
 #include "core/data_module.h"
+#include "core/main_requests.h"
 #include "core/xado_dataset.h"
 #include "grid/x_db_grid.h"
 #include "platform/db/data_source.h"
@@ -51,7 +51,7 @@ void DeleteCurrent(TXADODataSet& data)
 }
 } // namespace
 
-TSetupScalesPage::TSetupScalesPage(TComponent* Form, TXGrpPage* Page, TSetupRequests& Requests)
+TSetupScalesPage::TSetupScalesPage(TComponent* Form, TXGrpPage* Page, TMainRequests& Requests)
     : ads_PortList(std::make_unique<TXADODataSet>()),
       ads_DptPort(std::make_unique<TXADODataSet>()),
       ds_PortList(std::make_unique<TDataSource>(ads_PortList.get())),

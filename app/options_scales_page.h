@@ -10,11 +10,11 @@ class TXADODataSet;
 class TXButton;
 class TXDBGrid;
 class TXGrpPage;
-class TSetupRequests;
+class TMainRequests;
 
 class TSetupScalesPage {
 public:
-    TSetupScalesPage(TComponent* Form, TXGrpPage* Page, TSetupRequests& Requests);
+    TSetupScalesPage(TComponent* Form, TXGrpPage* Page, TMainRequests& Requests);
     ~TSetupScalesPage();
     void Open();
     // Posts a pending edit of either grid.

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/options_controls.h"
-#include "app/options_requests.h"
 #include "controls/x_page_group.h"
 #include "core/config.h"
 #include "core/language_texts.h"
+#include "core/main_requests.h"
 
 namespace {
 constexpr int LabelWidth = 70;
@@ -40,7 +40,7 @@ void FillFontList(TXLabelComboBox* List)
         List->Items().Add(std::string(name));
 }
 
-TSetupSettingsPage::TSetupSettingsPage(TComponent* Form, TXGrpPage* Page, TSetupRequests& Requests)
+TSetupSettingsPage::TSetupSettingsPage(TComponent* Form, TXGrpPage* Page, TMainRequests& Requests)
 {
     TWinControl* p = Page;
     edt_QTY = IntEdit(Form, p, "edt_QTY", "预包装数", {10, 12, 160, 20}, "导入商品资料时“预包装数”的默认值");

@@ -11,11 +11,11 @@ class TXLabelBtnEdit;
 class TXLabelComboBox;
 class TXLabelIntEdit;
 class TXRadioButtonGroup;
-class TSetupRequests;
+class TMainRequests;
 
 class TSetupSettingsPage {
 public:
-    TSetupSettingsPage(TComponent* Form, TXGrpPage* Page, TSetupRequests& Requests);
+    TSetupSettingsPage(TComponent* Form, TXGrpPage* Page, TMainRequests& Requests);
     void Load();
     // Writes the controls into the configuration with their limits.
     void Store() const;

@@ -1,13 +1,13 @@
 #include "app/options_texts_page.h"
 
 #include "app/options_controls.h"
-#include "app/options_requests.h"
 #include "app/options_settings_page.h"
 #include "controls/x_dialog_routines.h"
 #include "controls/x_list_boxes.h"
 #include "controls/x_page_group.h"
 #include "core/config.h"
 #include "core/language_texts.h"
+#include "core/main_requests.h"
 #include "core/text_records.h"
 #include "platform/rtl/streams.h"
 
@@ -81,7 +81,7 @@ void TTextSetEditor::ShowSelected()
     Showing = false;
 }
 
-TSetupTextsPage::TSetupTextsPage(TComponent* Form, TXGrpPage* Page, TSetupRequests& Requests) : FRequests(Requests)
+TSetupTextsPage::TSetupTextsPage(TComponent* Form, TXGrpPage* Page, TMainRequests& Requests) : FRequests(Requests)
 {
     BuildHalf(
         Form, Page, 8,
@@ -104,7 +104,7 @@ void TSetupTextsPage::Load()
 void TSetupTextsPage::btn_RecvShopClick()
 {
     TMemoryStream stream;
-    FRequests.RecvShopName(stream);
+    FRequests.RecvShopName(0, stream);
     ReadTextRecords(*Config->ShopNameConfig(), stream);
     XMessageDlg(LanguageTexts.RecvShopNameCompleteCaption, mtInformation, {mbOK});
 }
@@ -112,7 +112,7 @@ void TSetupTextsPage::btn_RecvShopClick()
 void TSetupTextsPage::btn_RecvTextClick()
 {
     TMemoryStream stream;
-    FRequests.RecvTextFile(stream);
+    FRequests.RecvTextFile(0, stream);
     ReadTextRecords(*Config->TextConfig(), stream);
     XMessageDlg(LanguageTexts.RecvTextFileCompleteCaption, mtInformation, {mbOK});
 }

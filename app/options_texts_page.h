@@ -9,7 +9,7 @@ class TXGrpPage;
 class TXLabelComboBox;
 class TXListBox;
 class TXMemo;
-class TSetupRequests;
+class TMainRequests;
 
 // One half of the page: a list of the slots, the selected slot's font and lines.
 struct TTextSetEditor {
@@ -26,7 +26,7 @@ struct TTextSetEditor {
 
 class TSetupTextsPage {
 public:
-    TSetupTextsPage(TComponent* Form, TXGrpPage* Page, TSetupRequests& Requests);
+    TSetupTextsPage(TComponent* Form, TXGrpPage* Page, TMainRequests& Requests);
     void Load();
     void btn_RecvShopClick();
     void btn_RecvTextClick();
@@ -35,5 +35,5 @@ public:
     TTextSetEditor Texts; // lst_TextFile, edt_TextFont, edt_TextFile
 
 private:
-    TSetupRequests& FRequests;
+    TMainRequests& FRequests;
 };

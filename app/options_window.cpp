@@ -4,7 +4,6 @@
 #include "app/options_controls.h"
 #include "app/options_import_page.h"
 #include "app/options_language_page.h"
-#include "app/options_requests.h"
 #include "app/options_scales_page.h"
 #include "app/options_settings_page.h"
 #include "app/options_texts_page.h"
@@ -13,6 +12,7 @@
 #include "controls/x_page_group.h"
 #include "core/config.h"
 #include "core/language.h"
+#include "core/main_requests.h"
 #include "core/resource_routines.h"
 #include "platform/rtl/published.h"
 
@@ -30,7 +30,7 @@ const TClassInfo& Tfrm_Setup::StaticClassInfo()
     return info;
 }
 
-Tfrm_Setup::Tfrm_Setup(TComponent* AOwner, TSetupRequests& Requests) : TForm(AOwner)
+Tfrm_Setup::Tfrm_Setup(TComponent* AOwner, TMainRequests& Requests) : TForm(AOwner)
 {
     InitOptionsTexts();
     SetName("frm_Setup");
@@ -143,8 +143,7 @@ void Tfrm_Setup::WMLButtonDblClk(TMessage& Message)
 
 bool ShowSetup(int PageIndex)
 {
-    const std::unique_ptr<TSetupRequests> requests = NewMainWindowRequests();
-    Tfrm_Setup form(nullptr, *requests);
+    Tfrm_Setup form(nullptr, MainRequests());
     form.pgp_Main->SetPageIndex(PageIndex);
     form.ShowModal();
     return true;

@@ -11,7 +11,7 @@ class TPresetKeyEditor;
 class TSetupColumnsPage;
 class TSetupImportPage;
 class TSetupLanguagePage;
-class TSetupRequests;
+class TMainRequests;
 class TSetupScalesPage;
 class TSetupSettingsPage;
 class TSetupTextsPage;
@@ -29,7 +29,7 @@ public:
 
     // Builds and loads every page from the configuration, then translates
     // itself.
-    Tfrm_Setup(TComponent* AOwner, TSetupRequests& Requests);
+    Tfrm_Setup(TComponent* AOwner, TMainRequests& Requests);
     ~Tfrm_Setup() override;
 
     TXPageGroup* pgp_Main = nullptr;

@@ -5,7 +5,6 @@
 #include <QtPrintSupport/QPrinter>
 
 #include "app/options_controls.h"
-#include "app/options_requests.h"
 #include "app/preset_key_file.h"
 #include "app/preset_key_layout.h"
 #include "app/preset_key_page.h"
@@ -16,6 +15,7 @@
 #include "controls/x_page_group.h"
 #include "core/config.h"
 #include "core/language_texts.h"
+#include "core/main_requests.h"
 #include "core/text_records.h"
 #include "core/xado_dataset.h"
 #include "grid/x_db_grid.h"

@@ -1,7 +1,6 @@
 #include "app/preset_key_page.h"
 
 #include "app/options_controls.h"
-#include "app/options_requests.h"
 #include "app/preset_key_drag_source.h"
 #include "app/preset_key_layout.h"
 #include "controls/x_button_group.h"
@@ -9,6 +8,7 @@
 #include "controls/x_page_group.h"
 #include "core/config.h"
 #include "core/data_module.h"
+#include "core/main_requests.h"
 #include "core/xado_dataset.h"
 #include "grid/x_db_grid.h"
 #include "platform/db/data_source.h"
@@ -22,18 +22,24 @@ constexpr double PageWidthScale = 1.21;
 constexpr double PageHeightScale = 0.6;
 constexpr TColor KeyGridColor = 0xCF9030; // red 48, green 144, blue 207
 
-// The text inside a filter literal: a quote typed is doubled, so it is
-// matched and never ends the literal.
-std::string QuotedText(std::string_view text)
+// Typed text inside a "like" literal, matched as it stands: a quote is
+// doubled (it never ends the literal) and the wildcards are escaped.
+std::string LikeText(std::string_view text)
 {
     std::string out;
-    for (char ch : text)
-        out += ch == '\'' ? std::string("''") : std::string(1, ch);
+    for (char ch : text) {
+        if (ch == '\'')
+            out += "''";
+        else if (ch == '%' || ch == '*' || ch == '_' || ch == '\\')
+            out += std::string("\\") + ch;
+        else
+            out += ch;
+    }
     return out;
 }
 } // namespace
 
-TPresetKeyEditor::TPresetKeyEditor(TComponent* Form, TXGrpPage* Page, TSetupRequests& Requests)
+TPresetKeyEditor::TPresetKeyEditor(TComponent* Form, TXGrpPage* Page, TMainRequests& Requests)
     : FRequests(Requests),
       ads_PLUSelect(std::make_unique<TXADODataSet>()),
       ds_PLUSelect(std::make_unique<TDataSource>(ads_PLUSelect.get()))
@@ -238,9 +244,9 @@ void TPresetKeyEditor::ApplyFilter()
     const std::string name = edt_PLUNAME->Text();
     std::string filter;
     if (!code.empty())
-        filter = "PLUNO like '" + QuotedText(code) + "%'";
+        filter = "PLUNO like '" + LikeText(code) + "%' escape '\\'";
     if (!IsBlank(name))
-        filter += (filter.empty() ? "" : " or ") + std::string("PLUNAME like '%") + QuotedText(name) + "%'";
+        filter += (filter.empty() ? "" : " or ") + std::string("PLUNAME like '%") + LikeText(name) + "%' escape '\\'";
     ads_PLUSelect->SetFilterText(filter);
     ads_PLUSelect->SetFiltered(!filter.empty());
 }

@@ -18,7 +18,7 @@ class TAutoDragSource;
 class TDataSource;
 class TKeyItems;
 class TScalePresetItem;
-class TSetupRequests;
+class TMainRequests;
 class TXADODataSet;
 class TXButton;
 class TXButtonGroup;
@@ -36,7 +36,7 @@ bool ChoosePrinterByDialog(QPrinter& Printer);
 
 class TPresetKeyEditor {
 public:
-    TPresetKeyEditor(TComponent* Form, TXGrpPage* Page, TSetupRequests& Requests);
+    TPresetKeyEditor(TComponent* Form, TXGrpPage* Page, TMainRequests& Requests);
     ~TPresetKeyEditor();
 
     // The key grids anew, the commodity list closed, the key sets made to
@@ -85,7 +85,7 @@ private:
     int PageOf(const TXButtonGroup* Group) const;
     void AssignRow(int Page, int Button);
     void RequireScale(const std::string& Message) const;
-    TSetupRequests& FRequests;
+    TMainRequests& FRequests;
     std::unique_ptr<TXADODataSet> ads_PLUSelect;
     std::unique_ptr<TDataSource> ds_PLUSelect;
     std::unique_ptr<TXPopupMenu> pop_DeleteKeys;

@@ -12,14 +12,6 @@
 #include "platform/ui/inplace_edit.h"
 #include "platform/ui/scroll_codes.h"
 
-namespace {
-
-// The bar of a dataset that cannot tell record numbers: top, middle, end.
-constexpr int UnsequencedMax = 4;
-constexpr int UnsequencedMiddle = 2;
-
-} // namespace
-
 void TXCustomDBGrid::CreateVertScrollBar()
 {
     FVertBar = new QScrollBar(Qt::Vertical, Handle());

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/options_requests.h"
 #include "app/options_window.h"
 #include "app/program_paths.h"
 #include "controls/x_buttons.h"
 #include "controls/x_page_group.h"
 #include "core/config.h"
+#include "core/main_requests.h"
 #include "core/scale_protocol.h"
 #include "platform/rtl/gbk_codec.h"
 #include "platform/rtl/streams.h"
@@ -25,7 +25,7 @@
 #include "tests/app/app_fixture.h"
 #include "tests/support/simulated_scale.h"
 
-class TRecordingRequests : public TSetupRequests {
+class TRecordingRequests : public TMainRequests {
 public:
     explicit TRecordingRequests(Tfrm_Main& Main) : FMain(Main) {}
 
@@ -38,8 +38,8 @@ public:
     void DownloadShopName() override { Run("DownloadShopName", "act_DownloadShopName"); }
     void DownloadTextFile() override { Run("DownloadTextFile", "act_DownloadTextFile"); }
     void DownloadKeys() override { Run("DownloadKeys", "act_DownloadKeys"); }
-    void RecvShopName(TMemoryStream& Stream) override { Read("RecvShopName", ScaleFileShopName, Stream); }
-    void RecvTextFile(TMemoryStream& Stream) override { Read("RecvTextFile", ScaleFileText, Stream); }
+    void RecvShopName(int, TMemoryStream& Stream) override { Read("RecvShopName", ScaleFileShopName, Stream); }
+    void RecvTextFile(int, TMemoryStream& Stream) override { Read("RecvTextFile", ScaleFileText, Stream); }
     int RecvKeys(TMemoryStream& Stream) override
     {
         Read("RecvKeys", ScaleFilePresetKey, Stream);
@@ -59,6 +59,12 @@ public:
     }
     void ApplyColumnVisibility() override { Calls.push_back("ApplyColumnVisibility"); }
     void DownloadFont() override { Calls.push_back("DownloadFont"); }
+    // Requests of the other windows: never asked by the options window.
+    void DownloadLabel(const TQnPrintLabelComponent&) override { Unexpected("DownloadLabel"); }
+    void DownloadLabelShopText(const TQnPrintLabelComponent&) override { Unexpected("DownloadLabelShopText"); }
+    void RecvLabel(int, TMemoryStream&) override { Unexpected("RecvLabel"); }
+    void RecvLabelShopText(int, TMemoryStream&) override { Unexpected("RecvLabelShopText"); }
+    void UploadTranData() override { Unexpected("UploadTranData"); }
     void RecvFont() override { Calls.push_back("RecvFont"); }
 
     // The lines the main window's chooser answers with.
@@ -72,6 +78,7 @@ public:
     }
 
 private:
+    static void Unexpected(const char* Call) { ADD_FAILURE() << Call << " asked by the options window"; }
     void Run(const char* Call, const char* Action)
     {
         Calls.push_back(Call);

@@ -1,5 +1,6 @@
 // The main window's menu, tool bar and splitters: what they show, how they
 // follow the commands, and that their keys and clicks reach the commands.
+#include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -9,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "app/options_window.h"
 #include "controls/control_gallery.h"
 #include "controls/x_buttons.h"
 #include "controls/x_menus.h"
 #include "controls/x_panels.h"
 #include "core/config.h"
 #include "core/language.h"
+#include "grid/x_db_grid.h"
 #include "platform/ui/menu_bar.h"
 #include "platform/ui/menu_window.h"
 #include "platform/ui/splitter.h"
@@ -107,7 +110,7 @@ TEST_F(MainWindowBarsTest, TheMenuIsTheLibrarysOwnBarAboveTheToolBar)
 
     // Entries follow their commands' state and captions.
     EXPECT_TRUE(Entry(window, "men_Test")->Enabled());
-    EXPECT_FALSE(Entry(window, "men_Setup")->Enabled()) << "the options window is not built yet";
+    EXPECT_FALSE(Entry(window, "men_TranMGR")->Enabled()) << "the transaction manager is not built yet";
     window.ActionByName("act_Test")->SetEnabled(false);
     EXPECT_FALSE(Entry(window, "men_Test")->Enabled());
     window.ActionByName("act_Test")->SetCaption("测试");
@@ -134,8 +137,18 @@ TEST_F(MainWindowBarsTest, MenuClicksAndShortcutsRunTheirCommands)
 
     Press(window, Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(FChosen, 2) << "Ctrl+T";
+    // Ctrl+G opens the options window, closed here from inside its modal loop.
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        for (TForm* form : Screen->Forms())
+            if (auto* setup = dynamic_cast<Tfrm_Setup*>(form)) {
+                opened = true;
+                setup->btn_CloseClick();
+            }
+    });
     Press(window, Qt::Key_G, Qt::ControlModifier);
-    EXPECT_TRUE(FPrompter->Errors().empty()) << "Ctrl+G: the options entry is disabled, its stub is not reached";
+    EXPECT_TRUE(opened) << "Ctrl+G";
+    EXPECT_TRUE(FPrompter->Errors().empty());
     window.ActionByName("act_Test")->SetEnabled(false);
     Press(window, Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(FChosen, 2) << "a disabled command's shortcut does nothing";
@@ -196,16 +209,16 @@ TEST_F(MainWindowBarsTest, TheToolBarShowsEachCommandsImageAndCaption)
         return n;
     };
     TXSpeedButton* test = buttons[3];
-    TXSpeedButton* options = buttons[14];
+    TXSpeedButton* import = buttons[1]; // the import window is not built yet
     ASSERT_TRUE(test->Enabled());
-    ASSERT_FALSE(options->Enabled());
+    ASSERT_FALSE(import->Enabled());
     EXPECT_GT(colours(RenderControl(test)), 50);
-    EXPECT_EQ(colours(RenderControl(options)), 0);
+    EXPECT_EQ(colours(RenderControl(import)), 0);
 
     // A click on a button runs its command; a disabled one runs nothing.
     CountChooser(window);
     auto* bar = dynamic_cast<TWinControl*>(window.FindComponent("tlb_Main"));
-    for (TXSpeedButton* b : {test, options}) {
+    for (TXSpeedButton* b : {test, import}) {
         const int x = b->Left() + b->Width() / 2, y = b->Top() + b->Height() / 2;
         SendClientMouse(bar, QEvent::MouseButtonPress, x, y, Qt::LeftButton);
         SendClientMouse(bar, QEvent::MouseButtonRelease, x, y, Qt::NoButton);
@@ -267,16 +280,39 @@ TEST_F(MainWindowBarsTest, TheSplitterWidensTheProgressAreaAndItsHeaderRestoresI
     EXPECT_EQ(progress->Width(), first) << "a double-click on the header returns to the first width";
 }
 
+TEST_F(MainWindowBarsTest, TheGridSplitterSizesTheDescriptionPanel)
+{
+    Tfrm_Main& window = OpenMainWindow();
+    auto* area = dynamic_cast<TWinControl*>(window.FindComponent("pan_BkGround"));
+    auto* splitter = dynamic_cast<TSplitter*>(window.FindComponent("Splitter2"));
+    auto* description = dynamic_cast<TControl*>(window.FindComponent("pan_Description"));
+    ASSERT_NE(area, nullptr);
+    ASSERT_NE(splitter, nullptr);
+    ASSERT_NE(description, nullptr);
+    TControl* grid = window.CommodityGrid();
+    EXPECT_EQ(splitter->FindControl(), description);
+    EXPECT_EQ(grid->Top() + grid->Height(), splitter->Top()) << "the grid above";
+    EXPECT_EQ(splitter->Top() + splitter->Height(), description->Top()) << "the description below";
+
+    const int first = description->Height(), gridFirst = grid->Height();
+    const int x = 200, y = splitter->Top() + 1;
+    SendClientMouse(area, QEvent::MouseButtonPress, x, y, Qt::LeftButton);
+    SendClientMouse(area, QEvent::MouseMove, x, y - 60, Qt::LeftButton);
+    SendClientMouse(area, QEvent::MouseButtonRelease, x, y - 60, Qt::NoButton);
+    EXPECT_EQ(description->Height(), first + 60);
+    EXPECT_EQ(grid->Height(), gridFirst - 60) << "the grid gives the room";
+}
+
 TEST_F(MainWindowBarsTest, CommandsOfMissingWindowsAreDisabledAndSaySoIfReached)
 {
     Tfrm_Main& window = OpenMainWindow();
-    TAction* options = window.ActionByName("act_Setup");
-    EXPECT_FALSE(options->Execute()) << "disabled";
+    TAction* manager = window.ActionByName("act_TranMGR");
+    EXPECT_FALSE(manager->Execute()) << "disabled";
     try {
-        options->OnExecute(options);
+        manager->OnExecute(manager);
         FAIL() << "the stub ran quietly";
     } catch (const Exception& e) {
-        EXPECT_NE(std::string(e.what()).find("options"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("transaction manager"), std::string::npos) << e.what();
     }
 }
 } // namespace

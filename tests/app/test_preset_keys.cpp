@@ -492,7 +492,8 @@ TEST_F(PresetKeysTest, TheKeySheetIsPrintedAtTheBoardsSize)
 TEST_F(PresetKeysTest, TheCommodityListIsFilteredByCodeOrName)
 {
     Sql("insert into BAS_PLU_MAIN (DPTID, PLU, PLUNO, PLUNAME, SLPRC) values (1, 1, 'A10', '红苹果', 1), "
-        "(1, 2, 'A20', '香蕉', 1), (1, 3, 'B10', '青苹果', 1), (1, 4, 'X''Y', 'O''Neil 梨', 1), (2, 5, 'A30', '苹果', 1)");
+        "(1, 2, 'A20', '香蕉', 1), (1, 3, 'B10', '青苹果', 1), (1, 4, 'X''Y', 'O''Neil 梨', 1), (2, 5, 'A30', '苹果', 1), "
+        "(1, 6, 'A_1', '50%糖', 1)");
     EditorOn("243");
     auto shown = [this] {
         std::vector<int> plus;
@@ -507,14 +508,17 @@ TEST_F(PresetKeysTest, TheCommodityListIsFilteredByCodeOrName)
         std::vector<int> expected;
         const char* why;
     } const cases[] = {
-        {"", "", {1, 2, 3, 4}, "both blank: no filter, only the scale's departments"},
-        {" A ", "", {1, 2}, "the code begins the item code, blanks around it removed"},
+        {"", "", {1, 2, 3, 4, 6}, "both blank: no filter, only the scale's departments"},
+        {" A ", "", {1, 2, 6}, "the code begins the item code, blanks around it removed"},
+        {"A_", "", {6}, "an underscore typed is matched as itself"},
+        {"", "%", {6}, "so is a percent sign"},
+        {"", "*", {}, "and an asterisk"},
         {"10", "", {}, "the code must begin the item code"},
         {"", "苹果", {1, 3}, "the name is contained"},
         {"A2", "青", {2, 3}, "either condition"},
         {"X'", "", {4}, "a quote is matched, it does not end the literal"},
         {"", "O'Neil", {4}, "a quote in the name"},
-        {"   ", "   ", {1, 2, 3, 4}, "blank edits add no condition"},
+        {"   ", "   ", {1, 2, 3, 4, 6}, "blank edits add no condition"},
     };
     for (const Case& c : cases) {
         Editor().edt_PLUNO->SetText(c.code);

@@ -166,7 +166,8 @@ TEST_F(ReportDesigner, InspectorAndFieldListEditTheCurrentObject)
     EXPECT_EQ(text->toPlainText().toStdString(), "[ads_Test.\"PLUNAME\"]");
     text->clear();
     text->setFocus();
-    for (const QString& typed : {QStringLiteral("品"), QStringLiteral("名"), QStringLiteral(":"), QStringLiteral(" ")}) {
+    for (const QString& typed :
+         {QStringLiteral("品"), QStringLiteral("名"), QStringLiteral(":"), QStringLiteral(" ")}) {
         QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, typed);
         QCoreApplication::sendEvent(text, &key);
     }
