@@ -110,7 +110,7 @@ TEST_F(MainWindowBarsTest, TheMenuIsTheLibrarysOwnBarAboveTheToolBar)
 
     // Entries follow their commands' state and captions.
     EXPECT_TRUE(Entry(window, "men_Test")->Enabled());
-    EXPECT_FALSE(Entry(window, "men_TranMGR")->Enabled()) << "the transaction manager is not built yet";
+    EXPECT_FALSE(Entry(window, "men_Import")->Enabled()) << "the commodity import is not built yet";
     window.ActionByName("act_Test")->SetEnabled(false);
     EXPECT_FALSE(Entry(window, "men_Test")->Enabled());
     window.ActionByName("act_Test")->SetCaption("测试");
@@ -306,13 +306,13 @@ TEST_F(MainWindowBarsTest, TheGridSplitterSizesTheDescriptionPanel)
 TEST_F(MainWindowBarsTest, CommandsOfMissingWindowsAreDisabledAndSaySoIfReached)
 {
     Tfrm_Main& window = OpenMainWindow();
-    TAction* manager = window.ActionByName("act_TranMGR");
+    TAction* manager = window.ActionByName("act_Import");
     EXPECT_FALSE(manager->Execute()) << "disabled";
     try {
         manager->OnExecute(manager);
         FAIL() << "the stub ran quietly";
     } catch (const Exception& e) {
-        EXPECT_NE(std::string(e.what()).find("transaction manager"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("commodity import"), std::string::npos) << e.what();
     }
 }
 } // namespace
