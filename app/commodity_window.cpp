@@ -156,6 +156,7 @@ void Tfrm_Main::WireCommodityCommands()
     on("act_FindFilter", [this] { act_FindFilterExecute(); });
     on("act_Sort", [this] { act_SortExecute(); });
     on("act_Export", [this] { act_ExportExecute(); });
+    on("act_Import", [this] { act_ImportExecute(); });
 }
 
 void Tfrm_Main::act_FindFilterExecute()

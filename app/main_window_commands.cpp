@@ -29,7 +29,6 @@ struct TMissingWindow {
     const char* Window;
 };
 constexpr TMissingWindow MissingWindows[] = {
-    {"act_Import", "commodity import"},
     {"act_TranMGR", "transaction manager"},
 };
 
