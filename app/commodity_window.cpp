@@ -6,6 +6,7 @@
 #include "app/main_window_requests.h"
 #include "controls/db/x_db_memo.h"
 #include "controls/x_dialog_routines.h"
+#include "controls/x_graph_util.h"
 #include "controls/x_panels.h"
 #include "controls/x_progress_group.h"
 #include "core/config.h"
@@ -95,7 +96,27 @@ void Tfrm_Main::SetUpCommodities()
     grd_Main->SetParent(pan_BkGround);
     grd_Main->SetAlign(alClient);
     grd_Main->SetDataSource(ds_Main.get());
+    grd_Main->OnGetCellParams = [this](TObject*, TXColumn*, TFont&, TColor& Background, TGridDrawState) {
+        if (IsShadedRecord(ads_Main->RecNo()))
+            Background = ShadedRowColor;
+    };
+    grd_Main->OnDrawColumnCell = [this](TObject*, const TRect& Rect, int, TXColumn* Column, TGridDrawState) {
+        grd_MainDrawColumnCell(Rect, Column);
+    };
     WireCommodityCommands();
+}
+
+void Tfrm_Main::grd_MainDrawColumnCell(const TRect& Rect, TXColumn* Column)
+{
+    TField* field = Column ? Column->Field() : nullptr;
+    if (!field || CodeTextsOf(field->FieldName()).empty())
+        return;
+    // The code columns show their number and its text in place of the number.
+    TCanvas& canvas = grd_Main->Canvas();
+    canvas.SetFont(grd_Main->Font());
+    canvas.FillRect(Rect);
+    TRect r = Rect;
+    DrawTextFormatConst(canvas, r, CodeCellText(*field), {tfLeft, tfSingleLine, tfVerticalCenter, tfEndEllipsis});
 }
 
 void Tfrm_Main::ShowCommodities()

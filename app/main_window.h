@@ -124,6 +124,8 @@ private:
     void LayoutToolBar();
     void BuildMenus();
     void BuildProgressPanel();
+    // The splitter above the commodity description panel.
+    void PlaceDescriptionSplitter();
     // Spaces the colour legend by its (translated) texts.
     void LayoutLegend();
     void BuildStatusBar();
@@ -155,6 +157,7 @@ private:
     void act_FetchBackToDataBaseExecute();
     void act_DeleteDataExecute();
     void act_CreatePLUDataExecute();
+    void grd_MainDrawColumnCell(const TRect& Rect, class TXColumn* Column);
     void act_FindFilterExecute();
     void act_SortExecute();
     void act_ExportExecute();

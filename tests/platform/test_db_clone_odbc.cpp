@@ -144,7 +144,9 @@ TEST_F(DbOdbc, CommandsQueriesAndWritesByKeyThroughTheDriverManager)
         insert.Parameters().ParamByName("PLUNAME").SetAsString(s.Name);
         insert.Parameters().ParamByName("QTY").SetAsCurrency(Currency::FromString(s.Qty));
         insert.Parameters().ParamByName("AMT").SetAsCurrency(Currency::FromString(s.Amt));
-        insert.Parameters().ParamByName("DAT").SetAsString("2010-12-01 09:30");
+        // With seconds: the SQLite ODBC driver reads a stored time without them
+        // as a timestamp whose seconds it leaves unset.
+        insert.Parameters().ParamByName("DAT").SetAsString("2010-12-01 09:30:00");
         EXPECT_EQ(insert.Execute(), 1);
     }
 
