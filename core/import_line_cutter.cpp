@@ -4,9 +4,9 @@
 #include <cctype>
 
 #include "core/config_import.h"
-#include "platform/rtl/gbk_codec.h"
 #include "platform/rtl/exception.h"
 #include "platform/rtl/format.h"
+#include "platform/rtl/gbk_codec.h"
 
 namespace {
 
@@ -48,8 +48,8 @@ std::vector<std::string> SplitGbkAtMarkers(std::string_view gbk, const std::vect
     std::size_t pieceStart = 0;
     std::size_t i = 0;
     while (i < gbk.size()) {
-        auto hit = std::find_if(markers.begin(), markers.end(),
-                                [&](const std::string& m) { return MatchesAt(gbk, i, m); });
+        auto hit =
+            std::find_if(markers.begin(), markers.end(), [&](const std::string& m) { return MatchesAt(gbk, i, m); });
         if (hit != markers.end()) {
             pieces.emplace_back(gbk.substr(pieceStart, i - pieceStart));
             i += hit->size();
@@ -76,8 +76,8 @@ std::vector<std::string> CutFixedWidthLine(std::string_view gbk, const TImportSe
     int highest = -1;
     for (int index = 0; index < setting.Count(); ++index) {
         const TImportItem* item = setting.GetItem(index);
-        if (!item->Enabled() || item->Start() < 0 || item->Width() <= 0 || item == setting.PLUNAME()
-            || item == setting.PLTable() || item == setting.Spec())
+        if (!item->Enabled() || item->Start() < 0 || item->Width() <= 0 || item == setting.PLUNAME() ||
+            item == setting.PLTable() || item == setting.Spec())
             continue;
         if (item->Sequence() < 0 || item->Sequence() >= FixedFieldCount)
             throw Exception(Format("%s: field %d is outside the line's fields", item->Caption(), item->Sequence()));

@@ -72,11 +72,14 @@ struct Import {
     void Run(TDataSet& data, const std::string& utf8Text)
     {
         TCommodityImport import(Config);
-        import.OnLineError = [this](int line, const std::string&) { FailedLines.push_back(line); };
-        import.OnProgress = [this](int percent) { Progress.push_back(percent); };
-        Result = import.ImportText(data, Utf8ToGbk(utf8Text));
-    }
+        import.OnLineError = [this](int line, const std::string&) { FailedLines.push_back(line);
+    };
+    import.OnProgress = [this](int percent) { Progress.push_back(percent);
 };
+Result = import.ImportText(data, Utf8ToGbk(utf8Text));
+} // namespace
+}
+;
 
 void Item(TImportItem* item, int sequence, int start = 0, int width = 0)
 {
@@ -99,16 +102,15 @@ TEST(CommodityImport, DelimitedLinesGiveNamePriceAndTexts)
     } cases[] = {
         {"comma separated", [](TImportSetting&) {}, "1001,苹果,5.50", "苹果", "5.5"},
         {"price in hundredths", [](TImportSetting& s) { s.SetPriceM100(true); }, "1001,苹果,550", "苹果", "5.5"},
-        {"hundredths round ties to even (down)", [](TImportSetting& s) { s.SetPriceM100(true); }, "1001,a,0.005",
-         "a", "0"},
+        {"hundredths round ties to even (down)", [](TImportSetting& s) { s.SetPriceM100(true); }, "1001,a,0.005", "a",
+         "0"},
         {"hundredths round ties to even (up)", [](TImportSetting& s) { s.SetPriceM100(true); }, "1001,a,0.015", "a",
          "0.0002"},
-        {"full-width comma with another separator", [](TImportSetting& s) { s.SetSplitterIndex(9); },
-         "1001，苹果|5.50", "苹果", "5.5"},
-        {"trail byte 0x7C of 東 is no '|'", [](TImportSetting& s) { s.SetSplitterIndex(9); }, "1001|東東|3",
-         "東東", "3"},
-        {"trail byte 0x40 of 園 is no '@'", [](TImportSetting& s) { s.SetSplitterIndex(1); }, "1001@園@3", "園",
+        {"full-width comma with another separator", [](TImportSetting& s) { s.SetSplitterIndex(9); }, "1001，苹果|5.50",
+         "苹果", "5.5"},
+        {"trail byte 0x7C of 東 is no '|'", [](TImportSetting& s) { s.SetSplitterIndex(9); }, "1001|東東|3", "東東",
          "3"},
+        {"trail byte 0x40 of 園 is no '@'", [](TImportSetting& s) { s.SetSplitterIndex(1); }, "1001@園@3", "園", "3"},
         {"trail byte 0x5C of 淺 is no '\\'", [](TImportSetting& s) { s.SetSplitterIndex(11); }, "1001\\淺\\3", "淺",
          "3"},
         {"tab", [](TImportSetting& s) { s.SetSplitterIndex(13); }, "1001\t苹果\t5.50\t", "苹果", "5.5"},
@@ -143,13 +145,33 @@ TEST(CommodityImport, EveryColumnKindTakesItsField)
         const char* Column;
         const char* Text;
     } expected[] = {
-        {"DPTID", "7"},        {"PLUNAME", "苹果"},          {"SLPRC", "5.5"},          {"CSPRC", "2.5"},
-        {"IS_OPENPRC", "True"}, {"PLUNO", "A1"},             {"F1F2", "21"},            {"MARK", "1"},
-        {"LFMT", "5"},         {"BCD", "123"},               {"BCDFMT", "3"},           {"BCDTYP", "2"},
-        {"SDAY", "10"},        {"STIM", "20"},               {"VDAY", "30"},            {"PDAY", "4"},
-        {"PTIM", "50"},        {"TARE", "15"},               {"INGRE", "糖\r\n水"},     {"DSC", "冷藏\r\n勿压"},
-        {"PACK", "6"},         {"TRACE", "9"},               {"IS_PRINT_SDAT", "True"}, {"IS_PRINT_STIM", "False"},
-        {"IS_PRINT_PDAT", "True"}, {"IS_PRINT_PTIM", "False"}, {"IS_PRINT_VDAT", "True"},
+        {"DPTID", "7"},
+        {"PLUNAME", "苹果"},
+        {"SLPRC", "5.5"},
+        {"CSPRC", "2.5"},
+        {"IS_OPENPRC", "True"},
+        {"PLUNO", "A1"},
+        {"F1F2", "21"},
+        {"MARK", "1"},
+        {"LFMT", "5"},
+        {"BCD", "123"},
+        {"BCDFMT", "3"},
+        {"BCDTYP", "2"},
+        {"SDAY", "10"},
+        {"STIM", "20"},
+        {"VDAY", "30"},
+        {"PDAY", "4"},
+        {"PTIM", "50"},
+        {"TARE", "15"},
+        {"INGRE", "糖\r\n水"},
+        {"DSC", "冷藏\r\n勿压"},
+        {"PACK", "6"},
+        {"TRACE", "9"},
+        {"IS_PRINT_SDAT", "True"},
+        {"IS_PRINT_STIM", "False"},
+        {"IS_PRINT_PDAT", "True"},
+        {"IS_PRINT_PTIM", "False"},
+        {"IS_PRINT_VDAT", "True"},
         {"IS_PRINT_TRACE", "True"},
     };
     for (const Expect& e : expected)
