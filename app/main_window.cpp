@@ -68,7 +68,21 @@ Tfrm_Main::Tfrm_Main(TComponent* AOwner) : TForm(AOwner)
     tim_Clear->OnTimer = [this](TObject* Sender) { tim_ClearTimer(Sender); };
     WireCommands();
     SetUpCommodities();
+    PlaceDescriptionSplitter();
     FormCreate();
+}
+
+void Tfrm_Main::PlaceDescriptionSplitter()
+{
+    // Between the commodity grid above and the description panel below.
+    auto* description = dynamic_cast<TControl*>(FindComponent("pan_Description"));
+    if (!description || description->Parent() != pan_BkGround)
+        throw Exception("The commodity description panel is missing from the grid area");
+    auto* splitter = new TSplitter(this);
+    splitter->SetName("Splitter2");
+    splitter->SetAlign(alBottom);
+    splitter->SetBounds(0, description->Top() - 3, pan_BkGround->Width(), 3);
+    splitter->SetParent(pan_BkGround);
 }
 
 void Tfrm_Main::PlaceNext(TControl* Control, TAlign Align)

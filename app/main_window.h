@@ -124,6 +124,8 @@ private:
     void LayoutToolBar();
     void BuildMenus();
     void BuildProgressPanel();
+    // The splitter above the commodity description panel.
+    void PlaceDescriptionSplitter();
     // Spaces the colour legend by its (translated) texts.
     void LayoutLegend();
     void BuildStatusBar();

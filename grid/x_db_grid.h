@@ -63,7 +63,6 @@ struct TXCellPaint {
     TRect Rect;
     int MarginX = 2;
     int MarginY = 2;
-    bool Frame = false;
     bool Highlighted = false;
     bool Pressed = false;
 };

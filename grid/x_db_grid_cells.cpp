@@ -75,7 +75,6 @@ void TXCustomDBGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawS
         InflateRect(cell.Rect, -1, -1);
     cell.MarginX = frame ? 1 : 2;
     cell.MarginY = FFlat ? cell.MarginX - 1 : cell.MarginX;
-    cell.Frame = frame;
 
     TXColumn* column = nullptr;
     if (AState.Contains(gdFixed) && cell.DataCol < 0) {

@@ -521,6 +521,10 @@ void TCustomGrid::BoundsChanged()
 
 void TCustomGrid::UpdateScrollBar()
 {
+    // The bar is a child of the widget: it goes when Qt deletes the widget
+    // (a parent window closing before the grid is freed).
+    if (!HandleAllocated())
+        FHorzBar = nullptr;
     if (!FHorzBar)
         return;
     UpdateClientRect();

@@ -17,6 +17,7 @@
 #include "controls/x_panels.h"
 #include "core/config.h"
 #include "core/language.h"
+#include "grid/x_db_grid.h"
 #include "platform/ui/menu_bar.h"
 #include "platform/ui/menu_window.h"
 #include "platform/ui/splitter.h"
@@ -277,6 +278,29 @@ TEST_F(MainWindowBarsTest, TheSplitterWidensTheProgressAreaAndItsHeaderRestoresI
     EXPECT_EQ(progress->Width(), first + 100);
     window.XPanel2DblClick(&window);
     EXPECT_EQ(progress->Width(), first) << "a double-click on the header returns to the first width";
+}
+
+TEST_F(MainWindowBarsTest, TheGridSplitterSizesTheDescriptionPanel)
+{
+    Tfrm_Main& window = OpenMainWindow();
+    auto* area = dynamic_cast<TWinControl*>(window.FindComponent("pan_BkGround"));
+    auto* splitter = dynamic_cast<TSplitter*>(window.FindComponent("Splitter2"));
+    auto* description = dynamic_cast<TControl*>(window.FindComponent("pan_Description"));
+    ASSERT_NE(area, nullptr);
+    ASSERT_NE(splitter, nullptr);
+    ASSERT_NE(description, nullptr);
+    TControl* grid = window.CommodityGrid();
+    EXPECT_EQ(splitter->FindControl(), description);
+    EXPECT_EQ(grid->Top() + grid->Height(), splitter->Top()) << "the grid above";
+    EXPECT_EQ(splitter->Top() + splitter->Height(), description->Top()) << "the description below";
+
+    const int first = description->Height(), gridFirst = grid->Height();
+    const int x = 200, y = splitter->Top() + 1;
+    SendClientMouse(area, QEvent::MouseButtonPress, x, y, Qt::LeftButton);
+    SendClientMouse(area, QEvent::MouseMove, x, y - 60, Qt::LeftButton);
+    SendClientMouse(area, QEvent::MouseButtonRelease, x, y - 60, Qt::NoButton);
+    EXPECT_EQ(description->Height(), first + 60);
+    EXPECT_EQ(grid->Height(), gridFirst - 60) << "the grid gives the room";
 }
 
 TEST_F(MainWindowBarsTest, CommandsOfMissingWindowsAreDisabledAndSaySoIfReached)
