@@ -209,7 +209,8 @@ TEST_F(MainWindowBarsTest, TheToolBarShowsEachCommandsImageAndCaption)
         return n;
     };
     TXSpeedButton* test = buttons[3];
-    TXSpeedButton* import = buttons[1]; // the import window is not built yet
+    window.ActionByName("act_Import")->SetEnabled(false); // a command that cannot run now
+    TXSpeedButton* import = buttons[1];
     ASSERT_TRUE(test->Enabled());
     ASSERT_FALSE(import->Enabled());
     EXPECT_GT(colours(RenderControl(test)), 50);
