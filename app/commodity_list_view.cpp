@@ -3,6 +3,7 @@
 #include "core/language_texts.h"
 #include "grid/x_columns.h"
 #include "platform/db/dataset.h"
+#include "platform/db/filter_expression.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/string_list.h"
 #include "platform/rtl/sys_utils.h"
@@ -56,20 +57,6 @@ const std::vector<std::string> BarcodeLayoutNames = {"FFCCCCCXXXXXS",      "FCCC
                                                      "FFCCCCCPPPPPWWWWWS", "FFCCCCCWWWWWPPPPPS", "FCCCCCCPPPPPWWWWWS",
                                                      "FCCCCCCWWWWWPPPPPS", "SPEC DEFINE",        "NONE"};
 
-// A literal text inside a like pattern with '\' as its escape character.
-std::string LikeLiteral(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        if (c == '\'')
-            out += "''";
-        else if (c == '%' || c == '*' || c == '_' || c == '\\')
-            out += std::string("\\") + c;
-        else
-            out += c;
-    }
-    return out;
-}
 } // namespace
 
 const std::vector<TCommodityFieldRow>& CommodityFieldRows()

@@ -75,7 +75,13 @@ void Tfrm_Main::SetUpCommodities()
     pan_INGRE->SetParent(pan_DSC);
     pan_INGRE->SetAlign(alLeft);
     pan_DSC->OnResize = [pan_DSC, pan_INGRE](TObject*) { pan_INGRE->SetWidth(pan_DSC->Width() / 2); };
-    for (auto [parent, caption] : {std::pair{pan_INGRE, "配料表"}, std::pair{pan_DSC, "特殊信息"}}) {
+    // The special text's label sits over its own memo, beside the ingredients.
+    auto* pan_Special = new TXPanel(this);
+    pan_Special->SetName("pan_Special");
+    pan_Special->SetCaption("");
+    pan_Special->SetParent(pan_DSC);
+    pan_Special->SetAlign(alClient);
+    for (auto [parent, caption] : {std::pair{pan_INGRE, "配料表"}, std::pair{pan_Special, "特殊信息"}}) {
         auto* label = new TXPanel(this);
         label->SetCaption(caption);
         label->SetAlignment(taLeftJustify);
@@ -84,7 +90,7 @@ void Tfrm_Main::SetUpCommodities()
         label->SetAlign(alTop);
     }
     dmm_Ingre = NewFieldMemo(this, pan_INGRE, "dmm_Ingre", "INGRE", ds_Main.get());
-    dmm_Dsc = NewFieldMemo(this, pan_DSC, "dmm_Dsc", "DSC", ds_Main.get());
+    dmm_Dsc = NewFieldMemo(this, pan_Special, "dmm_Dsc", "DSC", ds_Main.get());
 
     grd_Main = new TXDBGrid(this);
     grd_Main->SetName("grd_Main");
@@ -156,6 +162,7 @@ void Tfrm_Main::WireCommodityCommands()
     on("act_FindFilter", [this] { act_FindFilterExecute(); });
     on("act_Sort", [this] { act_SortExecute(); });
     on("act_Export", [this] { act_ExportExecute(); });
+    on("act_Import", [this] { act_ImportExecute(); });
 }
 
 void Tfrm_Main::act_FindFilterExecute()

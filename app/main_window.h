@@ -165,6 +165,10 @@ private:
     void act_FindFilterExecute();
     void act_SortExecute();
     void act_ExportExecute();
+    // The manual import of the configured text file (commodity_import_command.cpp).
+    void act_ImportExecute();
+    // ErrorText: the message of the last line that failed, "" when none did.
+    void ImportFromFile(std::string& ErrorText);
     void ShowVersion();
     // Aligns Control after the controls aligned the same way before it (the
     // platform orders aligned controls by their position).

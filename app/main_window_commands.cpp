@@ -22,27 +22,8 @@
 #include "core/xado_dataset.h"
 #include "platform/ui/qt_bridge.h"
 
-namespace {
-// Commands whose window comes with a later issue: shown, disabled, and
-// failing plainly should they be reached.
-struct TMissingWindow {
-    const char* Action;
-    const char* Window;
-};
-constexpr TMissingWindow MissingWindows[] = {
-    {"act_Import", "commodity import"},
-};
-
-} // namespace
-
 void Tfrm_Main::WireCommands()
 {
-    for (const TMissingWindow& missing : MissingWindows) {
-        TAction* action = ActionByName(missing.Action);
-        const std::string window = missing.Window;
-        action->OnExecute = [window](TObject*) { throw Exception("The " + window + " window is not built yet"); };
-        action->SetEnabled(false);
-    }
     auto on = [this](const char* name, std::function<void()> work) {
         ActionByName(name)->OnExecute = [work = std::move(work)](TObject*) { work(); };
     };

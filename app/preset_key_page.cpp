@@ -13,6 +13,7 @@
 #include "grid/x_db_grid.h"
 #include "platform/db/data_source.h"
 #include "platform/db/field.h"
+#include "platform/db/filter_expression.h"
 #include "platform/rtl/sys_utils.h"
 #include "platform/ui/forms.h"
 
@@ -22,21 +23,6 @@ constexpr double PageWidthScale = 1.21;
 constexpr double PageHeightScale = 0.6;
 constexpr TColor KeyGridColor = 0xCF9030; // red 48, green 144, blue 207
 
-// Typed text inside a "like" literal, matched as it stands: a quote is
-// doubled (it never ends the literal) and the wildcards are escaped.
-std::string LikeText(std::string_view text)
-{
-    std::string out;
-    for (char ch : text) {
-        if (ch == '\'')
-            out += "''";
-        else if (ch == '%' || ch == '*' || ch == '_' || ch == '\\')
-            out += std::string("\\") + ch;
-        else
-            out += ch;
-    }
-    return out;
-}
 } // namespace
 
 TPresetKeyEditor::TPresetKeyEditor(TComponent* Form, TXGrpPage* Page, TMainRequests& Requests)
@@ -244,9 +230,10 @@ void TPresetKeyEditor::ApplyFilter()
     const std::string name = edt_PLUNAME->Text();
     std::string filter;
     if (!code.empty())
-        filter = "PLUNO like '" + LikeText(code) + "%' escape '\\'";
+        filter = "PLUNO like '" + LikeLiteral(code) + "%' escape '\\'";
     if (!IsBlank(name))
-        filter += (filter.empty() ? "" : " or ") + std::string("PLUNAME like '%") + LikeText(name) + "%' escape '\\'";
+        filter +=
+            (filter.empty() ? "" : " or ") + std::string("PLUNAME like '%") + LikeLiteral(name) + "%' escape '\\'";
     ads_PLUSelect->SetFilterText(filter);
     ads_PLUSelect->SetFiltered(!filter.empty());
 }

@@ -413,3 +413,17 @@ bool LikeMatch(std::string_view text, std::string_view pattern, char32_t escape)
         ++pi;
     return pi == p.size();
 }
+
+std::string LikeLiteral(std::string_view text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '\'')
+            out += "''";
+        else if (c == '%' || c == '*' || c == '_' || c == '\\')
+            out += std::string("\\") + c;
+        else
+            out += c;
+    }
+    return out;
+}

@@ -38,3 +38,6 @@ private:
 // True when text matches pattern (wildcards as above, ASCII case ignored);
 // escape (0: none) makes the character after it literal.
 bool LikeMatch(std::string_view text, std::string_view pattern, char32_t escape = 0);
+// Text typed by a user, to stand inside a quoted like pattern with '\' as
+// its escape character: quotes doubled, wildcards and '\' escaped.
+std::string LikeLiteral(std::string_view text);

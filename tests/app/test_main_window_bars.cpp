@@ -110,7 +110,6 @@ TEST_F(MainWindowBarsTest, TheMenuIsTheLibrarysOwnBarAboveTheToolBar)
 
     // Entries follow their commands' state and captions.
     EXPECT_TRUE(Entry(window, "men_Test")->Enabled());
-    EXPECT_FALSE(Entry(window, "men_Import")->Enabled()) << "the commodity import is not built yet";
     window.ActionByName("act_Test")->SetEnabled(false);
     EXPECT_FALSE(Entry(window, "men_Test")->Enabled());
     window.ActionByName("act_Test")->SetCaption("测试");
@@ -209,7 +208,8 @@ TEST_F(MainWindowBarsTest, TheToolBarShowsEachCommandsImageAndCaption)
         return n;
     };
     TXSpeedButton* test = buttons[3];
-    TXSpeedButton* import = buttons[1]; // the import window is not built yet
+    window.ActionByName("act_Import")->SetEnabled(false); // a command that cannot run now
+    TXSpeedButton* import = buttons[1];
     ASSERT_TRUE(test->Enabled());
     ASSERT_FALSE(import->Enabled());
     EXPECT_GT(colours(RenderControl(test)), 50);
@@ -301,18 +301,5 @@ TEST_F(MainWindowBarsTest, TheGridSplitterSizesTheDescriptionPanel)
     SendClientMouse(area, QEvent::MouseButtonRelease, x, y - 60, Qt::NoButton);
     EXPECT_EQ(description->Height(), first + 60);
     EXPECT_EQ(grid->Height(), gridFirst - 60) << "the grid gives the room";
-}
-
-TEST_F(MainWindowBarsTest, CommandsOfMissingWindowsAreDisabledAndSaySoIfReached)
-{
-    Tfrm_Main& window = OpenMainWindow();
-    TAction* manager = window.ActionByName("act_Import");
-    EXPECT_FALSE(manager->Execute()) << "disabled";
-    try {
-        manager->OnExecute(manager);
-        FAIL() << "the stub ran quietly";
-    } catch (const Exception& e) {
-        EXPECT_NE(std::string(e.what()).find("commodity import"), std::string::npos) << e.what();
-    }
 }
 } // namespace

@@ -1,5 +1,6 @@
 // The other windows' requests, sent the way they send them: through the
 // main requests, with simulated scales 70-79.
+#include "app/main_window_requests.h"
 #include "app/program_paths.h"
 #include "controls/x_progress_group.h"
 #include "core/config.h"
@@ -269,4 +270,15 @@ TEST_F(RequestsTest, JobRequestsStartOneWorkerPerChosenScale)
     const int before = FWindow->ProgressGroup()->BarItems().Count();
     Main().DownloadFont();
     EXPECT_EQ(FWindow->ProgressGroup()->BarItems().Count(), before);
+}
+
+TEST(FontData, RecordsWhoseLengthCannotBeWalkedAreRefused)
+{
+    EXPECT_EQ(FontDataOf(MakeFontPieceRecord(1, "ab") + MakeFontPieceRecord(2, "")), "ab");
+    std::string shortLength = MakeFontPieceRecord(1, "ab");
+    shortLength[4] = 5; // below the record's own six bytes
+    std::string pastTheEnd = MakeFontPieceRecord(1, "ab");
+    pastTheEnd[4] = 20;
+    for (const std::string& bad : {shortLength, pastTheEnd, std::string("\1\0\0", 3)})
+        EXPECT_THROW(FontDataOf(bad), EReadError);
 }

@@ -3,11 +3,11 @@
 // progress area shows as soon as the window closes.
 #include <QtCore/QTimer>
 
+#include "app/options_columns_page.h"
 #include "app/options_settings_page.h"
 #include "controls/x_label_controls.h"
 #include "controls/x_list_boxes.h"
 #include "controls/x_progress_group.h"
-#include "app/options_columns_page.h"
 #include "tests/app/options_fixture.h"
 
 namespace {
@@ -18,8 +18,8 @@ TEST_F(OptionsCommandsTest, EachCommandOpensItsPage)
     struct Case {
         const char* action;
         int page;
-    } const cases[] = {{"act_Setup", 0},     {"act_AutoDownload", 0},    {"act_BMSetup", 1},
-                       {"act_ShopNameAndText", 2}, {"act_PresetKey", 3}, {"act_ImportSetup", 4}};
+    } const cases[] = {{"act_Setup", 0},           {"act_AutoDownload", 0}, {"act_BMSetup", 1},
+                       {"act_ShopNameAndText", 2}, {"act_PresetKey", 3},    {"act_ImportSetup", 4}};
     int columns = 1;
     for (const Case& c : cases) {
         int shown = -1;

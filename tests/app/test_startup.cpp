@@ -102,7 +102,6 @@ TEST_F(StartupTest, FirstStartOnAnEmptyFolderCreatesTheDatabaseAndRunsOnDefaults
     for (const char* name : {"act_Suspend", "act_Stop", "act_Resume"})
         EXPECT_FALSE(window.ActionByName(name)->Enabled()) << name;
     EXPECT_TRUE(window.ActionByName("act_Test")->Enabled());
-    EXPECT_FALSE(window.ActionByName("act_Import")->Enabled()) << "the commodity import is not built yet";
     EXPECT_EQ(window.StatusPanel(0)->Caption().rfind("版本: ", 0), 0u) << window.StatusPanel(0)->Caption();
     EXPECT_EQ(window.Caption(), "上海沛岳电子秤管理系统");
 }
