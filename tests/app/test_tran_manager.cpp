@@ -135,10 +135,12 @@ TEST(TranQueries, EachFilterCombinationBindsItsValues)
                 names.push_back(name);
             EXPECT_EQ(names, c.params);
             for (const auto& [name, value] : q.Params) {
-                if (name == "PLU")
+                if (name == "PLU") {
                     EXPECT_EQ(value.AsInt64(), 1001);
-                if (name == "EDAT")
+                }
+                if (name == "EDAT") {
                     EXPECT_NEAR(value.AsDateTime(), day + EncodeTime(23, 59, 0, 0), 1e-9);
+                }
             }
         }
     // Placeholders in any case, every occurrence.
