@@ -33,13 +33,15 @@ struct TGridColumn {
     const char* Label;
     const char* Format;
     int Width;
+    TFooterValueType Footer = fvtNon;
 };
 using TGridColumns = std::vector<TGridColumn>;
 
 const TGridColumns& SumColumns()
 {
-    static const TGridColumns columns = {
-        {"QTY", "销售数量", "0.###", 90}, {"AMT", "销售毛额", "0.00", 90}, {"DIS", "折扣折让", "0.00", 90}};
+    static const TGridColumns columns = {{"QTY", "销售数量", "0.###", 90, fvtSum},
+                                         {"AMT", "销售毛额", "0.00", 90, fvtSum},
+                                         {"DIS", "折扣折让", "0.00", 90, fvtSum}};
     return columns;
 }
 
@@ -55,17 +57,17 @@ TGridColumns ViewColumns(TTranView View)
                 {"DPTID", "部门", "", 40},
                 {"PLUNO", "商品编码", "", 80},
                 {"PLUNAME", "商品名称", "", 120},
-                {"QTY", "数量", "0.###", 60},
+                {"QTY", "数量", "0.###", 60, fvtSum},
                 {"PRC", "销售单价", "0.00", 60},
-                {"AMT", "销售毛额", "0.00", 70},
-                {"DIS", "折扣折让", "0.00", 60},
-                {"HUID", "交易号", "", 50},
+                {"AMT", "销售毛额", "0.00", 70, fvtSum},
+                {"DIS", "折扣折让", "0.00", 60, fvtSum},
+                {"HUID", "交易号", "", 50, fvtCount},
                 {"DUID", "明细号", "", 50},
                 {"CID", "收银员", "", 50}};
-    case TTranView::PID: out = {{"PID", "秤号", "", 80}}; break;
-    case TTranView::CID: out = {{"CID", "收银员", "", 80}}; break;
+    case TTranView::PID: out = {{"PID", "秤号", "", 80, fvtCount}}; break;
+    case TTranView::CID: out = {{"CID", "收银员", "", 80, fvtCount}}; break;
     case TTranView::PLU:
-        out = {{"PLU", "秤码", "", 60}, {"PLUNO", "商品编码", "", 100}, {"PLUNAME", "商品名称", "", 160}};
+        out = {{"PLU", "秤码", "", 60, fvtCount}, {"PLUNO", "商品编码", "", 100}, {"PLUNAME", "商品名称", "", 160}};
         break;
     }
     out.insert(out.end(), SumColumns().begin(), SumColumns().end());
@@ -204,6 +206,7 @@ void Tfrm_QnTranMGR::BuildDataPage(TXGrpPage* Page)
             column->SetFieldName(c.Field);
             column->Title()->SetCaption(c.Label);
             column->SetWidth(c.Width);
+            column->Footer()->SetValueType(c.Footer);
         }
         grid->EndLayout();
         grid->SetDataSource(source.get());

@@ -23,8 +23,12 @@
 #include "core/language.h"
 #include "core/sales_database.h"
 #include "core/xado_dataset.h"
+#include "grid/x_column.h"
+#include "grid/x_column_footer.h"
+#include "grid/x_db_grid.h"
 #include "platform/db/field.h"
 #include "platform/rtl/gbk_codec.h"
+#include "platform/thread/thread.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/menu_window.h"
 #include "tests/app/app_fixture.h"
@@ -161,6 +165,24 @@ TEST_F(TranManagerTest, TheFourViewsSumAndCountTheCollectedSalesOfTheDay)
     EXPECT_EQ(Rows(manager.View(TTranView::PID), "PID"), (Lines{"1=4/33.00", "2=1/12.50"}));
     EXPECT_EQ(Rows(manager.View(TTranView::CID), "CID"), (Lines{"5=3/20.50", "6=2/25.00"}));
     EXPECT_EQ(Rows(manager.View(TTranView::PLU), "PLU"), (Lines{"1001=3/37.50", "1002=2/8.00"}));
+    // Each grid's footer row: the counted key column and the summed amounts.
+    struct FooterCase {
+        TTranView View;
+        int CountColumn;
+        int AmountColumn;
+        int Count;
+    } footers[] = {
+        {TTranView::Serial, 11, 9, 4}, {TTranView::PID, 0, 2, 2}, {TTranView::CID, 0, 2, 2}, {TTranView::PLU, 0, 4, 2}};
+    for (const FooterCase& f : footers) {
+        TXDBGrid* grid = manager.Grids[static_cast<std::size_t>(f.View)];
+        const TXColumnFooter* count = grid->Columns().Items(f.CountColumn)->Footer();
+        const TXColumnFooter* amount = grid->Columns().Items(f.AmountColumn)->Footer();
+        for (int i = 0; i < 500 && !(count->Calculated() && amount->Calculated()); ++i)
+            CheckSynchronize(10);
+        ASSERT_TRUE(count->Calculated() && amount->Calculated()) << static_cast<int>(f.View);
+        EXPECT_EQ(count->SumValue(), Currency::FromInt(f.Count)) << static_cast<int>(f.View);
+        EXPECT_EQ(amount->SumValue(), Currency::FromString("45.50")) << static_cast<int>(f.View);
+    }
     if (const char* shots = std::getenv("SCALEMGR_SHOTS"))
         for (int v : {0, 3}) {
             manager.pgp_TranData->SetPageIndex(v);
