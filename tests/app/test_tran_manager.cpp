@@ -28,7 +28,6 @@
 #include "grid/x_db_grid.h"
 #include "platform/db/field.h"
 #include "platform/rtl/gbk_codec.h"
-#include "platform/thread/thread.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/menu_window.h"
 #include "tests/app/app_fixture.h"
@@ -177,9 +176,8 @@ TEST_F(TranManagerTest, TheFourViewsSumAndCountTheCollectedSalesOfTheDay)
         TXDBGrid* grid = manager.Grids[static_cast<std::size_t>(f.View)];
         const TXColumnFooter* count = grid->Columns().Items(f.CountColumn)->Footer();
         const TXColumnFooter* amount = grid->Columns().Items(f.AmountColumn)->Footer();
-        for (int i = 0; i < 500 && !(count->Calculated() && amount->Calculated()); ++i)
-            CheckSynchronize(10);
-        ASSERT_TRUE(count->Calculated() && amount->Calculated()) << static_cast<int>(f.View);
+        ASSERT_TRUE(PumpUntil([&] { return count->Calculated() && amount->Calculated(); }, 5000))
+            << static_cast<int>(f.View);
         EXPECT_EQ(count->SumValue(), Currency::FromInt(f.Count)) << static_cast<int>(f.View);
         EXPECT_EQ(amount->SumValue(), Currency::FromString("45.50")) << static_cast<int>(f.View);
     }
