@@ -16,6 +16,7 @@
 #include "platform/ui/guarded_call.h"
 #include "platform/ui/image_list.h"
 #include "platform/ui/inplace_edit.h"
+#include "platform/ui/window_timers.h"
 
 namespace {
 
@@ -419,9 +420,16 @@ bool TXCustomDBGrid::AcquireFocus()
 {
     if (!FAcquireFocus)
         return true;
-    if (CanFocus())
+    if (CanFocus() && !ComponentState().Contains(TComponentStateItem::csDesigning))
         SetFocus();
-    return Focused() || (InplaceEditor() && InplaceEditor()->Focused());
+    if (Focused() || (InplaceEditor() && InplaceEditor()->Focused()))
+        return true;
+    // In a window that is not the active one the grid is its window's focus
+    // (it gets the focus with the window); only a refusal leaves another.
+    if (!HandleAllocated())
+        return false;
+    const QWidget* focus = Handle()->window()->focusWidget();
+    return focus && (focus == Handle() || Handle()->isAncestorOf(focus));
 }
 
 bool TXCustomDBGrid::CanEditAcceptKey(char32_t Key)
@@ -624,6 +632,9 @@ void TXCustomDBGrid::Loaded()
         FSortMarkedColumns.Remove(nullptr);
     }
     LayoutChanged();
+    // The window sorts by the markers the form brought.
+    if (FSortMarkedColumns.Count() > 0)
+        SortMarkingChanged();
     if (FDataLink->Active())
         RequestFooterRecalc();
 }

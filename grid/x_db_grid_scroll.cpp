@@ -142,6 +142,8 @@ void TXCustomDBGrid::Dispatch(TMessage& Message)
         WMVScroll(TWMScroll(Message));
         return;
     }
+    if (DispatchInput(Message))
+        return;
     TCustomGrid::Dispatch(Message);
 }
 
