@@ -29,8 +29,9 @@ void Tfrm_Main::ads_MainBeforePost(TDataSet& DataSet)
 
 void Tfrm_Main::act_EditModeExecute()
 {
-    FEditMode = !FEditMode;
-    if (FEditMode) {
+    act_EditMode->SetChecked(!act_EditMode->Checked());
+    const bool editing = act_EditMode->Checked();
+    if (editing) {
         if (ads_Main->IsEmpty())
             ads_Main->Append();
         else
@@ -38,14 +39,14 @@ void Tfrm_Main::act_EditModeExecute()
     } else {
         ads_Main->CheckBrowseMode();
     }
-    grd_Main->SetOptions(FEditMode ? EditOptions : BrowseOptions);
-    dmm_Ingre->SetReadOnly(!FEditMode);
-    dmm_Dsc->SetReadOnly(!FEditMode);
+    grd_Main->SetOptions(editing ? EditOptions : BrowseOptions);
+    dmm_Ingre->SetReadOnly(!editing);
+    dmm_Dsc->SetReadOnly(!editing);
 }
 
 void Tfrm_Main::act_AddRecordExecute()
 {
-    FEditMode = false;
+    act_EditMode->SetChecked(false);
     act_EditModeExecute();
     ads_Main->CheckBrowseMode();
     ads_Main->Append();
@@ -75,7 +76,7 @@ void Tfrm_Main::act_DeleteExecute()
 void Tfrm_Main::DeleteAllCommodities()
 {
     ads_Main->ClearFilter();
-    FFindFilterOn = false;
+    act_FindFilter->SetChecked(false);
     for (ads_Main->First(); !ads_Main->IsEmpty();)
         ads_Main->Delete();
 }

@@ -178,6 +178,9 @@ void Tfrm_Main::BuildActions()
     };
     for (const TActionRow& row : rows)
         NewAction(row.Name, row.Caption, row.ShortCut);
+    act_EditMode = ActionByName("act_EditMode");
+    act_EditMode->SetChecked(true); // as designed: the window's first showing toggles it off
+    act_FindFilter = ActionByName("act_FindFilter");
 }
 
 void Tfrm_Main::BuildStatusBar()

@@ -105,8 +105,8 @@ public:
     // The bookmarks of the grid's selected rows, in the dataset's order.
     void SelectedCommodities(TStrings& List);
     bool Importing() const { return FImporting; }
-    bool EditMode() const { return FEditMode; }
-    bool FindFilterOn() const { return FFindFilterOn; }
+    bool EditMode() const { return act_EditMode->Checked(); }
+    bool FindFilterOn() const { return act_FindFilter->Checked(); }
 
     // The message of the step where start-up stopped ("" when it did not).
     const std::string& StartupError() const { return FStartupError; }
@@ -175,7 +175,7 @@ private:
     void PlaceNext(TControl* Control, TAlign Align);
     int FNextPlace = 0;
     TAction* NewAction(const char* Name, const char* Caption, const char* ShortCut);
-    // Client follows Action's caption, hint and enabled state.
+    // Client follows Action's caption, hint, enabled and checked state.
     void Follow(TAction* Action, std::function<void(const TAction&)> Client);
 
     // Worker events (main thread, through the hand-over).
@@ -204,8 +204,9 @@ private:
     // True while a bulk write (import, fetch-back, deletes) runs: the
     // change stamps save "config.dat" once at its end, not per row.
     bool FImporting = false;
-    bool FEditMode = false;     // the checked state of act_EditMode
-    bool FFindFilterOn = false; // the checked state of act_FindFilter
+    // Checked in edit mode; checked while the find filter is on.
+    TAction* act_EditMode = nullptr;
+    TAction* act_FindFilter = nullptr;
     TXDBGrid* grd_Main = nullptr;
     TXDBMemo* dmm_Ingre = nullptr;
     TXDBMemo* dmm_Dsc = nullptr;
