@@ -16,7 +16,6 @@
 #include "platform/ui/guarded_call.h"
 #include "platform/ui/image_list.h"
 #include "platform/ui/inplace_edit.h"
-#include "platform/ui/window_timers.h"
 
 namespace {
 
@@ -451,7 +450,7 @@ bool TXCustomDBGrid::CanEditModify()
         return false;
     TXColumn* c = FColumns->Items(column);
     const TXColumnType type = c->GetColumnType();
-    if (type == ctKeyPickList || type == ctCheckboxes)
+    if (type == ctKeyPickList || type == ctCheckboxes || FIncSearching)
         return false;
     if (FReadOnly || !FDataLink->Active() || FDataLink->ReadOnly() || c->ReadOnly())
         return false;
@@ -476,7 +475,7 @@ bool TXCustomDBGrid::CanEditShow() const
     if (column < 0 || column >= FColumns->Count())
         return false;
     const TXColumnType type = FColumns->Items(column)->GetColumnType();
-    return type != ctKeyImageList && type != ctCheckboxes;
+    return type != ctKeyImageList && type != ctCheckboxes && !FIncSearching;
 }
 
 bool TXCustomDBGrid::CanEditColumn(TXColumn* Column)

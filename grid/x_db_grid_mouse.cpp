@@ -92,8 +92,8 @@ TRect TXCustomDBGrid::DataArea() const
 TXGridPointer TXCustomDBGrid::PointerAt(int X, int Y) const
 {
     const bool designing = ComponentState().Contains(TComponentStateItem::csDesigning);
-    if (designing && (!FDataLink->DataSource() || (FColumns->State() == TDBGridColumnsState::csDefault &&
-                                                   !FDataLink->Active())))
+    if (designing &&
+        (!FDataLink->DataSource() || (FColumns->State() == TDBGridColumnsState::csDefault && !FDataLink->Active())))
         return gpArrow;
     int raw = 0, edge = 0;
     if (FMouse.Mode == mmFrozenSizing || FrozenSizingZone(X, Y, raw, edge))
@@ -182,7 +182,7 @@ void TXCustomDBGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
         TXColumn* c = FColumns->Items(dataCol);
         InvalidateCol(cell.X);
         FMouse.Mode = mmColSelecting;
-        Timers().Set(AutoScrollTimer, 60);
+        FTimers.SetTimer(AutoScrollTimer, 60);
         TXDBGridSelectionCols& columns = FSelection->Columns();
         if (Shift.Contains(ssShift)) {
             columns.SelectShift(c);
@@ -222,8 +222,7 @@ void TXCustomDBGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
         return;
     }
     TDataSet* ds = DataSet();
-    if (!FDataLink->Active() || !ds || cell.X < 0 ||
-        (FFooterRowCount > 0 && dataRow >= SeparatorDataRow())) {
+    if (!FDataLink->Active() || !ds || cell.X < 0 || (FFooterRowCount > 0 && dataRow >= SeparatorDataRow())) {
         TControl::MouseDown(Button, Shift, X, Y);
         return;
     }
@@ -439,8 +438,8 @@ void TXCustomDBGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int 
         else if (FOptionsEh.Contains(dghClearSelection))
             FSelection->Clear();
     }
-    const bool wasSizing = FMouse.BaseSizing || FMouse.Mode == mmFrozenSizing || GridState() == gsColSizing ||
-                           GridState() == gsRowSizing;
+    const bool wasSizing =
+        FMouse.BaseSizing || FMouse.Mode == mmFrozenSizing || GridState() == gsColSizing || GridState() == gsRowSizing;
     if (FMouse.Tracking) {
         ReleaseTitleButton(Shift, X, Y);
     } else if (FMouse.RightMove) {
@@ -448,7 +447,7 @@ void TXCustomDBGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int 
         Button = mbLeft;
     }
     FMouse.RowTracking = FMouse.CellTracking = false;
-    Timers().Kill(AutoScrollTimer);
+    FTimers.KillTimer(AutoScrollTimer);
     FMouse.Mode = mmNone;
     FMouse.BaseSizing = false;
     SetMouseCapture(false);
@@ -479,27 +478,20 @@ void TXCustomDBGrid::CancelMouseMode()
     if (FMouse.Mode == mmFrozenSizing)
         SetDragLinePos(-1);
     else
-        Timers().Kill(AutoScrollTimer);
+        FTimers.KillTimer(AutoScrollTimer);
     FMouse.Mode = mmNone;
     FMouse.RowTracking = FMouse.CellTracking = FMouse.DragPending = FMouse.RightMove = false;
-}
-
-TWindowTimers& TXCustomDBGrid::Timers()
-{
-    if (!FTimers)
-        FTimers = std::make_unique<TWindowTimers>(*this);
-    return *FTimers;
 }
 
 bool TXCustomDBGrid::DispatchInput(TMessage& Message)
 {
     switch (Message.Msg) {
     case WM_TIMER:
-        if (Message.WParam == AutoScrollTimer) {
+        if (TWMTimer(Message).TimerID() == AutoScrollTimer) {
             if (FMouse.Mode != mmNone || FMouse.RowTracking || FMouse.CellTracking)
                 AutoScrollStep();
             else
-                Timers().Kill(AutoScrollTimer);
+                FTimers.KillTimer(AutoScrollTimer);
             return true;
         }
         return false;

@@ -129,13 +129,13 @@ void TXCustomDBGrid::AutoScrollStep()
             select(LeftCol());
             distance = area.Left - p.X;
         }
-        Timers().Set(AutoScrollTimer, std::max(0, 200 - 10 * distance));
+        FTimers.SetTimer(AutoScrollTimer, std::max(0, 200 - 10 * distance));
         return;
     }
     const int vert = p.Y < area.Top ? -1 : (p.Y >= area.Bottom ? 1 : 0);
     const int horz = p.X < area.Left ? -1 : (p.X >= area.Right ? 1 : 0);
     if (vert == 0 && horz == 0) {
-        Timers().Kill(AutoScrollTimer);
+        FTimers.KillTimer(AutoScrollTimer);
         return;
     }
     const int dy = vert < 0 ? area.Top - p.Y : (vert > 0 ? p.Y - area.Bottom : 0);
@@ -174,5 +174,5 @@ void TXCustomDBGrid::AutoScrollStep()
     EndUpdate();
     if (UpdateLock() == 0)
         Update();
-    Timers().Set(AutoScrollTimer, std::max(0, 200 - 15 * d));
+    FTimers.SetTimer(AutoScrollTimer, std::max(0, 200 - 15 * d));
 }

@@ -7,10 +7,9 @@
 
 #include "platform/rtl/geometry.h"
 
-// The grid window's timers: scrolling while a drag is outside the data
-// area, and the end of an incremental search.
-constexpr int AutoScrollTimer = 1;
-constexpr int IncSearchTimer = 2;
+// The grid window's timer that scrolls while a drag is outside the data
+// area (timer 2 ends an incremental search).
+constexpr unsigned AutoScrollTimer = 1;
 
 // The numbers are the ones the grid's design uses.
 enum class TXGridMouseMode : std::uint8_t {

@@ -2,37 +2,34 @@
 
 #include <QTimer>
 
-#include <algorithm>
-
 #include "platform/ui/controls.h"
 #include "platform/ui/guarded_call.h"
 
-TWindowTimers::TWindowTimers(TControl& Owner) : FOwner(Owner) {}
+TWindowTimers::TWindowTimers(TControl& Target) : FTarget(Target) {}
 
 TWindowTimers::~TWindowTimers() = default;
 
-void TWindowTimers::Set(int Id, int IntervalMs)
+void TWindowTimers::SetTimer(unsigned IDEvent, int Elapse)
 {
-    std::unique_ptr<QTimer>& timer = FTimers[Id];
+    std::unique_ptr<QTimer>& timer = FTimers[IDEvent];
     if (!timer) {
         timer = std::make_unique<QTimer>();
         GuardedConnect(timer.get(), &QTimer::timeout, timer.get(),
-                       [this, Id] { FOwner.Perform(WM_TIMER, static_cast<WPARAM>(Id)); });
+                       [this, IDEvent] { FTarget.Perform(TimerMessage(IDEvent)); });
     }
-    timer->start(std::max(0, IntervalMs));
+    timer->start(Elapse < 0 ? 0 : Elapse);
 }
 
-void TWindowTimers::Kill(int Id)
+void TWindowTimers::KillTimer(unsigned IDEvent)
 {
-    auto it = FTimers.find(Id);
-    if (it != FTimers.end())
+    if (auto it = FTimers.find(IDEvent); it != FTimers.end())
         it->second->stop();
 }
 
-bool TWindowTimers::Active(int Id) const
+bool TWindowTimers::Running(unsigned IDEvent) const
 {
-    auto it = FTimers.find(Id);
+    auto it = FTimers.find(IDEvent);
     return it != FTimers.end() && it->second->isActive();
 }
 
-int TWindowTimers::Interval(int Id) const { return Active(Id) ? FTimers.at(Id)->interval() : -1; }
+int TWindowTimers::Interval(unsigned IDEvent) const { return Running(IDEvent) ? FTimers.at(IDEvent)->interval() : -1; }

@@ -1,27 +1,38 @@
 #pragma once
-// The platform's window timers: numbered timers of one control that keep
-// sending it WM_TIMER (WParam: the timer's number) until they are killed.
-// Setting a running timer again restarts it with the new interval.
+// Numbered timers of one control, as a window has them: each tick reaches
+// the control as WM_TIMER carrying the timer's number, setting a running
+// timer restarts it, and they stop when the owner goes.
 #include <map>
 #include <memory>
+
+#include "platform/ui/messages.h"
 
 class QTimer;
 class TControl;
 
+inline TMessage TimerMessage(unsigned IDEvent) { return {WM_TIMER, static_cast<WPARAM>(IDEvent), 0, 0}; }
+
+class TWMTimer : public TMessageView {
+public:
+    using TMessageView::TMessageView;
+    unsigned TimerID() const { return static_cast<unsigned>(FMessage.WParam); }
+};
+
 class TWindowTimers {
 public:
-    explicit TWindowTimers(TControl& Owner);
+    explicit TWindowTimers(TControl& Target);
     ~TWindowTimers();
     TWindowTimers(const TWindowTimers&) = delete;
     TWindowTimers& operator=(const TWindowTimers&) = delete;
 
-    void Set(int Id, int IntervalMs);
-    void Kill(int Id);
-    bool Active(int Id) const;
-    // The interval of a running timer; -1 when it is not running.
-    int Interval(int Id) const;
+    // (Re)starts timer IDEvent with Elapse milliseconds.
+    void SetTimer(unsigned IDEvent, int Elapse);
+    void KillTimer(unsigned IDEvent);
+    bool Running(unsigned IDEvent) const;
+    // The running timer's period; -1 when it does not run.
+    int Interval(unsigned IDEvent) const;
 
 private:
-    TControl& FOwner;
-    std::map<int, std::unique_ptr<QTimer>> FTimers;
+    TControl& FTarget;
+    std::map<unsigned, std::unique_ptr<QTimer>> FTimers;
 };

@@ -88,7 +88,11 @@ TEST(XDBGridSortMarking, TheEventIsNeverLostWhenCtrlIsReleasedElsewhere)
         int told; // the Ctrl clicks' event, and a plain click's own
     } cases[] = {
         {"the grid loses the focus", [](SortGrid& f) { f.Grid->Perform(WM_KILLFOCUS); }, 1},
-        {"the mouse moves without Ctrl", [](SortGrid& f) { MoveHeld(f.Grid, {5, 60}, {}, Qt::NoButton); }, 1},
+        {"the mouse moves without Ctrl",
+         [](SortGrid& f) {
+             MoveHeld(f.Grid, {5, 60}, {}, Qt::NoButton);
+         },
+         1},
         {"another key without Ctrl", [](SortGrid& f) { KeyUp(f.Grid, VK_SHIFT); }, 1},
         {"a plain title click", [](SortGrid& f) { Click(f.Grid, f.Title(2)); }, 2},
     };
@@ -200,10 +204,10 @@ TEST(XDBGridSortMarking, ClicksOnTheRecordNumbersTitlesAndCellsFireTheirEvents)
     Click(f.Grid, CellCentre(f.Grid, 0, 0)); // the top-left cell
     Click(f.Grid, f.Title(2));
     using Fired = std::vector<std::pair<std::string, TXColumn*>>;
-    EXPECT_EQ(fired, (Fired{{"cell", cols.Items(1)},
-                            {"serial", cols.Items(1)},
-                            {"serial", cols.Items(1)},
-                            {"title", cols.Items(2)}}));
+    EXPECT_EQ(
+        fired,
+        (Fired{
+            {"cell", cols.Items(1)}, {"serial", cols.Items(1)}, {"serial", cols.Items(1)}, {"title", cols.Items(2)}}));
     EXPECT_EQ(f.Data->FieldByName("ID").AsInteger(), 3) << "a press on the record numbers moves too";
 }
 
