@@ -54,6 +54,9 @@ void Tfrm_Main::act_AddRecordExecute()
 
 void Tfrm_Main::act_DeleteExecute()
 {
+    // An import between its lines owns the list until it ends.
+    if (FImporting)
+        return;
     TStringList bookmarks;
     SelectedCommodities(bookmarks);
     if (bookmarks.Count() == 0) {
@@ -83,6 +86,8 @@ void Tfrm_Main::DeleteAllCommodities()
 
 void Tfrm_Main::act_DeleteAllExecute()
 {
+    if (FImporting)
+        return;
     if (XMessageDlg(LanguageTexts.DeleteAllRecordsCaption, mtConfirmation, {mbYes, mbNo}) != mrYes)
         throw Exception(LanguageTexts.DeleteBreakCaption);
     TCommodityBatch batch(*ads_Main, FImporting);

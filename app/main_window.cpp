@@ -409,33 +409,6 @@ void Tfrm_Main::ShowVersion()
     AppHint(this);
 }
 
-void Tfrm_Main::StartAutoTimers()
-{
-    // The timers' work (import and send on a timer) comes with the automatic
-    // download issue; until then a timer that fires says so.
-    auto notBuilt = [](TThread*) {
-        GuardedCall([] { throw Exception("The automatic timed import and download is not built yet"); });
-    };
-    struct TTimerSetting {
-        bool On;
-        std::uint32_t Hours;
-        TXPanel* Panel;
-        std::unique_ptr<TAutoPluDownloadThread>& Thread;
-    };
-    TTimerSetting settings[] = {
-        {Config->AutoPluDown(), static_cast<std::uint32_t>(Config->PluDownInterval()), pan_AutoPluDown, FAutoThread},
-        {Config->TLDAutoPluDown(), static_cast<std::uint32_t>(Config->TLDPluDownInterval()), pan_TLDAutoPluDown,
-         FTLDAutoThread}};
-    for (TTimerSetting& setting : settings) {
-        if (!setting.On)
-            continue;
-        setting.Panel->Show();
-        setting.Thread = std::make_unique<TAutoPluDownloadThread>(setting.Hours * 3600000u);
-        setting.Thread->OnTimer = notBuilt;
-        setting.Thread->Resume();
-    }
-}
-
 void Tfrm_Main::DoShow()
 {
     TForm::DoShow();

@@ -13,10 +13,12 @@
 #include "app/action_follower.h"
 #include "core/download_thread.h"
 #include "core/main_requests.h"
+#include "platform/rtl/date_time.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/forms.h"
 
 class TAutoPluDownloadThread;
+class TThread;
 class TDataSet;
 class TDataSource;
 class TDetectThread;
@@ -105,6 +107,13 @@ public:
     // The bookmarks of the grid's selected rows, in the dataset's order.
     void SelectedCommodities(TStrings& List);
     bool Importing() const { return FImporting; }
+    // The automatic timers' ticks (auto_plu_download.cpp): the import file
+    // imported and the changed rows sent to every scale, and the Toledo
+    // file sent, each when its file has changed.
+    void AutoPluDownTimer(TThread* Sender);
+    void TLDAutoPluDownTimer(TThread* Sender);
+    // The clock of the timer panels' next-run times (tests set it).
+    void SetAutoTimerClock(std::function<TDateTime()> Clock) { FClock = std::move(Clock); }
     bool EditMode() const { return act_EditMode->Checked(); }
     bool FindFilterOn() const { return act_FindFilter->Checked(); }
 
@@ -137,6 +146,8 @@ private:
     void FormCreate();
     void FormShow();
     void StartAutoTimers();
+    // Panel shows Text and the time of Timer's next tick.
+    void ShowNextRun(TXPanel* Panel, const std::string& Text, const TAutoPluDownloadThread* Timer);
     // The commodity list, its commands and the requests (commodity_window.cpp).
     void SetUpCommodities();
     void ShowCommodities();
@@ -153,6 +164,8 @@ private:
     // from FromRVer; the window moves to (FromRVer, the counter now) only
     // once every chosen scale's transfer has succeeded.
     void DownloadCommodities(TDownloadThreadClass ThreadClass, double FromRVer);
+    // The same to the scales of Lines; with none the window moves at once.
+    void StartCommodityDownload(TDownloadThreadClass ThreadClass, double FromRVer, const TStrings& Lines);
     void act_DownloadPartialExecute();
     void act_DownTLDFileExecute();
     void act_DownloadPLUFileExecute();
@@ -221,6 +234,7 @@ private:
     std::map<std::string, std::string> FShortCuts; // "Ctrl+G" by action name
     std::vector<std::unique_ptr<TActionFollower>> FFollowers;
     TScaleChooser FChooser;
+    std::function<TDateTime()> FClock = Now;
     std::string FStartupError;
     bool FShown = false;
     int FProgressWidth = 0;
