@@ -419,9 +419,16 @@ bool TXCustomDBGrid::AcquireFocus()
 {
     if (!FAcquireFocus)
         return true;
-    if (CanFocus())
+    if (CanFocus() && !ComponentState().Contains(TComponentStateItem::csDesigning))
         SetFocus();
-    return Focused() || (InplaceEditor() && InplaceEditor()->Focused());
+    if (Focused() || (InplaceEditor() && InplaceEditor()->Focused()))
+        return true;
+    // In a window that is not the active one the grid is its window's focus
+    // (it gets the focus with the window); only a refusal leaves another.
+    if (!HandleAllocated())
+        return false;
+    const QWidget* focus = Handle()->window()->focusWidget();
+    return focus && (focus == Handle() || Handle()->isAncestorOf(focus));
 }
 
 bool TXCustomDBGrid::CanEditAcceptKey(char32_t Key)
@@ -443,7 +450,7 @@ bool TXCustomDBGrid::CanEditModify()
         return false;
     TXColumn* c = FColumns->Items(column);
     const TXColumnType type = c->GetColumnType();
-    if (type == ctKeyPickList || type == ctCheckboxes)
+    if (type == ctKeyPickList || type == ctCheckboxes || FIncSearching)
         return false;
     if (FReadOnly || !FDataLink->Active() || FDataLink->ReadOnly() || c->ReadOnly())
         return false;
@@ -468,7 +475,7 @@ bool TXCustomDBGrid::CanEditShow() const
     if (column < 0 || column >= FColumns->Count())
         return false;
     const TXColumnType type = FColumns->Items(column)->GetColumnType();
-    return type != ctKeyImageList && type != ctCheckboxes;
+    return type != ctKeyImageList && type != ctCheckboxes && !FIncSearching;
 }
 
 bool TXCustomDBGrid::CanEditColumn(TXColumn* Column)
@@ -624,6 +631,9 @@ void TXCustomDBGrid::Loaded()
         FSortMarkedColumns.Remove(nullptr);
     }
     LayoutChanged();
+    // The window sorts by the markers the form brought.
+    if (FSortMarkedColumns.Count() > 0)
+        SortMarkingChanged();
     if (FDataLink->Active())
         RequestFooterRecalc();
 }

@@ -23,6 +23,7 @@ constexpr int GlyphCurrent = 0;
 constexpr int GlyphEdit = 1;
 constexpr int GlyphInsert = 2;
 constexpr int GlyphCurrentSelected = 5;
+constexpr int GlyphIncSearch = 6;
 
 // Halves to even, as the platform rounds.
 int RoundHalfEven(int Numerator, int Denominator)
@@ -84,9 +85,10 @@ void TXCustomDBGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawS
         const bool titleLook = AState.Contains(gdFixed) && cell.DataRow < 0;
         canvas.Font().Assign(titleLook ? column->Title()->Font() : column->Font());
         canvas.Brush().SetColor(titleLook ? column->Title()->Color() : column->Color());
-        if (cell.DataRow < 0)
+        if (cell.DataRow < 0) {
+            cell.Pressed = FMouse.Pressed && ACol == FMouse.PressedCol;
             DrawTitleCell(column, cell);
-        else if (!FDataLink->Active())
+        } else if (!FDataLink->Active())
             canvas.FillRect(cell.Rect);
         else
             DrawRecordCell(column, cell);
@@ -158,7 +160,9 @@ void TXCustomDBGrid::DrawIndicatorCell(TXCellPaint& Cell)
         return;
     int glyph = GlyphCurrent;
     switch (DataSet()->State()) {
-    case TDataSetState::dsBrowse: glyph = rowSelected ? GlyphCurrentSelected : GlyphCurrent; break;
+    case TDataSetState::dsBrowse:
+        glyph = rowSelected ? GlyphCurrentSelected : FIncSearching ? GlyphIncSearch : GlyphCurrent;
+        break;
     case TDataSetState::dsEdit: glyph = GlyphEdit; break;
     case TDataSetState::dsInsert: glyph = GlyphInsert; break;
     default: break;
