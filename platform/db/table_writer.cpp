@@ -165,6 +165,21 @@ bool TTableWriter::KeyIsRowId(std::int64_t id)
     return *FKeyIsRowId;
 }
 
+TStatementLease& TTableWriter::Write(TTextKind kind, const std::vector<bool>& columns, const TRowReader* row,
+                                     const TRowReader* old)
+{
+    WriteHeld(); // the writes reach the engine in the order they came
+    const TWriteText& text = WriteText(kind, columns);
+    TStatementLease& statement = Lease(text);
+    int position = 0;
+    for (int col : text.ValueColumns)
+        statement.BindColumn(position++, *row, col);
+    for (int col : text.KeyColumns)
+        statement.BindColumn(position++, *old, col);
+    statement.Execute();
+    return statement;
+}
+
 std::optional<TGeneratedKey> TTableWriter::Insert(const TRowReader& row)
 {
     std::vector<bool> columns(static_cast<std::size_t>(FDefs.Count()), false);
@@ -184,14 +199,8 @@ std::optional<TGeneratedKey> TTableWriter::Insert(const TRowReader& row)
             WriteHeld();
         return TGeneratedKey{generated, key};
     }
-    WriteHeld();
     TWriteScope scope(*this);
-    const TWriteText& text = WriteText(TTextKind::Insert, columns);
-    TStatementLease& statement = Lease(text);
-    int position = 0;
-    for (int col : text.ValueColumns)
-        statement.BindColumn(position++, row, col);
-    statement.Execute();
+    TStatementLease& statement = Write(TTextKind::Insert, columns, &row, nullptr);
     std::optional<TGeneratedKey> key;
     if (generated >= 0)
         if (std::optional<std::int64_t> id = ReadBackKey(statement))
@@ -247,16 +256,8 @@ void TTableWriter::Update(const TRowReader& old, const TRowReader& row, const st
     }
     if (!any)
         return;
-    WriteHeld();
     TWriteScope scope(*this);
-    const TWriteText& text = WriteText(TTextKind::Update, columns);
-    TStatementLease& statement = Lease(text);
-    int position = 0;
-    for (int col : text.ValueColumns)
-        statement.BindColumn(position++, row, col);
-    for (int col : text.KeyColumns)
-        statement.BindColumn(position++, old, col);
-    statement.Execute();
+    TStatementLease& statement = Write(TTextKind::Update, columns, &row, &old);
     if (std::any_of(FKeyColumns.begin(), FKeyColumns.end(), [&](int col) { return columns[col]; }))
         FNextKey.reset(); // a key written by hand may take the ids to come
     if (statement.RowsAffected() == 0)
@@ -265,14 +266,9 @@ void TTableWriter::Update(const TRowReader& old, const TRowReader& row, const st
 
 void TTableWriter::Delete(const TRowReader& old)
 {
-    WriteHeld();
     TWriteScope scope(*this);
-    const TWriteText& text = WriteText(TTextKind::Delete, std::vector<bool>(static_cast<std::size_t>(FDefs.Count())));
-    TStatementLease& statement = Lease(text);
-    int position = 0;
-    for (int col : text.KeyColumns)
-        statement.BindColumn(position++, old, col);
-    statement.Execute();
+    TStatementLease& statement =
+        Write(TTextKind::Delete, std::vector<bool>(static_cast<std::size_t>(FDefs.Count())), nullptr, &old);
     if (statement.RowsAffected() == 0)
         throw EADOError(RowNotFound);
 }

@@ -53,6 +53,9 @@ private:
     };
     const TWriteText& WriteText(TTextKind kind, const std::vector<bool>& columns);
     TStatementLease& Lease(const TWriteText& text);
+    // Binds the text's columns from row and its keys from old, and runs it.
+    TStatementLease& Write(TTextKind kind, const std::vector<bool>& columns, const TRowReader* row,
+                           const TRowReader* old);
     class TWriteScope;
     // The key column the engine fills for this new row, -1 when none.
     int GeneratedColumn(const TRowReader& row) const;

@@ -22,16 +22,10 @@ protected:
     }
 
     // Each row of the table as the engine holds it, in row id order.
-    static std::vector<std::string> Rows(TADOConnection& connection, const std::string& columns)
+    static std::vector<std::string> Rows(TADOConnection& connection, const std::string& columns,
+                                         const std::string& table = "T")
     {
-        TADODataSet q;
-        q.SetConnection(&connection);
-        q.SetCommandText("select " + columns + " as ROWTEXT from T order by rowid");
-        q.Open();
-        std::vector<std::string> rows;
-        for (; !q.Eof(); q.Next())
-            rows.push_back(q.Fields()[0].AsString());
-        return rows;
+        return ColumnTexts(connection, "select " + columns + " as ROWTEXT from " + table + " order by rowid");
     }
 
     TempFolder FFolder;
@@ -219,13 +213,6 @@ TEST_F(DbBatchWrite, ValuesAreStoredAsTheQtDriverStoresThem)
                                "quote(DT) || ' ' || typeof(BL) || quote(BL) || ' ' || typeof(NR) || quote(NR) || ' ' "
                                "|| typeof(NM) || quote(NM)";
     std::vector<std::string> direct = Rows(connection, stored);
-    TADODataSet q;
-    q.SetConnection(&connection);
-    q.SetCommandText("select " + stored + " from Q order by rowid");
-    q.Open();
-    std::vector<std::string> throughQt;
-    for (; !q.Eof(); q.Next())
-        throughQt.push_back(q.Fields()[0].AsString());
-    EXPECT_EQ(direct, throughQt);
+    EXPECT_EQ(direct, Rows(connection, stored, "Q"));
     EXPECT_EQ(direct.size(), std::size(rows));
 }
