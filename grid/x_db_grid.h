@@ -18,6 +18,7 @@
 #include "grid/x_grid_types.h"
 #include "grid/x_head_tree.h"
 #include "platform/db/field_value.h"
+#include "platform/ui/bitmap.h"
 #include "platform/ui/custom_grid.h"
 
 class QScrollBar;
@@ -237,6 +238,10 @@ public:
     TGetFooterParamsEvent OnGetFooterParams;
     TGetBtnEhParamsEvent OnGetBtnParams;
     TDrawFooterCellEvent OnDrawFooterCell;
+    TNotifyEvent OnEditButtonClick;
+
+    // The width of a cell editor's button (a vertical scroll bar's width).
+    int EditButtonWidth() const { return FVertScrollBarWidth; }
 
 protected:
     friend class TXDBGridColumns;
@@ -245,18 +250,23 @@ protected:
     friend class TXDBGridSelection;
     friend class TXDBGridSelectionRect;
     friend class TXDBGridSelectionCols;
+    friend class TXDBGridInplaceEdit;
 
     virtual std::unique_ptr<TXDBGridColumns> CreateColumns();
     virtual TDataSource* GetDataSource() const;
     virtual void DoSetDataSource(TDataSource* Value);
     virtual void LinkActive(bool Value);
     virtual void CellClick(TXColumn* Column);
+    // The cell editor's button (x_db_grid_editor.cpp).
+    virtual void EditButtonClick();
+    std::unique_ptr<TInplaceEdit> CreateEditor() override;
+    void DoExit() override;
     virtual void ColEnter();
     virtual void ColExit();
     void ColumnMoved(int FromIndex, int ToIndex) override;
     void ColWidthsChanged() override;
-    virtual bool CanEditAcceptKey(char32_t Key);
-    virtual bool CanEditModify();
+    bool CanEditAcceptKey(char32_t Key) override;
+    bool CanEditModify() override;
     bool CanEditShow() const override;
     void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
     void Paint() override;
@@ -312,6 +322,16 @@ protected:
     void SetEditText(int ACol, int ARow, const std::string& Value) override;
 
 private:
+    // The focus left the editor; when it left the grid too, the pending
+    // edit is written (a refused one brings the focus back to the editor).
+    void EditorExited();
+    void WritePendingEdit();
+    bool FocusInside() const;
+    // The picture of an up-down control in always-shown edit buttons.
+    const TBitmap& UpDownPicture();
+    // Draws a column's always-shown edit button; the cell's rectangle
+    // without it.
+    TRect DrawAlwaysShownButton(TXColumn* Column, const TXCellPaint& Cell, TColor Background);
     void ApplyBaseOptions();
     void LayRows();
     int LastRowBottom() const;
@@ -399,6 +419,7 @@ private:
     QScrollBar* FVertBar = nullptr;
     TVertScrollInfo FVertInfo;
     int FVertScrollBarWidth = 16;
+    std::unique_ptr<TBitmap> FUpDownPicture;
 };
 
 // Publishes the grid's properties (the stream, name-based access); the
