@@ -446,8 +446,8 @@ void TXDBGridInplaceEdit::SendMouseToList(int Type, TPoint ScreenPos)
     QWidget* rows = list->viewport();
     const QPoint local = rows->mapFromGlobal(QPoint(ScreenPos.X, ScreenPos.Y));
     const bool release = Type == QEvent::MouseButtonRelease;
-    QMouseEvent e(static_cast<QEvent::Type>(Type), QPointF(local), QPointF(ScreenPos.X, ScreenPos.Y),
-                  Qt::LeftButton, release ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent e(static_cast<QEvent::Type>(Type), QPointF(local), QPointF(ScreenPos.X, ScreenPos.Y), Qt::LeftButton,
+                  release ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(rows, &e);
 }
 
@@ -680,8 +680,7 @@ void TXDBGridInplaceEdit::MouseUp(TMouseButton Button, TShiftState Shift, int X,
     const bool clicked = FPressing;
     StopTracking();
     TInplaceEdit::MouseUp(Button, Shift, X, Y);
-    if (Button == mbLeft && clicked &&
-        (FEditStyle == esEllipsis || FEditStyle == esDate || FEditStyle == esDropDown))
+    if (Button == mbLeft && clicked && (FEditStyle == esEllipsis || FEditStyle == esDate || FEditStyle == esDropDown))
         FGrid->EditButtonClick();
 }
 

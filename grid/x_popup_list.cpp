@@ -91,7 +91,7 @@ TXPopupListParts::~TXPopupListParts()
             list->viewport()->removeEventFilter(FFilter.get());
 }
 
-void TXPopupListParts::Prepare(QWidget* Widget, QWidget* Viewport, TMouseHandler Handler)
+void TXPopupListParts::PrepareWindow(QWidget* Widget, QWidget* Viewport, TMouseHandler Handler)
 {
     Widget->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowDoesNotAcceptFocus);
@@ -100,8 +100,7 @@ void TXPopupListParts::Prepare(QWidget* Widget, QWidget* Viewport, TMouseHandler
     // The rows look selected as in a focused list: the editor keeps the focus.
     QPalette pal = Widget->palette();
     pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
-    pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                 pal.color(QPalette::Active, QPalette::HighlightedText));
+    pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::HighlightedText));
     Widget->setPalette(pal);
     FFilter = std::make_unique<TMouseFilter>(FList, std::move(Handler));
     Viewport->setMouseTracking(true);
@@ -140,20 +139,7 @@ TXPopupListbox::TXPopupListbox(TComponent* AOwner) : TCustomListBox(AOwner)
 
 TXPopupListbox::~TXPopupListbox() = default;
 
-QWidget* TXPopupListbox::CreateWidget(QWidget*)
-{
-    QWidget* w = TCustomListBox::CreateWidget(nullptr);
-    FParts.Prepare(w, static_cast<QListWidget*>(w)->viewport(), [this](unsigned Msg, TMouseButton Button,
-                                                                         TShiftState Shift, int X, int Y) {
-        if (Msg == WM_LBUTTONUP)
-            MouseUp(Button, Shift, X, Y);
-        else if (Msg == WM_MOUSEMOVE)
-            MouseMove(Shift, X, Y);
-        else
-            MouseDown(Button, Shift, X, Y);
-    });
-    return w;
-}
+QWidget* TXPopupListbox::CreateWidget(QWidget*) { return FParts.Prepare(*this, TCustomListBox::CreateWidget(nullptr)); }
 
 void TXPopupListbox::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
@@ -219,17 +205,7 @@ TXPopupDataList::~TXPopupDataList() = default;
 
 QWidget* TXPopupDataList::CreateWidget(QWidget*)
 {
-    QWidget* w = TPopupDataList::CreateWidget(nullptr);
-    FParts.Prepare(w, static_cast<QListWidget*>(w)->viewport(), [this](unsigned Msg, TMouseButton Button,
-                                                                         TShiftState Shift, int X, int Y) {
-        if (Msg == WM_LBUTTONUP)
-            MouseUp(Button, Shift, X, Y);
-        else if (Msg == WM_MOUSEMOVE)
-            MouseMove(Shift, X, Y);
-        else
-            MouseDown(Button, Shift, X, Y);
-    });
-    return w;
+    return FParts.Prepare(*this, TPopupDataList::CreateWidget(nullptr));
 }
 
 void TXPopupDataList::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)

@@ -5,6 +5,8 @@
 // size grip, and remember whether the user resized them with it. Presses,
 // moves and releases over the rows reach the list's mouse handlers (and so
 // OnMouseDown, OnMouseMove, OnMouseUp) in client coordinates.
+#include <QAbstractScrollArea>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,8 +15,6 @@
 #include "grid/x_size_grip.h"
 #include "platform/ui/db/popup_data_list.h"
 #include "platform/ui/list_box.h"
-
-class QObject;
 
 // What the two lists share: the window, the grip, the mouse over the rows.
 class TXPopupListParts {
@@ -25,15 +25,29 @@ public:
     bool SizeGripResized = false;
     // A press (Msg WM_LBUTTONDOWN ...), move or release over the rows.
     using TMouseHandler = std::function<void(unsigned Msg, TMouseButton Button, TShiftState Shift, int X, int Y)>;
-    // Makes the widget a top-most tool window and hands its rows' mouse to
-    // the handler.
-    void Prepare(QWidget* Widget, QWidget* Viewport, TMouseHandler Handler);
+    // Makes the list's widget a top-most tool window and hands its rows'
+    // mouse to the list's own handlers.
+    template <class List>
+    QWidget* Prepare(List& L, QWidget* Widget)
+    {
+        PrepareWindow(Widget, static_cast<QAbstractScrollArea*>(Widget)->viewport(),
+                      [&L](unsigned Msg, TMouseButton Button, TShiftState Shift, int X, int Y) {
+                          if (Msg == WM_LBUTTONUP)
+                              L.MouseUp(Button, Shift, X, Y);
+                          else if (Msg == WM_MOUSEMOVE)
+                              L.MouseMove(Shift, X, Y);
+                          else
+                              L.MouseDown(Button, Shift, X, Y);
+                      });
+        return Widget;
+    }
     // Never smaller than a scroll bar's width by its arrow's height.
     static void ClampSize(int& AWidth, int& AHeight);
     // The flip message goes on to the grip.
     bool Dispatch(TMessage& Message);
 
 private:
+    void PrepareWindow(QWidget* Widget, QWidget* Viewport, TMouseHandler Handler);
     class TMouseFilter;
     TWinControl& FList;
     std::unique_ptr<TXSizeGrip> FSizeGrip;
@@ -59,6 +73,7 @@ public:
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
 protected:
+    friend class TXPopupListParts;
     QWidget* CreateWidget(QWidget* ParentWidget) override;
     void BoundsChanged() override;
     void Dispatch(TMessage& Message) override;
@@ -83,6 +98,7 @@ public:
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
 protected:
+    friend class TXPopupListParts;
     QWidget* CreateWidget(QWidget* ParentWidget) override;
     void BoundsChanged() override;
     void Dispatch(TMessage& Message) override;

@@ -42,8 +42,8 @@ TEST(XGridInplaceEdit, EachColumnGetsItsStyle)
     struct Explicit {
         TColumnButtonStyleEh Style;
         TXEditStyle Expected;
-    } explicitStyles[] = {{cbsEllipsis, esEllipsis}, {cbsDropDown, esDropDown}, {cbsUpDown, esUpDown},
-                          {cbsNone, esSimple}};
+    } explicitStyles[] = {
+        {cbsEllipsis, esEllipsis}, {cbsDropDown, esDropDown}, {cbsUpDown, esUpDown}, {cbsNone, esSimple}};
     for (const Explicit& x : explicitStyles) {
         name->SetButtonStyle(x.Style);
         EXPECT_EQ(ColumnEditStyle(name), x.Expected);
