@@ -18,23 +18,32 @@ bool Tfrm_Main::ChooseScales(TStrings& Lines) { return FChooser ? FChooser(Lines
 void Tfrm_Main::DownloadCommodities(TDownloadThreadClass ThreadClass, double FromRVer)
 {
     TStringList lines;
-    if (!ChooseScales(lines))
-        return;
-    // The window is one for all scales: it moves only once every chosen
-    // scale has taken its rows (the workers copy FromRVer when made).
-    auto job = std::make_shared<TDownloadWindowJob>(FromRVer, static_cast<double>(Config->CurRVer()),
-                                                    [](double MinRVer, double MaxRVer) {
-                                                        if (!Config || MaxRVer < Config->MaxRVer())
-                                                            return; // a later job has moved it further
-                                                        Config->SetMinRVer(MinRVer);
-                                                        Config->SetMaxRVer(MaxRVer);
-                                                        Config->SaveToFile("", true);
-                                                    });
+    if (ChooseScales(lines))
+        StartCommodityDownload(ThreadClass, FromRVer, lines);
+}
+
+void Tfrm_Main::StartCommodityDownload(TDownloadThreadClass ThreadClass, double FromRVer, const TStrings& Lines)
+{
+    // The window is one for all scales: it moves only once every scale has
+    // taken its rows (the workers copy FromRVer when made).
+    auto move = [](double MinRVer, double MaxRVer) {
+        if (!Config || MaxRVer < Config->MaxRVer())
+            return; // a later job has moved it further
+        Config->SetMinRVer(MinRVer);
+        Config->SetMaxRVer(MaxRVer);
+        Config->SaveToFile("", true);
+    };
+    const double toRVer = static_cast<double>(Config->CurRVer());
     TPLUDownloadParam param;
     param.DataSet = ads_Main.get();
     param.FromRVer = FromRVer;
     const std::size_t first = FThreads.size();
-    StartThreads(ThreadClass, lines, &param);
+    StartThreads(ThreadClass, Lines, &param);
+    if (FThreads.size() == first) {
+        move(FromRVer, toRVer); // no scale to wait for
+        return;
+    }
+    auto job = std::make_shared<TDownloadWindowJob>(FromRVer, toRVer, move);
     for (std::size_t i = first; i < FThreads.size(); ++i) {
         TDownloadThread* worker = FThreads[i];
         job->Add(worker);

@@ -29,8 +29,9 @@ void Tfrm_Main::ads_MainBeforePost(TDataSet& DataSet)
 
 void Tfrm_Main::act_EditModeExecute()
 {
-    FEditMode = !FEditMode;
-    if (FEditMode) {
+    act_EditMode->SetChecked(!act_EditMode->Checked());
+    const bool editing = act_EditMode->Checked();
+    if (editing) {
         if (ads_Main->IsEmpty())
             ads_Main->Append();
         else
@@ -38,14 +39,14 @@ void Tfrm_Main::act_EditModeExecute()
     } else {
         ads_Main->CheckBrowseMode();
     }
-    grd_Main->SetOptions(FEditMode ? EditOptions : BrowseOptions);
-    dmm_Ingre->SetReadOnly(!FEditMode);
-    dmm_Dsc->SetReadOnly(!FEditMode);
+    grd_Main->SetOptions(editing ? EditOptions : BrowseOptions);
+    dmm_Ingre->SetReadOnly(!editing);
+    dmm_Dsc->SetReadOnly(!editing);
 }
 
 void Tfrm_Main::act_AddRecordExecute()
 {
-    FEditMode = false;
+    act_EditMode->SetChecked(false);
     act_EditModeExecute();
     ads_Main->CheckBrowseMode();
     ads_Main->Append();
@@ -53,6 +54,9 @@ void Tfrm_Main::act_AddRecordExecute()
 
 void Tfrm_Main::act_DeleteExecute()
 {
+    // An import between its lines owns the list until it ends.
+    if (FImporting)
+        return;
     TStringList bookmarks;
     SelectedCommodities(bookmarks);
     if (bookmarks.Count() == 0) {
@@ -75,13 +79,15 @@ void Tfrm_Main::act_DeleteExecute()
 void Tfrm_Main::DeleteAllCommodities()
 {
     ads_Main->ClearFilter();
-    FFindFilterOn = false;
+    act_FindFilter->SetChecked(false);
     for (ads_Main->First(); !ads_Main->IsEmpty();)
         ads_Main->Delete();
 }
 
 void Tfrm_Main::act_DeleteAllExecute()
 {
+    if (FImporting)
+        return;
     if (XMessageDlg(LanguageTexts.DeleteAllRecordsCaption, mtConfirmation, {mbYes, mbNo}) != mrYes)
         throw Exception(LanguageTexts.DeleteBreakCaption);
     TCommodityBatch batch(*ads_Main, FImporting);

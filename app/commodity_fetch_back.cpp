@@ -10,6 +10,9 @@
 
 void Tfrm_Main::act_FetchBackToDataBaseExecute()
 {
+    // An import between its lines owns the list until it ends.
+    if (FImporting)
+        return;
     if (XMessageDlg(LanguageTexts.DeleteAllRecordsCaption, mtConfirmation, {mbYes, mbNo}) != mrYes)
         throw Exception(LanguageTexts.DeleteBreakCaption);
     TMemoryStream stream;

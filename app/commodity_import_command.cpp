@@ -36,7 +36,7 @@ void Tfrm_Main::act_ImportExecute()
 void Tfrm_Main::ImportFromFile(std::string& ErrorText)
 {
     ErrorText.clear();
-    FFindFilterOn = false;
+    act_FindFilter->SetChecked(false);
     ads_Main->CheckBrowseMode();
     const std::string sort = ads_Main->Sort();
     ads_Main->ClearFilter();

@@ -1,6 +1,7 @@
 #include "app/commodity_list_view.h"
 
 #include "core/language_texts.h"
+#include "grid/x_column_footer.h"
 #include "grid/x_columns.h"
 #include "platform/db/dataset.h"
 #include "platform/db/filter_expression.h"
@@ -141,6 +142,8 @@ void InitGridColumns(TXDBGridColumns& Columns, const TStrings& InVisibleColumns)
                 FillPickList(*column, 2);
             else if (SameText(row.Field, "BCDFMT"))
                 FillPickList(*column, 8);
+            else if (SameText(row.Field, "PLUNAME"))
+                column->Footer()->SetValueType(fvtCount); // the rows the list shows
         }
     } catch (...) {
         Columns.EndUpdate();

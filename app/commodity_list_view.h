@@ -32,7 +32,8 @@ const std::vector<TCommodityFieldRow>& CommodityFieldRows();
 void ApplyCommodityFields(TDataSet& DataSet);
 
 // The grid's columns in their order, with widths, alignment and sort
-// buttons, the pick lists of the three code columns, then the hidden ones.
+// buttons, the pick lists of the three code columns, the name column's row
+// count footer, then the hidden ones.
 void InitGridColumns(TXDBGridColumns& Columns, const TStrings& InVisibleColumns);
 // The decimal texts 0 to High.
 void FillPickList(TXColumn& Column, int High);

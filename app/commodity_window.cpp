@@ -75,6 +75,8 @@ void Tfrm_Main::SetUpCommodities()
     pan_INGRE->SetParent(pan_DSC);
     pan_INGRE->SetAlign(alLeft);
     pan_DSC->OnResize = [pan_DSC, pan_INGRE](TObject*) { pan_INGRE->SetWidth(pan_DSC->Width() / 2); };
+    // The panel took its width when it was aligned, before it had the handler.
+    pan_DSC->OnResize(pan_DSC);
     // The special text's label sits over its own memo, beside the ingredients.
     auto* pan_Special = new TXPanel(this);
     pan_Special->SetName("pan_Special");
@@ -97,6 +99,7 @@ void Tfrm_Main::SetUpCommodities()
     grd_Main->SetColor(clWhite);
     grd_Main->SetFrozenCols(4);
     grd_Main->SetUseMultiTitle(true);
+    grd_Main->SetFooterRowCount(1);
     grd_Main->SetOptionsEh(
         {dghHighlightFocus, dghClearSelection, dghAutoSortMarking, dghMultiSortMarking, dghEnterAsTab});
     grd_Main->SetParent(pan_BkGround);
@@ -129,8 +132,8 @@ void Tfrm_Main::ShowCommodities()
 {
     ApplyCommodityFields(*ads_Main);
     InitGridColumns(grd_Main->Columns(), *Config->InVisibleColumns());
-    FEditMode = true; // as the window is designed: the first toggle leaves it browsing
-    act_EditModeExecute();
+    grd_Main->RequestFooterRecalc(); // the footer came after the list had opened
+    act_EditModeExecute();           // checked as designed: the first toggle leaves it browsing
 }
 
 void Tfrm_Main::SelectedCommodities(TStrings& List) { TXGridColumnsAdapter(*grd_Main).GetSelectedBookmarks(List); }
@@ -167,8 +170,8 @@ void Tfrm_Main::WireCommodityCommands()
 
 void Tfrm_Main::act_FindFilterExecute()
 {
-    FFindFilterOn = !FFindFilterOn;
-    if (!FFindFilterOn) {
+    act_FindFilter->SetChecked(!act_FindFilter->Checked());
+    if (!act_FindFilter->Checked()) {
         ads_Main->ClearFilter();
         return;
     }
@@ -177,7 +180,7 @@ void Tfrm_Main::act_FindFilterExecute()
     if (XInputBox(LanguageTexts.FilterCaption, value, idText))
         text = std::get_if<std::string>(&value);
     if (!text || text->empty()) {
-        FFindFilterOn = false;
+        act_FindFilter->SetChecked(false);
         return;
     }
     ads_Main->CheckBrowseMode();

@@ -178,6 +178,9 @@ void Tfrm_Main::BuildActions()
     };
     for (const TActionRow& row : rows)
         NewAction(row.Name, row.Caption, row.ShortCut);
+    act_EditMode = ActionByName("act_EditMode");
+    act_EditMode->SetChecked(true); // as designed: the window's first showing toggles it off
+    act_FindFilter = ActionByName("act_FindFilter");
 }
 
 void Tfrm_Main::BuildStatusBar()
@@ -404,33 +407,6 @@ void Tfrm_Main::ShowVersion()
     StatusPanel(0)->SetCaption(LanguageTexts.VersionCaption + ": " + GetFileVersionText(ApplicationExeName()));
     StatusPanel(1)->SetCaption("");
     AppHint(this);
-}
-
-void Tfrm_Main::StartAutoTimers()
-{
-    // The timers' work (import and send on a timer) comes with the automatic
-    // download issue; until then a timer that fires says so.
-    auto notBuilt = [](TThread*) {
-        GuardedCall([] { throw Exception("The automatic timed import and download is not built yet"); });
-    };
-    struct TTimerSetting {
-        bool On;
-        std::uint32_t Hours;
-        TXPanel* Panel;
-        std::unique_ptr<TAutoPluDownloadThread>& Thread;
-    };
-    TTimerSetting settings[] = {
-        {Config->AutoPluDown(), static_cast<std::uint32_t>(Config->PluDownInterval()), pan_AutoPluDown, FAutoThread},
-        {Config->TLDAutoPluDown(), static_cast<std::uint32_t>(Config->TLDPluDownInterval()), pan_TLDAutoPluDown,
-         FTLDAutoThread}};
-    for (TTimerSetting& setting : settings) {
-        if (!setting.On)
-            continue;
-        setting.Panel->Show();
-        setting.Thread = std::make_unique<TAutoPluDownloadThread>(setting.Hours * 3600000u);
-        setting.Thread->OnTimer = notBuilt;
-        setting.Thread->Resume();
-    }
 }
 
 void Tfrm_Main::DoShow()

@@ -13,10 +13,12 @@
 #include "app/action_follower.h"
 #include "core/download_thread.h"
 #include "core/main_requests.h"
+#include "platform/rtl/date_time.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/forms.h"
 
 class TAutoPluDownloadThread;
+class TThread;
 class TDataSet;
 class TDataSource;
 class TDetectThread;
@@ -105,8 +107,15 @@ public:
     // The bookmarks of the grid's selected rows, in the dataset's order.
     void SelectedCommodities(TStrings& List);
     bool Importing() const { return FImporting; }
-    bool EditMode() const { return FEditMode; }
-    bool FindFilterOn() const { return FFindFilterOn; }
+    // The automatic timers' ticks (auto_plu_download.cpp): the import file
+    // imported and the changed rows sent to every scale, and the Toledo
+    // file sent, each when its file has changed.
+    void AutoPluDownTimer(TThread* Sender);
+    void TLDAutoPluDownTimer(TThread* Sender);
+    // The clock of the timer panels' next-run times (tests set it).
+    void SetAutoTimerClock(std::function<TDateTime()> Clock) { FClock = std::move(Clock); }
+    bool EditMode() const { return act_EditMode->Checked(); }
+    bool FindFilterOn() const { return act_FindFilter->Checked(); }
 
     // The message of the step where start-up stopped ("" when it did not).
     const std::string& StartupError() const { return FStartupError; }
@@ -137,6 +146,8 @@ private:
     void FormCreate();
     void FormShow();
     void StartAutoTimers();
+    // Panel shows Text and the time of Timer's next tick.
+    void ShowNextRun(TXPanel* Panel, const std::string& Text, const TAutoPluDownloadThread* Timer);
     // The commodity list, its commands and the requests (commodity_window.cpp).
     void SetUpCommodities();
     void ShowCommodities();
@@ -153,6 +164,8 @@ private:
     // from FromRVer; the window moves to (FromRVer, the counter now) only
     // once every chosen scale's transfer has succeeded.
     void DownloadCommodities(TDownloadThreadClass ThreadClass, double FromRVer);
+    // The same to the scales of Lines; with none the window moves at once.
+    void StartCommodityDownload(TDownloadThreadClass ThreadClass, double FromRVer, const TStrings& Lines);
     void act_DownloadPartialExecute();
     void act_DownTLDFileExecute();
     void act_DownloadPLUFileExecute();
@@ -175,7 +188,7 @@ private:
     void PlaceNext(TControl* Control, TAlign Align);
     int FNextPlace = 0;
     TAction* NewAction(const char* Name, const char* Caption, const char* ShortCut);
-    // Client follows Action's caption, hint and enabled state.
+    // Client follows Action's caption, hint, enabled and checked state.
     void Follow(TAction* Action, std::function<void(const TAction&)> Client);
 
     // Worker events (main thread, through the hand-over).
@@ -204,8 +217,9 @@ private:
     // True while a bulk write (import, fetch-back, deletes) runs: the
     // change stamps save "config.dat" once at its end, not per row.
     bool FImporting = false;
-    bool FEditMode = false;     // the checked state of act_EditMode
-    bool FFindFilterOn = false; // the checked state of act_FindFilter
+    // Checked in edit mode; checked while the find filter is on.
+    TAction* act_EditMode = nullptr;
+    TAction* act_FindFilter = nullptr;
     TXDBGrid* grd_Main = nullptr;
     TXDBMemo* dmm_Ingre = nullptr;
     TXDBMemo* dmm_Dsc = nullptr;
@@ -220,6 +234,7 @@ private:
     std::map<std::string, std::string> FShortCuts; // "Ctrl+G" by action name
     std::vector<std::unique_ptr<TActionFollower>> FFollowers;
     TScaleChooser FChooser;
+    std::function<TDateTime()> FClock = Now;
     std::string FStartupError;
     bool FShown = false;
     int FProgressWidth = 0;

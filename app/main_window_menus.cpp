@@ -93,6 +93,7 @@ void Tfrm_Main::BuildMenus()
                     entry->SetCaption(a.Caption());
                 entry->SetHint(a.Hint());
                 entry->SetEnabled(a.Enabled());
+                entry->SetChecked(a.Checked());
             });
             entry->OnClick = [action](TObject*) { action->Execute(); };
         }

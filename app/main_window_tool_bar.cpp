@@ -42,6 +42,8 @@ constexpr const char* ToolBarActions[] = {"act_ImportSetup",
                                           "act_Setup",
                                           "-",
                                           "act_Quit"};
+// Commands with a checked state: their buttons stay down while it holds.
+constexpr std::string_view CheckableActions[] = {"act_EditMode", "act_FindFilter"};
 constexpr int ImageSize = 32;
 constexpr int MinButtonWidth = 48;
 constexpr int SeparatorWidth = 8;
@@ -102,11 +104,17 @@ void Tfrm_Main::BuildToolBar()
             continue;
         }
         TAction* action = ActionByName(name);
+        if (std::find(std::begin(CheckableActions), std::end(CheckableActions), name) != std::end(CheckableActions)) {
+            // A group of its own, so that the button can be down, and up again.
+            button->SetGroupIndex(index);
+            button->SetAllowAllUp(true);
+        }
         Follow(action, [this, button](const TAction& a) {
             const bool moved = button->Caption() != a.Caption();
             button->SetCaption(a.Caption());
             button->SetHint(a.Hint());
             button->SetEnabled(a.Enabled());
+            button->SetDown(a.Checked());
             if (moved)
                 LayoutToolBar();
         });

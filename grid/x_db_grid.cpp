@@ -443,7 +443,7 @@ bool TXCustomDBGrid::CanEditModify()
         return false;
     TXColumn* c = FColumns->Items(column);
     const TXColumnType type = c->GetColumnType();
-    if (type == ctKeyPickList || type == ctCheckboxes)
+    if (type == ctKeyPickList || type == ctCheckboxes || FIncSearching)
         return false;
     if (FReadOnly || !FDataLink->Active() || FDataLink->ReadOnly() || c->ReadOnly())
         return false;
@@ -468,7 +468,7 @@ bool TXCustomDBGrid::CanEditShow() const
     if (column < 0 || column >= FColumns->Count())
         return false;
     const TXColumnType type = FColumns->Items(column)->GetColumnType();
-    if (type == ctKeyImageList || type == ctCheckboxes)
+    if (type == ctKeyImageList || type == ctCheckboxes || FIncSearching)
         return false;
     return FSelection->SelectionType() == gstNon || !FOptionsEh.Contains(dghClearSelection);
 }

@@ -20,6 +20,7 @@
 #include "platform/db/field_value.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/custom_grid.h"
+#include "platform/ui/window_timers.h"
 
 class QScrollBar;
 class TDataSource;
@@ -227,6 +228,22 @@ public:
     // None before the first request.
     const TXGridFooterCalc* FooterCalc() const { return FFooterCalc.get(); }
 
+    // Incremental search in the current column (x_db_grid_search.cpp).
+    // Mode 0: from the current record, then from the first; 1: the next
+    // match; 2: the previous one. TimeOut in milliseconds, -1 for none.
+    void DoIncSearch(const std::string& Text, int TimeOut, int Mode);
+    void StopIncSearch();
+    bool IncSearching() const { return FIncSearching; }
+    // The matched start of the current cell's text, in the data's case.
+    const std::string& SearchText() const { return FSearchText; }
+    int IncSearchTimeOut() const { return FIncSearchTimeOut; }
+    // The search's share of the keyboard, for the grid's key handling:
+    // true when the search took the key or character.
+    bool IncSearchKeyDown(unsigned short& Key, TShiftState Shift);
+    bool IncSearchKeyPress(char32_t Key);
+    // The grid window's timers (WM_TIMER with the timer's number).
+    TWindowTimers& Timers() { return FTimers; }
+
     TDBGridEhClickEvent OnCellClick;
     TNotifyEvent OnColEnter;
     TNotifyEvent OnColExit;
@@ -300,6 +317,7 @@ protected:
     // The current grid row follows the link's active record.
     void UpdateActive();
     void InvalidateFooterRows();
+    virtual void WMTimer(TMessage& Message);
 
     // Cell drawing: whether a data cell shows highlighted (may add
     // gdSelected), and the drawing events' operations.
@@ -360,6 +378,8 @@ private:
     bool RecordSelected(int DataCol) const;
     bool ColumnSelected(TXColumn* Column) const;
     bool AllSelected() const;
+    bool ShowsIncSearchHighlight(const TXCellPaint& Cell) const;
+    void DrawIncSearchHighlight(TXColumn* Column, const TXCellPaint& Cell, const std::string& Text);
 
     std::unique_ptr<TXDBGridColumns> FColumns;
     TXColumnsList FVisibleColumns;
@@ -420,6 +440,12 @@ private:
     TVertScrollInfo FVertInfo;
     int FVertScrollBarWidth = 16;
     std::unique_ptr<TBitmap> FUpDownPicture;
+    TWindowTimers FTimers{*this};
+    bool FIncSearching = false;
+    std::string FSearchText;
+    int FIncSearchTimeOut = -1;
+    // The search itself moves the record: the move does not end it.
+    bool FInternalMove = false;
 };
 
 // Publishes the grid's properties (the stream, name-based access); the

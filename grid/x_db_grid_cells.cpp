@@ -23,6 +23,7 @@ constexpr int GlyphCurrent = 0;
 constexpr int GlyphEdit = 1;
 constexpr int GlyphInsert = 2;
 constexpr int GlyphCurrentSelected = 5;
+constexpr int GlyphIncSearch = 6;
 
 // Halves to even, as the platform rounds.
 int RoundHalfEven(int Numerator, int Denominator)
@@ -158,7 +159,9 @@ void TXCustomDBGrid::DrawIndicatorCell(TXCellPaint& Cell)
         return;
     int glyph = GlyphCurrent;
     switch (DataSet()->State()) {
-    case TDataSetState::dsBrowse: glyph = rowSelected ? GlyphCurrentSelected : GlyphCurrent; break;
+    case TDataSetState::dsBrowse:
+        glyph = rowSelected ? GlyphCurrentSelected : FIncSearching ? GlyphIncSearch : GlyphCurrent;
+        break;
     case TDataSetState::dsEdit: glyph = GlyphEdit; break;
     case TDataSetState::dsInsert: glyph = GlyphInsert; break;
     default: break;

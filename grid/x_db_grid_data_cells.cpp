@@ -111,6 +111,8 @@ void TXCustomDBGrid::PaintDataCell(TXColumn* Column, TXCellPaint& Cell)
     if (FColumns->State() == TDBGridColumnsState::csDefault)
         DrawDataCell(r, Column->Field(), Cell.State);
     DrawColumnCell(r, Cell.DataCol, Column, Cell.State);
+    if (ShowsIncSearchHighlight(Cell))
+        DrawIncSearchHighlight(Column, Cell, text);
 }
 
 void TXCustomDBGrid::PaintFooterCell(TXColumn* Column, TXCellPaint& Cell)

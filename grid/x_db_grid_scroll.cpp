@@ -92,6 +92,8 @@ void TXCustomDBGrid::WMNCCalcSize(TMessage& Message)
 
 void TXCustomDBGrid::UpdateActive()
 {
+    if (FIncSearching && !FInternalMove)
+        StopIncSearch();
     if (!FDataLink->Active() || !HandleAllocated() || ComponentState().Contains(TComponentStateItem::csLoading))
         return;
     const int row = FDataLink->ActiveRecord() + FTitleOffset;
@@ -140,6 +142,10 @@ void TXCustomDBGrid::Dispatch(TMessage& Message)
 {
     if (Message.Msg == WM_VSCROLL) {
         WMVScroll(TWMScroll(Message));
+        return;
+    }
+    if (Message.Msg == WM_TIMER) {
+        WMTimer(Message);
         return;
     }
     TCustomGrid::Dispatch(Message);

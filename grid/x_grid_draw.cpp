@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "controls/x_graph_util.h"
+#include "grid/x_grid_resources.h"
 #include "platform/rtl/sys_utils.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/custom_grid.h"
@@ -243,8 +244,8 @@ void DrawClippedImage(const TImageList& Images, TCanvas& Canvas, const TRect& AR
 void DrawIncSearchText(TCanvas& Canvas, const TRect& CellRect, int MarginX, int MarginY, TAlignment Alignment,
                        bool WordWrap, const std::string& SearchText, int RestWidth)
 {
-    Canvas.Brush().SetColor(clYellow);
-    Canvas.Font().SetColor(clBlack);
+    Canvas.Brush().SetColor(IncSearchHighlightColor);
+    Canvas.Font().SetColor(IncSearchTextColor);
     unsigned flags = HorizontalFlags(Alignment);
     if (WordWrap)
         flags |= DT_WORDBREAK;

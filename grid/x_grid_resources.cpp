@@ -90,6 +90,16 @@ void LoadIndicatorImages(TImageList& Images)
     for (const char* name : {"QX_DBGARROWEH", "QX_DBEDITEH", "QX_DBINSERTEH", "QX_DBMULTIDOTEH", "QX_DBMULTIARROWEH"})
         AddMasked(Images, name, IndicatorMask);
     AddMasked(Images, "QX_DBGARROWEHW", WideArrowMask);
+    // The search arrow: the wide arrow's white parts in the search colour.
+    TBitmap arrow;
+    LoadGridBitmap(arrow, "QX_DBGARROWEHW");
+    TImageList through(Images.Width(), Images.Height());
+    through.AddMasked(arrow, IndicatorMask);
+    TBitmap glyph(Images.Width(), Images.Height());
+    glyph.Canvas().Brush().SetColor(IncSearchHighlightColor);
+    glyph.Canvas().FillRect(Rect(0, 0, Images.Width(), Images.Height()));
+    through.Draw(glyph.Canvas(), 0, 0, 0);
+    Images.AddMasked(glyph, WideArrowMask);
 }
 
 void LoadSortMarkerImages(TImageList& Images)

@@ -19,8 +19,12 @@ void InitGridResources();
 // EResNotFound for an unknown name.
 void LoadGridBitmap(TBitmap& Bitmap, const std::string& Name);
 
-// The indicator images 0..5 (arrow, edit, insert, dot, arrow with dot,
-// wide arrow) and the sort markers 0..1 (down, up).
+// The incremental-search colours.
+constexpr TColor IncSearchHighlightColor = clYellow;
+constexpr TColor IncSearchTextColor = clBlack;
+
+// The indicator images 0..6 (arrow, edit, insert, dot, arrow with dot,
+// wide arrow, search arrow) and the sort markers 0..1 (down, up).
 void LoadIndicatorImages(TImageList& Images);
 void LoadSortMarkerImages(TImageList& Images);
 

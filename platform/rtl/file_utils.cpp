@@ -1,8 +1,10 @@
 #include "platform/rtl/file_utils.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,6 +51,21 @@ TDateTime FileDateTime(const std::string& path)
     if (::stat(path.c_str(), &st) != 0)
         return -1;
     return UnixToDateTimeLocal(static_cast<double>(st.st_mtim.tv_sec) + st.st_mtim.tv_nsec / 1e9);
+}
+
+std::int32_t FileAge(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return -1;
+    std::tm local{};
+    ::localtime_r(&st.st_mtim.tv_sec, &local);
+    const int year = std::clamp(local.tm_year + 1900, 1980, 2107);
+    const std::uint32_t packed =
+        static_cast<std::uint32_t>(year - 1980) << 25 | static_cast<std::uint32_t>(local.tm_mon + 1) << 21 |
+        static_cast<std::uint32_t>(local.tm_mday) << 16 | static_cast<std::uint32_t>(local.tm_hour) << 11 |
+        static_cast<std::uint32_t>(local.tm_min) << 5 | static_cast<std::uint32_t>(local.tm_sec / 2);
+    return static_cast<std::int32_t>(packed);
 }
 
 std::string ExtractFilePath(std::string_view path)

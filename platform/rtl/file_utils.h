@@ -16,6 +16,9 @@ bool RenameFile(const std::string& from, const std::string& to);
 std::int64_t FileSize(const std::string& path); // -1 when missing
 // Modification time, or -1 when the file is missing.
 TDateTime FileDateTime(const std::string& path);
+// Modification time in local time, packed as an MS-DOS date and time
+// (seconds halved; years outside 1980-2107 clamped), or -1 when missing.
+std::int32_t FileAge(const std::string& path);
 
 std::string ExtractFilePath(std::string_view path); // with its trailing '/'
 std::string ExtractFileName(std::string_view path);

@@ -9,6 +9,7 @@ const TClassInfo& TAction::StaticClassInfo()
     static const TClassInfo info{TPublished<TAction>()
                                      .String("Caption", &TAction::Caption, &TAction::SetCaption)
                                      .Boolean("Enabled", &TAction::Enabled, &TAction::SetEnabled, true)
+                                     .Boolean("Checked", &TAction::Checked, &TAction::SetChecked, false)
                                      .String("Hint", &TAction::Hint, &TAction::SetHint)
                                      .Integer("ImageIndex", &TAction::ImageIndex, &TAction::SetImageIndex, -1)};
     return info;
@@ -36,6 +37,13 @@ void TAction::SetEnabled(bool value)
 {
     if (value != FEnabled) {
         FEnabled = value;
+        Change();
+    }
+}
+void TAction::SetChecked(bool value)
+{
+    if (value != FChecked) {
+        FChecked = value;
         Change();
     }
 }
@@ -100,6 +108,7 @@ void TActionLink::ActionChanged()
         return;
     SetCaption(FAction->Caption());
     SetEnabled(FAction->Enabled());
+    SetChecked(FAction->Checked());
     SetHint(FAction->Hint());
     SetImageIndex(FAction->ImageIndex());
     SetOnExecute(FAction->OnExecute);

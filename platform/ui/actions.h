@@ -1,6 +1,7 @@
 #pragma once
 // Actions and action links in the platform's manner: an action carries a
-// caption, an enabled state, a hint, an image index and an execute handler;
+// caption, an enabled and a checked state, a hint, an image index and an
+// execute handler;
 // a link binds a client (a button, an item) to it, pushes the action's
 // values into the client and hears when the action changes or goes.
 #include <functional>
@@ -26,6 +27,9 @@ public:
     void SetCaption(const std::string& value);
     bool Enabled() const { return FEnabled; }
     void SetEnabled(bool value);
+    // The handler sets it; a click does not toggle it by itself.
+    bool Checked() const { return FChecked; }
+    void SetChecked(bool value);
     const std::string& Hint() const { return FHint; }
     void SetHint(const std::string& value);
     int ImageIndex() const { return FImageIndex; }
@@ -43,6 +47,7 @@ private:
     void Change();
     std::string FCaption;
     bool FEnabled = true;
+    bool FChecked = false;
     std::string FHint;
     int FImageIndex = -1;
     std::vector<TActionLink*> FLinks;
@@ -64,6 +69,7 @@ public:
     // A value of the client counts as linked while it equals the action's.
     virtual bool IsCaptionLinked() const { return false; }
     virtual bool IsEnabledLinked() const { return false; }
+    virtual bool IsCheckedLinked() const { return false; }
     virtual bool IsHintLinked() const { return false; }
     virtual bool IsImageIndexLinked() const { return false; }
     virtual bool IsOnExecuteLinked() const { return false; }
@@ -75,6 +81,7 @@ protected:
     virtual void ActionDestroying() {}
     virtual void SetCaption(const std::string&) {}
     virtual void SetEnabled(bool) {}
+    virtual void SetChecked(bool) {}
     virtual void SetHint(const std::string&) {}
     virtual void SetImageIndex(int) {}
     virtual void SetOnExecute(const TNotifyEvent&) {}

@@ -21,6 +21,9 @@ protected:
 
     // Creates and shows the main window (offscreen).
     Tfrm_Main& OpenMainWindow();
+    // Opens the window set up for scale jobs: two threads, one attempt, no
+    // error pause, log lines without time so they compare as they stand.
+    Tfrm_Main& OpenMainWindowForJobs();
     void CloseMainWindow();
     std::string Home() const;
     // Runs SQL on the shared connection.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/program_paths.h"
+#include "core/config.h"
 #include "core/utility.h"
 #include "platform/thread/thread.h"
 #include "platform/ui/forms.h"
@@ -36,6 +37,16 @@ Tfrm_Main& AppFixture::OpenMainWindow()
     FWindow = new Tfrm_Main(nullptr);
     FWindow->Show();
     QApplication::processEvents();
+    return *FWindow;
+}
+
+Tfrm_Main& AppFixture::OpenMainWindowForJobs()
+{
+    OpenMainWindow();
+    Config->SetThreadCount(2);
+    Config->SetPluDownErrCount(1);
+    Config->SetErrTimeOut(0);
+    Config->SetShowLogTime(false);
     return *FWindow;
 }
 

@@ -5,6 +5,7 @@
 #include "app/commodity_csv_export.h"
 #include "app/commodity_list_view.h"
 #include "core/language_texts.h"
+#include "grid/x_column_footer.h"
 #include "grid/x_db_grid.h"
 #include "platform/rtl/file_utils.h"
 #include "tests/app/commodity_window_fixture.h"
@@ -122,6 +123,34 @@ TEST_F(ListViewTest, FindFilterMatchesTheTextLiterally)
     FindFilter("");
     EXPECT_FALSE(FWindow->FindFilterOn());
     EXPECT_EQ(Data().RecordCount(), 10);
+}
+
+// The name column's footer counts the rows the list shows: all of them, the
+// find filter's, and again after rows come and go.
+TEST_F(ListViewTest, TheNameFooterCountsTheShownRows)
+{
+    TXDBGrid* grid = FWindow->CommodityGrid();
+    EXPECT_EQ(grid->FooterRowCount(), 1);
+    TXColumn* name = grid->Columns().Items(grid->Columns().IndexOfFieldName("PLUNAME"));
+    const TXColumnFooter* footer = name->Footer();
+    auto shows = [&](const std::string& text) {
+        return PumpUntil([&] { return footer->GetFooterText() == text; }, 5000);
+    };
+    EXPECT_TRUE(shows("计:0")) << footer->GetFooterText();
+    AddCommodities(
+        {{1, 1, 0, "apple"}, {12, 1, 0, "pear"}, {120, 1, 0, "plum"}, {7, 1, 0, "box 12"}, {8, 1, 0, "fig"}});
+    EXPECT_TRUE(shows("计:5")) << footer->GetFooterText();
+    FindFilter("12");
+    EXPECT_TRUE(shows("计:3")) << footer->GetFooterText() << " under the find filter";
+    FindFilter("");
+    EXPECT_TRUE(shows("计:5")) << footer->GetFooterText() << " the filter off";
+    ASSERT_TRUE(Data().Locate("PLU", TFieldValue::Integer(8)));
+    FPrompter->AnswerMessage(mrYes);
+    FWindow->ActionByName("act_Delete")->Execute();
+    EXPECT_TRUE(shows("计:4")) << footer->GetFooterText() << " a row deleted";
+    for (int i = 0; i < grid->Columns().Count(); ++i)
+        if (grid->Columns().Items(i) != name)
+            EXPECT_EQ(grid->Columns().Items(i)->Footer()->ValueType(), fvtNon) << i;
 }
 
 TEST_F(ListViewTest, TitleMarkersGiveTheSortText)

@@ -302,4 +302,104 @@ TEST_F(MainWindowBarsTest, TheGridSplitterSizesTheDescriptionPanel)
     EXPECT_EQ(description->Height(), first + 60);
     EXPECT_EQ(grid->Height(), gridFirst - 60) << "the grid gives the room";
 }
+
+TEST_F(MainWindowBarsTest, TheIngredientsTakeHalfOfTheDescriptionPanel)
+{
+    Tfrm_Main& window = OpenMainWindow();
+    auto* dsc = dynamic_cast<TControl*>(window.FindComponent("pan_DSC"));
+    auto* ingredients = dynamic_cast<TControl*>(window.FindComponent("pan_INGRE"));
+    ASSERT_NE(dsc, nullptr);
+    ASSERT_NE(ingredients, nullptr);
+    EXPECT_EQ(ingredients->Width(), dsc->Width() / 2) << "at the first showing";
+    window.SetWidth(window.Width() + 301);
+    EXPECT_EQ(ingredients->Width(), dsc->Width() / 2) << "after the window grew";
+}
+
+// The checkable commands (edit mode, find filter) show their state as a
+// check in the menu and as a button that stays down, whichever way they
+// were run.
+TEST_F(MainWindowBarsTest, CheckedCommandsShowInTheMenuAndOnTheToolBar)
+{
+    Tfrm_Main& window = OpenMainWindow();
+    TAction* edit = window.ActionByName("act_EditMode");
+    TAction* find = window.ActionByName("act_FindFilter");
+    TMenuItem* editEntry = Entry(window, "men_EditMode");
+    TMenuItem* findEntry = Entry(window, "men_FindFilter");
+    const std::vector<TXSpeedButton*> buttons = ToolButtons(window);
+    TXSpeedButton* editButton = buttons[10];
+    TXSpeedButton* findButton = buttons[11];
+    ASSERT_EQ(editButton->Caption(), "编辑模式");
+    ASSERT_EQ(findButton->Caption(), "查找过滤");
+    auto shows = [&](bool editing, bool filtering, const char* how) {
+        EXPECT_EQ(edit->Checked(), editing) << how;
+        EXPECT_EQ(window.EditMode(), editing) << how;
+        EXPECT_EQ(editEntry->Checked(), editing) << how;
+        EXPECT_EQ(editButton->Down(), editing) << how;
+        EXPECT_EQ(find->Checked(), filtering) << how;
+        EXPECT_EQ(findEntry->Checked(), filtering) << how;
+        EXPECT_EQ(findButton->Down(), filtering) << how;
+    };
+    shows(false, false, "browsing after the first showing");
+
+    auto* bar = dynamic_cast<TWinControl*>(window.FindComponent("tlb_Main"));
+    auto click = [bar](TXSpeedButton* b) {
+        const int x = b->Left() + b->Width() / 2, y = b->Top() + b->Height() / 2;
+        SendClientMouse(bar, QEvent::MouseButtonPress, x, y, Qt::LeftButton);
+        SendClientMouse(bar, QEvent::MouseButtonRelease, x, y, Qt::NoButton);
+    };
+    click(editButton);
+    shows(true, false, "the button clicked");
+    Press(window, Qt::Key_E, Qt::ControlModifier);
+    shows(false, false, "Ctrl+E");
+    window.MenuBar()->DropItem(1);
+    window.MenuBar()->DropWindow()->Choose(0);
+    QApplication::processEvents();
+    shows(true, false, "the menu entry chosen");
+    window.ActionByName("act_AddRecord")->Execute();
+    shows(true, false, "adding a record stays in edit mode");
+    edit->Execute();
+
+    FPrompter->AnswerInput(std::string("x"));
+    click(findButton);
+    shows(false, true, "a find text given");
+    click(findButton);
+    shows(false, false, "the filter off again");
+    FPrompter->CancelInput();
+    click(findButton);
+    shows(false, false, "the find text cancelled: the button comes up again");
+    FPrompter->AnswerInput(std::string("x"));
+    Press(window, Qt::Key_F, Qt::ControlModifier);
+    shows(false, true, "Ctrl+F");
+    FPrompter->AnswerMessage(mrYes);
+    window.ActionByName("act_DeleteAll")->Execute();
+    shows(false, false, "deleting all clears the filter");
+    EXPECT_TRUE(FPrompter->Errors().empty());
+}
+
+// The check glyph stands where an entry's image would be, only while its
+// command is checked.
+TEST_F(MainWindowBarsTest, TheMenuDrawsTheCheckOfACheckedCommand)
+{
+    Tfrm_Main& window = OpenMainWindow();
+    auto imageColumn = [&] {
+        window.MenuBar()->DropItem(1);
+        TMenuWindow* dropped = window.MenuBar()->DropWindow();
+        const QImage image = RenderControl(dropped);
+        const TRect r = dropped->ItemRect(0);
+        dropped->Close();
+        QApplication::processEvents();
+        return image.copy(r.Left, r.Top, 24, r.Height());
+    };
+    const QImage unchecked = imageColumn();
+    window.ActionByName("act_EditMode")->Execute();
+    const QImage checked = imageColumn();
+    window.ActionByName("act_EditMode")->Execute();
+    EXPECT_NE(checked, unchecked);
+    EXPECT_EQ(imageColumn(), unchecked) << "the check goes with the state";
+    int dark = 0;
+    for (int y = 0; y < checked.height(); ++y)
+        for (int x = 0; x < checked.width(); ++x)
+            dark += qGray(checked.pixel(x, y)) < 96;
+    EXPECT_GT(dark, 5) << "a drawn check mark";
+}
 } // namespace

@@ -22,11 +22,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        OpenMainWindow();
-        Config->SetThreadCount(2);
-        Config->SetPluDownErrCount(1);
-        Config->SetErrTimeOut(0);
-        Config->SetShowLogTime(false);
+        OpenMainWindowForJobs();
     }
     // The scales at 127.0.0.N, each answering after delayMs.
     void StartScales(std::initializer_list<int> numbers, int delayMs)

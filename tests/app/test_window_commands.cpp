@@ -37,11 +37,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        OpenMainWindow();
-        Config->SetThreadCount(2);
-        Config->SetPluDownErrCount(1);
-        Config->SetErrTimeOut(0);
-        Config->SetShowLogTime(false);
+        OpenMainWindowForJobs();
     }
     // Chooses the scales given, runs the command and waits for its end.
     void Run(const std::vector<SimulatedScale*>& scales, const std::function<void()>& command)

@@ -33,7 +33,7 @@ TEST(XDBGrid, NewGridDefaults)
     EXPECT_EQ(g.IndicatorOffset(), 1);
     EXPECT_EQ(g.TitleOffset(), 1);
     EXPECT_EQ(g.TitleTree().Text, "Root");
-    EXPECT_EQ(g.IndicatorImages().Count(), 6);
+    EXPECT_EQ(g.IndicatorImages().Count(), 7); // with the search arrow
     EXPECT_EQ(g.SortMarkerImages().Count(), 2);
 }
 
