@@ -29,15 +29,16 @@ void Tfrm_Main::StartAutoTimers()
         std::unique_ptr<TAutoPluDownloadThread>& Thread;
         void (Tfrm_Main::*Handler)(TThread*);
     };
-    TTimerSetting settings[] = {{Config->AutoPluDown(), Config->PluDownInterval(), pan_AutoPluDown, FAutoThread,
-                                 &Tfrm_Main::AutoPluDownTimer},
-                                {Config->TLDAutoPluDown(), Config->TLDPluDownInterval(), pan_TLDAutoPluDown,
-                                 FTLDAutoThread, &Tfrm_Main::TLDAutoPluDownTimer}};
+    TTimerSetting settings[] = {
+        {Config->AutoPluDown(), Config->PluDownInterval(), pan_AutoPluDown, FAutoThread, &Tfrm_Main::AutoPluDownTimer},
+        {Config->TLDAutoPluDown(), Config->TLDPluDownInterval(), pan_TLDAutoPluDown, FTLDAutoThread,
+         &Tfrm_Main::TLDAutoPluDownTimer}};
     for (TTimerSetting& setting : settings) {
         if (!setting.On)
             continue;
         setting.Panel->Show();
-        setting.Thread = std::make_unique<TAutoPluDownloadThread>(static_cast<std::uint32_t>(setting.Hours) * MSecsPerHour);
+        setting.Thread =
+            std::make_unique<TAutoPluDownloadThread>(static_cast<std::uint32_t>(setting.Hours) * MSecsPerHour);
         setting.Thread->OnTimer = [this, handler = setting.Handler](TThread* Sender) {
             GuardedCall([&] { (this->*handler)(Sender); });
         };

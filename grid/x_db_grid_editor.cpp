@@ -1,6 +1,6 @@
-// The grid's side of its cell editor: making it, its button's event, the
-// pending edit when the focus leaves the grid, and the buttons cells show
-// when their column always shows its edit button.
+// The grid's side of its cell editor: making it, the pending edit when
+// the focus leaves the grid, and the buttons cells show when their column
+// always shows its edit button.
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -13,12 +13,6 @@
 #include "platform/ui/up_down.h"
 
 std::unique_ptr<TInplaceEdit> TXCustomDBGrid::CreateEditor() { return std::make_unique<TXDBGridInplaceEdit>(this); }
-
-void TXCustomDBGrid::EditButtonClick()
-{
-    if (FDataLink->Active() && OnEditButtonClick)
-        OnEditButtonClick(this);
-}
 
 bool TXCustomDBGrid::FocusInside() const
 {

@@ -143,9 +143,11 @@ TEST_F(AutoDownloadTest, ImportsAtOnceThenSendsOnlyTheChangedRowsOncePerChange)
         {"a commodity edited by hand: that row goes to every scale", [&] { Rename(1, "hand"); }, {1}},
         {"once sent, the edit is not sent again", [] {}, {}},
         {"the file rewritten: imported, and only its rows sent",
-         [&] { WriteAt(ImportFile(), "2,梨,4,1\n5,李,1,1\n", FirstWrite + 600); }, {2, 5}},
+         [&] { WriteAt(ImportFile(), "2,梨,4,1\n5,李,1,1\n", FirstWrite + 600); },
+         {2, 5}},
         {"an older copy of the file has another time stamp: imported again",
-         [&] { Touch(ImportFile(), FirstWrite - 600); }, {2, 5}},
+         [&] { Touch(ImportFile(), FirstWrite - 600); },
+         {2, 5}},
         {"import file absent: nothing happens even with an edit",
          [&] {
              ASSERT_TRUE(DeleteFile(ImportFile()));
@@ -206,8 +208,7 @@ TEST_F(AutoDownloadTest, TheToledoFileGoesToEveryScaleWhenItsTimeStampChanges)
 
     const Step steps[] = {
         {"unchanged: not sent", [] {}, {}},
-        {"touched without a change of content: sent again", [&] { Touch(ToledoFile(), FirstWrite + 60); },
-         {17, 1001}},
+        {"touched without a change of content: sent again", [&] { Touch(ToledoFile(), FirstWrite + 60); }, {17, 1001}},
         {"removed: nothing", [&] { ASSERT_TRUE(DeleteFile(ToledoFile())); }, {}},
     };
     for (const Step& step : steps) {
