@@ -402,8 +402,14 @@ void TXProgressBarGroup::Paint()
     const int visibleRows = ClientHeight() / FItemHeight;
     const int first = FFirstRow * cols;
     const int last = std::min(FBarItems->Count(), first + visibleRows * cols);
-    for (int i = first; i < last; ++i)
-        DrawBarItem(c, i);
+    // A changed item repaints only its own rectangles: the others, costly
+    // with their gradients and texts, are left out.
+    const TRect clip = c.ClipRect();
+    for (int i = first; i < last; ++i) {
+        TRect common;
+        if (IntersectRect(common, clip, ItemRects(i).Item))
+            DrawBarItem(c, i);
+    }
 }
 
 void TXProgressBarGroup::DrawBarItem(TCanvas& c, int Index)

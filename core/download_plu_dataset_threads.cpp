@@ -1,6 +1,8 @@
 #include "core/download_plu_dataset_threads.h"
 
 #include <algorithm>
+#include <exception>
+#include <utility>
 #include <vector>
 
 #include "core/language_texts.h"
@@ -99,14 +101,38 @@ void TDownloadPLUUpdatedThread::SendDataSet(TDataSet& dataSet)
     dataSet.First();
     const int count = dataSet.RecordCount();
     SetRecordCount(count);
-    TMemoryStream& stream = WorkStream();
     const TPLURecordBuilder builder(dataSet, FFonts.Name, FFonts.Ingre, FFonts.Dsc);
-    while (!dataSet.Eof() && !Terminated()) {
+    // Two buffers: the next record is built while the scale stores the one
+    // just sent, so the encoding overlaps the wait for its answer.
+    TMemoryStream spare;
+    TMemoryStream* record = &WorkStream();
+    TMemoryStream* next = &spare;
+    auto build = [&builder](TMemoryStream& stream) {
         stream.Clear();
-        const std::size_t length = builder.Build(stream);
-        WriteRecord(*Client(), ScaleFilePLU, static_cast<int>(length), stream.Memory(), true);
-        SetProgress(static_cast<std::uint8_t>(dataSet.RecNo() * 100 / count));
+        return static_cast<int>(builder.Build(stream));
+    };
+    int length = dataSet.Eof() || Terminated() ? 0 : build(*record);
+    while (!dataSet.Eof() && !Terminated()) {
+        SendWriteRequest(*Client(), ScaleFilePLU, length, record->Memory(), true);
+        const int sent = dataSet.RecNo();
         dataSet.Next();
+        // A record that cannot be built fails only after the one before
+        // it is answered and counted, as when built in turn.
+        std::exception_ptr buildFailure;
+        int nextLength = 0;
+        if (!dataSet.Eof()) {
+            try {
+                nextLength = build(*next);
+            } catch (...) {
+                buildFailure = std::current_exception();
+            }
+        }
+        ReadWriteReply(*Client(), ScaleFilePLU, true);
+        SetProgress(static_cast<std::uint8_t>(sent * 100 / count));
+        if (buildFailure)
+            std::rethrow_exception(buildFailure);
+        std::swap(record, next);
+        length = nextLength;
     }
 }
 

@@ -50,6 +50,25 @@ int ReadRecordReply(TTCPClient& client, std::uint8_t file, std::uint8_t* buffer)
     return length;
 }
 
+void SendWrite(TTCPClient& client, std::uint8_t file, int length, const void* record)
+{
+    if (length < 0 || length > ScaleMaxWriteRecord)
+        throw Exception(Format("Write %.2xH Record Error: length %d", file, length));
+    std::uint8_t request[ScaleMaxWriteRecord + 2];
+    request[0] = ScaleCmdWriteRecord;
+    request[1] = file;
+    if (length > 0)
+        std::memcpy(request + 2, record, static_cast<std::size_t>(length));
+    client.WriteBuffer(request, length + 2);
+}
+
+void ReadWriteReplyByte(TTCPClient& client, std::uint8_t file)
+{
+    std::uint8_t reply = ReadReplyByte(client);
+    if (reply == ScaleWriteRefused || reply == ScaleWriteRefused2)
+        throw Exception(Format("Write %.2xH Record Error: %.2x", file, reply));
+}
+
 template <class Result, class Body>
 Result Guarded(Result failure, bool Raise, Body body)
 {
@@ -128,17 +147,24 @@ std::int32_t ReadFileRecords(TTCPClient& client, std::uint8_t file, TStream& str
 bool WriteRecord(TTCPClient& client, std::uint8_t file, int length, const void* record, bool Raise)
 {
     return Guarded<bool>(false, Raise, [&] {
-        if (length < 0 || length > ScaleMaxWriteRecord)
-            throw Exception(Format("Write %.2xH Record Error: length %d", file, length));
-        std::uint8_t request[ScaleMaxWriteRecord + 2];
-        request[0] = ScaleCmdWriteRecord;
-        request[1] = file;
-        if (length > 0)
-            std::memcpy(request + 2, record, static_cast<std::size_t>(length));
-        client.WriteBuffer(request, length + 2);
-        std::uint8_t reply = ReadReplyByte(client);
-        if (reply == ScaleWriteRefused || reply == ScaleWriteRefused2)
-            throw Exception(Format("Write %.2xH Record Error: %.2x", file, reply));
+        SendWrite(client, file, length, record);
+        ReadWriteReplyByte(client, file);
+        return true;
+    });
+}
+
+bool SendWriteRequest(TTCPClient& client, std::uint8_t file, int length, const void* record, bool Raise)
+{
+    return Guarded<bool>(false, Raise, [&] {
+        SendWrite(client, file, length, record);
+        return true;
+    });
+}
+
+bool ReadWriteReply(TTCPClient& client, std::uint8_t file, bool Raise)
+{
+    return Guarded<bool>(false, Raise, [&] {
+        ReadWriteReplyByte(client, file);
         return true;
     });
 }

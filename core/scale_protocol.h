@@ -52,6 +52,11 @@ std::int32_t ReadAllRecords(TTCPClient& client, std::uint8_t file, TStream& stre
 std::int32_t ReadFileRecords(TTCPClient& client, std::uint8_t file, TStream& stream, bool Raise);
 // Sends the first length bytes of record (at most 4095).
 bool WriteRecord(TTCPClient& client, std::uint8_t file, int length, const void* record, bool Raise);
+// WriteRecord in its two halves, the request and then its reply byte, so a
+// sender can prepare its next record while the scale stores this one. The
+// scale sees the same bytes: the next request still waits for this reply.
+bool SendWriteRequest(TTCPClient& client, std::uint8_t file, int length, const void* record, bool Raise);
+bool ReadWriteReply(TTCPClient& client, std::uint8_t file, bool Raise);
 bool DeleteRecord(TTCPClient& client, std::uint8_t file, std::uint32_t key, bool Raise);
 bool ClearScaleFile(TTCPClient& client, std::uint8_t file, bool Raise);
 // The calling thread's last failure text; empty after a successful call.

@@ -31,9 +31,11 @@ std::optional<net::IPv4Address> ResolveRemoteHost(const std::string& host)
 
 std::optional<std::uint16_t> ResolveRemotePort(const std::string& port)
 {
-    if (auto known = net::ServicePort(port))
-        return known;
-    if (!AllDigits(port) || port.size() > 5)
+    // A number first: the service lookup reads the services file at every
+    // connect, and no service has a name of digits.
+    if (!AllDigits(port))
+        return net::ServicePort(port);
+    if (port.size() > 5)
         return std::nullopt;
     unsigned long value = std::stoul(port);
     if (value > 0xFFFF)

@@ -14,6 +14,7 @@
 #include "grid/x_bookmark_list.h"
 #include "grid/x_columns.h"
 #include "grid/x_grid_data_link.h"
+#include "grid/x_grid_mouse_state.h"
 #include "grid/x_grid_selection.h"
 #include "grid/x_grid_types.h"
 #include "grid/x_head_tree.h"
@@ -52,6 +53,10 @@ using TGetFooterParamsEvent =
                        TAlignment& Alignment, TGridDrawState State, std::string& Text)>;
 using TGetBtnEhParamsEvent = std::function<void(TObject* Sender, TXColumn* Column, TFont& AFont, TColor& Background,
                                                 TSortMarkerEh& SortMarker, bool IsDown)>;
+// A title button was clicked (ACol: the data column).
+using TTitleEhClickEvent = std::function<void(TObject* Sender, int ACol, TXColumn* Column)>;
+// May veto a title button before it is pressed.
+using TCheckTitleEhBtnEvent = std::function<void(TObject* Sender, int ACol, TXColumn* Column, bool& Enabled)>;
 using TDrawFooterCellEvent = std::function<void(TObject* Sender, int DataCol, int Row, TXColumn* Column,
                                                 const TRect& Rect, TGridDrawState State)>;
 
@@ -255,6 +260,27 @@ public:
     TGetBtnEhParamsEvent OnGetBtnParams;
     TDrawFooterCellEvent OnDrawFooterCell;
 
+    // Mouse, keyboard and sort marking (x_db_grid_mouse.cpp,
+    // x_db_grid_keys.cpp, x_db_grid_sort_marking.cpp).
+    TDBGridEhClickEvent OnTitleClick;
+    TDBGridEhClickEvent OnSerialCellClick;
+    TTitleEhClickEvent OnTitleBtnClick;
+    TCheckTitleEhBtnEvent OnCheckButton;
+    // The sort markers changed: the window sorts its dataset by them.
+    TNotifyEvent OnSortMarkingChanged;
+    TNotifyEvent OnEditButtonClick;
+    // What the mouse is doing now.
+    TXGridMouseMode MouseMode() const { return FMouse.Mode; }
+    // The raw column whose title button is held (-1: none) and whether the
+    // pointer is over it.
+    int PressedTitleCol() const { return FMouse.PressedCol; }
+    bool TitlePressed() const { return FMouse.Pressed; }
+    // The pointer the grid shows at a client point.
+    TXGridPointer PointerAt(int X, int Y) const;
+    // Makes a raw column current (Direction: skip hidden columns that
+    // way; Select: extend a block selection in progress).
+    void MoveCol(int RawCol, int Direction, bool Select);
+
 protected:
     friend class TXDBGridColumns;
     friend class TXGridDataLink;
@@ -329,6 +355,22 @@ protected:
     std::string GetEditMask(int ACol, int ARow) override;
     void SetEditText(int ACol, int ARow, const std::string& Value) override;
 
+    // Mouse, keyboard and the events they fire.
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void KeyUp(unsigned short& Key, TShiftState Shift) override;
+    TGridSizing CalcSizingState(int X, int Y) const override;
+    virtual void EditButtonClick();
+    virtual void TitleClick(TXColumn* Column);
+    virtual void SerialCellClick(TXColumn* Column);
+    virtual void TitleBtnClick(int ACol, TXColumn* Column);
+    virtual void CheckTitleButton(int ACol, bool& Enabled);
+    virtual void SortMarkingChanged();
+    int FirstCurrentCol() const override { return FIndicatorOffset; }
+    // Timers, cancel mode and focus loss; true when the message was taken.
+    bool DispatchInput(TMessage& Message);
+
 private:
     void ApplyBaseOptions();
     void LayRows();
@@ -358,6 +400,35 @@ private:
     bool RecordSelected(int DataCol) const;
     bool ColumnSelected(TXColumn* Column) const;
     bool AllSelected() const;
+    // Title buttons and sort marking (x_db_grid_sort_marking.cpp).
+    bool OverTitleButton(int RawCol, int X, int Y) const;
+    bool StartTitleButton(int RawCol, TShiftState Shift, int X, int Y);
+    void TrackTitleButton(TShiftState Shift, int X, int Y);
+    bool ReleaseTitleButton(TShiftState Shift, int X, int Y);
+    void StopTitleTracking();
+    // A Ctrl title click's event, once Ctrl is seen released (or can no
+    // longer be seen).
+    void FlushSortMarking(TShiftState Shift);
+    TXColumn* CurrentColumn() const;
+    // Mouse and selecting (x_db_grid_mouse.cpp, x_db_grid_selecting.cpp).
+    bool FrozenSizingZone(int X, int Y, int& RawCol, int& Edge) const;
+    // The data cells' area: from the first data column and row to above
+    // the separator row.
+    TRect DataArea() const;
+    void ShowPointer(int X, int Y);
+    void PressCell(TMouseButton Button, TShiftState Shift, TGridCoord Cell);
+    void TrackCells(int X, int Y);
+    void TrackColumns(int X, int Y);
+    void TrackFrozenSizing(int X);
+    void SizeColumnAtOnce(int RawCol, int Width);
+    void CancelMouseMode();
+    void ClearSelectionForMove();
+    // One record on with the keyboard's row selection; the distance moved.
+    int MoveSelectingRows(int Step, bool Keep);
+    // One record on while the mouse drags over the rows.
+    int DragSelectRow(int Step);
+    void ExtendRectToCurrent();
+    void AutoScrollStep();
     bool ShowsIncSearchHighlight(const TXCellPaint& Cell) const;
     void DrawIncSearchHighlight(TXColumn* Column, const TXCellPaint& Cell, const std::string& Text);
 
@@ -419,6 +490,8 @@ private:
     QScrollBar* FVertBar = nullptr;
     TVertScrollInfo FVertInfo;
     int FVertScrollBarWidth = 16;
+    TXGridMouseState FMouse;
+    bool FInColExit = false;
     TWindowTimers FTimers{*this};
     bool FIncSearching = false;
     std::string FSearchText;

@@ -79,8 +79,8 @@ void TCustomGrid::SetFixedCols(int value)
     if (value < 0 || value >= ColCount())
         throw EInvalidGridOperation("Fixed column count must be less than column count");
     FCols.SetFixedCount(value);
-    FCurrent.X = std::max(FCurrent.X, value);
-    FAnchor.X = std::max(FAnchor.X, value);
+    FCurrent.X = std::max(FCurrent.X, FirstCurrentCol());
+    FAnchor.X = std::max(FAnchor.X, FirstCurrentCol());
     FTopLeft.X = std::max(FTopLeft.X, value);
     ClampTopLeft();
     UpdateScrollBar();
@@ -215,7 +215,7 @@ bool TCustomGrid::SelectCell(int, int) { return true; }
 
 void TCustomGrid::MoveColRow(int ACol, int ARow, bool MoveAnchor, bool Show)
 {
-    ACol = std::clamp(ACol, FixedCols(), std::max(FixedCols(), ColCount() - 1));
+    ACol = std::clamp(ACol, FirstCurrentCol(), std::max(FirstCurrentCol(), ColCount() - 1));
     ARow = std::clamp(ARow, FixedRows(), std::max(FixedRows(), RowCount() - 1));
     const bool moved = TGridCoord{ACol, ARow} != FCurrent;
     if (moved && !SelectCell(ACol, ARow))

@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -102,6 +103,9 @@ bool TControlEventBridge::Filter(QEvent* event)
             return true;
         }
         QPainter painter(FWidget);
+        // As the platform's paint canvas: clipped to the area being painted,
+        // so that ClipRect tells a control what it may leave out.
+        painter.setClipRegion(static_cast<QPaintEvent*>(event)->region());
         TCanvas canvas(&painter);
         FControl->PaintHandler(canvas);
         return true;

@@ -58,6 +58,7 @@ constexpr unsigned WM_KILLFOCUS = 0x0008;
 constexpr unsigned WM_PAINT = 0x000F;
 constexpr unsigned WM_CLOSE = 0x0010;
 constexpr unsigned WM_ERASEBKGND = 0x0014;
+constexpr unsigned WM_CANCELMODE = 0x001F;
 constexpr unsigned WM_DRAWITEM = 0x002B;
 constexpr unsigned WM_NCCALCSIZE = 0x0083;
 constexpr unsigned WM_NCHITTEST = 0x0084;
@@ -105,6 +106,7 @@ constexpr unsigned CM_VISIBLECHANGED = CM_BASE + 55;
 constexpr unsigned CM_BORDERCHANGED = CM_BASE + 61;
 constexpr unsigned CM_CHANGED = CM_BASE + 63;
 constexpr unsigned CM_MOUSEWHEEL = CM_BASE + 67;
+constexpr unsigned CM_CANCELMODE = CM_BASE + 68;
 
 constexpr unsigned CN_BASE = 0xBC00;
 constexpr unsigned CN_DRAWITEM = CN_BASE + WM_DRAWITEM;

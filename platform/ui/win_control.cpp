@@ -1,5 +1,6 @@
 #include "platform/ui/controls.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QWidget>
 
@@ -242,8 +243,10 @@ void TWinControl::InvalidateRect(const TRect& r)
 
 void TWinControl::Update()
 {
+    // Paints what is invalid now and nothing more, as the platform does: a
+    // whole repaint would redraw every part of a control that changed one.
     if (FWidget)
-        FWidget->repaint();
+        QCoreApplication::sendPostedEvents(FWidget->window(), QEvent::UpdateRequest);
 }
 
 void TWinControl::CMEnabledChanged(TMessage& Message)

@@ -2,12 +2,13 @@
 
 #include "core/download_plu_dataset_threads.h"
 #include "core/language_texts.h"
+#include "core/plu_record.h"
 #include "core/scale_protocol.h"
 #include "tests/support/commodity_fixture.h"
 #include "tests/support/simulated_scale.h"
 #include "tests/support/worker_harness.h"
 
-// Scales 120 to 139 of this helper's range.
+// Scales 120 to 139 and 205 of this helper's range.
 namespace {
 
 // Commodities in departments 1, 2 and 3 with change stamps around 50123.
@@ -310,6 +311,38 @@ TEST(PLUDownload, ProgressShowsEveryPercentOnceInOrder)
         everyPercent.push_back(p);
     EXPECT_EQ(rec.Progress(), everyPercent);
     EXPECT_EQ(scale.Sim().RecordCount(ScaleFilePLU), 250u);
+}
+
+TEST(PLUDownload, EveryRecordGoesOutAsBuiltInItsOwnRequestInOrder)
+{
+    // The worker builds the next record while the scale answers the last
+    // one: names of very different lengths in turn show any mix-up of the
+    // two buffers or of their lengths.
+    TestConfig config;
+    SimulatedScale scale(205);
+    scale.Sim().PutRecord(ScaleFileVersion, MakeVersionRecord(100832));
+    auto data = MakeCommodityDataSet({{1, 1, 50001, std::string(150, 'L'), "1.00"},
+                                      {2, 1, 50001, "", "2.00"},
+                                      {3, 1, 50001, "S", "3.00"},
+                                      {4, 1, 50001, std::string(70, 'M'), "4.00"},
+                                      {5, 1, 50001, "", "5.00"}});
+    std::vector<std::string> built;
+    const TPLUTextFonts fonts = CurrentPLUTextFonts();
+    for (data->First(); !data->Eof(); data->Next()) {
+        TMemoryStream record;
+        BuildPLURecord(*data, record, fonts.Name, fonts.Ingre, fonts.Dsc);
+        built.push_back(record.Bytes());
+    }
+    TPLUDownloadParam param{data.get(), 0, nullptr};
+    const TStringList depts{"1"};
+    WorkerRecorder rec;
+    ASSERT_TRUE(rec.Run(new TDownloadPLUAllThread(scale.Host(), scale.Port(), &depts, TThreadParam(&param))));
+    EXPECT_TRUE(rec.Errors().empty());
+    std::vector<std::string> sent;
+    for (const ScaleRequest& r : Requests(scale.Sim(), ScaleCmdWriteRecord))
+        sent.push_back(r.record);
+    EXPECT_EQ(sent, built);
+    EXPECT_EQ(rec.Progress(), (std::vector<int>{20, 40, 60, 80, 100}));
 }
 
 TEST(PLUDownload, ClashingScaleCodesAreReportedWithBothNumbers)
