@@ -342,6 +342,9 @@ protected:
     void UpdateActive();
     void InvalidateFooterRows();
     virtual void WMTimer(TMessage& Message);
+    // Tool tips for cut-off cells and titles (x_db_grid_hints.cpp).
+    void CMHintShow(TMessage& Message) override;
+    void CMHintShowPause(TMessage& Message) override;
 
     // Cell drawing: whether a data cell shows highlighted (may add
     // gdSelected), and the drawing events' operations.
@@ -449,6 +452,9 @@ private:
     void AutoScrollStep();
     bool ShowsIncSearchHighlight(const TXCellPaint& Cell) const;
     void DrawIncSearchHighlight(TXColumn* Column, const TXCellPaint& Cell, const std::string& Text);
+    // Whether the point (client) lies on a title or a record cell of a
+    // column that shows tool tips.
+    bool ToolTipAt(TPoint P, bool& Title, TXColumn*& Column) const;
 
     std::unique_ptr<TXDBGridColumns> FColumns;
     TXColumnsList FVisibleColumns;
@@ -517,6 +523,8 @@ private:
     int FIncSearchTimeOut = -1;
     // The search itself moves the record: the move does not end it.
     bool FInternalMove = false;
+    // Made with the first tool tip; each one copies the cell's font into it.
+    std::unique_ptr<TFont> FToolTipFont;
 };
 
 // Publishes the grid's properties (the stream, name-based access); the
