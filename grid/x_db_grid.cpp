@@ -419,9 +419,16 @@ bool TXCustomDBGrid::AcquireFocus()
 {
     if (!FAcquireFocus)
         return true;
-    if (CanFocus())
+    if (CanFocus() && !ComponentState().Contains(TComponentStateItem::csDesigning))
         SetFocus();
-    return Focused() || (InplaceEditor() && InplaceEditor()->Focused());
+    if (Focused() || (InplaceEditor() && InplaceEditor()->Focused()))
+        return true;
+    // In a window that is not the active one the grid is its window's focus
+    // (it gets the focus with the window); only a refusal leaves another.
+    if (!HandleAllocated())
+        return false;
+    const QWidget* focus = Handle()->window()->focusWidget();
+    return focus && (focus == Handle() || Handle()->isAncestorOf(focus));
 }
 
 bool TXCustomDBGrid::CanEditAcceptKey(char32_t Key)
@@ -468,7 +475,9 @@ bool TXCustomDBGrid::CanEditShow() const
     if (column < 0 || column >= FColumns->Count())
         return false;
     const TXColumnType type = FColumns->Items(column)->GetColumnType();
-    return type != ctKeyImageList && type != ctCheckboxes && !FIncSearching;
+    if (type == ctKeyImageList || type == ctCheckboxes || FIncSearching)
+        return false;
+    return FSelection->SelectionType() == gstNon || !FOptionsEh.Contains(dghClearSelection);
 }
 
 bool TXCustomDBGrid::CanEditColumn(TXColumn* Column)
@@ -624,6 +633,9 @@ void TXCustomDBGrid::Loaded()
         FSortMarkedColumns.Remove(nullptr);
     }
     LayoutChanged();
+    // The window sorts by the markers the form brought.
+    if (FSortMarkedColumns.Count() > 0)
+        SortMarkingChanged();
     if (FDataLink->Active())
         RequestFooterRecalc();
 }

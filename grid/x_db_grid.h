@@ -14,10 +14,12 @@
 #include "grid/x_bookmark_list.h"
 #include "grid/x_columns.h"
 #include "grid/x_grid_data_link.h"
+#include "grid/x_grid_mouse_state.h"
 #include "grid/x_grid_selection.h"
 #include "grid/x_grid_types.h"
 #include "grid/x_head_tree.h"
 #include "platform/db/field_value.h"
+#include "platform/ui/bitmap.h"
 #include "platform/ui/custom_grid.h"
 #include "platform/ui/window_timers.h"
 
@@ -52,6 +54,10 @@ using TGetFooterParamsEvent =
                        TAlignment& Alignment, TGridDrawState State, std::string& Text)>;
 using TGetBtnEhParamsEvent = std::function<void(TObject* Sender, TXColumn* Column, TFont& AFont, TColor& Background,
                                                 TSortMarkerEh& SortMarker, bool IsDown)>;
+// A title button was clicked (ACol: the data column).
+using TTitleEhClickEvent = std::function<void(TObject* Sender, int ACol, TXColumn* Column)>;
+// May veto a title button before it is pressed.
+using TCheckTitleEhBtnEvent = std::function<void(TObject* Sender, int ACol, TXColumn* Column, bool& Enabled)>;
 using TDrawFooterCellEvent = std::function<void(TObject* Sender, int DataCol, int Row, TXColumn* Column,
                                                 const TRect& Rect, TGridDrawState State)>;
 
@@ -255,6 +261,30 @@ public:
     TGetBtnEhParamsEvent OnGetBtnParams;
     TDrawFooterCellEvent OnDrawFooterCell;
 
+    // The width of a cell editor's button (a vertical scroll bar's width).
+    int EditButtonWidth() const { return FVertScrollBarWidth; }
+
+    // Mouse, keyboard and sort marking (x_db_grid_mouse.cpp,
+    // x_db_grid_keys.cpp, x_db_grid_sort_marking.cpp).
+    TDBGridEhClickEvent OnTitleClick;
+    TDBGridEhClickEvent OnSerialCellClick;
+    TTitleEhClickEvent OnTitleBtnClick;
+    TCheckTitleEhBtnEvent OnCheckButton;
+    // The sort markers changed: the window sorts its dataset by them.
+    TNotifyEvent OnSortMarkingChanged;
+    TNotifyEvent OnEditButtonClick;
+    // What the mouse is doing now.
+    TXGridMouseMode MouseMode() const { return FMouse.Mode; }
+    // The raw column whose title button is held (-1: none) and whether the
+    // pointer is over it.
+    int PressedTitleCol() const { return FMouse.PressedCol; }
+    bool TitlePressed() const { return FMouse.Pressed; }
+    // The pointer the grid shows at a client point.
+    TXGridPointer PointerAt(int X, int Y) const;
+    // Makes a raw column current (Direction: skip hidden columns that
+    // way; Select: extend a block selection in progress).
+    void MoveCol(int RawCol, int Direction, bool Select);
+
 protected:
     friend class TXDBGridColumns;
     friend class TXGridDataLink;
@@ -262,18 +292,22 @@ protected:
     friend class TXDBGridSelection;
     friend class TXDBGridSelectionRect;
     friend class TXDBGridSelectionCols;
+    friend class TXDBGridInplaceEdit;
 
     virtual std::unique_ptr<TXDBGridColumns> CreateColumns();
     virtual TDataSource* GetDataSource() const;
     virtual void DoSetDataSource(TDataSource* Value);
     virtual void LinkActive(bool Value);
     virtual void CellClick(TXColumn* Column);
+    // The cell editor (x_db_grid_editor.cpp).
+    std::unique_ptr<TInplaceEdit> CreateEditor() override;
+    void DoExit() override;
     virtual void ColEnter();
     virtual void ColExit();
     void ColumnMoved(int FromIndex, int ToIndex) override;
     void ColWidthsChanged() override;
-    virtual bool CanEditAcceptKey(char32_t Key);
-    virtual bool CanEditModify();
+    bool CanEditAcceptKey(char32_t Key) override;
+    bool CanEditModify() override;
     bool CanEditShow() const override;
     void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
     void Paint() override;
@@ -308,6 +342,9 @@ protected:
     void UpdateActive();
     void InvalidateFooterRows();
     virtual void WMTimer(TMessage& Message);
+    // Tool tips for cut-off cells and titles (x_db_grid_hints.cpp).
+    void CMHintShow(TMessage& Message) override;
+    void CMHintShowPause(TMessage& Message) override;
 
     // Cell drawing: whether a data cell shows highlighted (may add
     // gdSelected), and the drawing events' operations.
@@ -329,7 +366,33 @@ protected:
     std::string GetEditMask(int ACol, int ARow) override;
     void SetEditText(int ACol, int ARow, const std::string& Value) override;
 
+    // Mouse, keyboard and the events they fire.
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void KeyUp(unsigned short& Key, TShiftState Shift) override;
+    TGridSizing CalcSizingState(int X, int Y) const override;
+    virtual void EditButtonClick();
+    virtual void TitleClick(TXColumn* Column);
+    virtual void SerialCellClick(TXColumn* Column);
+    virtual void TitleBtnClick(int ACol, TXColumn* Column);
+    virtual void CheckTitleButton(int ACol, bool& Enabled);
+    virtual void SortMarkingChanged();
+    int FirstCurrentCol() const override { return FIndicatorOffset; }
+    // Timers, cancel mode and focus loss; true when the message was taken.
+    bool DispatchInput(TMessage& Message);
+
 private:
+    // The focus left the editor; when it left the grid too, the pending
+    // edit is written (a refused one brings the focus back to the editor).
+    void EditorExited();
+    void WritePendingEdit();
+    bool FocusInside() const;
+    // The picture of an up-down control in always-shown edit buttons.
+    const TBitmap& UpDownPicture();
+    // Draws a column's always-shown edit button; the cell's rectangle
+    // without it.
+    TRect DrawAlwaysShownButton(TXColumn* Column, const TXCellPaint& Cell, TColor Background);
     void ApplyBaseOptions();
     void LayRows();
     int LastRowBottom() const;
@@ -358,8 +421,40 @@ private:
     bool RecordSelected(int DataCol) const;
     bool ColumnSelected(TXColumn* Column) const;
     bool AllSelected() const;
+    // Title buttons and sort marking (x_db_grid_sort_marking.cpp).
+    bool OverTitleButton(int RawCol, int X, int Y) const;
+    bool StartTitleButton(int RawCol, TShiftState Shift, int X, int Y);
+    void TrackTitleButton(TShiftState Shift, int X, int Y);
+    bool ReleaseTitleButton(TShiftState Shift, int X, int Y);
+    void StopTitleTracking();
+    // A Ctrl title click's event, once Ctrl is seen released (or can no
+    // longer be seen).
+    void FlushSortMarking(TShiftState Shift);
+    TXColumn* CurrentColumn() const;
+    // Mouse and selecting (x_db_grid_mouse.cpp, x_db_grid_selecting.cpp).
+    bool FrozenSizingZone(int X, int Y, int& RawCol, int& Edge) const;
+    // The data cells' area: from the first data column and row to above
+    // the separator row.
+    TRect DataArea() const;
+    void ShowPointer(int X, int Y);
+    void PressCell(TMouseButton Button, TShiftState Shift, TGridCoord Cell);
+    void TrackCells(int X, int Y);
+    void TrackColumns(int X, int Y);
+    void TrackFrozenSizing(int X);
+    void SizeColumnAtOnce(int RawCol, int Width);
+    void CancelMouseMode();
+    void ClearSelectionForMove();
+    // One record on with the keyboard's row selection; the distance moved.
+    int MoveSelectingRows(int Step, bool Keep);
+    // One record on while the mouse drags over the rows.
+    int DragSelectRow(int Step);
+    void ExtendRectToCurrent();
+    void AutoScrollStep();
     bool ShowsIncSearchHighlight(const TXCellPaint& Cell) const;
     void DrawIncSearchHighlight(TXColumn* Column, const TXCellPaint& Cell, const std::string& Text);
+    // Whether the point (client) lies on a title or a record cell of a
+    // column that shows tool tips.
+    bool ToolTipAt(TPoint P, bool& Title, TXColumn*& Column) const;
 
     std::unique_ptr<TXDBGridColumns> FColumns;
     TXColumnsList FVisibleColumns;
@@ -419,12 +514,17 @@ private:
     QScrollBar* FVertBar = nullptr;
     TVertScrollInfo FVertInfo;
     int FVertScrollBarWidth = 16;
+    std::unique_ptr<TBitmap> FUpDownPicture;
+    TXGridMouseState FMouse;
+    bool FInColExit = false;
     TWindowTimers FTimers{*this};
     bool FIncSearching = false;
     std::string FSearchText;
     int FIncSearchTimeOut = -1;
     // The search itself moves the record: the move does not end it.
     bool FInternalMove = false;
+    // Made with the first tool tip; each one copies the cell's font into it.
+    std::unique_ptr<TFont> FToolTipFont;
 };
 
 // Publishes the grid's properties (the stream, name-based access); the

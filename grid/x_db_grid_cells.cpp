@@ -85,9 +85,10 @@ void TXCustomDBGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawS
         const bool titleLook = AState.Contains(gdFixed) && cell.DataRow < 0;
         canvas.Font().Assign(titleLook ? column->Title()->Font() : column->Font());
         canvas.Brush().SetColor(titleLook ? column->Title()->Color() : column->Color());
-        if (cell.DataRow < 0)
+        if (cell.DataRow < 0) {
+            cell.Pressed = FMouse.Pressed && ACol == FMouse.PressedCol;
             DrawTitleCell(column, cell);
-        else if (!FDataLink->Active())
+        } else if (!FDataLink->Active())
             canvas.FillRect(cell.Rect);
         else
             DrawRecordCell(column, cell);

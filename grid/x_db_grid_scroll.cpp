@@ -144,6 +144,8 @@ void TXCustomDBGrid::Dispatch(TMessage& Message)
         WMVScroll(TWMScroll(Message));
         return;
     }
+    if (DispatchInput(Message))
+        return;
     if (Message.Msg == WM_TIMER) {
         WMTimer(Message);
         return;

@@ -163,9 +163,9 @@ bool TXCustomDBGrid::IncSearchKeyPress(char32_t Key)
     const int column = SelectedIndex();
     TXColumn* c = column >= 0 && column < FColumns->Count() ? FColumns->Items(column) : nullptr;
     const bool editorVisible = InplaceEditor() && InplaceEditor()->Visible();
-    const bool starts = (FOptionsEh.Contains(dghIncSearch) && !CanEditColumn(c)) ||
-                        (FOptionsEh.Contains(dghPreferIncSearch) && !FOptions.Contains(dgAlwaysShowEditor) &&
-                         !editorVisible);
+    const bool starts =
+        (FOptionsEh.Contains(dghIncSearch) && !CanEditColumn(c)) ||
+        (FOptionsEh.Contains(dghPreferIncSearch) && !FOptions.Contains(dgAlwaysShowEditor) && !editorVisible);
     if (!starts)
         return false;
     DoIncSearch(ch, TypingTimeOut, 0);

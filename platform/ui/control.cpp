@@ -356,6 +356,7 @@ void TControl::Dispatch(TMessage& Message)
     case CM_PARENTFONTCHANGED: CMParentFontChanged(Message); break;
     case CM_PARENTCOLORCHANGED: CMParentColorChanged(Message); break;
     case CM_HINTSHOW: CMHintShow(Message); break;
+    case CM_HINTSHOWPAUSE: CMHintShowPause(Message); break;
     case CM_DIALOGCHAR: CMDialogChar(Message); break;
     case CM_CHANGED: CMChanged(Message); break;
     default: DefaultHandler(Message); break;

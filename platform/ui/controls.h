@@ -99,6 +99,10 @@ using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, i
 using TKeyEvent = std::function<void(TObject* Sender, unsigned short& Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, char32_t& Key)>;
 
+class THintWindow;
+// Makes the window a hint shows in.
+using THintWindowClass = std::unique_ptr<THintWindow> (*)();
+
 // What CM_HINTSHOW hands to the control (TCMHintShow): it may change the text,
 // the area the hint belongs to and where it shows; a non-zero result
 // suppresses the hint.
@@ -108,6 +112,12 @@ struct THintInfo {
     TRect CursorRect; // leaving it hides the hint
     TPoint HintPos;   // screen position
     std::string HintStr;
+    TShiftState Shift; // the keys held when the hint was asked for
+    // A window class of the control's own (null: the platform's tool tip),
+    // the width its text may take and what its CalcHintRect is handed.
+    THintWindowClass HintWindowClass = nullptr;
+    int HintMaxWidth = 0;
+    const void* HintData = nullptr;
 };
 
 // Window style flags a control's CreateParams may keep or remove.
@@ -302,6 +312,7 @@ protected:
     virtual void CMParentFontChanged(TMessage& Message);
     virtual void CMParentColorChanged(TMessage& Message);
     virtual void CMHintShow(TMessage& Message) { DefaultHandler(Message); }
+    virtual void CMHintShowPause(TMessage& Message) { DefaultHandler(Message); }
     virtual void CMDialogChar(TMessage& Message) { DefaultHandler(Message); }
     virtual void CMChanged(TMessage& Message) { DefaultHandler(Message); }
 

@@ -79,8 +79,8 @@ void TCustomGrid::SetFixedCols(int value)
     if (value < 0 || value >= ColCount())
         throw EInvalidGridOperation("Fixed column count must be less than column count");
     FCols.SetFixedCount(value);
-    FCurrent.X = std::max(FCurrent.X, value);
-    FAnchor.X = std::max(FAnchor.X, value);
+    FCurrent.X = std::max(FCurrent.X, FirstCurrentCol());
+    FAnchor.X = std::max(FAnchor.X, FirstCurrentCol());
     FTopLeft.X = std::max(FTopLeft.X, value);
     ClampTopLeft();
     UpdateScrollBar();
@@ -215,7 +215,7 @@ bool TCustomGrid::SelectCell(int, int) { return true; }
 
 void TCustomGrid::MoveColRow(int ACol, int ARow, bool MoveAnchor, bool Show)
 {
-    ACol = std::clamp(ACol, FixedCols(), std::max(FixedCols(), ColCount() - 1));
+    ACol = std::clamp(ACol, FirstCurrentCol(), std::max(FirstCurrentCol(), ColCount() - 1));
     ARow = std::clamp(ARow, FixedRows(), std::max(FixedRows(), RowCount() - 1));
     const bool moved = TGridCoord{ACol, ARow} != FCurrent;
     if (moved && !SelectCell(ACol, ARow))
@@ -407,8 +407,17 @@ void TCustomGrid::ShowEditor()
 void TCustomGrid::HideEditor()
 {
     FEditorMode = false;
-    if (FInplaceEdit)
-        FInplaceEdit->Hide();
+    HideInplaceEdit();
+}
+
+void TCustomGrid::HideInplaceEdit()
+{
+    if (!FInplaceEdit || !FInplaceEdit->Visible())
+        return;
+    // The focus stays in the grid instead of going to the next control.
+    if (FInplaceEdit->Focused() && CanFocus())
+        SetFocus();
+    FInplaceEdit->Hide();
 }
 
 void TCustomGrid::InvalidateEditor()
@@ -420,8 +429,7 @@ void TCustomGrid::InvalidateEditor()
 void TCustomGrid::UpdateEdit()
 {
     if (!CanEditShow()) {
-        if (FInplaceEdit)
-            FInplaceEdit->Hide();
+        HideInplaceEdit();
         return;
     }
     if (!FInplaceEdit) {
@@ -437,12 +445,15 @@ void TCustomGrid::PlaceEditor()
     if (!FInplaceEdit || !FEditorMode)
         return;
     const TRect r = CellRect(FCurrent.X, FCurrent.Y);
-    if (r.IsEmpty()) {
-        FInplaceEdit->Hide();
+    if (r.IsEmpty() || !CanEditShow()) {
+        HideInplaceEdit();
         return;
     }
     FInplaceEdit->SetBoundsRect(r);
     FInplaceEdit->Show();
+    // A grid with the focus hands it to the editor it shows.
+    if (Focused() && FInplaceEdit->CanFocus())
+        FInplaceEdit->SetFocus();
 }
 
 // ---- moving columns and rows

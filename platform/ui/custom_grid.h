@@ -158,6 +158,9 @@ protected:
     virtual void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState);
     void Paint() override;
     virtual bool SelectCell(int ACol, int ARow);
+    // The first column the current cell may be in (a descendant may allow
+    // some fixed columns).
+    virtual int FirstCurrentCol() const { return FixedCols(); }
     virtual void TopLeftChanged() {}
     virtual void ColWidthsChanged() {}
     virtual void RowHeightsChanged() {}
@@ -173,6 +176,14 @@ protected:
     virtual std::string GetEditText(int ACol, int ARow);
     virtual std::string GetEditMask(int ACol, int ARow);
     virtual int GetEditLimit() { return 0; }
+    // Whether the editor takes a typed character, and whether the cell may
+    // be changed now (asked before each change the user makes).
+    virtual bool CanEditAcceptKey(char32_t Key)
+    {
+        (void)Key;
+        return true;
+    }
+    virtual bool CanEditModify() { return true; }
     virtual void SetEditText(int ACol, int ARow, const std::string& Value);
     void ShowEditor();
     void HideEditor();
@@ -195,6 +206,12 @@ protected:
     std::vector<TCellSpan> RowsInView() const;
     // The sizing or moving feedback line, over what Paint drew.
     void PaintDragLine();
+    // Starts the user's column move of ACol as a press at X would.
+    void BeginColumnMove(int ACol, int X);
+    // A sizing line a descendant drags itself (-1: none).
+    void SetDragLinePos(int Pos);
+    // The sizing the last press started (GridState gsColSizing, gsRowSizing).
+    const TGridSizing& Sizing() const { return FSizing; }
     // Cell extents for descendants that walk the axes themselves.
     const TGridAxis& ColAxis() const { return FCols; }
     const TGridAxis& RowAxis() const { return FRows; }
@@ -206,6 +223,7 @@ private:
     void ScrollIntoView(int ACol, int ARow);
     void UpdateEdit();
     void PlaceEditor();
+    void HideInplaceEdit();
     void UpdateScrollBar();
     void PaintCells(const std::vector<TCellSpan>& cols, const std::vector<TCellSpan>& rows);
     void PaintLines(const std::vector<TCellSpan>& cols, const std::vector<TCellSpan>& rows);

@@ -55,12 +55,8 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
     if (cell.X < 0)
         return;
     if (cell.Y < FixedRows()) {
-        if (FOptions.Contains(goColMoving) && cell.X >= FixedCols()) {
-            FGridState = gsColMoving;
-            FMoveFrom = cell.X;
-            FPressX = X;
-            SetMouseCapture(true);
-        }
+        if (FOptions.Contains(goColMoving) && cell.X >= FixedCols())
+            BeginColumnMove(cell.X, X);
         return;
     }
     if (cell.X < FixedCols())
@@ -71,6 +67,22 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
     SetMouseCapture(true);
     if (wasCurrent && FOptions.Contains(goEditing))
         ShowEditor();
+}
+
+void TCustomGrid::BeginColumnMove(int ACol, int X)
+{
+    FGridState = gsColMoving;
+    FMoveFrom = ACol;
+    FPressX = X;
+    SetMouseCapture(true);
+}
+
+void TCustomGrid::SetDragLinePos(int Pos)
+{
+    if (Pos == FDragLine)
+        return;
+    FDragLine = Pos;
+    Invalidate();
 }
 
 void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y)

@@ -7,12 +7,14 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QWidget>
 
 #include "platform/ui/forms.h"
 #include "platform/ui/guarded_call.h"
+#include "platform/ui/hint_window.h"
 #include "platform/ui/qt_bridge.h"
 
 namespace {
@@ -73,6 +75,9 @@ void TControlEventBridge::Attach(TWinControl* control, QWidget* widget)
 
 void TControlEventBridge::Detach(QWidget* widget)
 {
+    // The hint may belong to the control going away.
+    if (ActiveHintWindow())
+        CancelHintWindow();
     auto* obj = widget->property(kBridgeProperty).value<QObject*>();
     if (auto* bridge = static_cast<TControlEventBridge*>(obj)) {
         widget->removeEventFilter(bridge);
@@ -116,6 +121,7 @@ bool TControlEventBridge::Filter(QEvent* event)
         FControl->Perform(CM_MOUSEENTER);
         return false;
     case QEvent::Leave:
+        CancelHintWindow();
         SetHover(nullptr);
         FControl->Perform(CM_MOUSELEAVE);
         return false;
@@ -146,28 +152,62 @@ bool TControlEventBridge::Filter(QEvent* event)
             local = {client.X - target->Left(), client.Y - target->Top()};
         else
             target = FControl;
-        THintInfo info;
-        info.HintControl = target;
-        info.CursorPos = local;
-        info.CursorRect = target->ClientRect();
-        info.HintPos = {he->globalPos().x(), he->globalPos().y() + 20};
-        info.HintStr = GetShortHint(target->Hint());
-        if (!target->ShowHint() || (Application && !Application->ShowHint()))
-            info.HintStr.clear();
-        if (target->Perform(HintShowMessage(info)) == 0 && !info.HintStr.empty()) {
-            QRect area = ToQRect(info.CursorRect);
-            if (target != FControl)
-                area.translate(target->Left() + o.X, target->Top() + o.Y);
-            else
-                area.translate(o.X, o.Y);
-            QToolTip::showText(QPoint(info.HintPos.X, info.HintPos.Y), ToQString(info.HintStr), FWidget, area);
-        } else {
-            QToolTip::hideText();
-        }
+        // A hint shown at once over this spot is there already.
+        if (ActiveHintWindow() && ActiveHintControl() == target && PtInRect(ActiveHintRect(), local))
+            return true;
+        AskHint(target, local, he->globalPos());
         return true;
     }
     default: return false;
     }
+}
+
+void TControlEventBridge::AskHint(TControl* target, TPoint local, QPoint global)
+{
+    THintInfo info;
+    info.HintControl = target;
+    info.CursorPos = local;
+    info.CursorRect = target->ClientRect();
+    info.HintPos = {global.x(), global.y() + 20};
+    info.HintStr = GetShortHint(target->Hint());
+    // The help event carries no keys: the state of the last input event.
+    info.Shift = ShiftOf(QGuiApplication::keyboardModifiers());
+    if (!target->ShowHint() || (Application && !Application->ShowHint()))
+        info.HintStr.clear();
+    const bool shown = target->Perform(HintShowMessage(info)) == 0 && !info.HintStr.empty();
+    if (shown && info.HintWindowClass) {
+        QToolTip::hideText();
+        ShowHintWindow(info);
+        return;
+    }
+    CancelHintWindow();
+    if (!shown) {
+        QToolTip::hideText();
+        return;
+    }
+    const TPoint o = FControl->ClientOffset();
+    QRect area = ToQRect(info.CursorRect);
+    if (target != FControl)
+        area.translate(target->Left() + o.X, target->Top() + o.Y);
+    else
+        area.translate(o.X, o.Y);
+    QToolTip::showText(QPoint(info.HintPos.X, info.HintPos.Y), ToQString(info.HintStr), FWidget, area);
+}
+
+void TControlEventBridge::HintAtPointer(TControl* target, TPoint local, QPoint global)
+{
+    if (ActiveHintWindow()) {
+        if (ActiveHintControl() == target && PtInRect(ActiveHintRect(), local))
+            return;
+        CancelHintWindow();
+    }
+    if (!target->ShowHint() || (Application && !Application->ShowHint()))
+        return;
+    // A control may ask for its hint without the pause.
+    int pause = QApplication::style() ? QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay) : 700;
+    target->Perform(HintShowPauseMessage(local, pause));
+    if (pause == 0)
+        AskHint(target, local, global);
 }
 
 void TControlEventBridge::SetHover(TControl* control)
@@ -222,6 +262,11 @@ bool TControlEventBridge::Mouse(QMouseEvent* event)
     else
         target = FControl;
 
+    if (event->type() == QEvent::MouseMove && event->buttons() == Qt::NoButton)
+        HintAtPointer(target, local, event->globalPosition().toPoint());
+    else if (event->type() != QEvent::MouseMove)
+        CancelHintWindow();
+
     unsigned msg = WM_MOUSEMOVE;
     const bool dbl = event->type() == QEvent::MouseButtonDblClick;
     const bool press = event->type() == QEvent::MouseButtonPress || dbl;
@@ -249,6 +294,8 @@ bool TControlEventBridge::Key(QEvent* event)
     const bool focused = QApplication::focusWidget() == FWidget;
     const unsigned short vk = VirtualKey(ke->key());
     const TShiftState shift = ShiftOf(ke->modifiers());
+    if (event->type() == QEvent::KeyPress)
+        CancelHintWindow();
     // The form's menu shortcuts come before any control's keys.
     if (event->type() == QEvent::KeyPress && vk && (focused || !FControl->Parent())) {
         TWinControl* top = FControl;

@@ -7,6 +7,7 @@
 #include "platform/ui/controls.h"
 
 class QMouseEvent;
+class QPoint;
 class QCursor;
 
 class TControlEventBridge : public QObject {
@@ -30,6 +31,10 @@ private:
     bool Key(QEvent* event);
     bool ForwardTransparent(QMouseEvent* event);
     void SetHover(TControl* control);
+    // Asks the control for its hint at a point and shows what it answers.
+    void AskHint(TControl* target, TPoint local, QPoint global);
+    // The pointer moved: a control that wants no pause gets its hint now.
+    void HintAtPointer(TControl* target, TPoint local, QPoint global);
 
     TWinControl* FControl;
     QWidget* FWidget;

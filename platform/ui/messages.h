@@ -12,7 +12,8 @@
 //   WM_NCHITTEST: the point in window coordinates;
 //   WM_KEYDOWN, WM_KEYUP, CM_DIALOGKEY: the virtual key and the shift state;
 //   WM_CHAR, CM_DIALOGCHAR: the character;
-//   CM_HINTSHOW: the hint information; CN_DRAWITEM: the item to draw;
+//   CM_HINTSHOW: the hint information; CM_HINTSHOWPAUSE: the pointer and
+//     the pause before its hint shows; CN_DRAWITEM: the item to draw;
 //   WM_VSCROLL, WM_HSCROLL: the scroll request and the thumb position;
 //   list messages: an item index and text;
 //   WM_SIZE: the new client size.
@@ -58,6 +59,7 @@ constexpr unsigned WM_KILLFOCUS = 0x0008;
 constexpr unsigned WM_PAINT = 0x000F;
 constexpr unsigned WM_CLOSE = 0x0010;
 constexpr unsigned WM_ERASEBKGND = 0x0014;
+constexpr unsigned WM_CANCELMODE = 0x001F;
 constexpr unsigned WM_DRAWITEM = 0x002B;
 constexpr unsigned WM_NCCALCSIZE = 0x0083;
 constexpr unsigned WM_NCHITTEST = 0x0084;
@@ -96,6 +98,7 @@ constexpr unsigned CM_SHOWINGCHANGED = CM_BASE + 25;
 constexpr unsigned CM_ENTER = CM_BASE + 26;
 constexpr unsigned CM_EXIT = CM_BASE + 27;
 constexpr unsigned CM_HINTSHOW = CM_BASE + 48;
+constexpr unsigned CM_HINTSHOWPAUSE = CM_BASE + 69;
 constexpr unsigned CM_DIALOGKEY = CM_BASE + 49;
 constexpr unsigned CM_DIALOGCHAR = CM_BASE + 50;
 constexpr unsigned CM_FOCUSCHANGED = CM_BASE + 51;
@@ -105,6 +108,7 @@ constexpr unsigned CM_VISIBLECHANGED = CM_BASE + 55;
 constexpr unsigned CM_BORDERCHANGED = CM_BASE + 61;
 constexpr unsigned CM_CHANGED = CM_BASE + 63;
 constexpr unsigned CM_MOUSEWHEEL = CM_BASE + 67;
+constexpr unsigned CM_CANCELMODE = CM_BASE + 68;
 
 constexpr unsigned CN_BASE = 0xBC00;
 constexpr unsigned CN_DRAWITEM = CN_BASE + WM_DRAWITEM;
@@ -170,6 +174,12 @@ inline TMessage KeyMessage(unsigned Msg, unsigned short Key, TShiftState Shift)
 // WM_CHAR or CM_DIALOGCHAR.
 inline TMessage CharMessage(unsigned Msg, char32_t Ch) { return {Msg, static_cast<WPARAM>(Ch), 0, 0}; }
 inline TMessage HintShowMessage(THintInfo& Info) { return {CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&Info), 0}; }
+// Pause: in, the application's pause in milliseconds; out, the control's
+// for the pointer at CursorPos (client coordinates).
+inline TMessage HintShowPauseMessage(TPoint CursorPos, int& Pause)
+{
+    return {CM_HINTSHOWPAUSE, MakeLParam(CursorPos.X, CursorPos.Y), reinterpret_cast<LPARAM>(&Pause), 0};
+}
 inline TMessage DrawItemMessage(TDrawItemStruct& Item) { return {CN_DRAWITEM, 0, reinterpret_cast<LPARAM>(&Item), 0}; }
 // WM_VSCROLL or WM_HSCROLL: the request (SB_LINEUP...) and the thumb position.
 inline TMessage ScrollMessage(unsigned Msg, int Request, int Position = 0)
@@ -263,6 +273,13 @@ class TCMHintShow : public TMessageView {
 public:
     using TMessageView::TMessageView;
     THintInfo& HintInfo() const { return *reinterpret_cast<THintInfo*>(FMessage.LParam); }
+};
+
+class TCMHintShowPause : public TMessageView {
+public:
+    using TMessageView::TMessageView;
+    TPoint CursorPos() const { return {LParamX(FMessage.WParam), LParamY(FMessage.WParam)}; }
+    int& Pause() const { return *reinterpret_cast<int*>(FMessage.LParam); }
 };
 
 class TWMDrawItem : public TMessageView {

@@ -14,7 +14,8 @@ void TWindowTimers::SetTimer(unsigned IDEvent, int Elapse)
     std::unique_ptr<QTimer>& timer = FTimers[IDEvent];
     if (!timer) {
         timer = std::make_unique<QTimer>();
-        GuardedConnect(timer.get(), &QTimer::timeout, timer.get(), [this, IDEvent] { FTarget.Perform(TimerMessage(IDEvent)); });
+        GuardedConnect(timer.get(), &QTimer::timeout, timer.get(),
+                       [this, IDEvent] { FTarget.Perform(TimerMessage(IDEvent)); });
     }
     timer->start(Elapse < 0 ? 0 : Elapse);
 }

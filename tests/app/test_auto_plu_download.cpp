@@ -12,6 +12,7 @@
 
 #include "app/program_paths.h"
 #include "controls/x_panels.h"
+#include "controls/x_progress_group.h"
 #include "core/auto_plu_download_thread.h"
 #include "core/language_texts.h"
 #include "platform/rtl/file_utils.h"
@@ -143,9 +144,11 @@ TEST_F(AutoDownloadTest, ImportsAtOnceThenSendsOnlyTheChangedRowsOncePerChange)
         {"a commodity edited by hand: that row goes to every scale", [&] { Rename(1, "hand"); }, {1}},
         {"once sent, the edit is not sent again", [] {}, {}},
         {"the file rewritten: imported, and only its rows sent",
-         [&] { WriteAt(ImportFile(), "2,梨,4,1\n5,李,1,1\n", FirstWrite + 600); }, {2, 5}},
+         [&] { WriteAt(ImportFile(), "2,梨,4,1\n5,李,1,1\n", FirstWrite + 600); },
+         {2, 5}},
         {"an older copy of the file has another time stamp: imported again",
-         [&] { Touch(ImportFile(), FirstWrite - 600); }, {2, 5}},
+         [&] { Touch(ImportFile(), FirstWrite - 600); },
+         {2, 5}},
         {"import file absent: nothing happens even with an edit",
          [&] {
              ASSERT_TRUE(DeleteFile(ImportFile()));
@@ -198,6 +201,11 @@ TEST_F(AutoDownloadTest, TheToledoFileGoesToEveryScaleWhenItsTimeStampChanges)
     Restart(true, 1, true, 3); // the import timer runs without its file
     EXPECT_EQ(FWindow->TLDAutoThread()->Interval(), 3u * 3600000u);
     EXPECT_TRUE(Panel("pan_TLDAutoPluDown")->Visible());
+    // Under the progress group, the Toledo panel first, both above the log.
+    const int groupBottom = FWindow->ProgressGroup()->Top() + FWindow->ProgressGroup()->Height();
+    EXPECT_EQ(Panel("pan_TLDAutoPluDown")->Top(), groupBottom);
+    EXPECT_EQ(Panel("pan_AutoPluDown")->Top(), groupBottom + Panel("pan_TLDAutoPluDown")->Height());
+    EXPECT_LT(Panel("pan_AutoPluDown")->Top(), Panel("pan_LogHeader")->Top());
     ASSERT_TRUE(PumpUntil([&] { return Config->TLDImportFileAge() == FileAge(ToledoFile()); }));
     ASSERT_TRUE(Idle());
     EXPECT_EQ(Written(Scale(165)), (Keys{17, 1001}));
@@ -206,8 +214,7 @@ TEST_F(AutoDownloadTest, TheToledoFileGoesToEveryScaleWhenItsTimeStampChanges)
 
     const Step steps[] = {
         {"unchanged: not sent", [] {}, {}},
-        {"touched without a change of content: sent again", [&] { Touch(ToledoFile(), FirstWrite + 60); },
-         {17, 1001}},
+        {"touched without a change of content: sent again", [&] { Touch(ToledoFile(), FirstWrite + 60); }, {17, 1001}},
         {"removed: nothing", [&] { ASSERT_TRUE(DeleteFile(ToledoFile())); }, {}},
     };
     for (const Step& step : steps) {

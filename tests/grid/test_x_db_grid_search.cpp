@@ -51,12 +51,12 @@ TEST(XDBGridSearch, TypingFindsTheFirstRecordStartingWithTheTextIgnoringCase)
         const char* searchText; // in the data's own case
     };
     const Case cases[] = {
-        {"AP", "apple", "ap"},      // the current record matches: it stays
-        {"apr", "Apricot", "Apr"},  // a longer text moves on, from the first record
-        {"b", "banana", "b"},       // from the first record on
-        {"be", "Berry", "Be"},      // "be" no longer fits banana
-        {"bx", "banana", "b"},      // the character that finds nothing is dropped
-        {"z", "apple", ""},         // nothing found: where it was
+        {"AP", "apple", "ap"},     // the current record matches: it stays
+        {"apr", "Apricot", "Apr"}, // a longer text moves on, from the first record
+        {"b", "banana", "b"},      // from the first record on
+        {"be", "Berry", "Be"},     // "be" no longer fits banana
+        {"bx", "banana", "b"},     // the character that finds nothing is dropped
+        {"z", "apple", ""},        // nothing found: where it was
         {"avx", "avocado", "av"},
     };
     for (const Case& c : cases) {
@@ -96,8 +96,8 @@ TEST(XDBGridSearch, CtrlEnterFindsTheNextMatchAndCtrlShiftEnterThePrevious)
     const TShiftState ctrl{ssCtrl};
     const TShiftState ctrlShift{ssCtrl, ssShift};
     const std::pair<TShiftState, const char*> steps[] = {
-        {ctrl, "Apricot"},      {ctrl, "avocado"},      {ctrl, "avocado"}, // the last match stays
-        {ctrlShift, "Apricot"}, {ctrlShift, "apple"},   {ctrlShift, "apple"},
+        {ctrl, "Apricot"},      {ctrl, "avocado"},    {ctrl, "avocado"}, // the last match stays
+        {ctrlShift, "Apricot"}, {ctrlShift, "apple"}, {ctrlShift, "apple"},
     };
     for (const auto& [shift, expected] : steps) {
         EXPECT_TRUE(f.Key(VK_RETURN, shift));

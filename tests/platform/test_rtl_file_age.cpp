@@ -40,7 +40,8 @@ TEST(FileAgeTest, PacksTheLocalModificationTime)
     };
     const Case cases[] = {
         {2024, 3, 5, 14, 37, 58, 44u << 25 | 3u << 21 | 5u << 16 | 14u << 11 | 37u << 5 | 29u, "by hand"},
-        {2024, 3, 5, 14, 37, 59, 44u << 25 | 3u << 21 | 5u << 16 | 14u << 11 | 37u << 5 | 29u, "odd seconds halve down"},
+        {2024, 3, 5, 14, 37, 59, 44u << 25 | 3u << 21 | 5u << 16 | 14u << 11 | 37u << 5 | 29u,
+         "odd seconds halve down"},
         {1980, 1, 1, 0, 0, 0, 1u << 21 | 1u << 16, "the first day the format holds"},
         {2050, 12, 31, 23, 59, 30, 70u << 25 | 12u << 21 | 31u << 16 | 23u << 11 | 59u << 5 | 15u, "bit 31 set"},
         {1975, 6, 1, 12, 0, 0, 6u << 21 | 1u << 16 | 12u << 11, "before 1980: the year clamps to 1980"},
