@@ -19,6 +19,7 @@
 #include "grid/x_grid_types.h"
 #include "grid/x_head_tree.h"
 #include "platform/db/field_value.h"
+#include "platform/ui/bitmap.h"
 #include "platform/ui/custom_grid.h"
 #include "platform/ui/window_timers.h"
 
@@ -260,6 +261,9 @@ public:
     TGetBtnEhParamsEvent OnGetBtnParams;
     TDrawFooterCellEvent OnDrawFooterCell;
 
+    // The width of a cell editor's button (a vertical scroll bar's width).
+    int EditButtonWidth() const { return FVertScrollBarWidth; }
+
     // Mouse, keyboard and sort marking (x_db_grid_mouse.cpp,
     // x_db_grid_keys.cpp, x_db_grid_sort_marking.cpp).
     TDBGridEhClickEvent OnTitleClick;
@@ -288,18 +292,22 @@ protected:
     friend class TXDBGridSelection;
     friend class TXDBGridSelectionRect;
     friend class TXDBGridSelectionCols;
+    friend class TXDBGridInplaceEdit;
 
     virtual std::unique_ptr<TXDBGridColumns> CreateColumns();
     virtual TDataSource* GetDataSource() const;
     virtual void DoSetDataSource(TDataSource* Value);
     virtual void LinkActive(bool Value);
     virtual void CellClick(TXColumn* Column);
+    // The cell editor (x_db_grid_editor.cpp).
+    std::unique_ptr<TInplaceEdit> CreateEditor() override;
+    void DoExit() override;
     virtual void ColEnter();
     virtual void ColExit();
     void ColumnMoved(int FromIndex, int ToIndex) override;
     void ColWidthsChanged() override;
-    virtual bool CanEditAcceptKey(char32_t Key);
-    virtual bool CanEditModify();
+    bool CanEditAcceptKey(char32_t Key) override;
+    bool CanEditModify() override;
     bool CanEditShow() const override;
     void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
     void Paint() override;
@@ -378,6 +386,16 @@ protected:
     bool DispatchInput(TMessage& Message);
 
 private:
+    // The focus left the editor; when it left the grid too, the pending
+    // edit is written (a refused one brings the focus back to the editor).
+    void EditorExited();
+    void WritePendingEdit();
+    bool FocusInside() const;
+    // The picture of an up-down control in always-shown edit buttons.
+    const TBitmap& UpDownPicture();
+    // Draws a column's always-shown edit button; the cell's rectangle
+    // without it.
+    TRect DrawAlwaysShownButton(TXColumn* Column, const TXCellPaint& Cell, TColor Background);
     void ApplyBaseOptions();
     void LayRows();
     int LastRowBottom() const;
@@ -514,6 +532,7 @@ private:
     QScrollBar* FVertBar = nullptr;
     TVertScrollInfo FVertInfo;
     int FVertScrollBarWidth = 16;
+    std::unique_ptr<TBitmap> FUpDownPicture;
     TXGridMouseState FMouse;
     bool FInColExit = false;
     // The keys held at the last key press (a character carries none).
