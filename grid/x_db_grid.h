@@ -375,6 +375,7 @@ protected:
     void KeyPress(char32_t& Key) override;
     void WMChar(TMessage& Message) override;
     TGridSizing CalcSizingState(int X, int Y) const override;
+    void RowHeightsChanged() override;
     virtual void EditButtonClick();
     virtual void TitleClick(TXColumn* Column);
     virtual void SerialCellClick(TXColumn* Column);

@@ -474,6 +474,22 @@ void TXCustomDBGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int 
     }
 }
 
+void TXCustomDBGrid::RowHeightsChanged()
+{
+    // A row the user sized gives every data row its height.
+    if (GridState() == gsRowSizing && FRowSizingAllowed) {
+        for (int r = FTitleOffset; r < RowCount(); ++r) {
+            if (RowHeights(r) != DefaultRowHeight()) {
+                FRowLines = 0;
+                SetRowHeight(RowHeights(r));
+                break;
+            }
+        }
+        UpdateScrollBar();
+    }
+    TCustomGrid::RowHeightsChanged();
+}
+
 void TXCustomDBGrid::CancelMouseMode()
 {
     StopTitleTracking();

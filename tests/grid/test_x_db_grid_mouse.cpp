@@ -198,6 +198,28 @@ TEST(XDBGridMouse, FrozenColumnsAreSizedAtTheirTitleEdge)
     EXPECT_EQ(f.Grid->Columns().Items(1)->Width(), width - 20);
 }
 
+TEST(XDBGridMouse, ARowSizedByTheUserGivesEveryRowItsHeight)
+{
+    MouseGrid f;
+    f.Grid->SetRowSizingAllowed(true);
+    const int height = f.Grid->RowHeights(2);
+    const TRect second = f.Grid->CellRect(0, 2);
+    EXPECT_EQ(f.Grid->PointerAt(second.Left + 3, second.Bottom), gpVSplit) << "over the record numbers";
+    const TRect cell = f.Grid->CellRect(1, 2);
+    EXPECT_EQ(f.Grid->PointerAt(cell.Left + 10, cell.Bottom), gpDefault) << "not over the data";
+    Press(f.Grid, {second.Left + 3, second.Bottom});
+    ASSERT_EQ(f.Grid->GridState(), gsRowSizing);
+    Release(f.Grid, {second.Left + 3, second.Bottom + 12});
+    EXPECT_EQ(f.Grid->RowHeight(), height + 12);
+    EXPECT_EQ(f.Grid->RowLines(), 0);
+    for (int r = 1; r < 4; ++r)
+        EXPECT_EQ(f.Grid->RowHeights(r), height + 12) << "row " << r;
+    // A layout's own row heights are no user's.
+    f.Grid->SetRowHeight(0);
+    EXPECT_EQ(f.Grid->RowHeight(), 0);
+    EXPECT_EQ(f.Grid->RowHeights(2), height);
+}
+
 TEST(XDBGridMouse, ACheckBoxCellStepsWhenPressedAndReleasedOnIt)
 {
     MouseGrid f(3);
