@@ -309,8 +309,10 @@ int TForm::ShowModal()
     if (FModalResult == mrNone)
         loop.exec(QEventLoop::DialogExec);
     FModalLoop = nullptr;
-    Widget()->setWindowModality(Qt::NonModal);
+    // Hidden while still modal: Qt releases the other windows only when a
+    // modal window hides, not when its modality is dropped.
     SetVisible(false);
+    Widget()->setWindowModality(Qt::NonModal);
     return FModalResult;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -149,6 +150,23 @@ TEST_F(UiMessages, ModalFormReturnsTheButtonsResult)
     QTimer::singleShot(0, [ok] { ok->Click(); });
     EXPECT_EQ(form.ShowModal(), mrOk);
     EXPECT_FALSE(form.Visible());
+}
+
+// A closed modal window must leave the others open to input: a shop's
+// program was left deaf to every click after its first dialog.
+TEST_F(UiMessages, AClosedModalFormBlocksNoOtherWindow)
+{
+    TForm main(nullptr);
+    main.Show();
+    {
+        TForm dialog(nullptr);
+        QTimer::singleShot(0, [&dialog] { dialog.SetModalResult(mrCancel); });
+        dialog.ShowModal();
+        EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+        dialog.Show(); // shown again without a loop: not modal any more
+        EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+    }
+    EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
 }
 
 TEST_F(UiMessages, CloseQueryCanRefuse)
