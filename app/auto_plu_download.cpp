@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "controls/x_graph_util.h"
 #include "controls/x_panels.h"
+#include "controls/x_progress_group.h"
 #include "core/auto_plu_download_thread.h"
 #include "core/config.h"
 #include "core/download_plu_dataset_threads.h"
@@ -36,6 +37,9 @@ void Tfrm_Main::StartAutoTimers()
     for (TTimerSetting& setting : settings) {
         if (!setting.On)
             continue;
+        // Right under the progress group (the Toledo panel first), above the
+        // log: the alignment places a shown panel by its top.
+        setting.Panel->SetTop(bar_Group->Top() + bar_Group->Height() - 1);
         setting.Panel->Show();
         setting.Thread =
             std::make_unique<TAutoPluDownloadThread>(static_cast<std::uint32_t>(setting.Hours) * MSecsPerHour);

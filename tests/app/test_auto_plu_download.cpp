@@ -12,6 +12,7 @@
 
 #include "app/program_paths.h"
 #include "controls/x_panels.h"
+#include "controls/x_progress_group.h"
 #include "core/auto_plu_download_thread.h"
 #include "core/language_texts.h"
 #include "platform/rtl/file_utils.h"
@@ -200,6 +201,11 @@ TEST_F(AutoDownloadTest, TheToledoFileGoesToEveryScaleWhenItsTimeStampChanges)
     Restart(true, 1, true, 3); // the import timer runs without its file
     EXPECT_EQ(FWindow->TLDAutoThread()->Interval(), 3u * 3600000u);
     EXPECT_TRUE(Panel("pan_TLDAutoPluDown")->Visible());
+    // Under the progress group, the Toledo panel first, both above the log.
+    const int groupBottom = FWindow->ProgressGroup()->Top() + FWindow->ProgressGroup()->Height();
+    EXPECT_EQ(Panel("pan_TLDAutoPluDown")->Top(), groupBottom);
+    EXPECT_EQ(Panel("pan_AutoPluDown")->Top(), groupBottom + Panel("pan_TLDAutoPluDown")->Height());
+    EXPECT_LT(Panel("pan_AutoPluDown")->Top(), Panel("pan_LogHeader")->Top());
     ASSERT_TRUE(PumpUntil([&] { return Config->TLDImportFileAge() == FileAge(ToledoFile()); }));
     ASSERT_TRUE(Idle());
     EXPECT_EQ(Written(Scale(165)), (Keys{17, 1001}));
