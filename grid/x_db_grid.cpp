@@ -475,7 +475,9 @@ bool TXCustomDBGrid::CanEditShow() const
     if (column < 0 || column >= FColumns->Count())
         return false;
     const TXColumnType type = FColumns->Items(column)->GetColumnType();
-    return type != ctKeyImageList && type != ctCheckboxes && !FIncSearching;
+    if (type == ctKeyImageList || type == ctCheckboxes || FIncSearching)
+        return false;
+    return FSelection->SelectionType() == gstNon || !FOptionsEh.Contains(dghClearSelection);
 }
 
 bool TXCustomDBGrid::CanEditColumn(TXColumn* Column)

@@ -19,6 +19,7 @@
 #include "grid/x_grid_types.h"
 #include "grid/x_head_tree.h"
 #include "platform/db/field_value.h"
+#include "platform/ui/bitmap.h"
 #include "platform/ui/custom_grid.h"
 #include "platform/ui/window_timers.h"
 
@@ -260,6 +261,9 @@ public:
     TGetBtnEhParamsEvent OnGetBtnParams;
     TDrawFooterCellEvent OnDrawFooterCell;
 
+    // The width of a cell editor's button (a vertical scroll bar's width).
+    int EditButtonWidth() const { return FVertScrollBarWidth; }
+
     // Mouse, keyboard and sort marking (x_db_grid_mouse.cpp,
     // x_db_grid_keys.cpp, x_db_grid_sort_marking.cpp).
     TDBGridEhClickEvent OnTitleClick;
@@ -288,18 +292,22 @@ protected:
     friend class TXDBGridSelection;
     friend class TXDBGridSelectionRect;
     friend class TXDBGridSelectionCols;
+    friend class TXDBGridInplaceEdit;
 
     virtual std::unique_ptr<TXDBGridColumns> CreateColumns();
     virtual TDataSource* GetDataSource() const;
     virtual void DoSetDataSource(TDataSource* Value);
     virtual void LinkActive(bool Value);
     virtual void CellClick(TXColumn* Column);
+    // The cell editor (x_db_grid_editor.cpp).
+    std::unique_ptr<TInplaceEdit> CreateEditor() override;
+    void DoExit() override;
     virtual void ColEnter();
     virtual void ColExit();
     void ColumnMoved(int FromIndex, int ToIndex) override;
     void ColWidthsChanged() override;
-    virtual bool CanEditAcceptKey(char32_t Key);
-    virtual bool CanEditModify();
+    bool CanEditAcceptKey(char32_t Key) override;
+    bool CanEditModify() override;
     bool CanEditShow() const override;
     void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
     void Paint() override;
@@ -362,7 +370,10 @@ protected:
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void KeyDown(unsigned short& Key, TShiftState Shift) override;
     void KeyUp(unsigned short& Key, TShiftState Shift) override;
+    void KeyPress(char32_t& Key) override;
+    void WMChar(TMessage& Message) override;
     TGridSizing CalcSizingState(int X, int Y) const override;
     virtual void EditButtonClick();
     virtual void TitleClick(TXColumn* Column);
@@ -375,6 +386,16 @@ protected:
     bool DispatchInput(TMessage& Message);
 
 private:
+    // The focus left the editor; when it left the grid too, the pending
+    // edit is written (a refused one brings the focus back to the editor).
+    void EditorExited();
+    void WritePendingEdit();
+    bool FocusInside() const;
+    // The picture of an up-down control in always-shown edit buttons.
+    const TBitmap& UpDownPicture();
+    // Draws a column's always-shown edit button; the cell's rectangle
+    // without it.
+    TRect DrawAlwaysShownButton(TXColumn* Column, const TXCellPaint& Cell, TColor Background);
     void ApplyBaseOptions();
     void LayRows();
     int LastRowBottom() const;
@@ -432,6 +453,21 @@ private:
     int DragSelectRow(int Step);
     void ExtendRectToCurrent();
     void AutoScrollStep();
+    // The keyboard (x_db_grid_keys.cpp); true when the key was the grid's.
+    bool PlainKey(unsigned short Key, bool Shift, bool Keep, bool Multi, bool RowSelect);
+    bool CtrlKey(unsigned short Key, bool Shift, bool Keep);
+    // Moves by Distance records (Select: selecting on the way; OneByOne:
+    // the single step of Up and Down, which may append or cancel).
+    void KeyMoveRecords(int Distance, bool Select, bool Keep, bool OneByOne);
+    void NextRow(bool SelectRows, bool Keep);
+    void PriorRow(bool SelectRows, bool Keep);
+    // A new record nobody has typed into yet.
+    bool InsertingUntouched() const;
+    bool InsertedAtEnd() const;
+    void TabMove(bool Forward);
+    void DeleteFromKeyboard();
+    bool DataSetEditable() const;
+    bool MayAppend() const;
     bool ShowsIncSearchHighlight(const TXCellPaint& Cell) const;
     void DrawIncSearchHighlight(TXColumn* Column, const TXCellPaint& Cell, const std::string& Text);
     // Whether the point (client) lies on a title or a record cell of a
@@ -496,8 +532,11 @@ private:
     QScrollBar* FVertBar = nullptr;
     TVertScrollInfo FVertInfo;
     int FVertScrollBarWidth = 16;
+    std::unique_ptr<TBitmap> FUpDownPicture;
     TXGridMouseState FMouse;
     bool FInColExit = false;
+    // The keys held at the last key press (a character carries none).
+    TShiftState FLastKeyShift;
     TWindowTimers FTimers{*this};
     bool FIncSearching = false;
     std::string FSearchText;

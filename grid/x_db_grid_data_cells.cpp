@@ -70,8 +70,9 @@ void TXCustomDBGrid::PaintDataCell(TXColumn* Column, TXCellPaint& Cell)
     TColor background = canvas.Brush().Color();
     if (!Cell.Highlighted)
         GetCellParams(Column, canvas.Font(), background, Cell.State);
+    // The drawing events get the cell without the edit button.
+    const TRect r = DrawAlwaysShownButton(Column, Cell, background);
     canvas.Brush().SetColor(background);
-    const TRect& r = Cell.Rect;
     if (!DefaultDrawing()) {
         canvas.FillRect(r);
     } else {

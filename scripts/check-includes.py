@@ -41,7 +41,7 @@ RULES = {
     # The library's data-aware controls.
     "controls/db": (["platform/rtl", "platform/thread", "platform/db", "platform/ui/*", "controls/*"],
                     {"Core", "Gui", "Widgets"}),
-    "grid": (PLATFORM_BASE + ["platform/ui", "core", "controls", "grid"], {"Core", "Gui", "Sql", "Widgets"}),
+    "grid": (PLATFORM_BASE + ["platform/ui/*", "core", "controls", "grid"], {"Core", "Gui", "Sql", "Widgets"}),
     # The labels model: encoders, bar layout, label block, label geometry.
     "labels": (PLATFORM_BASE + ["core", "labels"], {"Core", "Gui"}),
     "labels/ui": (PLATFORM_BASE + ["platform/ui", "core", "controls", "labels/*"], {"Core", "Gui", "Widgets"}),

@@ -309,6 +309,23 @@ TRowPtr TRowPacker::Finish(std::int64_t key)
     return TRowPtr(row, TRowPtr::Adopt{});
 }
 
+TRowPtr TRowPacker::Repack(const TPackedRow& row, int column, const TFieldValue& value)
+{
+    const unsigned char* tags = row.Tags();
+    const unsigned char* payload = row.Payload();
+    for (int c = 0; c < row.ColumnCount(); ++c) {
+        const std::size_t size = ValueSize(tags[c], payload);
+        if (c == column) {
+            Add(value);
+        } else {
+            FTags.push_back(static_cast<char>(tags[c]));
+            FPayload.append(reinterpret_cast<const char*>(payload), size);
+        }
+        payload += size;
+    }
+    return Finish(row.Key());
+}
+
 TRowPtr TRowPacker::Pack(std::int64_t key, const std::vector<TFieldValue>& values)
 {
     TRowPacker packer;
@@ -371,6 +388,17 @@ std::string_view TRowReader::BytesAt(int column) const
 {
     const auto c = static_cast<std::size_t>(column);
     return TextBytes(FRow->Tags()[c], FRow->Payload() + Offset(c));
+}
+
+std::optional<std::int64_t> TRowReader::WholeAt(int column) const
+{
+    const auto c = static_cast<std::size_t>(column);
+    const std::uint8_t tag = FRow->Tags()[c];
+    switch (KindOf(tag)) {
+    case TValueKind::Integer: return ReadInteger(FRow->Payload() + Offset(c), CodeOf(tag));
+    case TValueKind::Boolean: return CodeOf(tag) != 0 ? 1 : 0;
+    default: return std::nullopt;
+    }
 }
 
 const TFieldValue& TRowReader::operator[](std::size_t column) const

@@ -407,8 +407,17 @@ void TCustomGrid::ShowEditor()
 void TCustomGrid::HideEditor()
 {
     FEditorMode = false;
-    if (FInplaceEdit)
-        FInplaceEdit->Hide();
+    HideInplaceEdit();
+}
+
+void TCustomGrid::HideInplaceEdit()
+{
+    if (!FInplaceEdit || !FInplaceEdit->Visible())
+        return;
+    // The focus stays in the grid instead of going to the next control.
+    if (FInplaceEdit->Focused() && CanFocus())
+        SetFocus();
+    FInplaceEdit->Hide();
 }
 
 void TCustomGrid::InvalidateEditor()
@@ -420,8 +429,7 @@ void TCustomGrid::InvalidateEditor()
 void TCustomGrid::UpdateEdit()
 {
     if (!CanEditShow()) {
-        if (FInplaceEdit)
-            FInplaceEdit->Hide();
+        HideInplaceEdit();
         return;
     }
     if (!FInplaceEdit) {
@@ -437,12 +445,15 @@ void TCustomGrid::PlaceEditor()
     if (!FInplaceEdit || !FEditorMode)
         return;
     const TRect r = CellRect(FCurrent.X, FCurrent.Y);
-    if (r.IsEmpty()) {
-        FInplaceEdit->Hide();
+    if (r.IsEmpty() || !CanEditShow()) {
+        HideInplaceEdit();
         return;
     }
     FInplaceEdit->SetBoundsRect(r);
     FInplaceEdit->Show();
+    // A grid with the focus hands it to the editor it shows.
+    if (Focused() && FInplaceEdit->CanFocus())
+        FInplaceEdit->SetFocus();
 }
 
 // ---- moving columns and rows

@@ -176,6 +176,14 @@ protected:
     virtual std::string GetEditText(int ACol, int ARow);
     virtual std::string GetEditMask(int ACol, int ARow);
     virtual int GetEditLimit() { return 0; }
+    // Whether the editor takes a typed character, and whether the cell may
+    // be changed now (asked before each change the user makes).
+    virtual bool CanEditAcceptKey(char32_t Key)
+    {
+        (void)Key;
+        return true;
+    }
+    virtual bool CanEditModify() { return true; }
     virtual void SetEditText(int ACol, int ARow, const std::string& Value);
     void ShowEditor();
     void HideEditor();
@@ -185,6 +193,10 @@ protected:
     void MoveColumn(int FromIndex, int ToIndex);
     void MoveRow(int FromIndex, int ToIndex);
 
+    // Enter shows or hides the editor; a typed character the key press
+    // leaves shows it and goes into it.
+    void KeyPress(char32_t& Key) override;
+    void WMChar(TMessage& Message) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -215,6 +227,7 @@ private:
     void ScrollIntoView(int ACol, int ARow);
     void UpdateEdit();
     void PlaceEditor();
+    void HideInplaceEdit();
     void UpdateScrollBar();
     void PaintCells(const std::vector<TCellSpan>& cols, const std::vector<TCellSpan>& rows);
     void PaintLines(const std::vector<TCellSpan>& cols, const std::vector<TCellSpan>& rows);

@@ -152,7 +152,23 @@ void TCustomListBox::PushExtent()
     QListWidget* list = ListWidget();
     list->setHorizontalScrollBarPolicy(FHorizontalExtent > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     for (int i = 0; i < list->count(); ++i)
-        list->item(i)->setSizeHint(FHorizontalExtent > 0 ? QSize(FHorizontalExtent, FItemHeight) : QSize());
+        list->item(i)->setSizeHint(ItemSize());
+}
+
+QSize TCustomListBox::ItemSize() const
+{
+    if (FHorizontalExtent > 0)
+        return QSize(FHorizontalExtent, FItemHeight);
+    return FFixedItemHeight ? QSize(1, FItemHeight) : QSize();
+}
+
+void TCustomListBox::SetItemHeight(int value)
+{
+    if (value <= 0 || (value == FItemHeight && FFixedItemHeight))
+        return;
+    FItemHeight = value;
+    FFixedItemHeight = true;
+    PushExtent();
 }
 
 void TCustomListBox::CreateParams(TCreateParams& Params)
@@ -224,8 +240,8 @@ void TCustomListBox::DefaultHandler(TMessage& Message)
         if (HandleAllocated()) {
             ListWidget()->insertItem(index, ToQString(text));
             ItemAdded(index);
-            if (FHorizontalExtent > 0)
-                ListWidget()->item(index)->setSizeHint(QSize(FHorizontalExtent, FItemHeight));
+            if (FHorizontalExtent > 0 || FFixedItemHeight)
+                ListWidget()->item(index)->setSizeHint(ItemSize());
         }
         Message.Result = index;
         return;
@@ -263,7 +279,8 @@ void TCustomListBox::DefaultHandler(TMessage& Message)
 void TCustomListBox::CMFontChanged(TMessage& Message)
 {
     FCanvas.SetFont(Font());
-    FItemHeight = FCanvas.TextHeight("Wg");
+    if (!FFixedItemHeight)
+        FItemHeight = FCanvas.TextHeight("Wg");
     TWinControl::CMFontChanged(Message);
     PushLook();
     PushExtent();

@@ -10,6 +10,7 @@
 #include "platform/ui/controls.h"
 
 class QListWidget;
+class QSize;
 
 // List messages. LB_ADDSTRING: LParam a const std::string*, result the new
 // index; LB_INSERTSTRING: WParam the index (-1 appends), LParam the string,
@@ -53,6 +54,8 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int value);
     int ItemHeight() const { return FItemHeight; }
+    // Every row this many pixels high (the default follows the font).
+    void SetItemHeight(int value);
     int HorizontalExtent() const { return FHorizontalExtent; }
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle value);
@@ -84,11 +87,13 @@ protected:
 private:
     void PushExtent();
     void PushLook();
+    QSize ItemSize() const;
     friend class TListBoxStrings;
     TListBoxStrings FStrings{*this};
     std::vector<std::string> FItems;
     int FItemIndex = -1;
     int FItemHeight = 13;
+    bool FFixedItemHeight = false;
     int FHorizontalExtent = 0;
     TBorderStyle FBorderStyle = bsSingle;
     TCanvas FCanvas;
