@@ -435,8 +435,11 @@ void TStatementLease::Bind(int position, const TFieldValue& value)
 
 void TStatementLease::BindColumn(int position, const TRowReader& row, int column)
 {
-    if (FStatement->Direct && row.KindAt(column) == TValueKind::Text)
-        FStatement->Direct->BindText(position, row.BytesAt(column));
+    TSqliteStatement* direct = FStatement->Direct.get();
+    if (direct && row.KindAt(column) == TValueKind::Text)
+        direct->BindText(position, row.BytesAt(column), TSqliteStatement::TTextLife::UntilRun);
+    else if (direct && row.KindAt(column) == TValueKind::Integer)
+        direct->BindInteger(position, row.IntegerAt(column));
     else
         Bind(position, row[static_cast<std::size_t>(column)]);
 }

@@ -390,6 +390,12 @@ std::string_view TRowReader::BytesAt(int column) const
     return TextBytes(FRow->Tags()[c], FRow->Payload() + Offset(c));
 }
 
+std::int64_t TRowReader::IntegerAt(int column) const
+{
+    const auto c = static_cast<std::size_t>(column);
+    return ReadInteger(FRow->Payload() + Offset(c), CodeOf(FRow->Tags()[c]));
+}
+
 const TFieldValue& TRowReader::operator[](std::size_t column) const
 {
     if (FDecodedIn[column] != FReading) {

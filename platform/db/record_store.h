@@ -139,6 +139,8 @@ public:
     TValueKind KindAt(int column) const;
     // The bytes of a text or blob value, in the row itself.
     std::string_view BytesAt(int column) const;
+    // The value of an integer column, read in place.
+    std::int64_t IntegerAt(int column) const;
 
 private:
     TFieldValue Decode(int column) const;
