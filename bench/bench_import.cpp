@@ -147,8 +147,7 @@ double EngineLoopSeconds(const StoredRows& stored, const std::string& file)
             else if (v.typeId() == QMetaType::Double)
                 sqlite3_bind_double(insert, at, v.toDouble());
             else
-                sqlite3_bind_text(insert, at, texts[r][i].data(), static_cast<int>(texts[r][i].size()),
-                                  SQLITE_STATIC);
+                sqlite3_bind_text(insert, at, texts[r][i].data(), static_cast<int>(texts[r][i].size()), SQLITE_STATIC);
         }
         sqlite3_step(insert);
         sqlite3_reset(insert);
@@ -201,13 +200,13 @@ void BM_Import_ratio(benchmark::State& state)
         if (std::system(command.c_str()) != 0)
             state.SkipWithError("sqlite3 .import failed");
         auto middle = Clock::now();
-        TCommodityImport import(config);
+        TCommodityImport importer(config); // not "import": formatters take that for a module import
         Clock::time_point posted = middle; // the last line's progress: the batch write follows
-        import.OnProgress = [&](int) {
+        importer.OnProgress = [&](int) {
             ++progressCalls;
             posted = Clock::now();
         };
-        imported = import.ImportFile(commodities).Imported;
+        imported = importer.ImportFile(commodities).Imported;
         auto end = Clock::now();
         anchor += Seconds(middle - start);
         ours += Seconds(end - middle);

@@ -390,10 +390,15 @@ std::string_view TRowReader::BytesAt(int column) const
     return TextBytes(FRow->Tags()[c], FRow->Payload() + Offset(c));
 }
 
-std::int64_t TRowReader::IntegerAt(int column) const
+std::optional<std::int64_t> TRowReader::WholeAt(int column) const
 {
     const auto c = static_cast<std::size_t>(column);
-    return ReadInteger(FRow->Payload() + Offset(c), CodeOf(FRow->Tags()[c]));
+    const std::uint8_t tag = FRow->Tags()[c];
+    switch (KindOf(tag)) {
+    case TValueKind::Integer: return ReadInteger(FRow->Payload() + Offset(c), CodeOf(tag));
+    case TValueKind::Boolean: return CodeOf(tag) != 0 ? 1 : 0;
+    default: return std::nullopt;
+    }
 }
 
 const TFieldValue& TRowReader::operator[](std::size_t column) const
