@@ -112,6 +112,7 @@ void Tfrm_Main::SetUpCommodities()
     grd_Main->OnDrawColumnCell = [this](TObject*, const TRect& Rect, int, TXColumn* Column, TGridDrawState) {
         grd_MainDrawColumnCell(Rect, Column);
     };
+    grd_Main->OnSortMarkingChanged = [this](TObject*) { grd_MainSortMarkingChanged(); };
     WireCommodityCommands();
 }
 
@@ -126,6 +127,12 @@ void Tfrm_Main::grd_MainDrawColumnCell(const TRect& Rect, TXColumn* Column)
     canvas.FillRect(Rect);
     TRect r = Rect;
     DrawTextFormatConst(canvas, r, CodeCellText(*field), {tfLeft, tfSingleLine, tfVerticalCenter, tfEndEllipsis});
+}
+
+void Tfrm_Main::grd_MainSortMarkingChanged()
+{
+    ads_Main->CheckBrowseMode();
+    ads_Main->SetSort(SortTextOf(grd_Main->SortMarkedColumns()));
 }
 
 void Tfrm_Main::ShowCommodities()

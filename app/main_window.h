@@ -175,6 +175,8 @@ private:
     void act_DeleteDataExecute();
     void act_CreatePLUDataExecute();
     void grd_MainDrawColumnCell(const TRect& Rect, class TXColumn* Column);
+    // The list sorts by the title markers, in marking order.
+    void grd_MainSortMarkingChanged();
     void act_FindFilterExecute();
     void act_SortExecute();
     void act_ExportExecute();

@@ -88,6 +88,41 @@ std::vector<std::string_view> SplitTextLines(std::string_view text)
     return lines;
 }
 
+// A field missing from the dataset is looked up again by each line, so that
+// each line fails as before.
+struct TCommodityImport::TTargets {
+    struct TTarget {
+        TDataSet* DataSet;
+        std::string Name;
+        TField* Found;
+        TField& Field() const { return Found ? *Found : DataSet->FieldByName(Name); }
+    };
+    TDataSet& DataSet;
+    std::vector<std::pair<const TImportItem*, TTarget>> Columns; // every item of the setting, in its order
+    TTarget Price, Mark, BarcodeType;
+    std::vector<std::pair<TTarget, TFieldValue>> Defaults; // each set when the row leaves it empty
+
+    TTarget Find(const std::string& name) { return TTarget{&DataSet, name, DataSet.FindField(name)}; }
+
+    TTargets(TDataSet& commodities, const TQuendraConfig& config)
+        : DataSet(commodities), Price(Find("SLPRC")), Mark(Find("MARK")), BarcodeType(Find("BCDTYP"))
+    {
+        const TImportSetting& setting = *config.ImportSetting();
+        for (int index = 0; index < setting.Count(); ++index) {
+            const TImportItem* item = setting.GetItem(index);
+            Columns.emplace_back(item, Find(item->Column()));
+        }
+        auto add = [&](const char* name, TFieldValue value) { Defaults.emplace_back(Find(name), std::move(value)); };
+        add("F1F2", TFieldValue::Text(std::string{config.F1(), config.F2()}));
+        add("PACK", TFieldValue::Integer(config.Qty()));
+        add("LFMT", TFieldValue::Integer(config.LabelFmt()));
+        add("IS_PRINT_PDAT", TFieldValue::Boolean(config.IsPrintPDate()));
+        add("IS_PRINT_PTIM", TFieldValue::Boolean(config.IsPrintPTime()));
+        add("IS_PRINT_VDAT", TFieldValue::Boolean(config.IsPrintVDate()));
+        add("BCDFMT", TFieldValue::Integer(static_cast<int>(config.BCDFormat())));
+    }
+};
+
 TCommodityImport::TCommodityImport(const TQuendraConfig& config) : FConfig(config) {}
 
 TImportResult TCommodityImport::ImportFile(TDataSet& commodities)
@@ -102,6 +137,7 @@ TImportResult TCommodityImport::ImportText(TDataSet& commodities, std::string_vi
     std::vector<std::string_view> lines = SplitTextLines(gbkText);
     const TImportSetting& setting = *FConfig.ImportSetting();
     std::unordered_map<std::int64_t, int> rowOfPlu = RowNumbersByPlu(commodities);
+    const TTargets targets(commodities, FConfig);
     TLockType lockType = commodities.LockType();
     commodities.SetLockType(TLockType::ltBatchOptimistic);
     try {
@@ -122,7 +158,7 @@ TImportResult TCommodityImport::ImportText(TDataSet& commodities, std::string_vi
                 } else {
                     commodities.Append();
                 }
-                ImportLine(commodities, fields);
+                ImportLine(targets, fields);
                 commodities.Post();
                 if (found == rowOfPlu.end())
                     rowOfPlu.emplace(plu, commodities.RecNo());
@@ -150,18 +186,17 @@ TImportResult TCommodityImport::ImportText(TDataSet& commodities, std::string_vi
     return result;
 }
 
-void TCommodityImport::ImportLine(TDataSet& commodities, const std::vector<std::string>& fields)
+void TCommodityImport::ImportLine(const TTargets& targets, const std::vector<std::string>& fields)
 {
     const TImportSetting& setting = *FConfig.ImportSetting();
     bool priceTaken = false;
     bool natureTaken = false;
-    for (int index = 0; index < setting.Count(); ++index) {
-        const TImportItem* item = setting.GetItem(index);
+    for (const auto& [item, target] : targets.Columns) {
         int sequence = item->Sequence();
         if (!item->Enabled() || sequence < 0 || sequence >= static_cast<int>(fields.size()))
             continue;
         std::string text = GbkToUtf8(Trimmed(fields[static_cast<std::size_t>(sequence)]));
-        TField& field = commodities.FieldByName(item->Column());
+        TField& field = target.Field();
         if (item == setting.PLTable())
             field.SetAsString(ReplaceAll(std::move(text), setting.IngreSplitter(), LineBreak));
         else if (item == setting.Spec())
@@ -174,24 +209,19 @@ void TCommodityImport::ImportLine(TDataSet& commodities, const std::vector<std::
         natureTaken = natureTaken || item == setting.WGHFlag();
     }
 
-    TField& price = commodities.FieldByName("SLPRC");
+    TField& price = targets.Price.Field();
     if (setting.PriceM100() && priceTaken && !price.IsNull())
         price.SetAsCurrency(DividedBy100(price.AsCurrency()));
 
     // A row whose nature the file does not give keeps its own.
-    TField& mark = commodities.FieldByName("MARK");
+    TField& mark = targets.Mark.Field();
     if (natureTaken || mark.IsNull())
         mark.SetAsInteger((mark.IsNull() ? 0 : mark.AsInteger()) == FConfig.WeightFlag() ? 0 : 1);
 
-    SetDefault(commodities.FieldByName("F1F2"), TFieldValue::Text(std::string{FConfig.F1(), FConfig.F2()}));
-    SetDefault(commodities.FieldByName("PACK"), TFieldValue::Integer(FConfig.Qty()));
-    SetDefault(commodities.FieldByName("LFMT"), TFieldValue::Integer(FConfig.LabelFmt()));
-    SetDefault(commodities.FieldByName("IS_PRINT_PDAT"), TFieldValue::Boolean(FConfig.IsPrintPDate()));
-    SetDefault(commodities.FieldByName("IS_PRINT_PTIM"), TFieldValue::Boolean(FConfig.IsPrintPTime()));
-    SetDefault(commodities.FieldByName("IS_PRINT_VDAT"), TFieldValue::Boolean(FConfig.IsPrintVDate()));
-    SetDefault(commodities.FieldByName("BCDFMT"), TFieldValue::Integer(static_cast<int>(FConfig.BCDFormat())));
+    for (const auto& [target, value] : targets.Defaults)
+        SetDefault(target.Field(), value);
 
-    TField& barcodeType = commodities.FieldByName("BCDTYP");
+    TField& barcodeType = targets.BarcodeType.Field();
     if (barcodeType.IsNull()) {
         if (mark.AsInteger() == 0)
             barcodeType.SetAsInteger(FConfig.BCDTYP() == 0 ? 0 : 1);

@@ -38,7 +38,9 @@ public:
     TImportResult ImportText(TDataSet& commodities, std::string_view gbkText);
 
 private:
-    void ImportLine(TDataSet& commodities, const std::vector<std::string>& fields);
+    // The dataset's fields the import writes, found once per import.
+    struct TTargets;
+    void ImportLine(const TTargets& targets, const std::vector<std::string>& fields);
 
     const TQuendraConfig& FConfig;
 };

@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "platform/db/sql_session.h"
+#include "platform/db/table_writer.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/sys_utils.h"
 
@@ -488,7 +489,7 @@ std::shared_ptr<TRecordStore> TADODataSet::InternalFetch()
     FFetchedTable = keyCols.empty() ? std::string() : table;
     FKeyColumns = keyCols;
     FWriteConnection = FConnection;
-    FWriteTexts.clear();
+    FWriter.reset();
     return store;
 }
 
@@ -499,128 +500,56 @@ bool TADODataSet::CanWrite() const
     return !FFetchedTable.empty();
 }
 
-const TADODataSet::TWriteText& TADODataSet::WriteText(TUpdateStatus kind, const std::vector<bool>& columns)
+TTableWriter& TADODataSet::Writer()
 {
-    auto key = std::make_pair(static_cast<int>(kind), columns);
-    auto found = FWriteTexts.find(key);
-    if (found != FWriteTexts.end())
-        return found->second;
-    QSqlDatabase db = SessionDatabase(*FWriteConnection);
-    QSqlDriver* driver = db.driver();
-    const TFieldDefs& defs = FieldDefs();
-    auto ident = [&](const std::string& name) {
-        return driver->escapeIdentifier(QString::fromStdString(name), QSqlDriver::FieldName).toStdString();
-    };
-    std::string table =
-        driver->escapeIdentifier(QString::fromStdString(FFetchedTable), QSqlDriver::TableName).toStdString();
-    TWriteText text;
-    auto where = [&] {
-        std::string w;
-        for (int col : FKeyColumns) {
-            w += (w.empty() ? "" : " and ") + ident(defs[col].Name) + Format(" = :k%d", col);
-            text.KeyColumns.push_back(col);
-        }
-        return w;
-    };
-    if (kind == TUpdateStatus::usInserted) {
-        std::string cols, vals;
-        for (int i = 0; i < defs.Count(); ++i) {
-            if (!columns[static_cast<std::size_t>(i)])
-                continue;
-            cols += (cols.empty() ? "" : ", ") + ident(defs[i].Name);
-            vals += (vals.empty() ? "" : ", ") + Format(":v%d", i);
-            text.ValueColumns.push_back(i);
-        }
-        text.Sql = cols.empty() ? "insert into " + table + " default values" :
-                                  "insert into " + table + " (" + cols + ") values (" + vals + ")";
-    } else if (kind == TUpdateStatus::usModified) {
-        std::string sets;
-        for (int i = 0; i < defs.Count(); ++i) {
-            if (!columns[static_cast<std::size_t>(i)])
-                continue;
-            sets += (sets.empty() ? "" : ", ") + ident(defs[i].Name) + Format(" = :v%d", i);
-            text.ValueColumns.push_back(i);
-        }
-        text.Sql = "update " + table + " set " + sets + " where " + where();
-    } else {
-        text.Sql = "delete from " + table + " where " + where();
-    }
-    return FWriteTexts.emplace(std::move(key), std::move(text)).first->second;
+    if (!FWriter)
+        FWriter = std::make_unique<TTableWriter>(*FWriteConnection, FFetchedTable, FieldDefs(), FKeyColumns);
+    return *FWriter;
 }
 
-void TADODataSet::WriteRow(TUpdateStatus kind, const TRowData* oldRow, TRowData* newRow,
-                           const std::vector<bool>& changed)
+std::optional<TGeneratedKey> TADODataSet::WriteRow(TUpdateStatus kind, const TRowReader* oldRow,
+                                                   const TRowReader* newRow, const std::vector<bool>& changed)
 {
     if (!FWriteConnection)
-        return;
+        return std::nullopt;
     if (FFetchedTable.empty() || FKeyColumns.empty())
         throw EDatabaseError("Insufficient key column information for updating or refreshing.");
-    const TFieldDefs& defs = FieldDefs();
-    // The columns written: an insert's non-null values, an update's changed ones.
-    std::vector<bool> columns(static_cast<std::size_t>(defs.Count()), false);
-    bool any = false;
-    for (int i = 0; i < defs.Count(); ++i) {
-        auto c = static_cast<std::size_t>(i);
-        if (kind == TUpdateStatus::usInserted)
-            columns[c] = !defs[i].ReadOnly && !newRow->Values[c].IsNull();
-        else if (kind == TUpdateStatus::usModified)
-            columns[c] = !defs[i].ReadOnly && c < changed.size() && changed[c];
-        any = any || columns[c];
+    switch (kind) {
+    case TUpdateStatus::usInserted: return Writer().Insert(*newRow);
+    case TUpdateStatus::usModified: Writer().Update(*oldRow, *newRow, changed); break;
+    case TUpdateStatus::usDeleted: Writer().Delete(*oldRow); break;
+    case TUpdateStatus::usUnmodified: break;
     }
-    if (kind == TUpdateStatus::usModified && !any)
-        return;
-    const TWriteText& text = WriteText(kind, columns);
-    TStatementLease statement = LeaseStatement(*FWriteConnection, text.Sql);
-    int position = 0;
-    for (int col : text.ValueColumns)
-        statement.Bind(position++, newRow->Values[static_cast<std::size_t>(col)]);
-    for (int col : text.KeyColumns)
-        statement.Bind(position++, oldRow->Values[static_cast<std::size_t>(col)]);
-    statement.Execute();
-    QSqlQuery& q = statement.Query();
-    if (kind != TUpdateStatus::usInserted && q.numRowsAffected() == 0)
-        throw EADOError(
-            "Row cannot be located for updating. Some values may have been changed since it was last read.");
-    if (kind == TUpdateStatus::usInserted) {
-        for (int col : FKeyColumns) {
-            // A generated key: the identity column, or an integer key the insert left to the engine.
-            bool generated = defs[col].DataType == TFieldType::ftAutoInc ||
-                             (FKeyColumns.size() == 1 && IsIntegerType(defs[col].DataType) &&
-                              newRow->Values[static_cast<std::size_t>(col)].IsNull());
-            if (!generated)
-                continue;
-            QVariant id = q.lastInsertId();
-            if (!id.isValid() || id.isNull()) {
-                QSqlQuery ident2(SessionDatabase(*FWriteConnection));
-                if (ident2.exec(statement.Engine() == TDbEngine::Odbc ? "SELECT @@IDENTITY" :
-                                                                        "SELECT last_insert_rowid()") &&
-                    ident2.next())
-                    id = ident2.value(0);
-                if ((!id.isValid() || id.isNull()) && ident2.exec("SELECT last_insert_rowid()") && ident2.next())
-                    id = ident2.value(0);
-            }
-            if (id.isValid() && !id.isNull())
-                newRow->Values[static_cast<std::size_t>(col)] = TFieldValue::Integer(id.toLongLong());
-        }
-    }
+    return std::nullopt;
 }
 
 void TADODataSet::BeginWriteBatch()
 {
-    if (FWriteConnection)
-        FWriteConnection->BeginTrans();
+    if (!FWriteConnection)
+        return;
+    FWriteConnection->BeginTrans();
+    if (!FFetchedTable.empty() && !FKeyColumns.empty())
+        Writer().BeginBatch();
 }
 
 void TADODataSet::CommitWriteBatch()
 {
-    if (FWriteConnection)
-        FWriteConnection->CommitTrans();
+    if (!FWriteConnection)
+        return;
+    if (FWriter) {
+        FWriter->FlushBatch();
+        FWriter->EndBatch();
+    }
+    FWriteConnection->CommitTrans();
 }
 
 void TADODataSet::RollbackWriteBatch()
 {
-    if (FWriteConnection)
-        FWriteConnection->RollbackTrans();
+    if (!FWriteConnection)
+        return;
+    if (FWriter)
+        FWriter->EndBatch();
+    FWriteConnection->RollbackTrans();
 }
 
 void TADODataSet::Requery()
@@ -645,7 +574,7 @@ void TADODataSet::Clone(TADODataSet& source, TLockType lockType)
         FWriteConnection = source.FWriteConnection;
         FFetchedTable = source.FFetchedTable;
         FKeyColumns = source.FKeyColumns;
-        FWriteTexts.clear();
+        FWriter.reset();
     }
 }
 
@@ -654,7 +583,7 @@ void TADODataSet::DetachFromSource()
     FWriteConnection = nullptr;
     FFetchedTable.clear();
     FKeyColumns.clear();
-    FWriteTexts.clear();
+    FWriter.reset();
 }
 
 void TADODataSet::SetActive(bool value)

@@ -5,7 +5,7 @@
 // table (a join, a summary) gives a read-only dataset whose bookmarks are
 // the rows' positions in the result.
 #include <functional>
-#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +14,8 @@
 #include "platform/db/dataset.h"
 #include "platform/db/parameters.h"
 #include "platform/rtl/set_of.h"
+
+class TTableWriter;
 
 enum class TCommandType { cmdText, cmdTable };
 enum class TExecuteOption { eoAsyncExecute, eoAsyncFetch, eoAsyncFetchNonBlocking, eoExecuteNoRecords };
@@ -76,8 +78,8 @@ protected:
     virtual void MasterChanged();
 
     std::shared_ptr<TRecordStore> InternalFetch() override;
-    void WriteRow(TUpdateStatus kind, const TRowData* oldRow, TRowData* newRow,
-                  const std::vector<bool>& changed) override;
+    std::optional<TGeneratedKey> WriteRow(TUpdateStatus kind, const TRowReader* oldRow, const TRowReader* newRow,
+                                          const std::vector<bool>& changed) override;
     void BeginWriteBatch() override;
     void CommitWriteBatch() override;
     void RollbackWriteBatch() override;
@@ -92,14 +94,8 @@ private:
     // A connection being destroyed lets go of its datasets.
     void ConnectionDestroyed(TADOConnection* connection);
 
-    // The statement of one kind of write over one set of columns, and the
-    // columns it binds in marker order: made once, then prepared once.
-    struct TWriteText {
-        std::string Sql;
-        std::vector<int> ValueColumns; // from the new row
-        std::vector<int> KeyColumns;   // from the row as last written
-    };
-    const TWriteText& WriteText(TUpdateStatus kind, const std::vector<bool>& columns);
+    // The writer of the fetched table, made on the first write.
+    TTableWriter& Writer();
 
     TADOConnection* FConnection = nullptr;
     std::string FCommandText;
@@ -111,7 +107,7 @@ private:
     std::string FFetchedTable;    // the table of the last fetch, "" when none
     std::vector<int> FKeyColumns; // primary key columns of that table
     TADOConnection* FWriteConnection = nullptr;
-    std::map<std::pair<int, std::vector<bool>>, TWriteText> FWriteTexts; // by kind and columns
+    std::unique_ptr<TTableWriter> FWriter;
     TDataSource* FMasterSource = nullptr;
     std::string FMasterFields;
     std::string FIndexFieldNames;

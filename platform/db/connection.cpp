@@ -420,13 +420,25 @@ TStatementLease::TStatementLease(std::shared_ptr<TPreparedStatement> statement) 
 
 TStatementLease::~TStatementLease()
 {
-    FStatement->Query.finish();
+    if (!FStatement->Direct) // a direct statement is reset by each run
+        FStatement->Query.finish();
     FStatement->InUse = false;
 }
 
 void TStatementLease::Bind(int position, const TFieldValue& value)
 {
-    FStatement->Query.bindValue(position, ToQVariant(value, FStatement->Engine));
+    if (FStatement->Direct)
+        FStatement->Direct->Bind(position, value);
+    else
+        FStatement->Query.bindValue(position, ToQVariant(value, FStatement->Engine));
+}
+
+void TStatementLease::BindColumn(int position, const TRowReader& row, int column)
+{
+    if (FStatement->Direct && row.KindAt(column) == TValueKind::Text)
+        FStatement->Direct->BindText(position, row.BytesAt(column));
+    else
+        Bind(position, row[static_cast<std::size_t>(column)]);
 }
 
 void TStatementLease::BindByName(const std::vector<std::pair<std::string, TFieldValue>>& params)
@@ -445,26 +457,40 @@ void TStatementLease::BindByName(const std::vector<std::pair<std::string, TField
 
 void TStatementLease::Execute()
 {
-    if (!FStatement->Query.exec())
+    if (FStatement->Direct)
+        FStatement->Direct->Run();
+    else if (!FStatement->Query.exec())
         RaiseQueryError(FStatement->Query);
 }
 
-TStatementLease LeaseStatement(TADOConnection& connection, std::string_view sql)
+int TStatementLease::RowsAffected()
+{
+    return FStatement->Direct ? FStatement->Direct->Changes() : FStatement->Query.numRowsAffected();
+}
+
+// Statements kept under their text; the engine's own ones under a marked
+// text, so that a query and a write of the same text never meet.
+TStatementLease LeaseStatement(TADOConnection& connection, std::string_view sql, bool direct)
 {
     const std::string name = connection.SessionName();
     ThreadSessions::Entry& entry = Sessions().ByConnection[connection.FImpl->Id];
-    std::string text(sql);
+    std::string text = direct ? "\x01" + std::string(sql) : std::string(sql);
     auto it = entry.Statements.find(text);
     if (it != entry.Statements.end() && !it->second->InUse)
         return TStatementLease(it->second);
     QSqlDatabase db = QSqlDatabase::database(QString::fromStdString(name), false);
     auto statement = std::make_shared<TPreparedStatement>();
-    statement->Query = QSqlQuery(db);
-    statement->Query.setForwardOnly(true);
     statement->Engine = db.driverName() == "QSQLITE" ? TDbEngine::Sqlite : TDbEngine::Odbc;
     TPositionalSql positional = ToPositionalSql(sql);
-    if (!statement->Query.prepare(QString::fromStdString(positional.Sql)))
-        RaiseQueryError(statement->Query);
+    sqlite3* handle = direct ? SqliteHandle(db) : nullptr;
+    if (handle) {
+        statement->Direct = std::make_unique<TSqliteStatement>(handle, positional.Sql);
+    } else {
+        statement->Query = QSqlQuery(db);
+        statement->Query.setForwardOnly(true);
+        if (!statement->Query.prepare(QString::fromStdString(positional.Sql)))
+            RaiseQueryError(statement->Query);
+    }
     statement->Names = std::move(positional.Names);
     if (it == entry.Statements.end()) {
         if (entry.Statements.size() >= MaxKeptStatements)
@@ -472,6 +498,16 @@ TStatementLease LeaseStatement(TADOConnection& connection, std::string_view sql)
         entry.Statements.emplace(std::move(text), statement);
     }
     return TStatementLease(std::move(statement));
+}
+
+TStatementLease LeaseStatement(TADOConnection& connection, std::string_view sql)
+{
+    return LeaseStatement(connection, sql, false);
+}
+
+TStatementLease LeaseWriteStatement(TADOConnection& connection, std::string_view sql)
+{
+    return LeaseStatement(connection, sql, true);
 }
 
 void RaiseQueryError(const QSqlQuery& query)

@@ -84,7 +84,7 @@ public:
     std::function<void(TADOConnection&)> AfterDisconnect;
 
 private:
-    friend TStatementLease LeaseStatement(TADOConnection& connection, std::string_view sql);
+    friend TStatementLease LeaseStatement(TADOConnection& connection, std::string_view sql, bool direct);
 
     // The connection string as the engine sees it: one that names no
     // provider, driver or data source name takes the Provider property.

@@ -53,7 +53,11 @@ std::shared_ptr<TRecordStore> TDataSet::InternalFetch()
     throw EDatabaseError("Missing data provider or data packet");
 }
 
-void TDataSet::WriteRow(TUpdateStatus, const TRowData*, TRowData*, const std::vector<bool>&) {}
+std::optional<TGeneratedKey> TDataSet::WriteRow(TUpdateStatus, const TRowReader*, const TRowReader*,
+                                                const std::vector<bool>&)
+{
+    return std::nullopt;
+}
 
 void TDataSet::SetActive(bool value)
 {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,6 +30,12 @@ enum class TLocateOption { loCaseInsensitive, loPartialKey };
 using TLocateOptions = TSet<TLocateOption>;
 enum class TLockType { ltUnspecified, ltReadOnly, ltPessimistic, ltOptimistic, ltBatchOptimistic };
 enum class TUpdateStatus { usUnmodified, usModified, usInserted, usDeleted };
+
+// A value the engine gave a new row's column (its identity) when written.
+struct TGeneratedKey {
+    int Column = -1;
+    std::int64_t Value = 0;
+};
 
 // What a clone needs of its source, taken in one step under the source's lock.
 struct TDataSetSnapshot {
@@ -193,10 +200,12 @@ protected:
     // The record set of an opening; the base has none to fetch and raises.
     virtual std::shared_ptr<TRecordStore> InternalFetch();
     // Writes one change where the rows come from (nothing for in-memory
-    // rows). oldRow is the row as last written (none for an insert); a
-    // write may fill generated values (the autoincrement key) into newRow.
-    virtual void WriteRow(TUpdateStatus kind, const TRowData* oldRow, TRowData* newRow,
-                          const std::vector<bool>& changed);
+    // rows). oldRow is the row as last written (none for an insert), newRow
+    // the row to write (none for a delete); an insert returns the key the
+    // engine generated for it. Within a batch the engine may get the write
+    // later, by CommitWriteBatch, which raises what the write would.
+    virtual std::optional<TGeneratedKey> WriteRow(TUpdateStatus kind, const TRowReader* oldRow,
+                                                  const TRowReader* newRow, const std::vector<bool>& changed);
     virtual void BeginWriteBatch() {}
     virtual void CommitWriteBatch() {}
     virtual void RollbackWriteBatch() {}

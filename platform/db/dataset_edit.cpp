@@ -122,17 +122,24 @@ void TDataSet::ApplyPost(const std::vector<bool>& changed)
     bool inserting = FState == TDataSetState::dsInsert;
     bool anyChange = std::find(changed.begin(), changed.end(), true) != changed.end();
     bool batch = FLockType == TLockType::ltBatchOptimistic;
-    TRowData row = FEditBuffer;
     int rowIndex = inserting ? -1 : FView[static_cast<std::size_t>(FCursor)];
 
     if (inserting || anyChange) {
         if (!batch) {
-            TRowData old;
+            // The edit buffer stays as it is when the write fails: the post may be tried again.
+            TRowPtr written = TRowPacker::Pack(FEditBuffer.Key, FEditBuffer.Values);
+            TRowReader newRow, oldRow;
+            newRow.Reset(written.get());
             if (!inserting)
-                old = CurrentRow()->Unpack();
-            WriteRow(inserting ? TUpdateStatus::usInserted : TUpdateStatus::usModified, inserting ? nullptr : &old,
-                     &row, changed);
+                oldRow.Reset(CurrentRow());
+            std::optional<TGeneratedKey> generated =
+                WriteRow(inserting ? TUpdateStatus::usInserted : TUpdateStatus::usModified,
+                         inserting ? nullptr : &oldRow, &newRow, changed);
+            if (generated)
+                FEditBuffer.Values[static_cast<std::size_t>(generated->Column)] =
+                    TFieldValue::Integer(generated->Value);
         }
+        TRowData& row = FEditBuffer;        // not used again once posted
         std::lock_guard lock(SharedLock()); // held from the copy-on-write check to the change
         TRecordStore& store = MutableStore();
         if (inserting) {
@@ -209,7 +216,8 @@ void TDataSet::Delete()
     if (!batch) {
         auto it = FPending.find(key);
         if (it == FPending.end() || it->second.Kind != TUpdateStatus::usInserted) {
-            TRowData old = row->Unpack();
+            TRowReader old;
+            old.Reset(row.get());
             WriteRow(TUpdateStatus::usDeleted, &old, nullptr, {});
         }
     } else {
@@ -261,36 +269,41 @@ void TDataSet::UpdateBatch()
     CheckBrowseMode();
     if (FPending.empty())
         return;
-    std::vector<std::pair<int, TRowData>> written;
+    std::vector<std::pair<int, TGeneratedKey>> generated; // row index and key
     BeginWriteBatch();
     try {
+        TRowReader original, row;
+        std::vector<bool> changed;
         for (std::int64_t key : FPendingOrder) {
             const TPending& p = FPending.at(key);
-            TRowData original;
             if (p.Original)
-                original = p.Original->Unpack();
+                original.Reset(p.Original.get());
             if (p.Kind == TUpdateStatus::usDeleted) {
                 WriteRow(TUpdateStatus::usDeleted, &original, nullptr, {});
                 continue;
             }
-            TRowData row = FStore->Row(static_cast<std::size_t>(p.RowIndex))->Unpack();
-            std::vector<bool> changed(row.Values.size(), p.Kind == TUpdateStatus::usInserted);
+            row.Reset(FStore->Row(static_cast<std::size_t>(p.RowIndex)));
+            const auto columns = static_cast<std::size_t>(row.ColumnCount());
+            changed.assign(columns, p.Kind == TUpdateStatus::usInserted);
             if (p.Original)
-                for (std::size_t i = 0; i < row.Values.size(); ++i)
-                    changed[i] = !(row.Values[i] == original.Values[i]);
-            WriteRow(p.Kind, p.Original ? &original : nullptr, &row, changed);
-            written.emplace_back(p.RowIndex, std::move(row));
+                for (std::size_t i = 0; i < columns; ++i)
+                    changed[i] = !(row[i] == original[i]);
+            if (std::optional<TGeneratedKey> g = WriteRow(p.Kind, p.Original ? &original : nullptr, &row, changed))
+                generated.emplace_back(p.RowIndex, *g);
         }
         CommitWriteBatch();
     } catch (...) {
         RollbackWriteBatch();
         throw;
     }
-    {
+    if (!generated.empty()) {
         std::lock_guard lock(SharedLock()); // held from the copy-on-write check to the change
         TRecordStore& store = MutableStore();
-        for (auto& [index, row] : written)
-            store.Rows[static_cast<std::size_t>(index)] = TRowPacker::Pack(row.Key, row.Values);
+        TRowPacker packer(true);
+        for (const auto& [index, key] : generated) {
+            TRowPtr& stored = store.Rows[static_cast<std::size_t>(index)];
+            stored = packer.Repack(*stored, key.Column, TFieldValue::Integer(key.Value));
+        }
     }
     FPending.clear();
     FPendingOrder.clear();

@@ -138,7 +138,7 @@ void TField::FocusControl() { FDataSet.DataEvent(TDataEvent::deFocusControl, rei
 TField* TFields::FindField(std::string_view name) const
 {
     for (const auto& f : FItems)
-        if (SameText(f->FieldName(), name))
+        if (f->FieldName().size() == name.size() && SameText(f->FieldName(), name)) // lengths first: most differ
             return f.get();
     return nullptr;
 }

@@ -309,6 +309,23 @@ TRowPtr TRowPacker::Finish(std::int64_t key)
     return TRowPtr(row, TRowPtr::Adopt{});
 }
 
+TRowPtr TRowPacker::Repack(const TPackedRow& row, int column, const TFieldValue& value)
+{
+    const unsigned char* tags = row.Tags();
+    const unsigned char* payload = row.Payload();
+    for (int c = 0; c < row.ColumnCount(); ++c) {
+        const std::size_t size = ValueSize(tags[c], payload);
+        if (c == column) {
+            Add(value);
+        } else {
+            FTags.push_back(static_cast<char>(tags[c]));
+            FPayload.append(reinterpret_cast<const char*>(payload), size);
+        }
+        payload += size;
+    }
+    return Finish(row.Key());
+}
+
 TRowPtr TRowPacker::Pack(std::int64_t key, const std::vector<TFieldValue>& values)
 {
     TRowPacker packer;

@@ -104,6 +104,9 @@ public:
     void Add(const TFieldValue& value);
     // The row of the values added since the last one.
     TRowPtr Finish(std::int64_t key);
+    // A copy of row, its key kept, with value in column instead; the other
+    // values' bytes copied as they are.
+    TRowPtr Repack(const TPackedRow& row, int column, const TFieldValue& value);
 
     static TRowPtr Pack(std::int64_t key, const std::vector<TFieldValue>& values);
 

@@ -1,6 +1,9 @@
 // The commodity list view: code texts, shading, find filter, sort text of
 // the title markers, and the CSV export read back by Python's csv module.
+#include <QtCore/QCoreApplication>
 #include <QtCore/QProcess>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QWidget>
 
 #include "app/commodity_csv_export.h"
 #include "app/commodity_list_view.h"
@@ -168,6 +171,66 @@ TEST_F(ListViewTest, TitleMarkersGiveTheSortText)
     marked.Add(name);
     EXPECT_EQ(SortTextOf(marked), "DPTID ASC, SLPRC DESC, PLUNAME");
     EXPECT_EQ(SortTextOf(TXColumnsList()), "");
+}
+
+// Title clicks sort the list: a plain click by one column, Ctrl-clicks by
+// several in the order clicked, applied when Ctrl is let go.
+TEST_F(ListViewTest, TitleClicksSortTheList)
+{
+    AddCommodities({{1, 2, 0, "d"}, {2, 1, 0, "b"}, {3, 2, 0, "a"}, {4, 1, 0, "c"}, {5, 2, 0, "e"}});
+    Sql("update BAS_PLU_MAIN set SLPRC = PLU * 1.25 where PLU in (1, 2, 3, 4, 5)");
+    Data().Requery();
+    TXDBGrid* grid = FWindow->CommodityGrid();
+    grid->SetAcquireFocusFlag(false); // offscreen no window takes the focus
+    auto title = [grid](const char* field) {
+        const TRect r = grid->CellRect(grid->Columns().IndexOfFieldName(field) + 1, 0);
+        return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    };
+    auto click = [grid](TPoint p, Qt::KeyboardModifiers mods) {
+        QWidget* w = grid->Handle();
+        const TPoint o = grid->ClientOffset();
+        const QPointF at(p.X + o.X, p.Y + o.Y);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, mods);
+            QCoreApplication::sendEvent(w, &e);
+        }
+    };
+    auto ctrlUp = [grid] { grid->Perform(KeyMessage(WM_KEYUP, VK_CONTROL, {})); };
+
+    // DPTID up (two Ctrl-clicks), then SLPRC down.
+    click(title("DPTID"), Qt::ControlModifier);
+    click(title("DPTID"), Qt::ControlModifier);
+    click(title("SLPRC"), Qt::ControlModifier);
+    EXPECT_EQ(Data().Sort(), "") << "nothing while Ctrl is held";
+    ctrlUp();
+    EXPECT_EQ(Data().Sort(), "DPTID ASC, SLPRC DESC");
+    EXPECT_EQ(VisiblePLUs(), (std::vector<int>{4, 2, 5, 3, 1}));
+
+    click(title("PLUNAME"), Qt::NoModifier);
+    EXPECT_EQ(Data().Sort(), "PLUNAME DESC") << "a plain click sorts by that column alone";
+    EXPECT_EQ(VisiblePLUs(), (std::vector<int>{5, 1, 4, 2, 3}));
+    click(title("PLUNAME"), Qt::NoModifier);
+    EXPECT_EQ(VisiblePLUs(), (std::vector<int>{3, 2, 4, 1, 5}));
+
+    // A row being edited is posted (and stamped) before the order changes.
+    FWindow->ActionByName("act_EditMode")->Execute();
+    ASSERT_TRUE(Data().Locate("PLU", TFieldValue::Integer(2)));
+    Data().Edit();
+    Data().FieldByName("PLUNAME").SetAsString("z");
+    click(title("PLUNAME"), Qt::NoModifier);
+    EXPECT_EQ(Data().State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(VisiblePLUs(), (std::vector<int>{2, 5, 1, 4, 3}));
+    ASSERT_TRUE(Data().Locate("PLU", TFieldValue::Integer(2)));
+    EXPECT_EQ(Data().FieldByName("RVER").AsFloat(), 50001);
+    FWindow->ActionByName("act_EditMode")->Execute();
+
+    // Refreshing clears the markers and goes back to the order by PLU.
+    FWindow->ActionByName("act_Refresh")->Execute();
+    EXPECT_EQ(Data().Sort(), "");
+    EXPECT_EQ(grid->SortMarkedColumns().Count(), 0);
+    EXPECT_EQ(VisiblePLUs(), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(FPrompter->Errors().empty());
 }
 
 TEST_F(ListViewTest, CsvExportReadsBackWithPythonsCsv)

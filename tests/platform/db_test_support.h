@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "platform/db/ado_dataset.h"
 #include "platform/db/connection.h"
 #include "platform/rtl/sys_utils.h"
 
@@ -39,6 +41,19 @@ inline std::string LocalSchemaText()
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// The first column of every row a query returns, as text.
+inline std::vector<std::string> ColumnTexts(TADOConnection& connection, const std::string& sql)
+{
+    TADODataSet q;
+    q.SetConnection(&connection);
+    q.SetCommandText(sql);
+    q.Open();
+    std::vector<std::string> rows;
+    for (; !q.Eof(); q.Next())
+        rows.push_back(q.Fields()[0].AsString());
+    return rows;
 }
 
 // Runs every statement of an SQL script (separated by ";" at line ends).

@@ -24,15 +24,8 @@ protected:
     // Every row of T as "ID NAME QTY FLAG", read by the engine itself.
     std::vector<std::string> Table(TADOConnection& connection)
     {
-        TADODataSet q;
-        q.SetConnection(&connection);
-        q.SetCommandText("select ID || ' ' || coalesce(NAME, '-') || ' ' || coalesce(QTY, '-') || ' ' || "
-                         "coalesce(FLAG, '-') as ROWTEXT from T order by ID");
-        q.Open();
-        std::vector<std::string> rows;
-        for (; !q.Eof(); q.Next())
-            rows.push_back(q.Fields()[0].AsString());
-        return rows;
+        return ColumnTexts(connection, "select ID || ' ' || coalesce(NAME, '-') || ' ' || coalesce(QTY, '-') || ' ' || "
+                                       "coalesce(FLAG, '-') as ROWTEXT from T order by ID");
     }
 
     TempFolder FFolder;
