@@ -89,19 +89,20 @@ void BM_Import_ratio(benchmark::State& state)
             state.SkipWithError("sqlite3 .import failed");
         auto middle = Clock::now();
         TCommodityImport import(config);
-        import.OnProgress = [&](int) { ++progressCalls; };
-        imported = import.ImportFile(commodities).Imported;
-        auto end = Clock::now();
-        anchor += Seconds(middle - start);
-        ours += Seconds(end - middle);
-    }
-    state.counters["lines"] = imported;
-    state.counters["progress_calls"] = progressCalls;
-    state.counters["anchor_ms"] = anchor * 1000 / static_cast<double>(state.iterations());
-    state.counters["ours_ms"] = ours * 1000 / static_cast<double>(state.iterations());
-    state.counters["import_ratio"] = anchor / ours; // goal: at least 0.5
-    std::filesystem::remove_all(Folder);
+        import.OnProgress = [&](int) { ++progressCalls;
+    };
+    imported = import.ImportFile(commodities).Imported;
+    auto end = Clock::now();
+    anchor += Seconds(middle - start);
+    ours += Seconds(end - middle);
 }
+state.counters["lines"] = imported;
+state.counters["progress_calls"] = progressCalls;
+state.counters["anchor_ms"] = anchor * 1000 / static_cast<double>(state.iterations());
+state.counters["ours_ms"] = ours * 1000 / static_cast<double>(state.iterations());
+state.counters["import_ratio"] = anchor / ours; // goal: at least 0.5
+std::filesystem::remove_all(Folder);
+} // namespace
 
 } // namespace
 

@@ -18,9 +18,9 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,6 +38,7 @@
 #include "core/plu_record.h"
 #include "core/sales_database.h"
 #include "core/scale_protocol.h"
+#include "core/tcp_client.h"
 #include "core/upload_tran_data_thread.h"
 #include "platform/rtl/exception.h"
 #include "tests/support/commodity_fixture.h"
@@ -63,7 +64,8 @@ std::vector<CommodityRow> Commodities(int count)
     return rows;
 }
 
-// A plain blocking socket to a simulated scale.
+// A plain blocking socket to a simulated scale, with the options the
+// program's client sets (a receive that waits one try long, Nagle left on).
 class BareSocket {
 public:
     BareSocket(const std::string& host, std::uint16_t port) : FFd(::socket(AF_INET, SOCK_STREAM, 0))
@@ -74,8 +76,8 @@ public:
         ::inet_pton(AF_INET, host.c_str(), &a.sin_addr);
         if (::connect(FFd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
             throw Exception("bare connect failed");
-        int one = 1;
-        ::setsockopt(FFd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        const timeval wait{SocketTryTimeoutMs / 1000, SocketTryTimeoutMs % 1000 * 1000};
+        ::setsockopt(FFd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     }
     ~BareSocket() { ::close(FFd); }
     void Send(const std::string& bytes)
@@ -116,6 +118,14 @@ private:
 
 void BareDownload(const std::string& host, std::uint16_t port, const std::vector<std::string>& records)
 {
+    // What the protocol asks first: the version record, on a connection of
+    // its own, which tells whether the PLU file must be cleared.
+    {
+        BareSocket version(host, port);
+        version.Send(std::string("\xF0\xFD\x01\x00\x00\x00", 6));
+        if (version.ReceiveRecord().empty())
+            throw Exception("bare version read failed");
+    }
     BareSocket s(host, port);
     for (const std::string& r : records) {
         s.Send(std::string("\xF1\x25", 2) + r);
@@ -272,7 +282,10 @@ void BM_AllDownload(benchmark::State& state)
         state.counters["bare_scale_spread"] = bareSpread;
     }
 }
-BENCHMARK(BM_AllDownload)->Arg(1)->Arg(16)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+// One scale takes a quarter of a second a round: more rounds even out a
+// shared machine's swings.
+BENCHMARK(BM_AllDownload)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK(BM_AllDownload)->Arg(16)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 
 // Resident and peak resident memory of this process, in bytes.
 std::int64_t ProcStatusBytes(const char* key)

@@ -1,14 +1,18 @@
 #include "core/plu_record.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <iterator>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/byte_view.h"
 #include "core/stream_primitives.h"
 #include "platform/db/dataset.h"
 #include "platform/db/db_error.h"
+#include "platform/db/record_store.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/gbk_codec.h"
 #include "platform/rtl/sys_utils.h"
@@ -144,6 +148,24 @@ struct HeadValues {
     HeadValues() { V[hReserved] = ReservedFill; }
 };
 
+// The texts one after another in 60-byte blocks with a link word between
+// two blocks, as the scale reads the text area.
+void WriteTextArea(const std::vector<std::string>& texts, TStream& stream)
+{
+    std::size_t inBlock = 0;
+    for (const std::string& text : texts)
+        for (std::size_t pos = 0; pos < text.size();) {
+            if (inBlock == TextBlockSize) {
+                WriteU32(0, stream);
+                inBlock = 0;
+            }
+            const std::size_t n = std::min(TextBlockSize - inBlock, text.size() - pos);
+            stream.WriteBuffer(text.data() + pos, static_cast<std::int64_t>(n));
+            pos += n;
+            inBlock += n;
+        }
+}
+
 std::size_t WriteRecord(HeadValues& h, TStream& stream)
 {
     std::size_t textBytes = 0;
@@ -164,7 +186,7 @@ std::size_t WriteRecord(HeadValues& h, TStream& stream)
     stream.WriteBuffer(head, sizeof head);
     if (textBytes > 0) {
         WriteU32(0, stream);
-        WriteTextBlocks(h.Texts[0] + h.Texts[1] + h.Texts[2], stream, true);
+        WriteTextArea(h.Texts, stream);
     }
     return length;
 }
@@ -202,6 +224,63 @@ std::vector<TField*> BindColumns(const TDataSet& dataSet)
     return fields;
 }
 
+std::vector<int> StoredColumns(const std::vector<TField*>& fields)
+{
+    std::vector<int> columns;
+    for (const TField* f : fields)
+        columns.push_back(f->Lookup() ? -1 : f->Index());
+    return columns;
+}
+
+// The current row's values, read from the stored row where the dataset
+// offers it (one lookup a record, not one a value), else through the fields.
+class TRowValues {
+public:
+    TRowValues(const TDataSet& dataSet, const std::vector<TField*>& fields, const std::vector<int>& columns)
+        : FRow(dataSet.ActiveRowReader()), FFields(fields), FColumns(columns)
+    {
+    }
+    const TFieldValue& operator[](PLUColumn c) const
+    {
+        const int column = Stored(c);
+        return column >= 0 ? (*FRow)[static_cast<std::size_t>(column)] : FFields[c]->Value();
+    }
+    std::int64_t Whole(PLUColumn c) const
+    {
+        const int column = Stored(c);
+        if (column >= 0)
+            if (const std::optional<std::int64_t> v = FRow->WholeAt(column))
+                return *v;
+        return (*this)[c].AsInt64();
+    }
+    bool Flag(PLUColumn c) const
+    {
+        const int column = Stored(c);
+        if (column >= 0 && FRow->KindAt(column) == TValueKind::Boolean)
+            return *FRow->WholeAt(column) != 0;
+        return (*this)[c].AsBoolean();
+    }
+    // A stored text in place; any other value as its text, kept in holder.
+    std::string_view Text(PLUColumn c, std::string& holder) const
+    {
+        const int column = Stored(c);
+        if (column >= 0 && FRow->KindAt(column) == TValueKind::Text)
+            return FRow->BytesAt(column);
+        holder = (*this)[c].AsString();
+        return holder;
+    }
+
+private:
+    int Stored(PLUColumn c) const
+    {
+        const int column = FColumns[c];
+        return FRow && column >= 0 && column < FRow->ColumnCount() ? column : -1;
+    }
+    const TRowReader* FRow;
+    const std::vector<TField*>& FFields;
+    const std::vector<int>& FColumns;
+};
+
 } // namespace
 
 void BuildBarcodeField(int MARK, int BCDTYP, int BCDFMT, const std::string& F1F2, const std::string& PLUNO,
@@ -237,30 +316,37 @@ void BuildBarcodeField(int MARK, int BCDTYP, int BCDFMT, const std::string& F1F2
 
 TPLURecordBuilder::TPLURecordBuilder(const TDataSet& dataSet, std::uint8_t nameFont, std::uint8_t ingreFont,
                                      std::uint8_t dscFont)
-    : FFields(BindColumns(dataSet)), FFonts{nameFont, ingreFont, dscFont}
+    : FDataSet(dataSet),
+      FFields(BindColumns(dataSet)),
+      FColumns(StoredColumns(FFields)),
+      FFonts{nameFont, ingreFont, dscFont}
 {
 }
 
 std::size_t TPLURecordBuilder::Build(TStream& stream) const
 {
-    auto I = [&](PLUColumn c) { return FFields[c]->AsLargeInt(); };
+    const TRowValues row(FDataSet, FFields, FColumns);
+    auto I = [&](PLUColumn c) { return row.Whole(c); };
     HeadValues h;
     const std::int64_t mark = I(cMARK);
     h.V[hKey] = static_cast<std::uint32_t>(I(cPLU) % PLUKeyModulus);
     SetMaskBits(h.V[hMask], mark == 0, PLUFlagWeighed);
     for (const PrintFlag& f : PrintFlags)
-        SetMaskBits(h.V[hMask], FFields[f.Column]->AsBoolean(), f.Bit);
-    h.V[hSLPRC] = static_cast<std::uint32_t>(FFields[cSLPRC]->AsCurrency().TruncHundredths());
-    h.V[hCSPRC] = static_cast<std::uint32_t>(FFields[cCSPRC]->AsCurrency().TruncHundredths());
+        SetMaskBits(h.V[hMask], row.Flag(f.Column), f.Bit);
+    h.V[hSLPRC] = static_cast<std::uint32_t>(row[cSLPRC].AsCurrency().TruncHundredths());
+    h.V[hCSPRC] = static_cast<std::uint32_t>(row[cCSPRC].AsCurrency().TruncHundredths());
     for (const HeadFieldInfo& f : HeadFields)
         if (f.Column != cNone)
             h.V[f.Field] = static_cast<std::uint64_t>(I(f.Column));
     const int bcdfmt = static_cast<int>(I(cBCDFMT));
     h.V[hBCDFMT] = static_cast<std::uint8_t>(mark == 2 ? 2 : bcdfmt);
+    std::string holder;
+    h.Texts.reserve(3);
     for (int i = 0; i < 3; ++i)
-        h.Texts.push_back(Encoded(Utf8ToGbk(FFields[TextColumns[i]]->AsString()), FFonts[i]));
-    BuildBarcodeField(static_cast<int>(mark), static_cast<int>(I(cBCDTYP)), bcdfmt, FFields[cF1F2]->AsString(),
-                      FFields[cPLUNO]->AsString(), FFields[cBCD]->AsString(), h.Barcode);
+        h.Texts.push_back(Encoded(Utf8ToGbk(row.Text(TextColumns[i], holder)), FFonts[i]));
+    std::string f1f2, pluno, bcd;
+    BuildBarcodeField(static_cast<int>(mark), static_cast<int>(I(cBCDTYP)), bcdfmt, std::string(row.Text(cF1F2, f1f2)),
+                      std::string(row.Text(cPLUNO, pluno)), std::string(row.Text(cBCD, bcd)), h.Barcode);
     return WriteRecord(h, stream);
 }
 

@@ -64,7 +64,9 @@ public:
     std::size_t Build(TStream& stream) const;
 
 private:
+    const TDataSet& FDataSet;
     std::vector<TField*> FFields;
+    std::vector<int> FColumns; // each field's column in the stored row; -1: read through the field
     std::array<std::uint8_t, 3> FFonts;
 };
 

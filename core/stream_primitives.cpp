@@ -1,5 +1,6 @@
 #include "core/stream_primitives.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/byte_view.h"
@@ -125,6 +126,16 @@ std::size_t EncodeScaleText(std::string_view text, std::string& output, std::uin
     output.clear();
     if (text.empty())
         return 0;
+    // Most names are one line of ASCII: the marker, the font and the text.
+    if (std::all_of(text.begin(), text.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x80 && c != ';' && c != '\r' && c != '\n';
+        })) {
+        output.reserve(text.size() + 2);
+        output += '\xFF';
+        output += static_cast<char>(font);
+        output.append(text);
+        return output.size();
+    }
     std::string normal;
     for (std::size_t i = 0; i < text.size();) {
         unsigned char b = static_cast<unsigned char>(text[i]);

@@ -1,5 +1,7 @@
 #include "grid/grid_gallery.h"
 
+#include <QPainter>
+
 #include <initializer_list>
 #include <memory>
 
@@ -12,6 +14,8 @@
 #include "platform/db/field.h"
 #include "platform/rtl/string_list.h"
 #include "platform/thread/thread.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/hint_window.h"
 
 namespace {
 
@@ -208,7 +212,95 @@ TXDBGrid* CommodityGrid(TWinControl* host, int width, int height)
     return grid;
 }
 
+// A form with a grid over sample commodities that searches by typing in
+// its read-only name column and shows cut-off names in tool tips.
+class TSearchPage : public TForm {
+public:
+    TSearchPage(int Width, int Height) : TForm(nullptr), FData(SampleCommodityDataSet(CommodityCount))
+    {
+        FSource.SetDataSet(FData.get());
+        SetBounds(0, 0, Width, Height);
+        SetCaption("XDBGrid");
+        Grid = new TXDBGrid(this);
+        Grid->SetParent(this);
+        Grid->SetAlign(alClient);
+        Grid->SetColor(clWindow);
+        Grid->SetShowHint(true);
+        Grid->SetShowSerialNo(true);
+        Grid->SetOptionsEh(Grid->OptionsEh() + TDBGridEhOptions{dghIncSearch});
+        Grid->SetOptions(Grid->Options() + TDBGridOptions{dgAlwaysShowSelection});
+        Grid->BeginLayout();
+        for (const ColumnDef& d : {ColumnDef{"PLUNO", "编号", 48}, ColumnDef{"PLUNAME", "品名 (type to search)", 56},
+                                   ColumnDef{"PRICE", "单价", 58}, ColumnDef{"UNIT", "单位", 40}}) {
+            TXColumn* c = Grid->Columns().Add();
+            c->SetFieldName(d.Field);
+            c->Title()->SetCaption(d.Caption);
+            c->Title()->SetToolTips(true);
+            c->SetToolTips(true);
+            c->SetWidth(d.Width);
+        }
+        Grid->EndLayout();
+        Grid->Columns().Items(1)->SetReadOnly(true);
+        Grid->SetDataSource(&FSource);
+        Grid->SetSelectedIndex(1);
+        SetActiveControl(Grid);
+    }
+    // The grid lets go of the data before the data goes.
+    ~TSearchPage() override { Grid->SetDataSource(nullptr); }
+    // The form as it is now, with the tool tip shown over it when one is.
+    QImage Render()
+    {
+        QImage image = RenderControl(this);
+        if (THintWindow* tip = ActiveHintWindow()) {
+            const TPoint origin = ClientToScreen({0, 0});
+            QPainter p(&image);
+            p.drawImage(tip->Left() - origin.X, tip->Top() - origin.Y, RenderControl(tip));
+        }
+        return image;
+    }
+    TXDBGrid* Grid = nullptr;
+
+private:
+    std::unique_ptr<TDataSet> FData;
+    TDataSource FSource;
+};
+
+QImage SearchPicture()
+{
+    TSearchPage page(330, 200);
+    RenderControl(&page); // the first layout
+    page.Grid->DoIncSearch("番茄 2", 1500, 0);
+    return page.Render();
+}
+
+QImage ToolTipPicture()
+{
+    TSearchPage page(330, 200);
+    RenderControl(&page);
+    TXDBGrid& grid = *page.Grid;
+    grid.Columns().Items(1)->SetWidth(32);
+    grid.Columns().Items(1)->SetWordWrap(false);
+    const TRect cell = grid.CellRect(2, 3);
+    THintInfo info;
+    info.HintControl = &grid;
+    info.CursorPos = {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};
+    info.CursorRect = grid.ClientRect();
+    grid.Perform(HintShowMessage(info));
+    if (!info.HintStr.empty())
+        ShowHintWindow(info);
+    const QImage image = page.Render();
+    CancelHintWindow();
+    return image;
+}
+
 } // namespace
+
+std::unique_ptr<TForm> NewLiveGridForm()
+{
+    auto page = std::make_unique<TSearchPage>(480, 360);
+    page->SetCaption("XDBGrid: type in the name column to search; rest on a cut name for its tool tip");
+    return page;
+}
 
 void RegisterGridGallerySamples()
 {
@@ -216,4 +308,6 @@ void RegisterGridGallerySamples()
                      [](TWinControl* host) { return MultiTitleGrid(host, 440, 150); });
     AddGallerySample("XDBGrid-commodities", {560, 260},
                      [](TWinControl* host) { return CommodityGrid(host, 560, 260); });
+    AddGalleryWindow("XDBGrid-search", SearchPicture);
+    AddGalleryWindow("XDBGrid-tooltip", ToolTipPicture);
 }

@@ -6,8 +6,8 @@
 
 #include "grid/x_db_grid.h"
 #include "grid/x_tool_tips_window.h"
-#include "platform/rtl/string_list.h"
 #include "platform/db/field.h"
+#include "platform/rtl/string_list.h"
 #include "platform/ui/draw_text.h"
 
 namespace {

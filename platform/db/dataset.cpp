@@ -338,14 +338,27 @@ const TFieldValue& TDataSet::ActiveValue(int fieldIndex) const
             return NullValue;
         return FEditBuffer.Values[static_cast<std::size_t>(fieldIndex)];
     }
-    const TPackedRow* r = ViewRow(row);
-    if (!r || fieldIndex < 0 || fieldIndex >= r->ColumnCount())
+    const TRowReader* reader = ActiveRowReader();
+    if (!reader || fieldIndex < 0 || fieldIndex >= reader->ColumnCount())
         return NullValue;
+    return (*reader)[static_cast<std::size_t>(fieldIndex)];
+}
+
+const TRowReader* TDataSet::ActiveRowReader() const
+{
+    if (!Active())
+        return nullptr;
+    int row = FDisplayRow >= 0 ? FDisplayRow : FCursor;
+    if ((FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert) && row == FCursor)
+        return nullptr;
+    const TPackedRow* r = ViewRow(row);
+    if (!r)
+        return nullptr;
     if (FActiveReader.Row() != r) {
         FActiveRow = TRowPtr(r);
         FActiveReader.Reset(r);
     }
-    return FActiveReader[static_cast<std::size_t>(fieldIndex)];
+    return &FActiveReader;
 }
 
 // ---- navigation ----

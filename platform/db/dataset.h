@@ -179,6 +179,10 @@ public:
 
     // Used by fields, data sources and data links.
     const TFieldValue& ActiveValue(int fieldIndex) const;
+    // The stored row ActiveValue reads (null while it reads the edit buffer
+    // or there is no row): a loop over many rows reads its columns without
+    // going through a field for each value.
+    const TRowReader* ActiveRowReader() const;
     // Raises "Dataset not in edit or insert mode" unless editing.
     void SetFieldValueFromField(TField& field, TFieldValue value);
     void AddDataSource(TDataSource* source);

@@ -390,6 +390,17 @@ std::string_view TRowReader::BytesAt(int column) const
     return TextBytes(FRow->Tags()[c], FRow->Payload() + Offset(c));
 }
 
+std::optional<std::int64_t> TRowReader::WholeAt(int column) const
+{
+    const auto c = static_cast<std::size_t>(column);
+    const std::uint8_t tag = FRow->Tags()[c];
+    switch (KindOf(tag)) {
+    case TValueKind::Integer: return ReadInteger(FRow->Payload() + Offset(c), CodeOf(tag));
+    case TValueKind::Boolean: return CodeOf(tag) != 0 ? 1 : 0;
+    default: return std::nullopt;
+    }
+}
+
 const TFieldValue& TRowReader::operator[](std::size_t column) const
 {
     if (FDecodedIn[column] != FReading) {

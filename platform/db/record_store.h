@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -139,6 +140,9 @@ public:
     TValueKind KindAt(int column) const;
     // The bytes of a text or blob value, in the row itself.
     std::string_view BytesAt(int column) const;
+    // An integer or Boolean value (1 or 0) read from the row without making
+    // a value of it, as AsInt64 gives it; none for the other kinds.
+    std::optional<std::int64_t> WholeAt(int column) const;
 
 private:
     TFieldValue Decode(int column) const;

@@ -16,9 +16,8 @@ constexpr int AppPause = 700;
 
 struct HintGrid : GridFixture {
     HintGrid()
-        : GridFixture({{1, "apricotpie", true, "", "1.00"},
-                       {2, "fig", false, "", "2.00"},
-                       {3, "plum", false, "", "3.00"}})
+        : GridFixture(
+              {{1, "apricotpie", true, "", "1.00"}, {2, "fig", false, "", "2.00"}, {3, "plum", false, "", "3.00"}})
     {
         Id = AddColumn("ID");
         Name = AddColumn("NAME");

@@ -165,9 +165,12 @@ TEST(XDBGridSearch, BackspaceShortensAndTheClipboardExtends)
     EXPECT_EQ(f.Grid->SearchText(), "banana");
 }
 
-TEST(XDBGridSearch, CyrillicAndChineseTextsCompareByCharacters)
+TEST(XDBGridSearch, TextsCompareByCharactersInAnyScript)
 {
-    SearchGrid f({{1, "苹果", false, "", "1"}, {2, "Яблоко", false, "", "1"}, {3, "香蕉", false, "", "1"}});
+    SearchGrid f({{1, "苹果", false, "", "1"},
+                  {2, "Яблоко", false, "", "1"},
+                  {3, "香蕉", false, "", "1"},
+                  {4, "\xF0\x9F\x8D\x8Ered", false, "", "1"}});
     f.Grid->IncSearchKeyPress(U'香');
     EXPECT_EQ(f.Name(), "香蕉");
     EXPECT_TRUE(f.Key(VK_BACK));
@@ -175,6 +178,11 @@ TEST(XDBGridSearch, CyrillicAndChineseTextsCompareByCharacters)
     f.Grid->IncSearchKeyPress(U'я');
     EXPECT_EQ(f.Name(), "Яблоко");
     EXPECT_EQ(f.Grid->SearchText(), "Я");
+    f.Grid->StopIncSearch();
+    f.Grid->IncSearchKeyPress(U'\U0001F34E');
+    f.Type("R");
+    EXPECT_EQ(f.Data->FieldByName("ID").AsInteger(), 4) << "a character outside the basic plane";
+    EXPECT_EQ(f.Grid->SearchText(), "\xF0\x9F\x8D\x8Er");
 }
 
 TEST(XDBGridSearch, WhenTypingStartsASearch)

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "platform/db/ado_dataset.h"
 #include "platform/db/dataset.h"
@@ -127,6 +129,54 @@ TEST(DbPackedRows, EveryValueKindComesBackAsItWentIn)
     reader.Reset(odd.get());
     EXPECT_TRUE(std::signbit(reader[0].AsFloat()));
     EXPECT_TRUE(std::isnan(reader[1].AsFloat()));
+}
+
+TEST(DbPackedRows, WholeNumbersReadInPlaceAreTheirValues)
+{
+    const std::vector<TFieldValue> values = EveryKind();
+    TRowPtr row = TRowPacker::Pack(1, values);
+    TRowReader reader;
+    reader.Reset(row.get());
+    for (std::size_t i = values.size(); i-- > 0;) {
+        SCOPED_TRACE(i);
+        const std::optional<std::int64_t> whole = reader.WholeAt(static_cast<int>(i));
+        const bool isWhole = values[i].Kind() == TValueKind::Integer || values[i].Kind() == TValueKind::Boolean;
+        ASSERT_EQ(whole.has_value(), isWhole);
+        if (isWhole)
+            EXPECT_EQ(*whole, values[i].AsInt64());
+    }
+}
+
+TEST(DbPackedRows, TheActiveRowReaderFollowsTheCursorAndStepsAsideWhileEditing)
+{
+    TDataSet ds;
+    ds.CreateDataSet(Columns({{"N", TFieldType::ftLargeint}, {"T", TFieldType::ftString}}));
+    EXPECT_EQ(ds.ActiveRowReader(), nullptr); // no row
+    for (int i = 1; i <= 3; ++i) {
+        ds.Append();
+        ds.FieldByName("N").SetAsInteger(i);
+        ds.FieldByName("T").SetAsString("row " + std::to_string(i));
+        ds.Post();
+    }
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+        const TRowReader* reader = ds.ActiveRowReader();
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ((*reader)[0], ds.FieldByName("N").Value());
+        EXPECT_EQ(reader->BytesAt(1), ds.FieldByName("T").AsString());
+    }
+    // The edited values live in the edit buffer, not in the stored row.
+    ds.First();
+    ds.Edit();
+    ds.FieldByName("N").SetAsInteger(10);
+    EXPECT_EQ(ds.ActiveRowReader(), nullptr);
+    ds.Post();
+    ASSERT_NE(ds.ActiveRowReader(), nullptr);
+    EXPECT_EQ(ds.ActiveRowReader()->WholeAt(0), 10);
+    ds.Append();
+    EXPECT_EQ(ds.ActiveRowReader(), nullptr);
+    ds.Cancel();
+    ds.Close();
+    EXPECT_EQ(ds.ActiveRowReader(), nullptr);
 }
 
 TEST(DbPackedRows, FieldsAndTheDatasetFileKeepEveryKind)
