@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "controls/control_gallery.h"
+#include "platform/db/db_error.h"
 #include "platform/ui/clipboard.h"
-#include "tests/grid/grid_test_support.h"
+#include "platform/ui/window_timers.h"
+#include "tests/grid/grid_input_support.h"
 
 namespace {
 
@@ -212,6 +214,53 @@ TEST(XDBGridSearch, WhenTypingStartsASearch)
     EXPECT_FALSE(f.Grid->IncSearchKeyPress(U'b')) << "an editor always shown takes the typing";
     f.Grid->SetOptionsEh({});
     EXPECT_FALSE(f.Key('F', {ssCtrl})) << "Ctrl+F needs the search option";
+}
+
+TEST(XDBGridSearch, TheGridsKeysDriveTheSearchAndAColumnMoveEndsIt)
+{
+    SearchGrid f;
+    TXDBGrid& g = *f.Grid;
+    for (char32_t ch : {U'b', U'E'})
+        g.Perform(CharMessage(WM_CHAR, ch));
+    EXPECT_EQ(f.Name(), "Berry");
+    EXPECT_EQ(g.SearchText(), "Be");
+    Key(&g, VK_RETURN, {ssCtrl});
+    EXPECT_EQ(f.Name(), "Berry") << "no other match";
+    Key(&g, VK_DOWN);
+    EXPECT_FALSE(g.IncSearching()) << "the record moved by another key";
+    EXPECT_EQ(f.Name(), "cherry");
+
+    Key(&g, 'F', {ssCtrl});
+    EXPECT_TRUE(g.IncSearching());
+    g.Perform(CharMessage(WM_CHAR, U'a'));
+    EXPECT_EQ(f.Name(), "apple");
+    Key(&g, VK_LEFT);
+    EXPECT_FALSE(g.IncSearching()) << "another column";
+    EXPECT_EQ(g.SelectedIndex(), 0);
+    g.Perform(CharMessage(WM_CHAR, U'5'));
+    EXPECT_FALSE(g.IncSearching()) << "an editable column takes the typing";
+}
+
+TEST(XDBGridSearch, AFailingWalkPropagatesAndGivesTheControlsBack)
+{
+    // Reading a record whose lookup finds a row fails: its result field is
+    // missing.
+    TDataSet keys;
+    TFieldDefs defs;
+    defs.Add({"ID", TFieldType::ftInteger});
+    keys.CreateDataSet(defs);
+    keys.Append();
+    keys.FieldByName("ID").SetAsInteger(3);
+    keys.Post();
+    std::unique_ptr<TDataSet> data = MakeGridDataSet(Fruits());
+    data->AddLookupField({"BROKEN", TFieldType::ftString, 10, "ID", &keys, "ID", "MISSING"});
+    data->First();
+    GridFixture f(std::move(data));
+    f.AddColumn("BROKEN")->SetReadOnly(true);
+    f.Link();
+    EXPECT_THROW(f.Grid->DoIncSearch("x", 1500, 1), EDatabaseError);
+    EXPECT_FALSE(f.Data->ControlsDisabled());
+    EXPECT_FALSE(f.Grid->IncSearching());
 }
 
 TEST(XDBGridSearch, AMoveFromElsewhereEndsTheSearch)
