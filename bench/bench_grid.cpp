@@ -2,7 +2,9 @@
 // in-memory model with the same rows and columns, in the same run: open
 // the data in the view and paint the first page, then page down 100 times,
 // painting each page. paint_ratio = QTableView's time / ours (1.0 is as
-// fast, higher is better).
+// fast, higher is better). Then an incremental search that finds nothing
+// in the name column, walking all the rows, beside QTableView's keyboard
+// search: search_miss_ratio = QTableView's time / ours.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTableModel>
@@ -169,6 +171,72 @@ void BM_GridPaging_ratio(benchmark::State& state)
     state.counters["paint_ratio"] = qt / ours;
 }
 BENCHMARK(BM_GridPaging_ratio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+constexpr int SearchMisses = 5;
+// No commodity name starts with it.
+const char* const MissingName = "X";
+
+TXDBGrid* NameGrid(TWinControl* host, TDataSource& source)
+{
+    auto* grid = new TXDBGrid(host);
+    grid->SetParent(host);
+    grid->SetBounds(0, 0, ViewWidth, ViewHeight);
+    grid->BeginLayout();
+    for (const Column& c : Columns) {
+        TXColumn* column = grid->Columns().Add();
+        column->SetFieldName(c.Field);
+        column->SetWidth(c.Width);
+    }
+    grid->EndLayout();
+    grid->HandleNeeded();
+    grid->SetDataSource(&source);
+    grid->SetSelectedIndex(1);
+    return grid;
+}
+
+void BM_GridSearchMiss_ratio(benchmark::State& state)
+{
+    auto host = NewHostPanel(ViewWidth, ViewHeight);
+    std::unique_ptr<TDataSet> data = SampleCommodityDataSet(Rows);
+    TDataSource source(data.get());
+    data->SetRecNo(Rows / 2);
+    TXDBGrid* grid = NameGrid(host.get(), source);
+    CommodityModel model;
+    QTableView view;
+    view.resize(ViewWidth, ViewHeight);
+    view.setModel(&model);
+    view.show();
+    const QModelIndex current = model.index(Rows / 2 - 1, 1); // the same record
+    double ours = 0;
+    double qt = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (int i = 0; i < SearchMisses; ++i) {
+            grid->DoIncSearch(MissingName, 1500, 0);
+            grid->StopIncSearch();
+        }
+        const auto middle = Clock::now();
+        for (int i = 0; i < SearchMisses; ++i) {
+            view.setCurrentIndex(current);
+            view.keyboardSearch(QString::fromLatin1(MissingName));
+        }
+        const auto end = Clock::now();
+        if (data->RecNo() != Rows / 2 || view.currentIndex() != current) {
+            fprintf(stderr, "ours %d qt %d/%d\n", data->RecNo(), view.currentIndex().row(),
+                    view.currentIndex().column());
+            state.SkipWithError("a miss moved");
+        }
+        ours += Seconds(middle - start);
+        qt += Seconds(end - middle);
+        state.SetIterationTime(Seconds(middle - start));
+    }
+    delete grid;
+    state.counters["rows"] = Rows;
+    state.counters["ours_ms"] = ours * 1000 / static_cast<double>(state.iterations() * SearchMisses);
+    state.counters["qtableview_ms"] = qt * 1000 / static_cast<double>(state.iterations() * SearchMisses);
+    state.counters["search_miss_ratio"] = qt / ours;
+}
+BENCHMARK(BM_GridSearchMiss_ratio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

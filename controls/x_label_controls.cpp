@@ -81,7 +81,9 @@ void TXEditLabel::SetUnderLine(bool value)
 
 const TClassInfo& TXCustomLabelControl::StaticClassInfo()
 {
-    static const TClassInfo info{TPublished<TXCustomLabelControl>()};
+    // The caption is the label's, not the panel's.
+    static const TClassInfo info{TPublished<TXCustomLabelControl>().String("Caption", &TXCustomLabelControl::Caption,
+                                                                           &TXCustomLabelControl::SetCaption)};
     return info;
 }
 

@@ -5,6 +5,7 @@
 #include "grid/x_db_grid.h"
 #include "grid/x_grid_selection.h"
 #include "platform/db/dataset.h"
+#include "platform/rtl/format.h"
 #include "platform/ui/custom_grid.h"
 
 int CompareBookmarksStrict(const TDataSet& DataSet, std::string_view A, std::string_view B)
@@ -123,24 +124,44 @@ void TXBookmarkList::Clear()
 void TXBookmarkList::Delete()
 {
     TDataSet* ds = DataSet();
-    if (!ds)
+    if (!ds || Count() == 0)
         return;
+    // One pass over every selected row: a row the dataset refuses does not
+    // stop the others, stays selected and is named in one report.
+    const int total = Count();
+    std::vector<std::string> refused;
     ds->DisableControls();
-    try {
-        for (int i = Count() - 1; i >= 0; --i) {
-            ds->SetBookmarkStr(FList.Strings(i));
+    for (int i = Count() - 1; i >= 0; --i) {
+        const std::string bookmark = FList.Strings(i);
+        if (!ds->BookmarkValid(bookmark)) {
+            FList.Delete(i); // gone already
+            continue;
+        }
+        int recNo = 0;
+        try {
+            ds->SetBookmarkStr(bookmark);
+            // Later rows go first, so this is the number the user saw.
+            recNo = ds->RecNo();
             ds->Delete();
             FList.Delete(i);
-            ListChanged();
+        } catch (const std::exception& e) {
+            refused.push_back(Format("Record %d: %s", recNo, e.what()));
         }
-    } catch (...) {
-        ListChanged();
-        ds->EnableControls();
-        FGrid.Selection().UpdateState();
-        throw;
     }
+    ListChanged();
     ds->EnableControls();
     FGrid.Selection().UpdateState();
+    if (refused.empty())
+        return;
+    std::reverse(refused.begin(), refused.end());
+    std::string message =
+        Format("%d of %d selected records could not be deleted:", static_cast<int>(refused.size()), total);
+    constexpr std::size_t listed = 10;
+    for (std::size_t i = 0; i < refused.size() && i < listed; ++i)
+        message += "\n" + refused[i];
+    if (refused.size() > listed)
+        message += Format("\n(and %d more)", static_cast<int>(refused.size() - listed));
+    throw Exception(message);
 }
 
 void TXBookmarkList::LinkActive(bool Value)

@@ -32,7 +32,9 @@ public:
     bool Find(const std::string& Item, int& Index) const;
     int Compare(std::string_view A, std::string_view B) const;
     void Clear();
-    // Deletes the selected records from the dataset, last first.
+    // Deletes every selected record in one pass, last first. Records the
+    // dataset refuses stay selected; the rest are deleted and one exception
+    // then names the refused ones by record number.
     void Delete();
     void LinkActive(bool Value);
     // Appends the bookmarks in list order; Dest is not emptied.

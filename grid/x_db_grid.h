@@ -370,7 +370,10 @@ protected:
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void KeyDown(unsigned short& Key, TShiftState Shift) override;
     void KeyUp(unsigned short& Key, TShiftState Shift) override;
+    void KeyPress(char32_t& Key) override;
+    void WMChar(TMessage& Message) override;
     TGridSizing CalcSizingState(int X, int Y) const override;
     virtual void EditButtonClick();
     virtual void TitleClick(TXColumn* Column);
@@ -450,6 +453,21 @@ private:
     int DragSelectRow(int Step);
     void ExtendRectToCurrent();
     void AutoScrollStep();
+    // The keyboard (x_db_grid_keys.cpp); true when the key was the grid's.
+    bool PlainKey(unsigned short Key, bool Shift, bool Keep, bool Multi, bool RowSelect);
+    bool CtrlKey(unsigned short Key, bool Shift, bool Keep);
+    // Moves by Distance records (Select: selecting on the way; OneByOne:
+    // the single step of Up and Down, which may append or cancel).
+    void KeyMoveRecords(int Distance, bool Select, bool Keep, bool OneByOne);
+    void NextRow(bool SelectRows, bool Keep);
+    void PriorRow(bool SelectRows, bool Keep);
+    // A new record nobody has typed into yet.
+    bool InsertingUntouched() const;
+    bool InsertedAtEnd() const;
+    void TabMove(bool Forward);
+    void DeleteFromKeyboard();
+    bool DataSetEditable() const;
+    bool MayAppend() const;
     bool ShowsIncSearchHighlight(const TXCellPaint& Cell) const;
     void DrawIncSearchHighlight(TXColumn* Column, const TXCellPaint& Cell, const std::string& Text);
     // Whether the point (client) lies on a title or a record cell of a
@@ -517,6 +535,8 @@ private:
     std::unique_ptr<TBitmap> FUpDownPicture;
     TXGridMouseState FMouse;
     bool FInColExit = false;
+    // The keys held at the last key press (a character carries none).
+    TShiftState FLastKeyShift;
     TWindowTimers FTimers{*this};
     bool FIncSearching = false;
     std::string FSearchText;

@@ -5,9 +5,10 @@
 #include <algorithm>
 
 #include "grid/x_db_grid.h"
+#include "grid/x_grid_inplace_edit.h"
 #include "grid/x_tool_tips_window.h"
-#include "platform/rtl/string_list.h"
 #include "platform/db/field.h"
+#include "platform/rtl/string_list.h"
 #include "platform/ui/draw_text.h"
 
 namespace {
@@ -90,6 +91,10 @@ void TXCustomDBGrid::CMHintShow(TMessage& Message)
     TFont& font = *FToolTipFont;
     if (!inTitle) {
         const TActiveRecordScope scope(*FDataLink, cell.Y - FTitleOffset);
+        if (column->AlwaysShowEditButton() && ColumnEditStyle(column) != esSimple) {
+            colRight -= EditButtonWidth();
+            R.Right = std::min(R.Right, colRight);
+        }
         const TXColumnType type = column->GetColumnType();
         if (type == ctKeyImageList) {
             const TField* f = column->Field();

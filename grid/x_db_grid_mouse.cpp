@@ -285,7 +285,6 @@ void TXCustomDBGrid::PressCell(TMouseButton Button, TShiftState Shift, TGridCoor
         if (rowMode && dataRowHit) {
             const bool keep = ctrl || !FOptionsEh.Contains(dghClearSelection);
             if (shift && Cell.Y != oldRow) {
-                FMouse.KeyAnchor.clear();
                 const int step = Cell.Y > oldRow ? 1 : -1;
                 for (int k = 0; k < std::abs(Cell.Y - oldRow); ++k)
                     if (MoveSelectingRows(step, true) == 0)
@@ -302,8 +301,10 @@ void TXCustomDBGrid::PressCell(TMouseButton Button, TShiftState Shift, TGridCoor
                 SetMouseCapture(true);
                 FMouse.RowTracking = true;
                 FMouse.RowAnchor = ds->GetBookmarkStr();
-                FMouse.KeyAnchor = FMouse.RowAnchor;
                 FMouse.SelectToggle = FSelectedRows->CurrentRowSelected();
+                // A later Shift press extends from here with this row's new state.
+                FMouse.KeyAnchor = FMouse.RowAnchor;
+                FMouse.KeyAnchorSelected = !FMouse.SelectToggle;
                 FMouse.KeepSelection = keep;
                 FMouse.Mode = mmRowSelecting;
             }
@@ -377,7 +378,8 @@ void TXCustomDBGrid::TrackCells(int X, int Y)
         }
     }
     if (FMouse.CellTracking && cell.X >= FIndicatorOffset && cell.X != Col()) {
-        MoveCol(Col() + (cell.X > Col() ? 1 : -1), cell.X > Col() ? 1 : -1, false);
+        // Straight to the column under the pointer: a fast move skips none.
+        MoveCol(cell.X, cell.X > Col() ? 1 : -1, false);
         if (FMouse.Mode == mmRectSelecting)
             FSelection->Rect().Select(SelectedIndex(), ds->GetBookmarkStr(), true);
     }

@@ -2,7 +2,10 @@
 // record whose text in the current column starts with what was typed,
 // compared without regard to case; a pause (timer 2), the end keys or a
 // move from elsewhere end it. The current cell shows the matched start.
+#include <QChar>
 #include <QString>
+
+#include <string>
 
 #include "grid/x_db_grid.h"
 #include "grid/x_grid_draw.h"
@@ -19,17 +22,51 @@ constexpr int TypingTimeOut = 1500;
 constexpr unsigned short VK_F = 'F';
 constexpr unsigned short VK_V = 'V';
 
-// Whether Text starts with Search (already a QString) ignoring case; the
-// match is that start of Text in its own case.
-bool StartsWithIgnoringCase(const std::string& Text, const QString& Search, std::string& Match)
+// The code point at Pos of a UTF-8 text, moving Pos past it; a broken
+// sequence gives its first byte as it stands.
+char32_t NextCodePoint(const std::string& Text, std::size_t& Pos)
 {
-    const QString text = QString::fromStdString(Text);
-    if (text.size() < Search.size())
-        return false;
-    const QStringView start = QStringView(text).left(Search.size());
-    if (start.compare(Search, Qt::CaseInsensitive) != 0)
-        return false;
-    Match = start.toString().toStdString();
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(Text[i]); };
+    const unsigned char first = byte(Pos);
+    const int extra = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : 0;
+    if (extra == 0 || Pos + extra >= Text.size()) {
+        ++Pos;
+        return first;
+    }
+    char32_t cp = first & (0x3F >> extra);
+    for (int i = 1; i <= extra; ++i) {
+        if ((byte(Pos + i) & 0xC0) != 0x80) {
+            ++Pos;
+            return first;
+        }
+        cp = (cp << 6) | (byte(Pos + i) & 0x3F);
+    }
+    Pos += static_cast<std::size_t>(extra) + 1;
+    return cp;
+}
+
+char32_t Folded(char32_t Ch) { return QChar::toCaseFolded(Ch); }
+
+// The search text's characters, case-folded once for the whole walk.
+std::u32string FoldedCharacters(const std::string& Text)
+{
+    std::u32string out;
+    for (std::size_t pos = 0; pos < Text.size();)
+        out.push_back(Folded(NextCodePoint(Text, pos)));
+    return out;
+}
+
+// Whether Text starts with the characters of Search ignoring case; the
+// match is that start of Text in its own case. Runs once per record, so it
+// decodes only the characters it compares.
+bool StartsWithIgnoringCase(const std::string& Text, const std::u32string& Search, std::string& Match)
+{
+    std::size_t pos = 0;
+    for (const char32_t ch : Search) {
+        if (pos >= Text.size() || Folded(NextCodePoint(Text, pos)) != ch)
+            return false;
+    }
+    Match = Text.substr(0, pos);
     return true;
 }
 
@@ -57,7 +94,7 @@ void TXCustomDBGrid::DoIncSearch(const std::string& Text, int TimeOut, int Mode)
     bool found = false;
     std::string match;
     if (!s.empty() && FDataLink->RecordCount() > 0) {
-        const QString search = QString::fromStdString(s);
+        const std::u32string search = FoldedCharacters(s);
         if (Mode == 0 && StartsWithIgnoringCase(c->GetDisplayText(), search, match)) {
             found = true;
         } else {

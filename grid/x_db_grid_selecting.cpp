@@ -65,6 +65,9 @@ void TXCustomDBGrid::ExtendRectToCurrent()
 
 void TXCustomDBGrid::MoveCol(int RawCol, int Direction, bool Select)
 {
+    // Any column move ends a search, even one that goes nowhere.
+    if (FIncSearching)
+        StopIncSearch();
     TDataSet* ds = DataSet();
     const bool rect = Select && !FOptions.Contains(dgRowSelect) && FDataLink->Active() && ds;
     if (rect && FSelection->SelectionType() != gstRectangle && SelectedIndex() >= 0)

@@ -121,7 +121,6 @@ Tfrm_LabelDesigner::Tfrm_LabelDesigner(TComponent* AOwner, TLabelRequests& Reque
           &LanguageTexts.ComponentStatusPrintWhenNotWeight, &LanguageTexts.ComponentStatusAllPrint})
         grp_PrintStatus->Items().Add(*text);
     ApplyLanguage(*this);
-    TranslateEditorCaptions();
     // The translated caption, so that the file part follows the language.
     FTitle = Caption();
     UpdateCaption();
@@ -321,19 +320,6 @@ void Tfrm_LabelDesigner::BuildLabelArea()
         if (Source == bgp_Elements)
             DropElement(bgp_Elements->DragIndex(), P);
     };
-}
-
-// The composites draw their own captions, which the platform's
-// translation does not reach.
-void Tfrm_LabelDesigner::TranslateEditorCaptions()
-{
-    for (TXCustomLabelControl* c :
-         std::initializer_list<TXCustomLabelControl*>{lst_Element, edt_LabelFormat, edt_XCoord, edt_YCoord, edt_XWidth,
-                                                      edt_YHeight, edt_Angle, edt_BarCode, edt_FontData}) {
-        const std::string text = LanguageIni().ReadString(Name(), c->Name() + ".Caption", "");
-        if (!text.empty() && text != "-")
-            c->SetCaption(text);
-    }
 }
 
 void Tfrm_LabelDesigner::SizeLabelPanel(int W, int H)

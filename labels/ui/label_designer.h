@@ -120,7 +120,6 @@ private:
     void BuildElementColumn();
     void BuildPropertyColumn();
     void BuildLabelArea();
-    void TranslateEditorCaptions();
     void SizeLabelPanel(int W, int H);
     // The element selected in the list, else the parameters.
     TQnLabelElement* EditTarget() const;

@@ -1,5 +1,7 @@
 #include "platform/rtl/published.h"
 
+#include <algorithm>
+
 #include "platform/rtl/collection.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/string_list.h"
@@ -58,8 +60,16 @@ TClassInfo::TClassInfo(TClassInfoData data) : FData(std::move(data))
 {
     if (FData.Parent)
         FAll = FData.Parent->Properties();
-    for (const TPropInfo& p : FData.Props)
-        FAll.push_back(&p);
+    // A class that declares an ancestor's property again hides the
+    // ancestor's one in its place.
+    for (const TPropInfo& p : FData.Props) {
+        const auto same =
+            std::find_if(FAll.begin(), FAll.end(), [&](const TPropInfo* q) { return SameText(q->Name, p.Name); });
+        if (same != FAll.end())
+            *same = &p;
+        else
+            FAll.push_back(&p);
+    }
 }
 
 const TPropInfo* TClassInfo::FindProperty(std::string_view name) const

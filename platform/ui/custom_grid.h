@@ -193,6 +193,10 @@ protected:
     void MoveColumn(int FromIndex, int ToIndex);
     void MoveRow(int FromIndex, int ToIndex);
 
+    // Enter shows or hides the editor; a typed character the key press
+    // leaves shows it and goes into it.
+    void KeyPress(char32_t& Key) override;
+    void WMChar(TMessage& Message) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;

@@ -16,9 +16,8 @@ constexpr int AppPause = 700;
 
 struct HintGrid : GridFixture {
     HintGrid()
-        : GridFixture({{1, "apricotpie", true, "", "1.00"},
-                       {2, "fig", false, "", "2.00"},
-                       {3, "plum", false, "", "3.00"}})
+        : GridFixture(
+              {{1, "apricotpie", true, "", "1.00"}, {2, "fig", false, "", "2.00"}, {3, "plum", false, "", "3.00"}})
     {
         Id = AddColumn("ID");
         Name = AddColumn("NAME");
@@ -166,6 +165,19 @@ TEST(XDBGridHints, ARightAlignedTextOfAColumnCutByTheWindowEdgeShowsWhole)
     f.Id->SetWidth(f.Grid->ClientWidth() - f.Grid->ColWidths(0) + 40);
     f.Name->SetToolTips(false);
     EXPECT_EQ(f.Ask(f.At(1, 1)).HintStr, "1");
+}
+
+TEST(XDBGridHints, AnAlwaysShownEditButtonTakesItsRoomFromTheText)
+{
+    HintGrid f;
+    f.Grid->Canvas().Font().Assign(f.Name->Font());
+    f.Name->SetWidth(f.Grid->Canvas().TextWidth("apricotpie") + 6);
+    EXPECT_EQ(f.Ask(f.At(2, 1)).HintStr, "") << "the whole cell holds the text";
+    f.Name->SetButtonStyle(cbsEllipsis);
+    f.Name->SetAlwaysShowEditButton(true);
+    const THintInfo info = f.Ask(f.At(2, 1));
+    EXPECT_EQ(info.HintStr, "apricotpie") << "the rest beside the button does not";
+    EXPECT_EQ(info.CursorRect.Right, f.Grid->CellRect(2, 1).Right - f.Grid->EditButtonWidth());
 }
 
 TEST(XDBGridHints, TheFormChangesTheToolTipFontAsItChangesTheCell)

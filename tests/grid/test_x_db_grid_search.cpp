@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "controls/control_gallery.h"
+#include "platform/db/db_error.h"
 #include "platform/ui/clipboard.h"
-#include "tests/grid/grid_test_support.h"
+#include "platform/ui/window_timers.h"
+#include "tests/grid/grid_input_support.h"
 
 namespace {
 
@@ -165,9 +167,12 @@ TEST(XDBGridSearch, BackspaceShortensAndTheClipboardExtends)
     EXPECT_EQ(f.Grid->SearchText(), "banana");
 }
 
-TEST(XDBGridSearch, CyrillicAndChineseTextsCompareByCharacters)
+TEST(XDBGridSearch, TextsCompareByCharactersInAnyScript)
 {
-    SearchGrid f({{1, "苹果", false, "", "1"}, {2, "Яблоко", false, "", "1"}, {3, "香蕉", false, "", "1"}});
+    SearchGrid f({{1, "苹果", false, "", "1"},
+                  {2, "Яблоко", false, "", "1"},
+                  {3, "香蕉", false, "", "1"},
+                  {4, "\xF0\x9F\x8D\x8Ered", false, "", "1"}});
     f.Grid->IncSearchKeyPress(U'香');
     EXPECT_EQ(f.Name(), "香蕉");
     EXPECT_TRUE(f.Key(VK_BACK));
@@ -175,6 +180,11 @@ TEST(XDBGridSearch, CyrillicAndChineseTextsCompareByCharacters)
     f.Grid->IncSearchKeyPress(U'я');
     EXPECT_EQ(f.Name(), "Яблоко");
     EXPECT_EQ(f.Grid->SearchText(), "Я");
+    f.Grid->StopIncSearch();
+    f.Grid->IncSearchKeyPress(U'\U0001F34E');
+    f.Type("R");
+    EXPECT_EQ(f.Data->FieldByName("ID").AsInteger(), 4) << "a character outside the basic plane";
+    EXPECT_EQ(f.Grid->SearchText(), "\xF0\x9F\x8D\x8Er");
 }
 
 TEST(XDBGridSearch, WhenTypingStartsASearch)
@@ -204,6 +214,53 @@ TEST(XDBGridSearch, WhenTypingStartsASearch)
     EXPECT_FALSE(f.Grid->IncSearchKeyPress(U'b')) << "an editor always shown takes the typing";
     f.Grid->SetOptionsEh({});
     EXPECT_FALSE(f.Key('F', {ssCtrl})) << "Ctrl+F needs the search option";
+}
+
+TEST(XDBGridSearch, TheGridsKeysDriveTheSearchAndAColumnMoveEndsIt)
+{
+    SearchGrid f;
+    TXDBGrid& g = *f.Grid;
+    for (char32_t ch : {U'b', U'E'})
+        g.Perform(CharMessage(WM_CHAR, ch));
+    EXPECT_EQ(f.Name(), "Berry");
+    EXPECT_EQ(g.SearchText(), "Be");
+    Key(&g, VK_RETURN, {ssCtrl});
+    EXPECT_EQ(f.Name(), "Berry") << "no other match";
+    Key(&g, VK_DOWN);
+    EXPECT_FALSE(g.IncSearching()) << "the record moved by another key";
+    EXPECT_EQ(f.Name(), "cherry");
+
+    Key(&g, 'F', {ssCtrl});
+    EXPECT_TRUE(g.IncSearching());
+    g.Perform(CharMessage(WM_CHAR, U'a'));
+    EXPECT_EQ(f.Name(), "apple");
+    Key(&g, VK_LEFT);
+    EXPECT_FALSE(g.IncSearching()) << "another column";
+    EXPECT_EQ(g.SelectedIndex(), 0);
+    g.Perform(CharMessage(WM_CHAR, U'5'));
+    EXPECT_FALSE(g.IncSearching()) << "an editable column takes the typing";
+}
+
+TEST(XDBGridSearch, AFailingWalkPropagatesAndGivesTheControlsBack)
+{
+    // Reading a record whose lookup finds a row fails: its result field is
+    // missing.
+    TDataSet keys;
+    TFieldDefs defs;
+    defs.Add({"ID", TFieldType::ftInteger});
+    keys.CreateDataSet(defs);
+    keys.Append();
+    keys.FieldByName("ID").SetAsInteger(3);
+    keys.Post();
+    std::unique_ptr<TDataSet> data = MakeGridDataSet(Fruits());
+    data->AddLookupField({"BROKEN", TFieldType::ftString, 10, "ID", &keys, "ID", "MISSING"});
+    data->First();
+    GridFixture f(std::move(data));
+    f.AddColumn("BROKEN")->SetReadOnly(true);
+    f.Link();
+    EXPECT_THROW(f.Grid->DoIncSearch("x", 1500, 1), EDatabaseError);
+    EXPECT_FALSE(f.Data->ControlsDisabled());
+    EXPECT_FALSE(f.Grid->IncSearching());
 }
 
 TEST(XDBGridSearch, AMoveFromElsewhereEndsTheSearch)

@@ -1,5 +1,5 @@
 // control-gallery: every control of the library in each of its states.
-//   control-gallery            shows them in a window
+//   control-gallery            shows them in a window, and a live grid
 //   control-gallery --png DIR  writes each as DIR/<name>.png
 #include <QApplication>
 #include <QGridLayout>
@@ -51,6 +51,8 @@ int main(int argc, char** argv)
         area.setWindowTitle("control-gallery");
         area.resize(520, 720);
         area.show();
+        const std::unique_ptr<TForm> live = NewLiveGridForm();
+        live->Show();
         return QApplication::exec();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -1,0 +1,243 @@
+// The grid's mouse: row selection over the record numbers with Ctrl and
+// Shift and by dragging, column selection at the bottom of the titles,
+// blocks of cells, sizing frozen columns, scrolling while a drag is
+// outside the data area, check-box cells, dragging a selection away.
+#include <gtest/gtest.h>
+
+#include "platform/ui/drag_drop.h"
+#include "tests/grid/grid_input_support.h"
+
+namespace {
+
+struct MouseGrid : GridFixture {
+    explicit MouseGrid(int rows = 20) : GridFixture(ManyRows(rows))
+    {
+        for (const char* f : {"ID", "NAME", "PRICE", "QTY"})
+            AddColumn(f)->SetWidth(80);
+        Grid->SetOptions(Grid->Options() + TDBGridOptions{dgMultiSelect});
+        Grid->SetAcquireFocusFlag(false);
+        Link();
+    }
+    int Id() const { return Data->FieldByName("ID").AsInteger(); }
+    TPoint Indicator(int dataRow) const { return CellCentre(Grid, 0, dataRow + 1); }
+    TPoint Cell(int dataCol, int dataRow) const { return CellCentre(Grid, dataCol + 1, dataRow + 1); }
+    // The column-selection band at the bottom of a title.
+    TPoint TitleBottom(int dataCol) const
+    {
+        const TRect r = Grid->CellRect(dataCol + 1, 0);
+        return {(r.Left + r.Right) / 2, r.Bottom - 2};
+    }
+    std::vector<int> SelectedIds()
+    {
+        std::vector<int> ids;
+        const std::string back = Data->GetBookmarkStr();
+        for (int i = 0; i < Grid->SelectedRows().Count(); ++i) {
+            Data->SetBookmarkStr(Grid->SelectedRows().Items(i));
+            ids.push_back(Id());
+        }
+        Data->SetBookmarkStr(back);
+        return ids;
+    }
+    std::vector<int> SelectedCols()
+    {
+        std::vector<int> cols;
+        TXDBGridSelectionCols& s = Grid->Selection().Columns();
+        for (int i = 0; i < s.Count(); ++i)
+            cols.push_back(s.Items(i)->Index());
+        return cols;
+    }
+};
+
+TEST(XDBGridMouse, RecordNumbersSelectRowsWithCtrlAndShift)
+{
+    struct Case {
+        const char* why;
+        std::vector<std::pair<int, TShiftState>> clicks; // data rows
+        std::vector<int> ids;
+    } cases[] = {
+        {"a click selects its row only", {{1, {}}, {3, {}}}, {4}},
+        {"Ctrl adds", {{1, {}}, {3, {ssCtrl}}}, {2, 4}},
+        {"Ctrl takes away again", {{1, {}}, {3, {ssCtrl}}, {1, {ssCtrl}}}, {4}},
+        {"Shift spans from the last click", {{1, {}}, {3, {ssCtrl}}, {6, {ssShift}}}, {2, 4, 5, 6, 7}},
+        {"Shift upwards", {{5, {}}, {2, {ssShift}}}, {3, 4, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        MouseGrid f;
+        for (auto [row, shift] : c.clicks)
+            Click(f.Grid, f.Indicator(row), shift);
+        EXPECT_EQ(f.SelectedIds(), c.ids) << c.why;
+    }
+}
+
+TEST(XDBGridMouse, DraggingOverTheRecordNumbersSelectsAndGivesBack)
+{
+    MouseGrid f;
+    Press(f.Grid, f.Indicator(1));
+    EXPECT_EQ(f.Grid->MouseMode(), mmRowSelecting);
+    MoveHeld(f.Grid, f.Indicator(4));
+    EXPECT_EQ(f.SelectedIds(), (std::vector<int>{2, 3, 4, 5}));
+    MoveHeld(f.Grid, f.Indicator(2));
+    EXPECT_EQ(f.SelectedIds(), (std::vector<int>{2, 3})) << "moving back gives rows back";
+    Release(f.Grid, f.Indicator(2));
+    EXPECT_EQ(f.Grid->MouseMode(), mmNone);
+    EXPECT_EQ(f.Id(), 3);
+}
+
+TEST(XDBGridMouse, TheBottomOfATitleSelectsColumns)
+{
+    MouseGrid f;
+    EXPECT_EQ(f.Grid->PointerAt(f.TitleBottom(0).X, f.TitleBottom(0).Y), gpColumnSelect);
+    EXPECT_EQ(f.Grid->PointerAt(f.Indicator(2).X, f.Indicator(2).Y), gpRowSelect);
+    const TPoint titleMiddle = CellCentre(f.Grid, 1, 0);
+    EXPECT_EQ(f.Grid->PointerAt(titleMiddle.X, titleMiddle.Y - 4), gpDefault);
+    Click(f.Grid, f.TitleBottom(0));
+    EXPECT_EQ(f.SelectedCols(), std::vector<int>{0});
+    Click(f.Grid, f.TitleBottom(2), {ssShift});
+    EXPECT_EQ(f.SelectedCols(), (std::vector<int>{0, 1, 2}));
+    Click(f.Grid, f.TitleBottom(1), {ssCtrl});
+    EXPECT_EQ(f.SelectedCols(), (std::vector<int>{0, 2}));
+    // A drag along the titles.
+    Press(f.Grid, f.TitleBottom(3));
+    EXPECT_EQ(f.Grid->MouseMode(), mmColSelecting);
+    MoveHeld(f.Grid, f.TitleBottom(1));
+    Release(f.Grid, f.TitleBottom(1));
+    EXPECT_EQ(f.SelectedCols(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(f.Grid->Selection().SelectionType(), gstColumns);
+}
+
+TEST(XDBGridMouse, DraggingOverCellsSpansABlock)
+{
+    MouseGrid f;
+    Press(f.Grid, f.Cell(0, 1));
+    EXPECT_EQ(f.Grid->MouseMode(), mmRectSelecting);
+    MoveHeld(f.Grid, f.Cell(2, 3));
+    Release(f.Grid, f.Cell(2, 3));
+    TXDBGridSelection& s = f.Grid->Selection();
+    ASSERT_EQ(s.SelectionType(), gstRectangle);
+    EXPECT_EQ(s.Rect().GetLeftCol(), 0);
+    EXPECT_EQ(s.Rect().GetRightCol(), 2);
+    f.Data->SetBookmarkStr(s.Rect().GetTopRow());
+    EXPECT_EQ(f.Id(), 2);
+    f.Data->SetBookmarkStr(s.Rect().GetBottomRow());
+    EXPECT_EQ(f.Id(), 4);
+    // Shift extends the block; a plain click ends it.
+    Click(f.Grid, f.Cell(3, 5), {ssShift});
+    EXPECT_EQ(s.Rect().GetRightCol(), 3);
+    f.Data->SetBookmarkStr(s.Rect().GetBottomRow());
+    EXPECT_EQ(f.Id(), 6);
+    Click(f.Grid, f.Cell(1, 1));
+    EXPECT_EQ(s.SelectionType(), gstNon);
+}
+
+TEST(XDBGridMouse, ADragBelowTheDataScrollsOnTimerOne)
+{
+    MouseGrid f(200);
+    TWindowTimers& timers = f.Grid->Timers();
+    Press(f.Grid, f.Cell(0, 1));
+    const int below = f.Grid->ClientHeight() + 30;
+    MoveHeld(f.Grid, {f.Cell(0, 1).X, below});
+    EXPECT_TRUE(timers.Running(AutoScrollTimer));
+    const int before = f.Id();
+    f.Grid->Perform(TimerMessage(AutoScrollTimer));
+    const int now = f.Id();
+    EXPECT_GT(now, before) << "a tick moves on";
+    TXDBGridSelection& s = f.Grid->Selection();
+    f.Data->SetBookmarkStr(s.Rect().GetBottomRow());
+    EXPECT_EQ(f.Id(), now) << "the block follows";
+    Release(f.Grid, {f.Cell(0, 1).X, below});
+    EXPECT_FALSE(timers.Running(AutoScrollTimer));
+    // Back inside, the timer stops by itself.
+    Press(f.Grid, f.Cell(0, 1));
+    MoveHeld(f.Grid, {f.Cell(0, 1).X, below});
+    MoveHeld(f.Grid, f.Cell(0, 2));
+    EXPECT_FALSE(timers.Running(AutoScrollTimer));
+    Release(f.Grid, f.Cell(0, 2));
+    // A cancel-mode notice ends whatever the mouse did.
+    Press(f.Grid, f.Indicator(1));
+    MoveHeld(f.Grid, {5, below});
+    f.Grid->Perform(WM_CANCELMODE);
+    EXPECT_EQ(f.Grid->MouseMode(), mmNone);
+    EXPECT_FALSE(timers.Running(AutoScrollTimer));
+}
+
+TEST(XDBGridMouse, FrozenColumnsAreSizedAtTheirTitleEdge)
+{
+    for (bool trace : {false, true}) {
+        MouseGrid f;
+        f.Grid->SetFrozenCols(1);
+        if (trace)
+            f.Grid->SetOptionsEh(f.Grid->OptionsEh() + TDBGridEhOptions{dghTraceColSizing});
+        const TRect title = f.Grid->CellRect(1, 0);
+        const TPoint edge{title.Right, (title.Top + title.Bottom) / 2};
+        EXPECT_EQ(f.Grid->PointerAt(edge.X, edge.Y), gpHSplit);
+        const int width = f.Grid->Columns().Items(0)->Width();
+        Press(f.Grid, edge);
+        EXPECT_EQ(f.Grid->MouseMode(), mmFrozenSizing) << trace;
+        MoveHeld(f.Grid, {edge.X + 30, edge.Y});
+        EXPECT_EQ(f.Grid->Columns().Items(0)->Width(), trace ? width + 30 : width)
+            << (trace ? "traced: the width follows at once" : "a line shows where it will be");
+        if (!trace)
+            EXPECT_EQ(f.Grid->DragLinePos(), edge.X + 30);
+        Release(f.Grid, {edge.X + 30, edge.Y});
+        EXPECT_EQ(f.Grid->Columns().Items(0)->Width(), width + 30);
+        EXPECT_EQ(f.Grid->DragLinePos(), -1);
+        EXPECT_EQ(f.Grid->MouseMode(), mmNone);
+    }
+    // The indicator's edge sizes nothing; a scrolled column's edge is the
+    // base grid's sizing.
+    MouseGrid f;
+    f.Grid->SetFrozenCols(1);
+    const TRect indicator = f.Grid->CellRect(0, 0);
+    EXPECT_EQ(f.Grid->PointerAt(indicator.Right, 5), gpDefault);
+    const TRect second = f.Grid->CellRect(2, 0);
+    const int width = f.Grid->Columns().Items(1)->Width();
+    Press(f.Grid, {second.Right, 5});
+    EXPECT_EQ(f.Grid->GridState(), gsColSizing);
+    MoveHeld(f.Grid, {second.Right - 20, 5});
+    Release(f.Grid, {second.Right - 20, 5});
+    EXPECT_EQ(f.Grid->Columns().Items(1)->Width(), width - 20);
+}
+
+TEST(XDBGridMouse, ACheckBoxCellStepsWhenPressedAndReleasedOnIt)
+{
+    MouseGrid f(3);
+    TXColumn* flag = f.AddColumn("FLAG");
+    flag->SetCheckboxes(true);
+    flag->SetWidth(40);
+    const TPoint cell = f.Cell(4, 0);
+    ASSERT_FALSE(f.Data->FieldByName("FLAG").AsBoolean());
+    Click(f.Grid, cell);
+    EXPECT_TRUE(f.Data->FieldByName("FLAG").AsBoolean());
+    Press(f.Grid, cell);
+    Release(f.Grid, f.Cell(3, 0));
+    EXPECT_TRUE(f.Data->FieldByName("FLAG").AsBoolean()) << "released elsewhere: no step";
+    f.Grid->SetReadOnly(true);
+    Click(f.Grid, cell);
+    EXPECT_TRUE(f.Data->FieldByName("FLAG").AsBoolean()) << "a read-only grid steps nothing";
+}
+
+TEST(XDBGridMouse, PressingASelectedRowOfADraggingGridDragsTheSelection)
+{
+    MouseGrid f;
+    f.Grid->SetOptions(f.Grid->Options() + TDBGridOptions{dgRowSelect});
+    f.Grid->SetDragMode(dmAutomatic);
+    Click(f.Grid, f.Cell(0, 1));
+    Click(f.Grid, f.Cell(0, 3), {ssCtrl});
+    ASSERT_EQ(f.SelectedIds(), (std::vector<int>{2, 4}));
+    Press(f.Grid, f.Cell(1, 1));
+    EXPECT_EQ(f.SelectedIds(), (std::vector<int>{2, 4})) << "the press keeps the selection";
+    MoveHeld(f.Grid, f.Cell(1, 2));
+    EXPECT_TRUE(DragDrop::Dragging());
+    EXPECT_EQ(DragDrop::DragSource(), f.Grid);
+    MoveHeld(f.Grid, f.Cell(1, 5));
+    EXPECT_EQ(f.SelectedIds(), (std::vector<int>{2, 4})) << "dragging changes nothing";
+    DragDrop::CancelDrag();
+    Release(f.Grid, f.Cell(1, 5));
+    // Pressed and let go without moving: a plain click.
+    Press(f.Grid, f.Cell(1, 3));
+    Release(f.Grid, f.Cell(1, 3));
+    EXPECT_FALSE(DragDrop::Dragging());
+    EXPECT_TRUE(f.SelectedIds().empty());
+}
+
+} // namespace
