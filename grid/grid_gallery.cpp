@@ -12,6 +12,7 @@
 #include "platform/db/data_source.h"
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
+#include "platform/rtl/string_list.h"
 #include "platform/thread/thread.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/hint_window.h"
@@ -115,21 +116,60 @@ TXDBGrid* MultiTitleGrid(TWinControl* host, int width, int height)
     return grid;
 }
 
-// A thousand commodities, as the commodity list shows them.
+// A thousand commodities, as the commodity list shows them, with their
+// department's name looked up in the departments.
 struct Commodities {
     std::unique_ptr<TDataSet> Data;
+    TDataSet Departments;
     TDataSource Source;
 };
+
+constexpr const char* DepartmentNames[] = {"水果 Fruit", "肉类 Meat", "粮油 Grain", "蔬菜 Greens", "熟食 Deli"};
 
 Commodities& CommoditySource()
 {
     static Commodities c;
     if (c.Data)
         return c;
+    TFieldDefs defs;
+    defs.Add({"DPTNO", TFieldType::ftInteger});
+    defs.Add({"DPTNAME", TFieldType::ftString, 12});
+    c.Departments.CreateDataSet(defs);
+    int number = 1;
+    for (const char* name : DepartmentNames) {
+        c.Departments.Append();
+        c.Departments.FieldByName("DPTNO").SetAsInteger(number++);
+        c.Departments.FieldByName("DPTNAME").SetAsString(name);
+        c.Departments.Post();
+    }
+    c.Departments.First();
     c.Data = SampleCommodityDataSet(CommodityCount);
+    c.Data->AddLookupField({"DPTNAME", TFieldType::ftString, 12, "DPTNO", &c.Departments, "DPTNO", "DPTNAME"});
+    c.Data->First();
     c.Data->MoveBy(5);
     c.Source.SetDataSet(c.Data.get());
     return c;
+}
+
+// Each kind of cell editor: the name with an ellipsis button, the unit from
+// a pick list, the department stepped with an up-down button or chosen by
+// name from a lookup list; the buttons show in every row.
+void UseEditStyles(TXDBGrid* grid)
+{
+    TXColumn* name = grid->Columns().Items(1);
+    name->SetButtonStyle(cbsEllipsis);
+    name->SetAlwaysShowEditButton(true);
+    TStringList units;
+    for (const char* u : {"kg", "个", "盒", "袋"})
+        units.Add(u);
+    TXColumn* unit = grid->Columns().Items(4);
+    unit->SetPickList(&units);
+    unit->SetAlwaysShowEditButton(true);
+    unit->SetDropDownSizing(true);
+    TXColumn* department = grid->Columns().Items(5);
+    department->SetButtonStyle(cbsUpDown);
+    department->SetAlwaysShowEditButton(true);
+    grid->Columns().Items(6)->SetAlwaysShowEditButton(true);
 }
 
 TXDBGrid* CommodityGrid(TWinControl* host, int width, int height)
@@ -141,12 +181,14 @@ TXDBGrid* CommodityGrid(TWinControl* host, int width, int height)
                                  {"PRICE", "价格|单价", 58},
                                  {"MEMBERPRICE", "价格|会员价", 58},
                                  {"UNIT", "价格|单位", 40},
-                                 {"DPTNO", "管理|部门", 40},
+                                 {"DPTNO", "管理|部门", 44},
+                                 {"DPTNAME", "管理|部门名", 84},
                                  {"WEIGHED", "管理|称重", 40},
                                  {"SHELFDAYS", "管理|保质期", 52}});
     grid->SetFooterRowCount(1);
     grid->SetFrozenCols(2);
     grid->SetOptions(grid->Options() + TDBGridOptions{dgMultiSelect});
+    UseEditStyles(grid);
     // The frozen columns keep their own shade.
     grid->Columns().Items(0)->SetColor(0xF4F0EC);
     grid->Columns().Items(1)->SetColor(0xF4F0EC);
@@ -264,8 +306,8 @@ void RegisterGridGallerySamples()
 {
     AddGallerySample("XDBGrid-multi-title", {440, 150},
                      [](TWinControl* host) { return MultiTitleGrid(host, 440, 150); });
-    AddGallerySample("XDBGrid-commodities", {400, 260},
-                     [](TWinControl* host) { return CommodityGrid(host, 400, 260); });
+    AddGallerySample("XDBGrid-commodities", {560, 260},
+                     [](TWinControl* host) { return CommodityGrid(host, 560, 260); });
     AddGalleryWindow("XDBGrid-search", SearchPicture);
     AddGalleryWindow("XDBGrid-tooltip", ToolTipPicture);
 }

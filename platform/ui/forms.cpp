@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/rtl/published.h"
@@ -263,7 +264,8 @@ void TForm::PlaceOnScreen()
 {
     if (FPosition != poScreenCenter && FPosition != poMainFormCenter && FPosition != poOwnerFormCenter)
         return;
-    TRect area = Screen ? Screen->WorkAreaRect() : Rect(0, 0, 1024, 768);
+    const TRect screen = Screen ? Screen->WorkAreaRect() : Rect(0, 0, 1024, 768);
+    TRect area = screen;
     TForm* around = nullptr;
     if (FPosition == poMainFormCenter && Application)
         around = Application->MainForm();
@@ -271,7 +273,11 @@ void TForm::PlaceOnScreen()
         around = dynamic_cast<TForm*>(Owner());
     if (around && around != this && around->Visible())
         area = around->BoundsRect();
-    SetBounds(area.Left + (area.Width() - Width()) / 2, area.Top + (area.Height() - Height()) / 2, Width(), Height());
+    // Kept on the screen, its top left corner first, so that a dialog larger
+    // than the window it centres on can still be reached.
+    const int left = std::max(screen.Left, std::min(area.Left + (area.Width() - Width()) / 2, screen.Right - Width()));
+    const int top = std::max(screen.Top, std::min(area.Top + (area.Height() - Height()) / 2, screen.Bottom - Height()));
+    SetBounds(left, top, Width(), Height());
 }
 
 void TForm::Show()
@@ -309,8 +315,10 @@ int TForm::ShowModal()
     if (FModalResult == mrNone)
         loop.exec(QEventLoop::DialogExec);
     FModalLoop = nullptr;
-    Widget()->setWindowModality(Qt::NonModal);
+    // Hidden while still modal: Qt releases the other windows only when a
+    // modal window hides, not when its modality is dropped.
     SetVisible(false);
+    Widget()->setWindowModality(Qt::NonModal);
     return FModalResult;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -149,6 +150,44 @@ TEST_F(UiMessages, ModalFormReturnsTheButtonsResult)
     QTimer::singleShot(0, [ok] { ok->Click(); });
     EXPECT_EQ(form.ShowModal(), mrOk);
     EXPECT_FALSE(form.Visible());
+}
+
+// Centred on a smaller window, a dialog still starts inside the screen's
+// work area, so its caption and top edge can be reached.
+TEST_F(UiMessages, ACentredFormStaysInsideTheWorkArea)
+{
+    const TRect area = Screen->WorkAreaRect();
+    TForm owner(nullptr);
+    owner.SetBounds(area.Left, area.Top, 300, 200);
+    owner.Show();
+    TForm dialog(&owner);
+    dialog.SetPosition(poOwnerFormCenter);
+    dialog.SetBounds(0, 0, 400, area.Height() - 40);
+    dialog.Show();
+    EXPECT_EQ(dialog.Left(), area.Left);
+    EXPECT_EQ(dialog.Top(), area.Top);
+    dialog.Hide();
+    owner.SetBounds(area.Right - 100, area.Bottom - 100, 300, 200);
+    dialog.Show(); // centred on a window near the far corner
+    EXPECT_EQ(dialog.Left() + dialog.Width(), area.Right);
+    EXPECT_EQ(dialog.Top() + dialog.Height(), area.Bottom);
+}
+
+// A closed modal window must leave the others open to input: a shop's
+// program was left deaf to every click after its first dialog.
+TEST_F(UiMessages, AClosedModalFormBlocksNoOtherWindow)
+{
+    TForm main(nullptr);
+    main.Show();
+    {
+        TForm dialog(nullptr);
+        QTimer::singleShot(0, [&dialog] { dialog.SetModalResult(mrCancel); });
+        dialog.ShowModal();
+        EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+        dialog.Show(); // shown again without a loop: not modal any more
+        EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+    }
+    EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
 }
 
 TEST_F(UiMessages, CloseQueryCanRefuse)
