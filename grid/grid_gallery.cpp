@@ -14,6 +14,7 @@
 #include "platform/db/data_source.h"
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
+#include "platform/rtl/string_list.h"
 #include "platform/thread/thread.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/hint_window.h"
@@ -117,25 +118,64 @@ TXDBGrid* MultiTitleGrid(TWinControl* host, int width, int height)
     return grid;
 }
 
-// A thousand commodities, as the commodity list shows them; each sample
-// has its own, as its sorting and position are its own.
+// A thousand commodities, as the commodity list shows them, with their
+// department's name looked up in the departments.
 struct Commodities {
     std::unique_ptr<TDataSet> Data;
+    TDataSet Departments;
     TDataSource Source;
 };
 
+constexpr const char* DepartmentNames[] = {"水果 Fruit", "肉类 Meat", "粮油 Grain", "蔬菜 Greens", "熟食 Deli"};
+
 enum class CommodityState { Rows, PressedTitle, Sorted, Block, Columns, Count };
 
+// Each sample has its own, as its sorting and position are its own.
 Commodities& CommoditySource(CommodityState state)
 {
     static Commodities all[static_cast<int>(CommodityState::Count)];
     Commodities& c = all[static_cast<int>(state)];
     if (c.Data)
         return c;
+    TFieldDefs defs;
+    defs.Add({"DPTNO", TFieldType::ftInteger});
+    defs.Add({"DPTNAME", TFieldType::ftString, 12});
+    c.Departments.CreateDataSet(defs);
+    int number = 1;
+    for (const char* name : DepartmentNames) {
+        c.Departments.Append();
+        c.Departments.FieldByName("DPTNO").SetAsInteger(number++);
+        c.Departments.FieldByName("DPTNAME").SetAsString(name);
+        c.Departments.Post();
+    }
+    c.Departments.First();
     c.Data = SampleCommodityDataSet(CommodityCount);
+    c.Data->AddLookupField({"DPTNAME", TFieldType::ftString, 12, "DPTNO", &c.Departments, "DPTNO", "DPTNAME"});
+    c.Data->First();
     c.Data->MoveBy(5);
     c.Source.SetDataSet(c.Data.get());
     return c;
+}
+
+// Each kind of cell editor: the name with an ellipsis button, the unit from
+// a pick list, the department stepped with an up-down button or chosen by
+// name from a lookup list; the buttons show in every row.
+void UseEditStyles(TXDBGrid* grid)
+{
+    TXColumn* name = grid->Columns().Items(1);
+    name->SetButtonStyle(cbsEllipsis);
+    name->SetAlwaysShowEditButton(true);
+    TStringList units;
+    for (const char* u : {"kg", "个", "盒", "袋"})
+        units.Add(u);
+    TXColumn* unit = grid->Columns().Items(4);
+    unit->SetPickList(&units);
+    unit->SetAlwaysShowEditButton(true);
+    unit->SetDropDownSizing(true);
+    TXColumn* department = grid->Columns().Items(5);
+    department->SetButtonStyle(cbsUpDown);
+    department->SetAlwaysShowEditButton(true);
+    grid->Columns().Items(6)->SetAlwaysShowEditButton(true);
 }
 
 // The sort the commodity list builds from the title markers: in marking
@@ -182,7 +222,8 @@ TXDBGrid* CommodityGrid(TWinControl* host, int width, int height, CommodityState
                                  {"PRICE", "价格|单价", 58},
                                  {"MEMBERPRICE", "价格|会员价", 58},
                                  {"UNIT", "价格|单位", 40},
-                                 {"DPTNO", "管理|部门", 40},
+                                 {"DPTNO", "管理|部门", 44},
+                                 {"DPTNAME", "管理|部门名", 84},
                                  {"WEIGHED", "管理|称重", 40},
                                  {"SHELFDAYS", "管理|保质期", 52}});
     grid->SetFooterRowCount(1);
@@ -190,6 +231,7 @@ TXDBGrid* CommodityGrid(TWinControl* host, int width, int height, CommodityState
     grid->SetOptions(grid->Options() + TDBGridOptions{dgMultiSelect});
     grid->SetOptionsEh(grid->OptionsEh() + TDBGridEhOptions{dghAutoSortMarking, dghMultiSortMarking});
     grid->SetEditActions({geaSelectAllEh});
+    UseEditStyles(grid);
     for (int i = 0; i < grid->Columns().Count(); ++i)
         grid->Columns().Items(i)->Title()->SetTitleButton(true);
     grid->OnSortMarkingChanged = [grid, &data](TObject*) { SortByMarkers(*grid, *data.Data); };
@@ -351,7 +393,7 @@ void RegisterGridGallerySamples()
         {"XDBGrid-commodities-columns", CommodityState::Columns},
     };
     for (auto [name, state] : commodities)
-        AddGallerySample(name, {400, 260}, [state](TWinControl* host) { return CommodityGrid(host, 400, 260, state); });
+        AddGallerySample(name, {560, 260}, [state](TWinControl* host) { return CommodityGrid(host, 560, 260, state); });
     AddGalleryWindow("XDBGrid-search", SearchPicture);
     AddGalleryWindow("XDBGrid-tooltip", ToolTipPicture);
 }

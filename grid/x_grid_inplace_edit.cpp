@@ -397,6 +397,8 @@ void TXDBGridInplaceEdit::CloseUp(bool Accept)
         if (chosen && f && LookupKeyCanModify(c) && c->CanModify(true)) {
             f->DataSet().FindField(f->KeyFields())->SetValue(key);
             f->SetText(value);
+            // Going into edit mode showed the old value.
+            UpdateContents();
         }
         return;
     }

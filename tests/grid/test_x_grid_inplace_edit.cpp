@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+#include <map>
+
 #include "controls/control_gallery.h"
 #include "platform/rtl/exception.h"
 #include "platform/ui/up_down.h"
@@ -123,6 +125,43 @@ TEST(XGridInplaceEdit, ButtonIsDrawnAtTheRightEndAndPressedWhileHeld)
     EXPECT_EQ(buttonPixels(render()), up);
     SendClientMouse(f.Editor(), QEvent::MouseButtonRelease, 2, p.Y, Qt::NoButton);
     EXPECT_FALSE(f.Editor()->Tracking());
+}
+
+TEST(XGridInplaceEdit, CellsShowTheirButtonWhenTheColumnAlwaysDoes)
+{
+    EditorFixture f;
+    f.Grid->SetOptions(f.Grid->Options() - TDBGridOptions{dgAlwaysShowEditor});
+    // The second record's cells: no editor over them.
+    const int row = f.Grid->TitleOffset() + 1;
+    std::map<int, TRect> drawn;
+    f.Grid->OnDrawColumnCell = [&](TObject*, const TRect& Rect, int DataCol, TXColumn*, TGridDrawState) {
+        if (Rect.Top == f.Grid->CellRect(1, row).Top)
+            drawn[DataCol] = Rect;
+    };
+    auto darkInButton = [&](int col) {
+        const QImage image = RenderControl(f.Grid);
+        const TRect cell = f.Grid->CellRect(col + f.Grid->IndicatorOffset(), row);
+        int dark = 0;
+        for (int y = cell.Top; y < cell.Bottom; ++y)
+            for (int x = cell.Right - f.Grid->EditButtonWidth(); x < cell.Right; ++x)
+                dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+        return dark;
+    };
+    for (int col : {colSize, colDay, colQty, colWord, colName}) {
+        const TRect cell = f.Grid->CellRect(col + f.Grid->IndicatorOffset(), row);
+        const int without = darkInButton(col);
+        EXPECT_EQ(drawn[col].Right, cell.Right) << col;
+        f.Grid->Columns().Items(col)->SetAlwaysShowEditButton(true);
+        const int with = darkInButton(col);
+        // A plain column has no button to show.
+        if (col == colName) {
+            EXPECT_EQ(with, without);
+            EXPECT_EQ(drawn[col].Right, cell.Right);
+        } else {
+            EXPECT_GT(with, without) << col;
+            EXPECT_EQ(drawn[col].Right, cell.Right - f.Grid->EditButtonWidth()) << "events get the cell without it";
+        }
+    }
 }
 
 TEST(XGridInplaceEdit, ButtonClickAndPageDownFireTheEditButtonEvent)
