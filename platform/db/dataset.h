@@ -250,6 +250,7 @@ private:
     void BeginInsert(bool atEnd);
     void ValidateEditBuffer();
     void ApplyPost(const std::vector<bool>& changed);
+    TRowPtr PackEditBuffer();
     void SetState(TDataSetState state);
     const TPackedRow* CurrentRow() const;
     const TPackedRow* ViewRow(int viewIndex) const;
@@ -272,6 +273,7 @@ private:
     mutable TRowReader FActiveReader; // the values of the active row, decoded as asked for
     mutable TRowPtr FActiveRow;       // held, so that no other row can take its place in memory
     TRowData FEditBuffer;
+    TRowPacker FPostPacker; // one for every post: its room is kept
     std::vector<bool> FChanged;
     bool FModified = false;
     int FInsertAt = -1; // view index the new row takes
