@@ -219,7 +219,9 @@ protected:
     virtual void DetachFromSource() {}
     // Hook of master-detail datasets: an extra predicate on rows.
     virtual bool RowPassesMaster(const TRowReader& /*row*/) const { return true; }
-    void RefreshView(bool keepCurrent);
+    // everyRowVisible: the rows are known to pass the filter and the master
+    // (a narrowing just kept exactly those), so they are not tested again.
+    void RefreshView(bool keepCurrent, bool everyRowVisible = false);
     // Guards the store, the filter state and anything a clone reads.
     std::recursive_mutex& SharedLock() const { return FSharedLock; }
     void CheckActive() const;
@@ -232,7 +234,7 @@ private:
         int RowIndex;     // in the store
     };
 
-    void OpenStore(std::shared_ptr<TRecordStore> store);
+    void OpenStore(std::shared_ptr<TRecordStore> store, bool everyRowVisible = false);
     void BuildFields();
     void ReleaseStore();
     TRecordStore& MutableStore(); // copy on write
