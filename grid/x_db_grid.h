@@ -469,7 +469,9 @@ private:
     bool DataSetEditable() const;
     bool MayAppend() const;
     bool ShowsIncSearchHighlight(const TXCellPaint& Cell) const;
-    void DrawIncSearchHighlight(TXColumn* Column, const TXCellPaint& Cell, const std::string& Text);
+    // Over the text's rectangle (the cell without an always-shown button).
+    void DrawIncSearchHighlight(TXColumn* Column, const TRect& TextRect, const TXCellPaint& Cell,
+                                const std::string& Text);
     // Whether the point (client) lies on a title or a record cell of a
     // column that shows tool tips.
     bool ToolTipAt(TPoint P, bool& Title, TXColumn*& Column) const;
