@@ -248,6 +248,8 @@ private:
     TGridCoord FTopLeft;
     bool FEditorMode = false;
     std::unique_ptr<TInplaceEdit> FInplaceEdit;
+    // The cell the editor's contents were taken from.
+    TGridCoord FEditCell{-1, -1};
     QScrollBar* FHorzBar = nullptr;
     bool FHorzBarShown = false;
     TGridSizing FSizing;

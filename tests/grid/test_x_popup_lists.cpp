@@ -268,7 +268,7 @@ TEST(XPopupLists, GripFlipsToTheCornerAwayFromTheCell)
     struct Step {
         int Code;
         TXSizeGripPostion After;
-    } steps[] = {{2, sgpTopRight}, {0, sgpTopLeft}, {2, sgpTopLeft},      {3, sgpBottomLeft},
+    } steps[] = {{2, sgpTopRight},    {0, sgpTopLeft},     {2, sgpTopLeft},   {3, sgpBottomLeft},
                  {1, sgpBottomRight}, {3, sgpBottomRight}, {0, sgpBottomLeft}};
     for (const Step& s : steps) {
         grip.Perform(WM_FLIPSIZEGRIP, static_cast<WPARAM>(s.Code));
