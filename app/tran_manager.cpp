@@ -176,6 +176,8 @@ void Tfrm_QnTranMGR::BuildDataPage(TXGrpPage* Page)
 
     pgp_TranData = PlaceControl<TXPageGroup>(this, Page, "pgp_TranData", "", {0, 126, 777, 400});
     pgp_TranData->SetAlign(alClient);
+    // Room for the longest English tab ("By commodity").
+    pgp_TranData->SetTabWidth(90);
     for (int i = 0; i < TranViewCount; ++i) {
         const auto which = static_cast<TTranView>(i);
         auto& view = FViews[static_cast<std::size_t>(i)];

@@ -2,7 +2,19 @@
 // into an empty commodity table, beside the sqlite3 shell's own ".import" of
 // the same rows into a table of the same file in the same run. The counter
 // import_ratio is sqlite3's time ÷ ours (higher is better; goal at least 0.5).
+// Ours splits into posting_ms (cutting, converting and posting the lines)
+// and write_ms (the dataset's batch write). For scale, the rows our import
+// wrote are written once more into a fresh commodity table by two bare
+// loops of one prepared single-row insert in one transaction: qtsql_loop_ms
+// through QSqlQuery, engine_loop_ms through the SQLite C API.
 #include <benchmark/benchmark.h>
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+#include <sqlite3.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -48,6 +60,106 @@ std::string FreshDatabase(const char* name)
     return file;
 }
 
+// The columns our import filled and their values, row by row, as stored.
+struct StoredRows {
+    QStringList Columns;
+    std::vector<std::vector<QVariant>> Rows;
+};
+
+StoredRows ReadStoredRows(const std::string& file)
+{
+    StoredRows stored;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bench-import-read");
+        db.setDatabaseName(QString::fromStdString(file));
+        db.open();
+        QSqlQuery q(db);
+        q.exec("select * from BAS_PLU_MAIN order by ID");
+        if (q.next())
+            for (int i = 0; i < q.record().count(); ++i)
+                if (!q.value(i).isNull() && q.record().fieldName(i) != "ID")
+                    stored.Columns << q.record().fieldName(i);
+        q.exec("select " + stored.Columns.join(", ") + " from BAS_PLU_MAIN order by ID");
+        while (q.next()) {
+            std::vector<QVariant>& row = stored.Rows.emplace_back();
+            for (int i = 0; i < stored.Columns.size(); ++i)
+                row.push_back(q.value(i));
+        }
+    }
+    QSqlDatabase::removeDatabase("bench-import-read");
+    return stored;
+}
+
+QString InsertText(const StoredRows& stored)
+{
+    QStringList marks;
+    for (int i = 0; i < stored.Columns.size(); ++i)
+        marks << "?";
+    return "insert into BAS_PLU_MAIN (" + stored.Columns.join(", ") + ") values (" + marks.join(", ") + ")";
+}
+
+double QtSqlLoopSeconds(const StoredRows& stored, const std::string& file)
+{
+    double seconds = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bench-import-loop");
+        db.setDatabaseName(QString::fromStdString(file));
+        db.open();
+        auto start = Clock::now();
+        db.transaction();
+        QSqlQuery q(db);
+        q.prepare(InsertText(stored));
+        for (const std::vector<QVariant>& row : stored.Rows) {
+            for (int i = 0; i < static_cast<int>(row.size()); ++i)
+                q.bindValue(i, row[static_cast<std::size_t>(i)]);
+            q.exec();
+            q.lastInsertId();
+        }
+        db.commit();
+        seconds = Seconds(Clock::now() - start);
+    }
+    QSqlDatabase::removeDatabase("bench-import-loop");
+    return seconds;
+}
+
+double EngineLoopSeconds(const StoredRows& stored, const std::string& file)
+{
+    // The values in the engine's own forms, made before the clock starts.
+    std::vector<std::vector<std::string>> texts;
+    for (const std::vector<QVariant>& row : stored.Rows) {
+        std::vector<std::string>& t = texts.emplace_back();
+        for (const QVariant& v : row)
+            t.push_back(v.toString().toStdString());
+    }
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    auto start = Clock::now();
+    sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    const std::string sql = InsertText(stored).toStdString();
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &insert, nullptr);
+    for (std::size_t r = 0; r < stored.Rows.size(); ++r) {
+        for (std::size_t i = 0; i < stored.Rows[r].size(); ++i) {
+            const QVariant& v = stored.Rows[r][i];
+            const int at = static_cast<int>(i) + 1;
+            if (v.typeId() == QMetaType::LongLong)
+                sqlite3_bind_int64(insert, at, v.toLongLong());
+            else if (v.typeId() == QMetaType::Double)
+                sqlite3_bind_double(insert, at, v.toDouble());
+            else
+                sqlite3_bind_text(insert, at, texts[r][i].data(), static_cast<int>(texts[r][i].size()), SQLITE_STATIC);
+        }
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+        sqlite3_last_insert_rowid(db);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
+    const double seconds = Seconds(Clock::now() - start);
+    sqlite3_close(db);
+    return seconds;
+}
+
 void BM_Import_ratio(benchmark::State& state)
 {
     std::filesystem::remove_all(Folder);
@@ -68,7 +180,7 @@ void BM_Import_ratio(benchmark::State& state)
     setting.PLUNAME()->SetSequence(1);
     setting.PRICE()->SetSequence(2);
 
-    double anchor = 0, ours = 0;
+    double anchor = 0, ours = 0, posting = 0;
     int imported = 0, progressCalls = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -88,21 +200,32 @@ void BM_Import_ratio(benchmark::State& state)
         if (std::system(command.c_str()) != 0)
             state.SkipWithError("sqlite3 .import failed");
         auto middle = Clock::now();
-        TCommodityImport import(config);
-        import.OnProgress = [&](int) { ++progressCalls;
-    };
-    imported = import.ImportFile(commodities).Imported;
-    auto end = Clock::now();
-    anchor += Seconds(middle - start);
-    ours += Seconds(end - middle);
+        TCommodityImport importer(config); // not "import": formatters take that for a module import
+        Clock::time_point posted = middle; // the last line's progress: the batch write follows
+        importer.OnProgress = [&](int) {
+            ++progressCalls;
+            posted = Clock::now();
+        };
+        imported = importer.ImportFile(commodities).Imported;
+        auto end = Clock::now();
+        anchor += Seconds(middle - start);
+        ours += Seconds(end - middle);
+        posting += Seconds(posted - middle);
+    }
+    const StoredRows stored = ReadStoredRows((Folder / "ours.mdb").string());
+    const double qtsqlLoop = QtSqlLoopSeconds(stored, FreshDatabase("qtsql.mdb"));
+    const double engineLoop = EngineLoopSeconds(stored, FreshDatabase("engine.mdb"));
+    state.counters["lines"] = imported;
+    state.counters["progress_calls"] = progressCalls;
+    state.counters["anchor_ms"] = anchor * 1000 / static_cast<double>(state.iterations());
+    state.counters["ours_ms"] = ours * 1000 / static_cast<double>(state.iterations());
+    state.counters["posting_ms"] = posting * 1000 / static_cast<double>(state.iterations());
+    state.counters["write_ms"] = (ours - posting) * 1000 / static_cast<double>(state.iterations());
+    state.counters["qtsql_loop_ms"] = qtsqlLoop * 1000;
+    state.counters["engine_loop_ms"] = engineLoop * 1000;
+    state.counters["import_ratio"] = anchor / ours; // goal: at least 0.5
+    std::filesystem::remove_all(Folder);
 }
-state.counters["lines"] = imported;
-state.counters["progress_calls"] = progressCalls;
-state.counters["anchor_ms"] = anchor * 1000 / static_cast<double>(state.iterations());
-state.counters["ours_ms"] = ours * 1000 / static_cast<double>(state.iterations());
-state.counters["import_ratio"] = anchor / ours; // goal: at least 0.5
-std::filesystem::remove_all(Folder);
-} // namespace
 
 } // namespace
 

@@ -1,7 +1,6 @@
 #include "core/import_line_cutter.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/config_import.h"
 #include "platform/rtl/exception.h"
@@ -18,6 +17,8 @@ std::size_t CharLength(std::string_view gbk, std::size_t pos)
     return IsGbkLeadByte(static_cast<unsigned char>(gbk[pos])) && pos + 1 < gbk.size() ? 2 : 1;
 }
 
+unsigned char AsciiLower(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; }
+
 bool MatchesAt(std::string_view gbk, std::size_t pos, std::string_view marker)
 {
     if (marker.empty() || gbk.size() - pos < marker.size())
@@ -25,7 +26,7 @@ bool MatchesAt(std::string_view gbk, std::size_t pos, std::string_view marker)
     for (std::size_t i = 0; i < marker.size(); ++i) {
         unsigned char a = static_cast<unsigned char>(gbk[pos + i]);
         unsigned char b = static_cast<unsigned char>(marker[i]);
-        if (a < 0x80 && b < 0x80 ? std::tolower(a) != std::tolower(b) : a != b)
+        if (a < 0x80 && b < 0x80 ? AsciiLower(a) != AsciiLower(b) : a != b)
             return false;
     }
     return true;

@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "controls/control_gallery.h"
 #include "grid/sample_commodities.h"
@@ -12,6 +14,7 @@
 #include "platform/db/data_source.h"
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
+#include "platform/rtl/string_list.h"
 #include "platform/thread/thread.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/hint_window.h"
@@ -115,54 +118,172 @@ TXDBGrid* MultiTitleGrid(TWinControl* host, int width, int height)
     return grid;
 }
 
-// A thousand commodities, as the commodity list shows them.
+// A thousand commodities, as the commodity list shows them, with their
+// department's name looked up in the departments.
 struct Commodities {
     std::unique_ptr<TDataSet> Data;
+    TDataSet Departments;
     TDataSource Source;
 };
 
-Commodities& CommoditySource()
+constexpr const char* DepartmentNames[] = {"水果 Fruit", "肉类 Meat", "粮油 Grain", "蔬菜 Greens", "熟食 Deli"};
+
+enum class CommodityState { Rows, PressedTitle, Sorted, Block, Columns, Count };
+
+// Each sample has its own, as its sorting and position are its own.
+Commodities& CommoditySource(CommodityState state)
 {
-    static Commodities c;
+    static Commodities all[static_cast<int>(CommodityState::Count)];
+    Commodities& c = all[static_cast<int>(state)];
     if (c.Data)
         return c;
+    TFieldDefs defs;
+    defs.Add({"DPTNO", TFieldType::ftInteger});
+    defs.Add({"DPTNAME", TFieldType::ftString, 12});
+    c.Departments.CreateDataSet(defs);
+    int number = 1;
+    for (const char* name : DepartmentNames) {
+        c.Departments.Append();
+        c.Departments.FieldByName("DPTNO").SetAsInteger(number++);
+        c.Departments.FieldByName("DPTNAME").SetAsString(name);
+        c.Departments.Post();
+    }
+    c.Departments.First();
     c.Data = SampleCommodityDataSet(CommodityCount);
+    c.Data->AddLookupField({"DPTNAME", TFieldType::ftString, 12, "DPTNO", &c.Departments, "DPTNO", "DPTNAME"});
+    c.Data->First();
     c.Data->MoveBy(5);
     c.Source.SetDataSet(c.Data.get());
     return c;
 }
 
-TXDBGrid* CommodityGrid(TWinControl* host, int width, int height)
+// Each kind of cell editor: the name with an ellipsis button, the unit from
+// a pick list, the department stepped with an up-down button or chosen by
+// name from a lookup list; the buttons show in every row.
+void UseEditStyles(TXDBGrid* grid)
 {
-    Commodities& data = CommoditySource();
+    TXColumn* name = grid->Columns().Items(1);
+    name->SetButtonStyle(cbsEllipsis);
+    name->SetAlwaysShowEditButton(true);
+    TStringList units;
+    for (const char* u : {"kg", "个", "盒", "袋"})
+        units.Add(u);
+    TXColumn* unit = grid->Columns().Items(4);
+    unit->SetPickList(&units);
+    unit->SetAlwaysShowEditButton(true);
+    unit->SetDropDownSizing(true);
+    TXColumn* department = grid->Columns().Items(5);
+    department->SetButtonStyle(cbsUpDown);
+    department->SetAlwaysShowEditButton(true);
+    grid->Columns().Items(6)->SetAlwaysShowEditButton(true);
+}
+
+// The sort the commodity list builds from the title markers: in marking
+// order, down descending, up ascending.
+void SortByMarkers(TXDBGrid& grid, TDataSet& data)
+{
+    std::string sort;
+    const TXColumnsList& marked = grid.SortMarkedColumns();
+    for (int i = 0; i < marked.Count(); ++i) {
+        TXColumn* c = marked.Items(i);
+        if (!sort.empty())
+            sort += ", ";
+        sort += c->FieldName();
+        if (c->Title()->SortMarker() == smDownEh)
+            sort += " DESC";
+        else if (c->Title()->SortMarker() == smUpEh)
+            sort += " ASC";
+    }
+    data.SetSort(sort);
+}
+
+TPoint TitleCentre(TXDBGrid* grid, int dataCol)
+{
+    const TRect r = grid->CellRect(dataCol + grid->IndicatorOffset(), 0);
+    return {(r.Left + r.Right) / 2, r.Bottom - 12};
+}
+
+TPoint CellCentre(TXDBGrid* grid, int dataCol, int dataRow)
+{
+    const TRect r = grid->CellRect(dataCol + grid->IndicatorOffset(), dataRow + grid->TitleOffset());
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
+
+// The commodity list's grid: titles sort (Ctrl for several levels), rows,
+// columns and blocks are selected with the mouse and the keys. State is the
+// picture: three rows selected, or a title held down, two sort levels, a
+// block of cells, or two columns.
+TXDBGrid* CommodityGrid(TWinControl* host, int width, int height, CommodityState state)
+{
+    Commodities& data = CommoditySource(state);
     TXDBGrid* grid = TitledGrid(host, width, height,
                                 {{"PLUNO", "商品|编号", 48},
                                  {"PLUNAME", "商品|品名", 84},
                                  {"PRICE", "价格|单价", 58},
                                  {"MEMBERPRICE", "价格|会员价", 58},
                                  {"UNIT", "价格|单位", 40},
-                                 {"DPTNO", "管理|部门", 40},
+                                 {"DPTNO", "管理|部门", 44},
+                                 {"DPTNAME", "管理|部门名", 84},
                                  {"WEIGHED", "管理|称重", 40},
                                  {"SHELFDAYS", "管理|保质期", 52}});
     grid->SetFooterRowCount(1);
     grid->SetFrozenCols(2);
     grid->SetOptions(grid->Options() + TDBGridOptions{dgMultiSelect});
+    grid->SetOptionsEh(grid->OptionsEh() + TDBGridEhOptions{dghAutoSortMarking, dghMultiSortMarking});
+    grid->SetEditActions({geaSelectAllEh});
+    UseEditStyles(grid);
+    for (int i = 0; i < grid->Columns().Count(); ++i)
+        grid->Columns().Items(i)->Title()->SetTitleButton(true);
+    grid->OnSortMarkingChanged = [grid, &data](TObject*) { SortByMarkers(*grid, *data.Data); };
     // The frozen columns keep their own shade.
     grid->Columns().Items(0)->SetColor(0xF4F0EC);
     grid->Columns().Items(1)->SetColor(0xF4F0EC);
-    grid->Columns().Items(2)->Title()->SetSortMarker(smDownEh);
     // A count and a sum, computed by the grid's footer thread.
     grid->Columns().Items(0)->Footer()->SetValueType(fvtCount);
     grid->Columns().Items(3)->Footer()->SetValueType(fvtSum);
     grid->SetDataSource(&data.Source);
-    // Three records selected, and the view scrolled right past the frozen
-    // columns.
-    for (int step : {2, 1, 1}) {
-        data.Data->MoveBy(step);
-        grid->SelectedRows().SetCurrentRowSelected(true);
+    // The picture's clicks need no focus (an unshown host has none to give).
+    grid->SetAcquireFocusFlag(false);
+    switch (state) {
+    case CommodityState::Rows:
+        grid->Columns().Items(2)->Title()->SetSortMarker(smDownEh);
+        // Three records selected, and the view scrolled right past the
+        // frozen columns.
+        for (int step : {2, 1, 1}) {
+            data.Data->MoveBy(step);
+            grid->SelectedRows().SetCurrentRowSelected(true);
+        }
+        data.Data->MoveBy(-4);
+        grid->SetLeftCol(grid->FixedCols() + 1);
+        break;
+    case CommodityState::PressedTitle: SimulateMousePress(grid, TitleCentre(grid, 1)); break;
+    case CommodityState::Sorted:
+        // Department descending, then price ascending: Ctrl-clicks.
+        for (auto [column, clicks] : {std::pair{5, 1}, std::pair{2, 2}})
+            for (int i = 0; i < clicks; ++i) {
+                grid->Perform(MouseMessage(WM_LBUTTONDOWN, {ssLeft, ssCtrl}, TitleCentre(grid, column)));
+                grid->Perform(MouseMessage(WM_LBUTTONUP, {ssCtrl}, TitleCentre(grid, column)));
+            }
+        grid->Perform(KeyMessage(WM_KEYUP, VK_CONTROL, {}));
+        data.Data->First();
+        break;
+    case CommodityState::Block:
+        SimulateMousePress(grid, CellCentre(grid, 1, 1));
+        SimulateMouseMove(grid, CellCentre(grid, 3, 4), true);
+        SimulateMouseRelease(grid, CellCentre(grid, 3, 4));
+        break;
+    case CommodityState::Columns:
+        for (int column : {2, 3}) {
+            const TRect r = grid->CellRect(column + grid->IndicatorOffset(), 0);
+            const TPoint bottom{(r.Left + r.Right) / 2, r.Bottom - 2};
+            grid->Perform(
+                MouseMessage(WM_LBUTTONDOWN, column == 2 ? TShiftState{ssLeft} : TShiftState{ssLeft, ssShift}, bottom));
+            grid->Perform(MouseMessage(WM_LBUTTONUP, {}, bottom));
+        }
+        break;
+    case CommodityState::Count: break;
     }
-    data.Data->MoveBy(-4);
-    grid->SetLeftCol(grid->FixedCols() + 1);
+    grid->SetAcquireFocusFlag(true);
     // The picture shows the footers' results, not "...".
     const TXColumnFooter* sum = grid->Columns().Items(3)->Footer();
     for (int i = 0; i < FooterWaitSteps && !sum->Calculated(); ++i)
@@ -264,8 +385,15 @@ void RegisterGridGallerySamples()
 {
     AddGallerySample("XDBGrid-multi-title", {440, 150},
                      [](TWinControl* host) { return MultiTitleGrid(host, 440, 150); });
-    AddGallerySample("XDBGrid-commodities", {400, 260},
-                     [](TWinControl* host) { return CommodityGrid(host, 400, 260); });
+    const std::pair<const char*, CommodityState> commodities[] = {
+        {"XDBGrid-commodities", CommodityState::Rows},
+        {"XDBGrid-commodities-title-pressed", CommodityState::PressedTitle},
+        {"XDBGrid-commodities-sorted", CommodityState::Sorted},
+        {"XDBGrid-commodities-block", CommodityState::Block},
+        {"XDBGrid-commodities-columns", CommodityState::Columns},
+    };
+    for (auto [name, state] : commodities)
+        AddGallerySample(name, {560, 260}, [state](TWinControl* host) { return CommodityGrid(host, 560, 260, state); });
     AddGalleryWindow("XDBGrid-search", SearchPicture);
     AddGalleryWindow("XDBGrid-tooltip", ToolTipPicture);
 }

@@ -112,7 +112,7 @@ void TXCustomDBGrid::PaintDataCell(TXColumn* Column, TXCellPaint& Cell)
         DrawDataCell(r, Column->Field(), Cell.State);
     DrawColumnCell(r, Cell.DataCol, Column, Cell.State);
     if (ShowsIncSearchHighlight(Cell))
-        DrawIncSearchHighlight(Column, Cell, text);
+        DrawIncSearchHighlight(Column, r, Cell, text);
 }
 
 void TXCustomDBGrid::PaintFooterCell(TXColumn* Column, TXCellPaint& Cell)

@@ -230,11 +230,12 @@ bool TXCustomDBGrid::ShowsIncSearchHighlight(const TXCellPaint& Cell) const
     return form && form->ActiveControl() == this;
 }
 
-void TXCustomDBGrid::DrawIncSearchHighlight(TXColumn* Column, const TXCellPaint& Cell, const std::string& Text)
+void TXCustomDBGrid::DrawIncSearchHighlight(TXColumn* Column, const TRect& TextRect, const TXCellPaint& Cell,
+                                            const std::string& Text)
 {
     TCanvas& canvas = Canvas();
     const std::size_t n = std::min(FSearchText.size(), Text.size());
     const int rest = canvas.TextWidth(Text.substr(n));
-    DrawIncSearchText(canvas, Cell.Rect, Cell.MarginX, Cell.MarginY, Column->Alignment(),
+    DrawIncSearchText(canvas, TextRect, Cell.MarginX, Cell.MarginY, Column->Alignment(),
                       Column->WordWrap() && FTwoLineRows, FSearchText, rest);
 }

@@ -105,7 +105,21 @@ void TXPopupListParts::PrepareWindow(QWidget* Widget, QWidget* Viewport, TMouseH
     FFilter = std::make_unique<TMouseFilter>(FList, std::move(Handler));
     Viewport->setMouseTracking(true);
     Viewport->installEventFilter(FFilter.get());
+}
+
+void TXPopupListParts::ShowWindow(bool Visible)
+{
+    // A window without a parent shows by itself (no parent shows it).
+    if (Visible)
+        FList.Handle()->show();
+    else if (FList.HandleAllocated())
+        FList.Handle()->hide();
+}
+
+void TXPopupListParts::AttachGrip()
+{
     FSizeGrip->SetParent(&FList);
+    FSizeGrip->UpdatePosition();
 }
 
 void TXPopupListParts::ClampSize(int& AWidth, int& AHeight)
@@ -140,6 +154,18 @@ TXPopupListbox::TXPopupListbox(TComponent* AOwner) : TCustomListBox(AOwner)
 TXPopupListbox::~TXPopupListbox() = default;
 
 QWidget* TXPopupListbox::CreateWidget(QWidget*) { return FParts.Prepare(*this, TCustomListBox::CreateWidget(nullptr)); }
+
+void TXPopupListbox::InitializeWidget()
+{
+    TCustomListBox::InitializeWidget();
+    FParts.AttachGrip();
+}
+
+void TXPopupListbox::CMVisibleChanged(TMessage& Message)
+{
+    TCustomListBox::CMVisibleChanged(Message);
+    FParts.ShowWindow(Visible());
+}
 
 void TXPopupListbox::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
@@ -206,6 +232,18 @@ TXPopupDataList::~TXPopupDataList() = default;
 QWidget* TXPopupDataList::CreateWidget(QWidget*)
 {
     return FParts.Prepare(*this, TPopupDataList::CreateWidget(nullptr));
+}
+
+void TXPopupDataList::InitializeWidget()
+{
+    TPopupDataList::InitializeWidget();
+    FParts.AttachGrip();
+}
+
+void TXPopupDataList::CMVisibleChanged(TMessage& Message)
+{
+    TPopupDataList::CMVisibleChanged(Message);
+    FParts.ShowWindow(Visible());
 }
 
 void TXPopupDataList::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)

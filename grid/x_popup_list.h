@@ -41,6 +41,9 @@ public:
                       });
         return Widget;
     }
+    void ShowWindow(bool Visible);
+    // The grip goes into the list's corner once the list's window exists.
+    void AttachGrip();
     // Never smaller than a scroll bar's width by its arrow's height.
     static void ClampSize(int& AWidth, int& AHeight);
     // The flip message goes on to the grip.
@@ -75,6 +78,8 @@ public:
 protected:
     friend class TXPopupListParts;
     QWidget* CreateWidget(QWidget* ParentWidget) override;
+    void InitializeWidget() override;
+    void CMVisibleChanged(TMessage& Message) override;
     void BoundsChanged() override;
     void Dispatch(TMessage& Message) override;
     void KeyDown(unsigned short& Key, TShiftState Shift) override;
@@ -100,6 +105,8 @@ public:
 protected:
     friend class TXPopupListParts;
     QWidget* CreateWidget(QWidget* ParentWidget) override;
+    void InitializeWidget() override;
+    void CMVisibleChanged(TMessage& Message) override;
     void BoundsChanged() override;
     void Dispatch(TMessage& Message) override;
 

@@ -435,10 +435,16 @@ void TStatementLease::Bind(int position, const TFieldValue& value)
 
 void TStatementLease::BindColumn(int position, const TRowReader& row, int column)
 {
-    if (FStatement->Direct && row.KindAt(column) == TValueKind::Text)
-        FStatement->Direct->BindText(position, row.BytesAt(column));
-    else
+    TSqliteStatement* direct = FStatement->Direct.get();
+    if (!direct) {
         Bind(position, row[static_cast<std::size_t>(column)]);
+    } else if (row.KindAt(column) == TValueKind::Text) {
+        direct->BindText(position, row.BytesAt(column), TSqliteStatement::TTextLife::UntilRun);
+    } else if (std::optional<std::int64_t> whole = row.WholeAt(column)) {
+        direct->BindInteger(position, *whole); // a Boolean as 0 or 1, as the Qt driver has it
+    } else {
+        Bind(position, row[static_cast<std::size_t>(column)]);
+    }
 }
 
 void TStatementLease::BindByName(const std::vector<std::pair<std::string, TFieldValue>>& params)

@@ -87,7 +87,7 @@ void TDataSet::CreateDataSet(const TFieldDefs& defs)
     OpenStore(store);
 }
 
-void TDataSet::OpenStore(std::shared_ptr<TRecordStore> store)
+void TDataSet::OpenStore(std::shared_ptr<TRecordStore> store, bool everyRowVisible)
 {
     {
         std::lock_guard lock(FSharedLock);
@@ -105,7 +105,7 @@ void TDataSet::OpenStore(std::shared_ptr<TRecordStore> store)
         throw;
     }
     FState = TDataSetState::dsBrowse;
-    RefreshView(false);
+    RefreshView(false, everyRowVisible);
     DataEvent(TDataEvent::deUpdateState, 0);
 }
 
@@ -257,7 +257,7 @@ void TDataSet::SortView()
     FView.Assign(std::move(sorted));
 }
 
-void TDataSet::RefreshView(bool keepCurrent)
+void TDataSet::RefreshView(bool keepCurrent, bool everyRowVisible)
 {
     std::int64_t currentKey = 0;
     bool haveCurrent = false;
@@ -274,9 +274,12 @@ void TDataSet::RefreshView(bool keepCurrent)
         const TPackedRow* row = store.Row(i);
         if (!row)
             continue;
-        reader.Reset(row);
-        if (RowVisible(reader))
-            FView.PushBack(static_cast<int>(i));
+        if (!everyRowVisible) {
+            reader.Reset(row);
+            if (!RowVisible(reader))
+                continue;
+        }
+        FView.PushBack(static_cast<int>(i));
     }
     FView.ShrinkToFit();
     SortView();

@@ -219,7 +219,9 @@ protected:
     virtual void DetachFromSource() {}
     // Hook of master-detail datasets: an extra predicate on rows.
     virtual bool RowPassesMaster(const TRowReader& /*row*/) const { return true; }
-    void RefreshView(bool keepCurrent);
+    // everyRowVisible: the rows are known to pass the filter and the master
+    // (a narrowing just kept exactly those), so they are not tested again.
+    void RefreshView(bool keepCurrent, bool everyRowVisible = false);
     // Guards the store, the filter state and anything a clone reads.
     std::recursive_mutex& SharedLock() const { return FSharedLock; }
     void CheckActive() const;
@@ -232,7 +234,7 @@ private:
         int RowIndex;     // in the store
     };
 
-    void OpenStore(std::shared_ptr<TRecordStore> store);
+    void OpenStore(std::shared_ptr<TRecordStore> store, bool everyRowVisible = false);
     void BuildFields();
     void ReleaseStore();
     TRecordStore& MutableStore(); // copy on write
@@ -250,6 +252,7 @@ private:
     void BeginInsert(bool atEnd);
     void ValidateEditBuffer();
     void ApplyPost(const std::vector<bool>& changed);
+    TRowPtr PackEditBuffer();
     void SetState(TDataSetState state);
     const TPackedRow* CurrentRow() const;
     const TPackedRow* ViewRow(int viewIndex) const;
@@ -272,6 +275,7 @@ private:
     mutable TRowReader FActiveReader; // the values of the active row, decoded as asked for
     mutable TRowPtr FActiveRow;       // held, so that no other row can take its place in memory
     TRowData FEditBuffer;
+    TRowPacker FPostPacker; // one for every post: its room is kept
     std::vector<bool> FChanged;
     bool FModified = false;
     int FInsertAt = -1; // view index the new row takes

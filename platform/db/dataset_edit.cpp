@@ -11,7 +11,7 @@ void TDataSet::BeginEditBuffer(const TPackedRow* source)
     if (source) {
         FEditBuffer = source->Unpack();
     } else {
-        FEditBuffer = TRowData();
+        FEditBuffer.Key = 0; // the buffer's room is kept from row to row
         FEditBuffer.Values.assign(static_cast<std::size_t>(FStore->Defs->Count()), TFieldValue());
     }
     FChanged.assign(FEditBuffer.Values.size(), false);
@@ -117,6 +117,13 @@ void TDataSet::Post()
         AfterPost(*this);
 }
 
+TRowPtr TDataSet::PackEditBuffer()
+{
+    for (const TFieldValue& value : FEditBuffer.Values)
+        FPostPacker.Add(value);
+    return FPostPacker.Finish(FEditBuffer.Key);
+}
+
 void TDataSet::ApplyPost(const std::vector<bool>& changed)
 {
     bool inserting = FState == TDataSetState::dsInsert;
@@ -127,7 +134,7 @@ void TDataSet::ApplyPost(const std::vector<bool>& changed)
     if (inserting || anyChange) {
         if (!batch) {
             // The edit buffer stays as it is when the write fails: the post may be tried again.
-            TRowPtr written = TRowPacker::Pack(FEditBuffer.Key, FEditBuffer.Values);
+            TRowPtr written = PackEditBuffer();
             TRowReader newRow, oldRow;
             newRow.Reset(written.get());
             if (!inserting)
@@ -151,12 +158,12 @@ void TDataSet::ApplyPost(const std::vector<bool>& changed)
                 row.Key = store.NextKey++;
             if (row.Key >= store.NextKey && store.KeyColumn < 0)
                 store.NextKey = row.Key + 1;
-            store.Rows.push_back(TRowPacker::Pack(row.Key, row.Values));
+            store.Rows.push_back(PackEditBuffer());
             rowIndex = static_cast<int>(store.Rows.size()) - 1;
             FView.Set(static_cast<std::size_t>(FCursor), rowIndex);
         } else {
             TRowPtr previous = store.Rows[static_cast<std::size_t>(rowIndex)];
-            store.Rows[static_cast<std::size_t>(rowIndex)] = TRowPacker::Pack(row.Key, row.Values);
+            store.Rows[static_cast<std::size_t>(rowIndex)] = PackEditBuffer();
             if (batch && FPending.find(row.Key) == FPending.end()) {
                 FPending.emplace(row.Key, TPending{TUpdateStatus::usModified, previous, rowIndex});
                 FPendingOrder.push_back(row.Key);

@@ -167,7 +167,8 @@ void TDataSet::NarrowToView()
     }
     Close();
     DetachFromSource();
-    OpenStore(std::move(store));
+    // The kept rows are the view's: they passed the filter just now.
+    OpenStore(std::move(store), true);
     std::lock_guard lock(SharedLock());
     FStoreShared = shared;
 }

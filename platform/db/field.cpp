@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "platform/db/dataset.h"
 #include "platform/db/db_error.h"
+#include "platform/db/record_store.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/sys_utils.h"
 
@@ -91,6 +93,17 @@ bool TField::IsValidChar(char32_t ch) const
 bool TField::CanModify() const { return !ReadOnly() && FDataSet.CanModify(); }
 
 const TFieldValue& TField::Value() const { return FLookup ? LookupValue() : FDataSet.ActiveValue(FIndex); }
+
+std::int64_t TField::AsLargeInt() const
+{
+    // A whole number of the stored row is read where it lies, without making
+    // a value of it: the walks over every commodity read many.
+    if (!FLookup)
+        if (const TRowReader* row = FDataSet.ActiveRowReader(); row && FIndex < row->ColumnCount())
+            if (const std::optional<std::int64_t> v = row->WholeAt(FIndex))
+                return *v;
+    return Value().AsInt64();
+}
 
 std::string TField::DisplayText() const
 {

@@ -104,8 +104,8 @@ public:
     const TFieldValue& Value() const;
     bool IsNull() const { return Value().IsNull(); }
     std::string AsString() const { return Value().AsString(); }
-    std::int64_t AsLargeInt() const { return Value().AsInt64(); }
-    int AsInteger() const { return static_cast<int>(Value().AsInt64()); }
+    std::int64_t AsLargeInt() const;
+    int AsInteger() const { return static_cast<int>(AsLargeInt()); }
     double AsFloat() const { return Value().AsFloat(); }
     Currency AsCurrency() const { return Value().AsCurrency(); }
     bool AsBoolean() const { return Value().AsBoolean(); }

@@ -49,7 +49,8 @@ public:
     TDbEngine Engine() const { return FStatement->Engine; }
     const std::vector<std::string>& Names() const { return FStatement->Names; }
     void Bind(int position, const TFieldValue& value);
-    // The value of row's column; texts straight from the row on SQLite.
+    // The value of row's column, which the caller keeps until the statement
+    // has run; texts and integers straight from the row on SQLite.
     void BindColumn(int position, const TRowReader& row, int column);
     // Binds every marker by its name (ASCII case ignored; missing: null).
     void BindByName(const std::vector<std::pair<std::string, TFieldValue>>& params);

@@ -48,16 +48,22 @@ void TSqliteStatement::Fail()
     throw EADOError(text.empty() ? "The statement failed" : text);
 }
 
-void TSqliteStatement::BindText(int position, std::string_view utf8)
+void TSqliteStatement::BindText(int position, std::string_view utf8, TTextLife life)
 {
     const int index = position + 1;
     if (QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())).isValidUtf8()) {
-        Check(sqlite3_bind_text(FStatement, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT));
+        Check(sqlite3_bind_text(FStatement, index, utf8.data(), static_cast<int>(utf8.size()),
+                                life == TTextLife::UntilRun ? SQLITE_STATIC : SQLITE_TRANSIENT));
         return;
     }
     // As the Qt driver would store it: each broken sequence a replacement character.
     const QByteArray mended = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toUtf8();
     Check(sqlite3_bind_text(FStatement, index, mended.constData(), static_cast<int>(mended.size()), SQLITE_TRANSIENT));
+}
+
+void TSqliteStatement::BindInteger(int position, std::int64_t value)
+{
+    Check(sqlite3_bind_int64(FStatement, position + 1, value));
 }
 
 void TSqliteStatement::Bind(int position, const TFieldValue& value)
@@ -66,7 +72,7 @@ void TSqliteStatement::Bind(int position, const TFieldValue& value)
     auto bindText = [&](const std::string& text) { BindText(position, text); };
     switch (value.Kind()) {
     case TValueKind::Null: Check(sqlite3_bind_null(FStatement, index)); return;
-    case TValueKind::Integer: Check(sqlite3_bind_int64(FStatement, index, value.AsInt64())); return;
+    case TValueKind::Integer: BindInteger(position, value.AsInt64()); return;
     case TValueKind::Money: bindText(value.AsCurrency().ToString()); return;
     case TValueKind::Float: Check(sqlite3_bind_double(FStatement, index, value.AsFloat())); return;
     case TValueKind::Text: bindText(value.BlobBytes()); return;

@@ -28,7 +28,11 @@ public:
     // Values are stored as the Qt driver stores the dataset's values: money
     // and date-times as their text, Booleans as 0 or 1.
     void Bind(int position, const TFieldValue& value); // 0-based
-    void BindText(int position, std::string_view utf8);
+    // UntilRun: the caller keeps the text until the statement has run, so
+    // the engine need not copy it (every run binds every value anew).
+    enum class TTextLife { Copied, UntilRun };
+    void BindText(int position, std::string_view utf8, TTextLife life = TTextLife::Copied);
+    void BindInteger(int position, std::int64_t value);
     // Runs the statement to its end and resets it, so that it holds no
     // locks; the bindings stay. Raises EADOError with the engine's text.
     void Run();

@@ -213,7 +213,13 @@ void TCustomMaskEdit::SetTextMargins(int Left, int Right)
     PushLook();
 }
 
-int TCustomMaskEdit::SelStart() const { return HandleAllocated() ? LineEdit()->cursorPosition() : FCaret; }
+int TCustomMaskEdit::SelStart() const
+{
+    if (!HandleAllocated())
+        return FCaret;
+    // With a selection, where it starts (the caret may be at either end).
+    return LineEdit()->hasSelectedText() ? LineEdit()->selectionStart() : LineEdit()->cursorPosition();
+}
 
 void TCustomMaskEdit::SetSelStart(int value)
 {

@@ -177,7 +177,7 @@ TEST_F(StartupTest, TheConfiguredLanguageTranslatesTheWindowsAndTheirCommands)
     EXPECT_EQ(window.Caption(), "Scale Manager");
     EXPECT_EQ(window.ActionByName("act_Test")->Caption(), "Network test");
     EXPECT_EQ(window.ActionByName("act_Stop")->Caption(), "Stop all");
-    EXPECT_EQ(window.ProgressHeader()->Caption(), "Transfer progress (double-click to widen)");
+    EXPECT_EQ(window.ProgressHeader()->Caption(), "Progress (double-click to widen)");
     EXPECT_EQ(LanguageTexts.NoSelectScaleErrorCaption.empty(), false);
     Tfrm_QnSelect chooser(nullptr);
     EXPECT_EQ(chooser.Caption(), "Choose scales (the last choice is offered again)");

@@ -65,19 +65,15 @@ struct TWindowRow {
 
 const TWindowRow Windows[] = {
     {"frm_Main", nullptr},
-    {"frm_Setup",
-     [](Tfrm_Main&, TMainRequests& requests, TLabelRequests&) { return std::make_unique<Tfrm_Setup>(nullptr, requests); }},
+    {"frm_Setup", [](Tfrm_Main&, TMainRequests& requests,
+                     TLabelRequests&) { return std::make_unique<Tfrm_Setup>(nullptr, requests); }},
     {"frm_QnSelect",
      [](Tfrm_Main&, TMainRequests&, TLabelRequests&) { return std::make_unique<Tfrm_QnSelect>(nullptr); }},
     {"frm_About", [](Tfrm_Main&, TMainRequests&, TLabelRequests&) { return std::make_unique<Tfrm_About>(nullptr); }},
-    {"frm_QnTranMGR",
-     [](Tfrm_Main& main, TMainRequests&, TLabelRequests&) {
-         return std::make_unique<Tfrm_QnTranMGR>(nullptr, main.Reports(), [] {});
-     }},
-    {"frm_LabelDesigner",
-     [](Tfrm_Main&, TMainRequests&, TLabelRequests& labels) {
-         return std::make_unique<Tfrm_LabelDesigner>(nullptr, labels);
-     }},
+    {"frm_QnTranMGR", [](Tfrm_Main& main, TMainRequests&,
+                         TLabelRequests&) { return std::make_unique<Tfrm_QnTranMGR>(nullptr, main.Reports(), [] {}); }},
+    {"frm_LabelDesigner", [](Tfrm_Main&, TMainRequests&,
+                             TLabelRequests& labels) { return std::make_unique<Tfrm_LabelDesigner>(nullptr, labels); }},
 };
 
 TMemIniFile LanguageFile(const char* Resource)

@@ -344,4 +344,32 @@ TEST(XDBGridSearch, TheMatchedStartIsHighlightedInTheCurrentCell)
     EXPECT_EQ(f.YellowIn(cell), 0) << "not the form's active control: no highlight";
 }
 
+TEST(XDBGridSearch, ARightAlignedHighlightCoversTheStartOfTheTextBesideAnEditButton)
+{
+    FormSearchGrid f;
+    TXColumn* name = f.Grid->Columns().Items(1);
+    name->SetAlignment(taRightJustify);
+    name->SetButtonStyle(cbsEllipsis);
+    name->SetAlwaysShowEditButton(true);
+    name->SetWidth(120);
+    f.Type("ba");
+    const TRect cell = f.Grid->CellRect(2, f.Grid->Row());
+    const QImage image = f.Picture(cell);
+    // The leftmost column of the cell with yellow, and with dark text ink.
+    int yellow = -1;
+    int ink = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb p = image.pixel(x, y);
+            if (yellow < 0 && At(image, x, y) == ColorToRGB(clYellow))
+                yellow = x;
+            if (ink < 0 && qRed(p) < 80 && qGreen(p) < 80 && qBlue(p) < 80 && x < cell.Width() - 20)
+                ink = x;
+        }
+    ASSERT_GE(yellow, 0);
+    ASSERT_GE(ink, 0);
+    EXPECT_LE(yellow, ink) << "the highlight starts where the text does";
+    EXPECT_GT(yellow, ink - 6);
+}
+
 } // namespace

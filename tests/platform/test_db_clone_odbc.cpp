@@ -191,3 +191,41 @@ TEST_F(DbOdbc, EngineErrorsReachTheCaller)
     bad.SetConnectionString("Driver=/nonexistent/libnothing.so;Database=x");
     EXPECT_THROW(bad.Open(), EADOError);
 }
+
+TEST_F(DbOdbc, ABatchThroughTheDriverManagerWritesAllOrNothing)
+{
+    // Through ODBC each statement is kept for the batch and run row by row;
+    // every new row reads its identity back.
+    FConnection.Execute("create table T (UID INTEGER PRIMARY KEY AUTOINCREMENT, NAME VARCHAR(20) UNIQUE, QTY INTEGER)");
+    FConnection.Execute("insert into T (NAME, QTY) values ('kept', 1), ('gone', 2)");
+    TADODataSet ds;
+    ds.SetConnection(&FConnection);
+    ds.SetCommandText("select * from T order by UID");
+    ds.Open();
+    ds.SetLockType(TLockType::ltBatchOptimistic);
+    ds.Edit();
+    ds.FieldByName("QTY").SetAsInteger(10);
+    ds.Post();
+    ds.Next();
+    ds.Delete();
+    for (const char* name : {"a", "b", "kept"}) { // the last name is taken: the batch fails
+        ds.Append();
+        ds.FieldByName("NAME").SetAsString(name);
+        ds.Post();
+    }
+    EXPECT_THROW(ds.UpdateBatch(), EADOError);
+    EXPECT_EQ(ColumnTexts(FConnection, "select NAME || ' ' || QTY from T order by UID"),
+              (std::vector<std::string>{"kept 1", "gone 2"}));
+
+    ds.Last();
+    ds.Edit();
+    ds.FieldByName("NAME").SetAsString("c");
+    ds.Post();
+    ds.UpdateBatch();
+    EXPECT_EQ(ColumnTexts(FConnection, "select UID || ' ' || NAME || ' ' || coalesce(QTY, '-') from T order by UID"),
+              (std::vector<std::string>{"1 kept 10", "3 a -", "4 b -", "5 c -"}));
+    std::vector<std::string> shown;
+    for (ds.First(); !ds.Eof(); ds.Next())
+        shown.push_back(ds.FieldByName("UID").AsString() + " " + ds.FieldByName("NAME").AsString());
+    EXPECT_EQ(shown, (std::vector<std::string>{"1 kept", "3 a", "4 b", "5 c"}));
+}

@@ -30,14 +30,16 @@ public:
 
 const TClassInfo& TBoxed::StaticClassInfo()
 {
-    static const TClassInfo info(
-        TPublished<TBoxed>().String("Caption", &TBoxed::Caption, &TBoxed::Caption).Integer("Width", &TBoxed::Width, &TBoxed::Width, 0));
+    static const TClassInfo info(TPublished<TBoxed>()
+                                     .String("Caption", &TBoxed::Caption, &TBoxed::Caption)
+                                     .Integer("Width", &TBoxed::Width, &TBoxed::Width, 0));
     return info;
 }
 
 const TClassInfo& TLabelled::StaticClassInfo()
 {
-    static const TClassInfo info(TPublished<TLabelled>().String("caption", &TLabelled::LabelCaption, &TLabelled::LabelCaption));
+    static const TClassInfo info(
+        TPublished<TLabelled>().String("caption", &TLabelled::LabelCaption, &TLabelled::LabelCaption));
     return info;
 }
 

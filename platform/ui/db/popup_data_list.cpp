@@ -78,6 +78,22 @@ std::vector<std::string> TPopupDataList::FieldNames() const
 
 void TPopupDataList::LoadRows()
 {
+    // The walk's own change notice (enabling the controls) reads nothing new.
+    if (FLoading)
+        return;
+    FLoading = true;
+    try {
+        ReadRows();
+    } catch (...) {
+        FLoading = false;
+        throw;
+    }
+    FLoading = false;
+    SelectKey();
+}
+
+void TPopupDataList::ReadRows()
+{
     FRows.clear();
     Items().Clear();
     TDataSet* ds = FLink->Active() ? FLink->DataSet() : nullptr;
@@ -109,7 +125,6 @@ void TPopupDataList::LoadRows()
         throw;
     }
     ds->EnableControls();
-    SelectKey();
 }
 
 void TPopupDataList::SelectKey()

@@ -48,6 +48,7 @@ private:
         std::vector<std::string> Texts;
     };
     std::vector<std::string> FieldNames() const;
+    void ReadRows();
     void SelectKey();
     std::unique_ptr<TListLink> FLink;
     std::vector<TRowTexts> FRows;
@@ -56,4 +57,5 @@ private:
     int FListFieldIndex = 0;
     int FRowCount = 7;
     TFieldValue FKeyValue;
+    bool FLoading = false;
 };
