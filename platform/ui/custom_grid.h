@@ -163,6 +163,7 @@ protected:
     virtual int FirstCurrentCol() const { return FixedCols(); }
     virtual void TopLeftChanged() {}
     virtual void ColWidthsChanged() {}
+    // GridState is gsRowSizing when the user sized the row with the mouse.
     virtual void RowHeightsChanged() {}
     // Raw column numbers; the columns have moved already.
     virtual void ColumnMoved(int FromIndex, int ToIndex);
