@@ -2,20 +2,26 @@
 // in-memory model with the same rows and columns, in the same run: open
 // the data in the view and paint the first page, then page down 100 times,
 // painting each page. paint_ratio = QTableView's time / ours (1.0 is as
-// fast, higher is better). Then an incremental search that finds nothing
-// in the name column, walking all the rows, beside QTableView's keyboard
-// search: search_miss_ratio = QTableView's time / ours.
+// fast, higher is better). The vertical scroll bar's thumb dragged from the
+// top to the end with the mouse: thumb_drag_ratio. Then an incremental
+// search that finds nothing in the name column, walking all the rows,
+// beside QTableView's keyboard search: search_miss_ratio.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTableView>
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -95,10 +101,9 @@ public:
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// Opens the data in our grid and pages through it; returns the seconds.
-double RunGrid(TWinControl* host, TDataSet& data, TDataSource& source, QImage& image)
+// Our grid with the benchmark's columns, not yet on the data.
+TXDBGrid* MakeGrid(TWinControl* host)
 {
-    data.First();
     auto* grid = new TXDBGrid(host);
     grid->SetParent(host);
     grid->SetBounds(0, 0, ViewWidth, ViewHeight);
@@ -112,6 +117,14 @@ double RunGrid(TWinControl* host, TDataSet& data, TDataSource& source, QImage& i
     }
     grid->EndLayout();
     grid->HandleNeeded();
+    return grid;
+}
+
+// Opens the data in our grid and pages through it; returns the seconds.
+double RunGrid(TWinControl* host, TDataSet& data, TDataSource& source, QImage& image)
+{
+    data.First();
+    TXDBGrid* grid = MakeGrid(host);
     const auto paint = [&] {
         QPainter p(&image);
         TCanvas canvas(&p);
@@ -171,6 +184,105 @@ void BM_GridPaging_ratio(benchmark::State& state)
     state.counters["paint_ratio"] = qt / ours;
 }
 BENCHMARK(BM_GridPaging_ratio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// ---- thumb drag: the vertical scroll bar's thumb dragged from the top to
+// the end with the mouse, both views shown and the event loop run after
+// every move and after the release, so each view repaints what changed.
+
+constexpr int ThumbSteps = 40;
+
+void SendBarMouse(QScrollBar* bar, QEvent::Type type, QPoint at, Qt::MouseButtons held)
+{
+    QMouseEvent e(type, QPointF(at), bar->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &e);
+}
+
+// Presses the thumb, moves it to the end in steps and lets it go; the
+// seconds taken, painting included.
+double DragThumb(QScrollBar* bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    const QPoint start = thumb.center();
+    const int end = bar->height() - 1;
+    const auto begin = Clock::now();
+    SendBarMouse(bar, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    for (int i = 1; i <= ThumbSteps; ++i) {
+        SendBarMouse(bar, QEvent::MouseMove, {start.x(), start.y() + (end - start.y()) * i / ThumbSteps},
+                     Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    SendBarMouse(bar, QEvent::MouseButtonRelease, {start.x(), end}, Qt::NoButton);
+    QApplication::processEvents();
+    return Seconds(Clock::now() - begin);
+}
+
+double ThumbDragGrid(TWinControl* host, TDataSet& data, TDataSource& source)
+{
+    data.First();
+    TXDBGrid* grid = MakeGrid(host);
+    grid->SetDataSource(&source);
+    host->Handle()->show();
+    QApplication::processEvents();
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* b : grid->Handle()->findChildren<QScrollBar*>())
+        if (b->orientation() == Qt::Vertical)
+            bar = b;
+    if (!bar)
+        throw std::runtime_error("the grid shows no vertical scroll bar");
+    const double seconds = DragThumb(bar);
+    if (data.RecNo() != Rows)
+        throw std::runtime_error("the grid's thumb drag did not reach the last record");
+    host->Handle()->hide();
+    delete grid;
+    return seconds;
+}
+
+double ThumbDragTableView(CommodityModel& model)
+{
+    QTableView view;
+    view.resize(ViewWidth, ViewHeight);
+    view.setModel(&model);
+    for (int i = 0; i < ColumnCount; ++i)
+        view.setColumnWidth(i, Columns[i].Width);
+    view.show();
+    QApplication::processEvents();
+    QScrollBar* bar = view.verticalScrollBar();
+    const double seconds = DragThumb(bar);
+    if (bar->value() != bar->maximum())
+        throw std::runtime_error("QTableView's thumb drag did not reach the end");
+    return seconds;
+}
+
+void BM_GridThumbDrag_ratio(benchmark::State& state)
+{
+    auto host = NewHostPanel(ViewWidth, ViewHeight);
+    std::unique_ptr<TDataSet> data = SampleCommodityDataSet(Rows);
+    TDataSource source(data.get());
+    CommodityModel model;
+    double ours = 0;
+    double qt = 0;
+    for (auto _ : state) {
+        const double o = ThumbDragGrid(host.get(), *data, source);
+        const double q = ThumbDragTableView(model);
+        ours += o;
+        qt += q;
+        state.SetIterationTime(o);
+    }
+    state.counters["rows"] = Rows;
+    state.counters["ours_ms"] = ours * 1000 / static_cast<double>(state.iterations());
+    state.counters["qtableview_ms"] = qt * 1000 / static_cast<double>(state.iterations());
+    state.counters["thumb_drag_ratio"] = qt / ours;
+}
+BENCHMARK(BM_GridThumbDrag_ratio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 constexpr int SearchMisses = 5;
 // No commodity name starts with it.

@@ -347,6 +347,23 @@ std::vector<std::string> WriteGalleryPngs(const std::string& dir)
     return files;
 }
 
+void ShowGallerySample(const std::string& name)
+{
+    EnsureApplication();
+    for (const auto& s : Samples()) {
+        if (s.name != name || !s.build)
+            continue;
+        auto* form = new TForm(nullptr);
+        form->SetCaption(name);
+        form->SetBounds(40, 40, s.size.cx + 2 * kMargin + 16, s.size.cy + 2 * kMargin + 40);
+        form->HandleNeeded();
+        s.build(form);
+        form->Show();
+        return;
+    }
+    throw Exception("No gallery sample to show named " + name);
+}
+
 void SimulateMouseEnter(TControl* control)
 {
     if (auto* w = dynamic_cast<TWinControl*>(control)) {

@@ -22,6 +22,10 @@ std::vector<std::string> GallerySampleNames();
 // Builds one sample, drives it into its state and renders it (with a
 // margin of the button face around it). Throws for an unknown name.
 QImage RenderGallerySample(const std::string& name);
+// Builds one sample in a window of its own and shows it, to be tried by
+// hand (a data grid can be sorted and selected there). The window lives
+// until the program ends. Throws for an unknown or picture-only name.
+void ShowGallerySample(const std::string& name);
 // Writes every sample as DIR/<name>.png; returns the files written.
 std::vector<std::string> WriteGalleryPngs(const std::string& dir);
 

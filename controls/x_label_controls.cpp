@@ -81,9 +81,11 @@ void TXEditLabel::SetUnderLine(bool value)
 
 const TClassInfo& TXCustomLabelControl::StaticClassInfo()
 {
-    // The caption is the label's, not the panel's.
-    static const TClassInfo info{TPublished<TXCustomLabelControl>().String("Caption", &TXCustomLabelControl::Caption,
-                                                                           &TXCustomLabelControl::SetCaption)};
+    // The caption is the label's, not the panel's, and is not stored.
+    static const TClassInfo info{
+        TPublished<TXCustomLabelControl>()
+            .String("Caption", &TXCustomLabelControl::Caption, &TXCustomLabelControl::SetCaption)
+            .StoredWhen([](const TXCustomLabelControl&) { return false; })};
     return info;
 }
 

@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "controls/control_gallery.h"
 #include "grid/sample_commodities.h"
@@ -126,9 +128,13 @@ struct Commodities {
 
 constexpr const char* DepartmentNames[] = {"水果 Fruit", "肉类 Meat", "粮油 Grain", "蔬菜 Greens", "熟食 Deli"};
 
-Commodities& CommoditySource()
+enum class CommodityState { Rows, PressedTitle, Sorted, Block, Columns, Count };
+
+// Each sample has its own, as its sorting and position are its own.
+Commodities& CommoditySource(CommodityState state)
 {
-    static Commodities c;
+    static Commodities all[static_cast<int>(CommodityState::Count)];
+    Commodities& c = all[static_cast<int>(state)];
     if (c.Data)
         return c;
     TFieldDefs defs;
@@ -172,9 +178,44 @@ void UseEditStyles(TXDBGrid* grid)
     grid->Columns().Items(6)->SetAlwaysShowEditButton(true);
 }
 
-TXDBGrid* CommodityGrid(TWinControl* host, int width, int height)
+// The sort the commodity list builds from the title markers: in marking
+// order, down descending, up ascending.
+void SortByMarkers(TXDBGrid& grid, TDataSet& data)
 {
-    Commodities& data = CommoditySource();
+    std::string sort;
+    const TXColumnsList& marked = grid.SortMarkedColumns();
+    for (int i = 0; i < marked.Count(); ++i) {
+        TXColumn* c = marked.Items(i);
+        if (!sort.empty())
+            sort += ", ";
+        sort += c->FieldName();
+        if (c->Title()->SortMarker() == smDownEh)
+            sort += " DESC";
+        else if (c->Title()->SortMarker() == smUpEh)
+            sort += " ASC";
+    }
+    data.SetSort(sort);
+}
+
+TPoint TitleCentre(TXDBGrid* grid, int dataCol)
+{
+    const TRect r = grid->CellRect(dataCol + grid->IndicatorOffset(), 0);
+    return {(r.Left + r.Right) / 2, r.Bottom - 12};
+}
+
+TPoint CellCentre(TXDBGrid* grid, int dataCol, int dataRow)
+{
+    const TRect r = grid->CellRect(dataCol + grid->IndicatorOffset(), dataRow + grid->TitleOffset());
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
+
+// The commodity list's grid: titles sort (Ctrl for several levels), rows,
+// columns and blocks are selected with the mouse and the keys. State is the
+// picture: three rows selected, or a title held down, two sort levels, a
+// block of cells, or two columns.
+TXDBGrid* CommodityGrid(TWinControl* host, int width, int height, CommodityState state)
+{
+    Commodities& data = CommoditySource(state);
     TXDBGrid* grid = TitledGrid(host, width, height,
                                 {{"PLUNO", "商品|编号", 48},
                                  {"PLUNAME", "商品|品名", 84},
@@ -188,23 +229,61 @@ TXDBGrid* CommodityGrid(TWinControl* host, int width, int height)
     grid->SetFooterRowCount(1);
     grid->SetFrozenCols(2);
     grid->SetOptions(grid->Options() + TDBGridOptions{dgMultiSelect});
+    grid->SetOptionsEh(grid->OptionsEh() + TDBGridEhOptions{dghAutoSortMarking, dghMultiSortMarking});
+    grid->SetEditActions({geaSelectAllEh});
     UseEditStyles(grid);
+    for (int i = 0; i < grid->Columns().Count(); ++i)
+        grid->Columns().Items(i)->Title()->SetTitleButton(true);
+    grid->OnSortMarkingChanged = [grid, &data](TObject*) { SortByMarkers(*grid, *data.Data); };
     // The frozen columns keep their own shade.
     grid->Columns().Items(0)->SetColor(0xF4F0EC);
     grid->Columns().Items(1)->SetColor(0xF4F0EC);
-    grid->Columns().Items(2)->Title()->SetSortMarker(smDownEh);
     // A count and a sum, computed by the grid's footer thread.
     grid->Columns().Items(0)->Footer()->SetValueType(fvtCount);
     grid->Columns().Items(3)->Footer()->SetValueType(fvtSum);
     grid->SetDataSource(&data.Source);
-    // Three records selected, and the view scrolled right past the frozen
-    // columns.
-    for (int step : {2, 1, 1}) {
-        data.Data->MoveBy(step);
-        grid->SelectedRows().SetCurrentRowSelected(true);
+    // The picture's clicks need no focus (an unshown host has none to give).
+    grid->SetAcquireFocusFlag(false);
+    switch (state) {
+    case CommodityState::Rows:
+        grid->Columns().Items(2)->Title()->SetSortMarker(smDownEh);
+        // Three records selected, and the view scrolled right past the
+        // frozen columns.
+        for (int step : {2, 1, 1}) {
+            data.Data->MoveBy(step);
+            grid->SelectedRows().SetCurrentRowSelected(true);
+        }
+        data.Data->MoveBy(-4);
+        grid->SetLeftCol(grid->FixedCols() + 1);
+        break;
+    case CommodityState::PressedTitle: SimulateMousePress(grid, TitleCentre(grid, 1)); break;
+    case CommodityState::Sorted:
+        // Department descending, then price ascending: Ctrl-clicks.
+        for (auto [column, clicks] : {std::pair{5, 1}, std::pair{2, 2}})
+            for (int i = 0; i < clicks; ++i) {
+                grid->Perform(MouseMessage(WM_LBUTTONDOWN, {ssLeft, ssCtrl}, TitleCentre(grid, column)));
+                grid->Perform(MouseMessage(WM_LBUTTONUP, {ssCtrl}, TitleCentre(grid, column)));
+            }
+        grid->Perform(KeyMessage(WM_KEYUP, VK_CONTROL, {}));
+        data.Data->First();
+        break;
+    case CommodityState::Block:
+        SimulateMousePress(grid, CellCentre(grid, 1, 1));
+        SimulateMouseMove(grid, CellCentre(grid, 3, 4), true);
+        SimulateMouseRelease(grid, CellCentre(grid, 3, 4));
+        break;
+    case CommodityState::Columns:
+        for (int column : {2, 3}) {
+            const TRect r = grid->CellRect(column + grid->IndicatorOffset(), 0);
+            const TPoint bottom{(r.Left + r.Right) / 2, r.Bottom - 2};
+            grid->Perform(
+                MouseMessage(WM_LBUTTONDOWN, column == 2 ? TShiftState{ssLeft} : TShiftState{ssLeft, ssShift}, bottom));
+            grid->Perform(MouseMessage(WM_LBUTTONUP, {}, bottom));
+        }
+        break;
+    case CommodityState::Count: break;
     }
-    data.Data->MoveBy(-4);
-    grid->SetLeftCol(grid->FixedCols() + 1);
+    grid->SetAcquireFocusFlag(true);
     // The picture shows the footers' results, not "...".
     const TXColumnFooter* sum = grid->Columns().Items(3)->Footer();
     for (int i = 0; i < FooterWaitSteps && !sum->Calculated(); ++i)
@@ -306,8 +385,15 @@ void RegisterGridGallerySamples()
 {
     AddGallerySample("XDBGrid-multi-title", {440, 150},
                      [](TWinControl* host) { return MultiTitleGrid(host, 440, 150); });
-    AddGallerySample("XDBGrid-commodities", {560, 260},
-                     [](TWinControl* host) { return CommodityGrid(host, 560, 260); });
+    const std::pair<const char*, CommodityState> commodities[] = {
+        {"XDBGrid-commodities", CommodityState::Rows},
+        {"XDBGrid-commodities-title-pressed", CommodityState::PressedTitle},
+        {"XDBGrid-commodities-sorted", CommodityState::Sorted},
+        {"XDBGrid-commodities-block", CommodityState::Block},
+        {"XDBGrid-commodities-columns", CommodityState::Columns},
+    };
+    for (auto [name, state] : commodities)
+        AddGallerySample(name, {560, 260}, [state](TWinControl* host) { return CommodityGrid(host, 560, 260, state); });
     AddGalleryWindow("XDBGrid-search", SearchPicture);
     AddGalleryWindow("XDBGrid-tooltip", ToolTipPicture);
 }

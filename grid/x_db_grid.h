@@ -375,6 +375,7 @@ protected:
     void KeyPress(char32_t& Key) override;
     void WMChar(TMessage& Message) override;
     TGridSizing CalcSizingState(int X, int Y) const override;
+    void RowHeightsChanged() override;
     virtual void EditButtonClick();
     virtual void TitleClick(TXColumn* Column);
     virtual void SerialCellClick(TXColumn* Column);
@@ -440,7 +441,12 @@ private:
     // the separator row.
     TRect DataArea() const;
     void ShowPointer(int X, int Y);
-    void PressCell(TMouseButton Button, TShiftState Shift, TGridCoord Cell);
+    void PressCell(TMouseButton Button, TShiftState Shift, TGridCoord Cell, int X, int Y);
+    // A press on the current cell's always-shown edit button.
+    bool OverAlwaysShownButton(TGridCoord Cell, int X) const;
+    // While the editor's button holds a press from the grid, the mouse
+    // goes on to the editor; true when it did.
+    bool ForwardToEditor(unsigned Msg, TShiftState Shift, int X, int Y);
     void TrackCells(int X, int Y);
     void TrackColumns(int X, int Y);
     void TrackFrozenSizing(int X);

@@ -179,9 +179,11 @@ void TXCustomDBGrid::DrawTitleCell(TXColumn* Column, TXCellPaint& Cell)
     const TRect& ARect = Cell.Rect;
     TRect text = ARect;
     std::string caption = title->Caption();
+    int leafHeight = ARect.Height();
     if (FUseMultiTitle && Column->Index() < static_cast<int>(FLeaves.size())) {
         const TXHeadTreeNode* leaf = FLeaves[static_cast<std::size_t>(Column->Index())].Leaf;
         caption = leaf->Text;
+        leafHeight = leaf->Height;
         text.Top = ARect.Bottom - leaf->Height + 3;
     }
     const bool image = FTitleImages && title->ImageIndex() != -1;
@@ -246,7 +248,10 @@ void TXCustomDBGrid::DrawTitleCell(TXColumn* Column, TXCellPaint& Cell)
                          FUseMultiTitle ? taCenter : title->Alignment());
     if (!drawMarker)
         return;
-    const int markerY = (ARect.Top + ARect.Bottom - FSortMarkers->Height()) / 2 + shift;
+    // In a multi-level title the marker sits in the column's own part: the
+    // shared bands above are drawn over the rest of the cell.
+    const int markerTop = FUseMultiTitle ? std::max(ARect.Top, ARect.Bottom - leafHeight) : ARect.Top;
+    const int markerY = (markerTop + ARect.Bottom - FSortMarkers->Height()) / 2 + shift;
     FSortMarkers->Draw(canvas, ARect.Right - FSortMarkers->Width() - SortMarkerGap - indexWidth + shift, markerY,
                        marker == smUpEh ? 1 : 0);
     if (indexWidth > 0) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "grid/x_db_grid.h"
+#include "grid/x_grid_inplace_edit.h"
 #include "grid/x_grid_resources.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/drag_drop.h"
@@ -226,11 +227,23 @@ void TXCustomDBGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
         TControl::MouseDown(Button, Shift, X, Y);
         return;
     }
-    PressCell(Button, Shift, cell);
+    PressCell(Button, Shift, cell, X, Y);
     TControl::MouseDown(Button, Shift, X, Y);
 }
 
-void TXCustomDBGrid::PressCell(TMouseButton Button, TShiftState Shift, TGridCoord Cell)
+bool TXCustomDBGrid::OverAlwaysShownButton(TGridCoord Cell, int X) const
+{
+    const int dataCol = Cell.X - FIndicatorOffset;
+    if (dataCol < 0 || dataCol >= FColumns->Count() || Cell.X != Col() || Cell.Y != Row())
+        return false;
+    TXColumn* c = FColumns->Items(dataCol);
+    if (!c->AlwaysShowEditButton() || ColumnEditStyle(c) == esSimple)
+        return false;
+    const TRect r = CellRect(Cell.X, Cell.Y);
+    return X >= r.Right - EditButtonWidth() && X < r.Right;
+}
+
+void TXCustomDBGrid::PressCell(TMouseButton Button, TShiftState Shift, TGridCoord Cell, int X, int Y)
 {
     TDataSet* ds = DataSet();
     const int dataCol = Cell.X - FIndicatorOffset;
@@ -310,10 +323,17 @@ void TXCustomDBGrid::PressCell(TMouseButton Button, TShiftState Shift, TGridCoor
             }
         }
         if (dataColumn && dataRowHit) {
-            if ((Button == mbLeft && Cell.X == oldCol && Cell.Y == oldRow) || FOptions.Contains(dgAlwaysShowEditor))
+            if ((Button == mbLeft && Cell.X == oldCol && Cell.Y == oldRow) || FOptions.Contains(dgAlwaysShowEditor) ||
+                (Button == mbLeft && OverAlwaysShownButton(Cell, X)))
                 ShowEditor();
             else if (Button != mbLeft)
                 Invalidate();
+            // The editor's button under the pointer takes the press.
+            TInplaceEdit* editor = InplaceEditor();
+            if (Button == mbLeft && editor && editor->Visible() && PtInRect(editor->BoundsRect(), {X, Y})) {
+                FMouse.EditorPress = true;
+                editor->Perform(MouseMessage(WM_LBUTTONDOWN, Shift, {X - editor->Left(), Y - editor->Top()}));
+            }
             if (KeyOrCheckColumn(FColumns->Items(dataCol))) {
                 FMouse.CheckCol = Cell.X;
                 FMouse.CheckRow = Cell.Y;
@@ -326,8 +346,22 @@ void TXCustomDBGrid::PressCell(TMouseButton Button, TShiftState Shift, TGridCoor
     EndUpdate();
 }
 
+bool TXCustomDBGrid::ForwardToEditor(unsigned Msg, TShiftState Shift, int X, int Y)
+{
+    TInplaceEdit* editor = InplaceEditor();
+    if (!FMouse.EditorPress)
+        return false;
+    if (Msg == WM_LBUTTONUP)
+        FMouse.EditorPress = false;
+    if (editor && editor->Visible())
+        editor->Perform(MouseMessage(Msg, Shift, {X - editor->Left(), Y - editor->Top()}));
+    return true;
+}
+
 void TXCustomDBGrid::MouseMove(TShiftState Shift, int X, int Y)
 {
+    if (ForwardToEditor(WM_MOUSEMOVE, Shift, X, Y))
+        return;
     FlushSortMarking(Shift);
     FMouse.LastPos = {X, Y};
     if (FMouse.DragPending) {
@@ -426,6 +460,13 @@ void TXCustomDBGrid::SizeColumnAtOnce(int RawCol, int Width)
 
 void TXCustomDBGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
+    if (Button == mbLeft && ForwardToEditor(WM_LBUTTONUP, Shift, X, Y)) {
+        FMouse.RowTracking = FMouse.CellTracking = false;
+        FMouse.Mode = mmNone;
+        FTimers.KillTimer(AutoScrollTimer);
+        SetMouseCapture(false);
+        return;
+    }
     FlushSortMarking(Shift);
     if (FMouse.Mode == mmFrozenSizing && !FOptionsEh.Contains(dghTraceColSizing)) {
         SetDragLinePos(-1);
@@ -474,6 +515,22 @@ void TXCustomDBGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int 
     }
 }
 
+void TXCustomDBGrid::RowHeightsChanged()
+{
+    // A row the user sized gives every data row its height.
+    if (GridState() == gsRowSizing && FRowSizingAllowed) {
+        for (int r = FTitleOffset; r < RowCount(); ++r) {
+            if (RowHeights(r) != DefaultRowHeight()) {
+                FRowLines = 0;
+                SetRowHeight(RowHeights(r));
+                break;
+            }
+        }
+        UpdateScrollBar();
+    }
+    TCustomGrid::RowHeightsChanged();
+}
+
 void TXCustomDBGrid::CancelMouseMode()
 {
     StopTitleTracking();
@@ -482,7 +539,7 @@ void TXCustomDBGrid::CancelMouseMode()
     else
         FTimers.KillTimer(AutoScrollTimer);
     FMouse.Mode = mmNone;
-    FMouse.RowTracking = FMouse.CellTracking = FMouse.DragPending = FMouse.RightMove = false;
+    FMouse.RowTracking = FMouse.CellTracking = FMouse.DragPending = FMouse.RightMove = FMouse.EditorPress = false;
 }
 
 bool TXCustomDBGrid::DispatchInput(TMessage& Message)

@@ -74,8 +74,15 @@ void TXCustomDBGrid::Paint()
     const bool designing = ComponentState().Contains(TComponentStateItem::csDesigning);
     const bool editorShown =
         options.Contains(goEditing) && EditorMode() && InplaceEditor() && InplaceEditor()->Visible() && !designing;
+    // Only the cells in the area being painted are drawn: a scroll bar's
+    // thumb moving over the grid repaints none.
+    const TRect clip = canvas.ClipRect();
     for (const TCellSpan& r : rows) {
+        if (r.End < clip.Top || r.Start >= clip.Bottom)
+            continue;
         for (const TCellSpan& c : cols) {
+            if (c.End < clip.Left || c.Start >= clip.Right)
+                continue;
             const bool current = c.Index == Col() && r.Index == Row();
             if (current && editorShown)
                 continue;

@@ -537,7 +537,9 @@ void TXDBGridInplaceEdit::KeyDown(unsigned short& Key, TShiftState Shift)
     }
     if (c && Key == VK_BACK && (c->GetColumnType() == ctLookupField || c->GetColumnType() == ctKeyPickList))
         Key = VK_LEFT;
-    if (Key == VK_RETURN && FGrid->OptionsEh().Contains(dghEnterAsTab)) {
+    // Enter as Tab, and Ctrl+F starting an incremental search, are the grid's.
+    const bool searchKey = Key == 'F' && Shift == TShiftState{ssCtrl} && FGrid->OptionsEh().Contains(dghIncSearch);
+    if ((Key == VK_RETURN && FGrid->OptionsEh().Contains(dghEnterAsTab)) || searchKey) {
         SendToGrid(Key, Shift);
         return;
     }

@@ -39,6 +39,8 @@ struct TXGridMouseState {
     int CheckCol = -1;
     int CheckRow = -1;
     bool DragPending = false;
+    // The editor's button took a press: the mouse goes to the editor.
+    bool EditorPress = false;
     bool RowTracking = false;
     bool CellTracking = false;
     // Row selection by mouse: the anchor, select or deselect on the way,

@@ -515,6 +515,14 @@ std::string GetShortHint(const std::string& Hint)
     return bar == std::string::npos ? Hint : Hint.substr(0, bar);
 }
 
+std::string GetHint(const TControl* Control)
+{
+    for (; Control; Control = Control->Parent())
+        if (!Control->Hint().empty())
+            return Control->Hint();
+    return {};
+}
+
 std::string GetLongHint(const std::string& Hint)
 {
     const auto bar = Hint.find('|');

@@ -538,6 +538,9 @@ private:
 // Hint (a status line) the long one; without '|' both are the whole text.
 std::string GetShortHint(const std::string& Hint);
 std::string GetLongHint(const std::string& Hint);
+// The hint shown over Control: its own, else its nearest parent's (so an
+// editor inside a composite shows the composite's hint).
+std::string GetHint(const TControl* Control);
 
 // The control holding the mouse (SetMouseCapture), or null.
 TControl* GetCaptureControl();

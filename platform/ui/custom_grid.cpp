@@ -436,7 +436,11 @@ void TCustomGrid::UpdateEdit()
         FInplaceEdit = CreateEditor();
         FInplaceEdit->SetParent(this);
     }
-    FInplaceEdit->UpdateContents();
+    // An editor already showing this cell keeps what the user typed.
+    if (!FInplaceEdit->Visible() || FEditCell != FCurrent) {
+        FInplaceEdit->UpdateContents();
+        FEditCell = FCurrent;
+    }
     PlaceEditor();
 }
 

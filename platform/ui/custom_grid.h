@@ -163,6 +163,7 @@ protected:
     virtual int FirstCurrentCol() const { return FixedCols(); }
     virtual void TopLeftChanged() {}
     virtual void ColWidthsChanged() {}
+    // GridState is gsRowSizing when the user sized the row with the mouse.
     virtual void RowHeightsChanged() {}
     // Raw column numbers; the columns have moved already.
     virtual void ColumnMoved(int FromIndex, int ToIndex);
@@ -247,6 +248,8 @@ private:
     TGridCoord FTopLeft;
     bool FEditorMode = false;
     std::unique_ptr<TInplaceEdit> FInplaceEdit;
+    // The cell the editor's contents were taken from.
+    TGridCoord FEditCell{-1, -1};
     QScrollBar* FHorzBar = nullptr;
     bool FHorzBarShown = false;
     TGridSizing FSizing;

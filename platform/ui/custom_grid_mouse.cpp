@@ -132,16 +132,18 @@ void TCustomGrid::EndDrag(int X, int Y)
 {
     const TGridState state = FGridState;
     const bool showed = FDragLine >= 0;
-    FGridState = gsNormal;
     SetMouseCapture(false);
     FDragLine = -1;
+    // The sizes are set while the state still says the user sizes them.
     if (state == gsColSizing) {
         const int start = FSizing.Pos - FCols.Size(FSizing.Index);
         SetColWidths(FSizing.Index, std::max(0, X - FSizing.Offset - start));
     } else if (state == gsRowSizing) {
         const int start = FSizing.Pos - FRows.Size(FSizing.Index);
         SetRowHeights(FSizing.Index, std::max(0, Y - FSizing.Offset - start));
-    } else if (state == gsColMoving && showed) {
+    }
+    FGridState = gsNormal;
+    if (state == gsColMoving && showed) {
         const int target = FCols.CellAt(X, LeftCol(), ClientWidth());
         if (target >= FixedCols())
             MoveColumn(FMoveFrom, target);

@@ -117,7 +117,7 @@ bool TControlEventBridge::Filter(QEvent* event)
     }
     case QEvent::Enter:
         if (Application)
-            Application->SetHint(GetLongHint(FControl->Hint()));
+            Application->SetHint(GetLongHint(GetHint(FControl)));
         FControl->Perform(CM_MOUSEENTER);
         return false;
     case QEvent::Leave:
@@ -169,7 +169,7 @@ void TControlEventBridge::AskHint(TControl* target, TPoint local, QPoint global)
     info.CursorPos = local;
     info.CursorRect = target->ClientRect();
     info.HintPos = {global.x(), global.y() + 20};
-    info.HintStr = GetShortHint(target->Hint());
+    info.HintStr = GetShortHint(GetHint(target));
     // The help event carries no keys: the state of the last input event.
     info.Shift = ShiftOf(QGuiApplication::keyboardModifiers());
     if (!target->ShowHint() || (Application && !Application->ShowHint()))
@@ -220,7 +220,7 @@ void TControlEventBridge::SetHover(TControl* control)
     const TCursor cursor = control && control->Cursor() != crDefault ? control->Cursor() : FControl->Cursor();
     FWidget->setCursor(QtCursor(cursor));
     if (Application)
-        Application->SetHint(GetLongHint((control ? control : FControl)->Hint()));
+        Application->SetHint(GetLongHint(GetHint(control ? control : FControl)));
     if (old)
         old->Perform(CM_MOUSELEAVE);
     if (control)

@@ -139,6 +139,21 @@ TEST(XDBGridHints, TitlesShowTheirCutCaptionOrTheirHint)
     }
 }
 
+TEST(XDBGridHints, AMultiLevelTitleShowsItsLeafTextOnlyOverTheLeaf)
+{
+    HintGrid f;
+    f.Grid->SetUseMultiTitle(true);
+    f.Name->Title()->SetCaption("Fruit|Watermelonpies"); // one word wider than the column
+    f.Name->Title()->SetToolTips(true);
+    const TRect title = f.Grid->CellRect(2, 0);
+    const THintInfo leaf = f.Ask({(title.Left + title.Right) / 2, title.Bottom - 3});
+    EXPECT_EQ(leaf.HintStr, "Watermelonpies");
+    EXPECT_GT(leaf.HintMaxWidth, 0) << "multi-level titles wrap";
+    const THintInfo band = f.Ask({(title.Left + title.Right) / 2, title.Top + 2});
+    EXPECT_EQ(band.HintStr, "the grid") << "over the upper band: the grid's own hint";
+    EXPECT_EQ(band.HintWindowClass, nullptr);
+}
+
 TEST(XDBGridHints, CheckBoxCellsAlwaysShowThePickListTextOfTheirState)
 {
     HintGrid f;

@@ -1,10 +1,12 @@
 // The grid's mouse: row selection over the record numbers with Ctrl and
 // Shift and by dragging, column selection at the bottom of the titles,
-// blocks of cells, sizing frozen columns, scrolling while a drag is
-// outside the data area, check-box cells, dragging a selection away.
+// blocks of cells, sizing frozen columns and rows, scrolling while a drag
+// is outside the data area, check-box cells, dragging a selection away,
+// and always-shown edit buttons pressed through the grid.
 #include <gtest/gtest.h>
 
 #include "platform/ui/drag_drop.h"
+#include "tests/grid/editor_test_support.h"
 #include "tests/grid/grid_input_support.h"
 
 namespace {
@@ -198,6 +200,28 @@ TEST(XDBGridMouse, FrozenColumnsAreSizedAtTheirTitleEdge)
     EXPECT_EQ(f.Grid->Columns().Items(1)->Width(), width - 20);
 }
 
+TEST(XDBGridMouse, ARowSizedByTheUserGivesEveryRowItsHeight)
+{
+    MouseGrid f;
+    f.Grid->SetRowSizingAllowed(true);
+    const int height = f.Grid->RowHeights(2);
+    const TRect second = f.Grid->CellRect(0, 2);
+    EXPECT_EQ(f.Grid->PointerAt(second.Left + 3, second.Bottom), gpVSplit) << "over the record numbers";
+    const TRect cell = f.Grid->CellRect(1, 2);
+    EXPECT_EQ(f.Grid->PointerAt(cell.Left + 10, cell.Bottom), gpDefault) << "not over the data";
+    Press(f.Grid, {second.Left + 3, second.Bottom});
+    ASSERT_EQ(f.Grid->GridState(), gsRowSizing);
+    Release(f.Grid, {second.Left + 3, second.Bottom + 12});
+    EXPECT_EQ(f.Grid->RowHeight(), height + 12);
+    EXPECT_EQ(f.Grid->RowLines(), 0);
+    for (int r = 1; r < 4; ++r)
+        EXPECT_EQ(f.Grid->RowHeights(r), height + 12) << "row " << r;
+    // A layout's own row heights are no user's.
+    f.Grid->SetRowHeight(0);
+    EXPECT_EQ(f.Grid->RowHeight(), 0);
+    EXPECT_EQ(f.Grid->RowHeights(2), height);
+}
+
 TEST(XDBGridMouse, ACheckBoxCellStepsWhenPressedAndReleasedOnIt)
 {
     MouseGrid f(3);
@@ -238,6 +262,35 @@ TEST(XDBGridMouse, PressingASelectedRowOfADraggingGridDragsTheSelection)
     Release(f.Grid, f.Cell(1, 3));
     EXPECT_FALSE(DragDrop::Dragging());
     EXPECT_TRUE(f.SelectedIds().empty());
+}
+
+} // namespace
+
+namespace {
+
+// An always-shown edit button of another row is pressed through the grid:
+// the record moves there, the editor comes and its button takes the press.
+TEST(XDBGridMouse, AnAlwaysShownEditButtonClicksThroughTheGrid)
+{
+    EditorFixture f;
+    TXColumn* name = f.Grid->Columns().Items(colName);
+    name->SetButtonStyle(cbsEllipsis);
+    name->SetAlwaysShowEditButton(true);
+    f.Grid->SetAcquireFocusFlag(false);
+    int clicks = 0;
+    f.Grid->OnEditButtonClick = [&](TObject*) { ++clicks; };
+    const TRect cell = f.Grid->CellRect(colName + 1, 2);
+    const TPoint button{cell.Right - 4, (cell.Top + cell.Bottom) / 2};
+    Press(f.Grid, button);
+    EXPECT_EQ(f.Data.FieldByName("NAME").AsString(), "pear") << "the press moved to the second record";
+    ASSERT_TRUE(f.Editor() && f.Editor()->Visible());
+    EXPECT_TRUE(f.Editor()->Tracking()) << "the editor's button holds the press";
+    Release(f.Grid, button);
+    EXPECT_EQ(clicks, 1);
+    // Elsewhere in the cell no button is clicked.
+    const TRect first = f.Grid->CellRect(colName + 1, 1);
+    Click(f.Grid, {first.Left + 5, (first.Top + first.Bottom) / 2});
+    EXPECT_EQ(clicks, 1);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "platform/ui/image_list.h"
 #include "tests/grid/grid_input_support.h"
 
 namespace {
@@ -253,6 +254,42 @@ TEST(XDBGridSortMarking, StoredMarkersTellTheWindowOnceLoaded)
     plain.AddColumn("ID");
     plain.Grid->EndLoading();
     EXPECT_EQ(none, 0) << "nothing to sort by";
+}
+
+} // namespace
+
+namespace {
+
+// A multi-level title's shared band is drawn over the top of the cell: the
+// marker shows in the column's own part.
+TEST(XDBGridSortMarking, AMultiLevelTitleShowsItsMarkerBelowTheSharedBand)
+{
+    GridFixture f;
+    for (const char* caption : {"价格|单价", "价格|会员价"})
+        f.AddColumn("PRICE")->Title()->SetCaption(caption);
+    f.Grid->SetUseMultiTitle(true);
+    f.Link();
+    const TRect r = f.Grid->CellRect(1, 0);
+    const auto title = [&] {
+        const QImage shot = f.Grid->Handle()->grab().toImage();
+        const TPoint o = f.Grid->ClientOffset();
+        return shot.copy(r.Left + o.X, r.Top + o.Y, r.Width(), r.Height());
+    };
+    const QImage plain = title();
+    f.Grid->Columns().Items(0)->Title()->SetSortMarker(smDownEh);
+    const QImage marked = title();
+    // The marker's rows: what changed in the right part of the cell.
+    const int markerWidth = f.Grid->SortMarkerImages().Width();
+    std::vector<int> rows;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = plain.width() - markerWidth - 4; x < plain.width(); ++x)
+            if (plain.pixel(x, y) != marked.pixel(x, y)) {
+                rows.push_back(y);
+                break;
+            }
+    ASSERT_FALSE(rows.empty()) << "the marker shows";
+    EXPECT_GE(rows.front(), r.Height() / 2) << "in the column's own half, not under the shared band";
+    EXPECT_GE(static_cast<int>(rows.size()), f.Grid->SortMarkerImages().Height() - 2) << "all of it";
 }
 
 } // namespace

@@ -61,6 +61,23 @@ TEST(XGridInplaceEdit, EachColumnGetsItsStyle)
     EXPECT_EQ(ColumnEditStyle(f.Grid->Columns().Items(colWord)), esSimple);
 }
 
+TEST(XGridInplaceEdit, TakesTheLookTheFormGivesTheFocusedCell)
+{
+    EditorFixture f;
+    f.Grid->OnGetCellParams = [](TObject*, TXColumn* Column, TFont& AFont, TColor& Background, TGridDrawState State) {
+        if (State.Contains(gdFocused) && Column->FieldName() == "QTY") {
+            Background = clYellow;
+            AFont.SetStyle({fsBold});
+        }
+    };
+    TXDBGridInplaceEdit* e = f.EditorAt(colQty);
+    EXPECT_EQ(e->Color(), clYellow);
+    EXPECT_TRUE(e->Font().Style().Contains(fsBold));
+    f.EditorAt(colName);
+    EXPECT_EQ(e->Color(), f.Grid->Columns().Items(colName)->Color());
+    EXPECT_FALSE(e->Font().Style().Contains(fsBold));
+}
+
 TEST(XGridInplaceEdit, ShowsOnlyWhereACellCanBeEdited)
 {
     EditorFixture f;
@@ -200,6 +217,33 @@ TEST(XGridInplaceEdit, ButtonClickAndPageDownFireTheEditButtonEvent)
     EXPECT_TRUE(f.Editor()->ListVisible());
 }
 
+TEST(XGridInplaceEdit, CellMovesAndSearchKeysGoToTheGrid)
+{
+    EditorFixture f;
+    std::vector<unsigned short> seen;
+    f.Grid->OnKeyDown = [&](TObject*, unsigned short& Key, TShiftState) { seen.push_back(Key); };
+    TXDBGridInplaceEdit* e = f.EditorAt(colName);
+    struct Case {
+        unsigned short Key;
+        TShiftState Shift;
+        bool ToGrid;
+    } cases[] = {{VK_UP, {}, true},        {VK_NEXT, {}, true},      {VK_ESCAPE, {}, true},  {VK_TAB, {}, true},
+                 {VK_F2, {}, true},        {VK_LEFT, {}, false},     {'F', {ssCtrl}, false}, {VK_RETURN, {}, false},
+                 {VK_END, {ssCtrl}, true}, {VK_HOME, {ssCtrl}, true}};
+    for (const Case& c : cases) {
+        seen.clear();
+        e->Perform(KeyMessage(WM_KEYDOWN, c.Key, c.Shift));
+        EXPECT_EQ(!seen.empty(), c.ToGrid) << c.Key;
+    }
+    // With their options Ctrl+F and Enter are the grid's too.
+    f.Grid->SetOptionsEh(f.Grid->OptionsEh() + TDBGridEhOptions{dghIncSearch, dghEnterAsTab});
+    for (const Case& c : {Case{'F', {ssCtrl}, true}, Case{VK_RETURN, {}, true}}) {
+        seen.clear();
+        e->Perform(KeyMessage(WM_KEYDOWN, c.Key, c.Shift));
+        EXPECT_EQ(seen, std::vector<unsigned short>{c.Key});
+    }
+}
+
 TEST(XGridInplaceEdit, UpDownStepsTheValue)
 {
     EditorFixture f;
@@ -276,6 +320,17 @@ TEST(XGridInplaceEdit, RefusedEditKeepsTheTextAndSaysWhy)
     f.Type(tooLong);
     ASSERT_EQ(f.Editor()->Text(), tooLong);
 
+    // Down and Tab: the text stays where it is, with the reason.
+    for (int key : {Qt::Key_Down, Qt::Key_Tab}) {
+        TScriptedPrompter prompter;
+        f.Press(key, Qt::NoModifier, key == Qt::Key_Tab ? "\t" : "");
+        EXPECT_EQ(prompter.Errors().size(), 1u) << key;
+        EXPECT_EQ(f.Data.RecNo(), 1) << key;
+        EXPECT_EQ(f.Grid->SelectedIndex(), colName) << key;
+        EXPECT_TRUE(f.Editor()->Visible()) << key;
+        EXPECT_EQ(f.Editor()->Text(), tooLong) << key;
+    }
+
     // Moving to another record: the move stops with the reason.
     EXPECT_THROW(f.Data.Next(), Exception);
     EXPECT_EQ(f.Data.RecNo(), 1);
@@ -317,6 +372,34 @@ TEST(XGridInplaceEdit, RefusedEditKeepsTheTextAndSaysWhy)
     EXPECT_EQ(prompter.Errors().size(), 1u);
     EXPECT_EQ(f.Editor()->Text(), "99999999999");
     EXPECT_EQ(f.Data.FieldByName("QTY").AsInteger(), 2);
+}
+
+TEST(XGridInplaceEdit, EnterWritesTheTextOrSaysWhyNot)
+{
+    EditorFixture f;
+    f.Grid->SetOptions(f.Grid->Options() - TDBGridOptions{dgAlwaysShowEditor});
+    f.Grid->SetSelectedIndex(colName);
+    if (!ShowAndFocus(*f.Form, f.Grid))
+        GTEST_SKIP() << "no focus on this platform";
+    f.Grid->SetEditorMode(true);
+    ASSERT_NE(f.Editor(), nullptr);
+    ASSERT_TRUE(f.Editor()->Visible());
+    EXPECT_TRUE(f.Editor()->Focused()) << "the grid hands the focus to the editor it shows";
+    f.Editor()->SelectAll();
+    f.Type("watermelons");
+    {
+        TScriptedPrompter prompter;
+        f.Press(Qt::Key_Return, Qt::NoModifier, "\r");
+        ASSERT_EQ(prompter.Errors().size(), 1u);
+        EXPECT_NE(prompter.Errors()[0].find("too long"), std::string::npos) << prompter.Errors()[0];
+    }
+    EXPECT_TRUE(f.Editor()->Visible());
+    EXPECT_TRUE(f.Editor()->Focused());
+    EXPECT_EQ(f.Editor()->Text(), "watermelons");
+    f.Editor()->SelectAll();
+    f.Type("melon");
+    f.Press(Qt::Key_Return, Qt::NoModifier, "\r");
+    EXPECT_EQ(f.Data.FieldByName("NAME").AsString(), "melon");
 }
 
 } // namespace

@@ -115,6 +115,23 @@ TEST(XPopupLists, KeysChooseFromThePickList)
     EXPECT_EQ(e->Text(), "small");
 }
 
+TEST(XPopupLists, LeavingTheEditorClosesTheListWithoutChoosing)
+{
+    EditorFixture f;
+    TXDBGridInplaceEdit* e = f.EditorAt(colSize);
+    if (!f.Focus())
+        GTEST_SKIP() << "no focus on this platform";
+    Key(e, VK_DOWN, {ssAlt});
+    Key(e, VK_DOWN);
+    ASSERT_EQ(e->Text(), "medium");
+    f.Neighbour->SetFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(e->ListVisible());
+    EXPECT_FALSE(e->PickList()->Visible());
+    EXPECT_EQ(e->Text(), "small");
+    EXPECT_EQ(f.Data.FieldByName("SIZE").AsString(), "small");
+}
+
 TEST(XPopupLists, MouseChoosesFromTheList)
 {
     EditorFixture f;
@@ -268,7 +285,7 @@ TEST(XPopupLists, GripFlipsToTheCornerAwayFromTheCell)
     struct Step {
         int Code;
         TXSizeGripPostion After;
-    } steps[] = {{2, sgpTopRight}, {0, sgpTopLeft}, {2, sgpTopLeft},      {3, sgpBottomLeft},
+    } steps[] = {{2, sgpTopRight},    {0, sgpTopLeft},     {2, sgpTopLeft},   {3, sgpBottomLeft},
                  {1, sgpBottomRight}, {3, sgpBottomRight}, {0, sgpBottomLeft}};
     for (const Step& s : steps) {
         grip.Perform(WM_FLIPSIZEGRIP, static_cast<WPARAM>(s.Code));

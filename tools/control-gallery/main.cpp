@@ -1,6 +1,7 @@
 // control-gallery: every control of the library in each of its states.
 //   control-gallery            shows them in a window, and a live grid
 //   control-gallery --png DIR  writes each as DIR/<name>.png
+//   control-gallery --show NAME  shows that sample live, to be tried by hand
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -31,8 +32,12 @@ int main(int argc, char** argv)
                 std::printf("%s\n", file.c_str());
             return 0;
         }
+        if (argc == 3 && std::strcmp(argv[1], "--show") == 0) {
+            ShowGallerySample(argv[2]);
+            return QApplication::exec();
+        }
         if (argc != 1) {
-            std::fprintf(stderr, "usage: control-gallery [--png DIR]\n");
+            std::fprintf(stderr, "usage: control-gallery [--png DIR | --show NAME]\n");
             return 2;
         }
         // The window shows the rendered pictures with their names.
