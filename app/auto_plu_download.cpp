@@ -2,6 +2,8 @@
 // and the changed commodities sent to every scale, and the Toledo-format
 // file sent to every scale, each when its file has changed. Failures are
 // logged: nobody watches the screen when a timer fires.
+#include <algorithm>
+
 #include "app/main_window.h"
 #include "controls/x_graph_util.h"
 #include "controls/x_panels.h"
@@ -41,6 +43,7 @@ void Tfrm_Main::StartAutoTimers()
         // log: the alignment places a shown panel by its top.
         setting.Panel->SetTop(bar_Group->Top() + bar_Group->Height() - 1);
         setting.Panel->Show();
+        FitProgressGroup();
         setting.Thread =
             std::make_unique<TAutoPluDownloadThread>(static_cast<std::uint32_t>(setting.Hours) * MSecsPerHour);
         setting.Thread->OnTimer = [this, handler = setting.Handler](TThread* Sender) {
@@ -62,6 +65,16 @@ void Tfrm_Main::ShowNextRun(TXPanel* Panel, const std::string& Text, const TAuto
     TRect text = Rect(0, 0, Panel->ClientWidth() - 4, 0);
     DrawTextFormatConst(measure.Canvas(), text, Panel->Caption(), {tfWordBreak, tfExpandTabs, tfCalcRect});
     Panel->SetHeight(RectHeight(text) + 8);
+    FitProgressGroup();
+}
+
+void Tfrm_Main::FitProgressGroup()
+{
+    int panels = 0;
+    for (const TXPanel* panel : {pan_TLDAutoPluDown, pan_AutoPluDown})
+        if (panel->Visible())
+            panels += panel->Height();
+    bar_Group->SetHeight(std::max(bar_Group->ItemHeight(), ProgressGroupHeight - panels));
 }
 
 void Tfrm_Main::AutoPluDownTimer(TThread*)

@@ -285,7 +285,7 @@ void Tfrm_Main::BuildProgressPanel()
     bar_Group->SetName("bar_Group");
     bar_Group->SetItemHeight(45);
     bar_Group->SetShowHint(true);
-    bar_Group->SetHeight(250);
+    bar_Group->SetHeight(ProgressGroupHeight);
     bar_Group->SetParent(pan_Progress);
     PlaceNext(bar_Group, alTop);
 

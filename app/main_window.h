@@ -148,6 +148,10 @@ private:
     void StartAutoTimers();
     // Panel shows Text and the time of Timer's next tick.
     void ShowNextRun(TXPanel* Panel, const std::string& Text, const TAutoPluDownloadThread* Timer);
+    // The progress group gives the shown timer panels their room, so that
+    // the running log keeps its height.
+    void FitProgressGroup();
+    static constexpr int ProgressGroupHeight = 250;
     // The commodity list, its commands and the requests (commodity_window.cpp).
     void SetUpCommodities();
     void ShowCommodities();

@@ -1,7 +1,11 @@
 #include "platform/ui/list_box.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
 
 #include "platform/rtl/collection.h"
 #include "platform/rtl/published.h"
@@ -157,9 +161,10 @@ void TCustomListBox::PushExtent()
 
 QSize TCustomListBox::ItemSize() const
 {
+    const int height = std::max(FItemHeight, MinimumItemHeight());
     if (FHorizontalExtent > 0)
-        return QSize(FHorizontalExtent, FItemHeight);
-    return FFixedItemHeight ? QSize(1, FItemHeight) : QSize();
+        return QSize(FHorizontalExtent, height);
+    return FFixedItemHeight ? QSize(1, height) : QSize();
 }
 
 void TCustomListBox::SetItemHeight(int value)
@@ -317,6 +322,13 @@ void TCheckListBox::ItemAdded(int index)
     const bool checked = FChecked[static_cast<std::size_t>(index)];
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+int TCheckListBox::MinimumItemHeight() const
+{
+    const QWidget* widget = HandleAllocated() ? Widget() : nullptr;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    return style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, widget) + 2; // a pixel above and below
 }
 
 void TCheckListBox::ItemCheckChanged(int index, bool checked)

@@ -82,6 +82,8 @@ protected:
         (void)index;
         (void)checked;
     }
+    // The least row height the entries need besides their text.
+    virtual int MinimumItemHeight() const { return 0; }
     QListWidget* ListWidget() const;
 
 private:
@@ -117,6 +119,8 @@ protected:
     void DefaultHandler(TMessage& Message) override;
     void ItemAdded(int index) override;
     void ItemCheckChanged(int index, bool checked) override;
+    // Each row holds its whole check box.
+    int MinimumItemHeight() const override;
 
 private:
     std::vector<bool> FChecked;

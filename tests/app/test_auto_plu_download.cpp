@@ -323,3 +323,24 @@ TEST_F(AutoDownloadTest, ImportsAndDeleteAllWaitWhileAnImportRuns)
     EXPECT_EQ(Data().RecordCount(), 4);
     EXPECT_FALSE(FWindow->Importing());
 }
+
+// At the window's first size the two timer panels take their room from the
+// progress group, not from the running log (which was left two lines tall).
+TEST_F(AutoDownloadTest, TheTimerPanelsLeaveTheRunningLogItsHeight)
+{
+    auto* log = dynamic_cast<TControl*>(FWindow->FindComponent("mem_Log"));
+    ASSERT_NE(log, nullptr);
+    const int alone = log->Height();
+    Restart(true, 1, true, 1); // neither file exists: the panels show their next runs only
+    log = dynamic_cast<TControl*>(FWindow->FindComponent("mem_Log"));
+    ASSERT_TRUE(PumpUntil([&] {
+        return !Panel("pan_AutoPluDown")->Caption().empty() && !Panel("pan_TLDAutoPluDown")->Caption().empty();
+    }));
+    EXPECT_GT(Panel("pan_AutoPluDown")->Height(), 22); // the caption's two lines shown whole
+    EXPECT_EQ(log->Height(), alone);
+    TXProgressBarGroup* group = FWindow->ProgressGroup();
+    EXPECT_GE(group->Height(), group->ItemHeight());
+    EXPECT_EQ(Panel("pan_TLDAutoPluDown")->Top(), group->Top() + group->Height());
+    EXPECT_EQ(Panel("pan_AutoPluDown")->Top(),
+              Panel("pan_TLDAutoPluDown")->Top() + Panel("pan_TLDAutoPluDown")->Height());
+}

@@ -2,6 +2,9 @@
 // adds, inserts, deletions, clearing and font changes; both lists alike.
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+#include <QStyle>
+
 #include <functional>
 #include <memory>
 
@@ -130,6 +133,27 @@ TEST_F(ListBoxes, CheckStatesSetBeforeTheWidgetExistsSurviveIt)
     EXPECT_FALSE(list->Checked(0));
     EXPECT_TRUE(list->Checked(1)) << "making the widget item checkable must not clear the state";
     delete list;
+}
+
+// Rows of a check list are at least as high as their boxes: with the
+// font's height alone the boxes of a long list ran into one column.
+TEST_F(ListBoxes, CheckBoxesFitTheirRows)
+{
+    auto* list = new TXCheckListBox(host.get());
+    list->SetParent(host.get());
+    list->SetBounds(0, 0, 200, 120);
+    for (const char* item : {"部门", "秤码", "店内码, a longer item that sets the extent"})
+        list->Items().Add(item);
+    auto* widget = static_cast<QListWidget*>(list->Handle());
+    const int box = widget->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, widget);
+    ASSERT_GT(list->Canvas().TextHeight("Wg"), 0);
+    for (int i = 0; i < widget->count(); ++i)
+        EXPECT_GT(widget->visualItemRect(widget->item(i)).height(), box) << i;
+    // A list without boxes keeps its font's height.
+    auto* plain = new TXListBox(host.get());
+    plain->SetParent(host.get());
+    plain->Items().Add("部门");
+    EXPECT_EQ(plain->ItemHeight(), plain->Canvas().TextHeight("Wg"));
 }
 
 TEST_F(ListBoxes, FlatFrameWithoutInnerLines)
