@@ -108,7 +108,12 @@ bool TXCustomDBGrid::PlainKey(unsigned short Key, bool Shift, bool Keep, bool Mu
         MoveCol(Col() + step, step, Shift && Multi);
         return true;
     }
-    case VK_TAB: TabMove(!Shift); return true;
+    case VK_TAB:
+        // Without dgTabs, Tab goes on to the next control.
+        if (!FOptions.Contains(dgTabs))
+            return false;
+        TabMove(!Shift);
+        return true;
     case VK_RETURN:
         if (!FOptionsEh.Contains(dghEnterAsTab))
             return false;

@@ -119,6 +119,10 @@ TEST(XDBGridKeys, TabGoesThroughTheEditableCellsRowByRow)
     Key(f.Grid, VK_RETURN);
     EXPECT_EQ(f.Id(), 2);
     EXPECT_EQ(f.DataCol(), 0);
+    // Without dgTabs the key is left for the focus to move on.
+    f.Grid->SetOptions(f.Grid->Options() - TDBGridOptions{dgTabs});
+    EXPECT_EQ(f.Grid->Perform(KeyMessage(WM_KEYDOWN, VK_TAB, {})), 0);
+    EXPECT_EQ(f.DataCol(), 0);
 }
 
 TEST(XDBGridKeys, DownOnTheLastRecordAppendsWhenTheGridMay)
