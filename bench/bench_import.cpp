@@ -1,7 +1,10 @@
 // The commodity text import at shop scale: 100,000 delimited lines imported
 // into an empty commodity table, beside the sqlite3 shell's own ".import" of
-// the same rows into a table of the same file in the same run. The counter
-// import_ratio is sqlite3's time ÷ ours (higher is better; goal at least 0.5).
+// the same rows in the same run. The counter import_ratio is sqlite3's time ÷
+// ours (higher is better; goal at least 0.5); sqlite3 imports the rows our
+// import stores, every column, into the commodity table of a fresh database,
+// so both pay for the same columns and indexes. plain_table_ratio keeps the
+// lighter anchor: the file's three columns into a table without indexes.
 // Ours splits into posting_ms (cutting, converting and posting the lines)
 // and write_ms (the dataset's batch write). For scale, the rows our import
 // wrote are written once more into a fresh commodity table by two bare
@@ -9,6 +12,7 @@
 // through QSqlQuery, engine_loop_ms through the SQLite C API.
 #include <benchmark/benchmark.h>
 
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -60,6 +64,19 @@ std::string FreshDatabase(const char* name)
     return file;
 }
 
+// The commodity table of a database, open for the import.
+struct CommodityTable {
+    explicit CommodityTable(const std::string& file)
+    {
+        Connection.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file);
+        Commodities.SetConnection(&Connection);
+        Commodities.SetCommandText("select * from BAS_PLU_MAIN");
+        Commodities.Open();
+    }
+    TADOConnection Connection;
+    TXADODataSet Commodities;
+};
+
 // The columns our import filled and their values, row by row, as stored.
 struct StoredRows {
     QStringList Columns;
@@ -96,6 +113,44 @@ QString InsertText(const StoredRows& stored)
     for (int i = 0; i < stored.Columns.size(); ++i)
         marks << "?";
     return "insert into BAS_PLU_MAIN (" + stored.Columns.join(", ") + ") values (" + marks.join(", ") + ")";
+}
+
+// Every column of the stored commodity rows as CSV lines for sqlite3's
+// ".import" into the commodity table (empty for NULL, quoted when needed).
+void WriteRowsAsCsv(const std::string& file, const std::filesystem::path& csv)
+{
+    std::ofstream out(csv, std::ios::binary);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bench-import-csv");
+        db.setDatabaseName(QString::fromStdString(file));
+        db.open();
+        QSqlQuery q(db);
+        q.exec("select * from BAS_PLU_MAIN order by ID");
+        while (q.next()) {
+            for (int i = 0; i < q.record().count(); ++i) {
+                if (i > 0)
+                    out << ',';
+                if (q.value(i).isNull())
+                    continue;
+                QString value = q.value(i).toString();
+                if (value.contains(QRegularExpression("[,\"\r\n]")))
+                    value = '"' + value.replace("\"", "\"\"") + '"';
+                out << value.toStdString();
+            }
+            out << '\n';
+        }
+    }
+    QSqlDatabase::removeDatabase("bench-import-csv");
+}
+
+// Runs sqlite3's ".import" of csv into table of file; its wall time.
+double ShellImportSeconds(const std::string& file, const std::filesystem::path& csv, const char* table)
+{
+    const std::string command = "sqlite3 '" + file + "' -cmd '.mode csv' '.import " + csv.string() + " " + table + "'";
+    auto start = Clock::now();
+    const int status = std::system(command.c_str());
+    const double seconds = Seconds(Clock::now() - start);
+    return status == 0 ? seconds : -1;
 }
 
 double QtSqlLoopSeconds(const StoredRows& stored, const std::string& file)
@@ -180,24 +235,29 @@ void BM_Import_ratio(benchmark::State& state)
     setting.PLUNAME()->SetSequence(1);
     setting.PRICE()->SetSequence(2);
 
-    double anchor = 0, ours = 0, posting = 0;
+    // The rows as our import stores them, for sqlite3's import of the same rows.
+    const std::filesystem::path rowsFile = Folder / "rows.csv";
+    {
+        const std::string rowsDb = FreshDatabase("rows.mdb");
+        {
+            CommodityTable table(rowsDb);
+            TCommodityImport(config).ImportFile(table.Commodities);
+        }
+        WriteRowsAsCsv(rowsDb, rowsFile);
+    }
+
+    double anchor = 0, plain = 0, ours = 0, posting = 0;
     int imported = 0, progressCalls = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::string anchorDb = FreshDatabase("anchor.mdb");
-        std::string oursDb = FreshDatabase("ours.mdb");
-        TADOConnection connection;
-        connection.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + oursDb);
-        TXADODataSet commodities;
-        commodities.SetConnection(&connection);
-        commodities.SetCommandText("select * from BAS_PLU_MAIN");
-        commodities.Open();
-        const std::string command =
-            "sqlite3 '" + anchorDb + "' -cmd '.mode csv' '.import " + utf8File.string() + " IMPORTED'";
+        const std::string anchorDb = FreshDatabase("anchor.mdb");
+        const std::string plainDb = FreshDatabase("plain.mdb");
+        CommodityTable table(FreshDatabase("ours.mdb"));
         state.ResumeTiming();
 
-        auto start = Clock::now();
-        if (std::system(command.c_str()) != 0)
+        const double anchorSeconds = ShellImportSeconds(anchorDb, rowsFile, "BAS_PLU_MAIN");
+        const double plainSeconds = ShellImportSeconds(plainDb, utf8File, "IMPORTED");
+        if (anchorSeconds < 0 || plainSeconds < 0)
             state.SkipWithError("sqlite3 .import failed");
         auto middle = Clock::now();
         TCommodityImport importer(config); // not "import": formatters take that for a module import
@@ -206,24 +266,28 @@ void BM_Import_ratio(benchmark::State& state)
             ++progressCalls;
             posted = Clock::now();
         };
-        imported = importer.ImportFile(commodities).Imported;
+        imported = importer.ImportFile(table.Commodities).Imported;
         auto end = Clock::now();
-        anchor += Seconds(middle - start);
+        anchor += anchorSeconds;
+        plain += plainSeconds;
         ours += Seconds(end - middle);
         posting += Seconds(posted - middle);
     }
     const StoredRows stored = ReadStoredRows((Folder / "ours.mdb").string());
     const double qtsqlLoop = QtSqlLoopSeconds(stored, FreshDatabase("qtsql.mdb"));
     const double engineLoop = EngineLoopSeconds(stored, FreshDatabase("engine.mdb"));
+    const double iterations = static_cast<double>(state.iterations());
     state.counters["lines"] = imported;
     state.counters["progress_calls"] = progressCalls;
-    state.counters["anchor_ms"] = anchor * 1000 / static_cast<double>(state.iterations());
-    state.counters["ours_ms"] = ours * 1000 / static_cast<double>(state.iterations());
-    state.counters["posting_ms"] = posting * 1000 / static_cast<double>(state.iterations());
-    state.counters["write_ms"] = (ours - posting) * 1000 / static_cast<double>(state.iterations());
+    state.counters["anchor_ms"] = anchor * 1000 / iterations;
+    state.counters["plain_table_ms"] = plain * 1000 / iterations;
+    state.counters["ours_ms"] = ours * 1000 / iterations;
+    state.counters["posting_ms"] = posting * 1000 / iterations;
+    state.counters["write_ms"] = (ours - posting) * 1000 / iterations;
     state.counters["qtsql_loop_ms"] = qtsqlLoop * 1000;
     state.counters["engine_loop_ms"] = engineLoop * 1000;
     state.counters["import_ratio"] = anchor / ours; // goal: at least 0.5
+    state.counters["plain_table_ratio"] = plain / ours;
     std::filesystem::remove_all(Folder);
 }
 

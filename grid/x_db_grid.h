@@ -21,6 +21,7 @@
 #include "platform/db/field_value.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/custom_grid.h"
+#include "platform/ui/edit_actions.h"
 #include "platform/ui/window_timers.h"
 
 class QScrollBar;
@@ -83,7 +84,7 @@ struct TXFooterLook {
     bool WordWrap = false;
 };
 
-class TXCustomDBGrid : public TCustomGrid {
+class TXCustomDBGrid : public TCustomGrid, public TEditActionTarget {
     PUBLISHED_CLASS(TXCustomDBGrid, TCustomGrid)
 public:
     explicit TXCustomDBGrid(TComponent* AOwner);
@@ -284,6 +285,9 @@ public:
     // Makes a raw column current (Direction: skip hidden columns that
     // way; Select: extend a block selection in progress).
     void MoveCol(int RawCol, int Direction, bool Select);
+    // The standard edit actions (x_db_grid_edit_actions.cpp).
+    bool ExecuteAction(TEditAction& Action) override;
+    bool UpdateAction(TEditAction& Action) override;
 
 protected:
     friend class TXDBGridColumns;
@@ -474,6 +478,7 @@ private:
     void DeleteFromKeyboard();
     bool DataSetEditable() const;
     bool MayAppend() const;
+    bool CanDeleteSelection() const;
     bool ShowsIncSearchHighlight(const TXCellPaint& Cell) const;
     // Over the text's rectangle (the cell without an always-shown button).
     void DrawIncSearchHighlight(TXColumn* Column, const TRect& TextRect, const TXCellPaint& Cell,

@@ -294,3 +294,35 @@ TEST(XDBGridMouse, AnAlwaysShownEditButtonClicksThroughTheGrid)
 }
 
 } // namespace
+
+namespace {
+
+TEST(XDBGridMouse, TheRightButtonMovesColumnsToo)
+{
+    MouseGrid f;
+    const TPoint from = CellCentre(f.Grid, 1, 0);
+    const TPoint to = CellCentre(f.Grid, 3, 0);
+    Press(f.Grid, {from.X, from.Y - 4}, {}, Qt::RightButton);
+    MoveHeld(f.Grid, {to.X, to.Y - 4}, {}, Qt::RightButton);
+    Release(f.Grid, {to.X, to.Y - 4}, {}, Qt::RightButton);
+    EXPECT_EQ(f.Grid->Columns().Items(2)->FieldName(), "ID");
+    EXPECT_EQ(f.Grid->Columns().Items(0)->FieldName(), "NAME");
+    EXPECT_EQ(f.Grid->GridState(), gsNormal);
+}
+
+TEST(XDBGridMouse, ADoubleClickStepsACheckBoxThatAsksForIt)
+{
+    MouseGrid f(3);
+    TXColumn* flag = f.AddColumn("FLAG");
+    flag->SetCheckboxes(true);
+    flag->SetWidth(40);
+    flag->SetDblClickNextVal(true);
+    const TPoint cell = f.Cell(4, 0);
+    Click(f.Grid, cell);
+    EXPECT_FALSE(f.Data->FieldByName("FLAG").AsBoolean()) << "a single click does not step it";
+    SendMouse(f.Grid, QEvent::MouseButtonDblClick, cell, Qt::LeftButton, Qt::LeftButton);
+    Release(f.Grid, cell);
+    EXPECT_TRUE(f.Data->FieldByName("FLAG").AsBoolean());
+}
+
+} // namespace

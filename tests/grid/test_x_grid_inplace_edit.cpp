@@ -61,6 +61,23 @@ TEST(XGridInplaceEdit, EachColumnGetsItsStyle)
     EXPECT_EQ(ColumnEditStyle(f.Grid->Columns().Items(colWord)), esSimple);
 }
 
+TEST(XGridInplaceEdit, TakesTheLookTheFormGivesTheFocusedCell)
+{
+    EditorFixture f;
+    f.Grid->OnGetCellParams = [](TObject*, TXColumn* Column, TFont& AFont, TColor& Background, TGridDrawState State) {
+        if (State.Contains(gdFocused) && Column->FieldName() == "QTY") {
+            Background = clYellow;
+            AFont.SetStyle({fsBold});
+        }
+    };
+    TXDBGridInplaceEdit* e = f.EditorAt(colQty);
+    EXPECT_EQ(e->Color(), clYellow);
+    EXPECT_TRUE(e->Font().Style().Contains(fsBold));
+    f.EditorAt(colName);
+    EXPECT_EQ(e->Color(), f.Grid->Columns().Items(colName)->Color());
+    EXPECT_FALSE(e->Font().Style().Contains(fsBold));
+}
+
 TEST(XGridInplaceEdit, ShowsOnlyWhereACellCanBeEdited)
 {
     EditorFixture f;

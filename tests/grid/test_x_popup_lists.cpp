@@ -115,6 +115,23 @@ TEST(XPopupLists, KeysChooseFromThePickList)
     EXPECT_EQ(e->Text(), "small");
 }
 
+TEST(XPopupLists, LeavingTheEditorClosesTheListWithoutChoosing)
+{
+    EditorFixture f;
+    TXDBGridInplaceEdit* e = f.EditorAt(colSize);
+    if (!f.Focus())
+        GTEST_SKIP() << "no focus on this platform";
+    Key(e, VK_DOWN, {ssAlt});
+    Key(e, VK_DOWN);
+    ASSERT_EQ(e->Text(), "medium");
+    f.Neighbour->SetFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(e->ListVisible());
+    EXPECT_FALSE(e->PickList()->Visible());
+    EXPECT_EQ(e->Text(), "small");
+    EXPECT_EQ(f.Data.FieldByName("SIZE").AsString(), "small");
+}
+
 TEST(XPopupLists, MouseChoosesFromTheList)
 {
     EditorFixture f;
