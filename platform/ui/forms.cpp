@@ -387,6 +387,13 @@ bool TForm::WidgetEvent(QEvent* Event)
     }
     if (Event->type() == QEvent::WindowActivate && OnActivate)
         OnActivate(this);
+    if ((Event->type() == QEvent::Resize || Event->type() == QEvent::Move) && !Parent()) {
+        // Sized or moved by the window system (the user, a window manager):
+        // the form takes the geometry and lays its controls out in it.
+        const QRect g = Widget()->geometry();
+        if (g != QRect(Left(), Top(), Width(), Height()))
+            SetBounds(g.x(), g.y(), g.width(), g.height());
+    }
     return false;
 }
 

@@ -173,6 +173,32 @@ TEST_F(UiMessages, ACentredFormStaysInsideTheWorkArea)
     EXPECT_EQ(dialog.Top() + dialog.Height(), area.Bottom);
 }
 
+// A window sized or moved by the window system (the user dragging its
+// frame, maximizing it) takes that geometry and lays its controls out in
+// it, instead of painting nothing beyond its old size.
+TEST_F(UiMessages, AFormFollowsTheGeometryTheWindowSystemGivesIt)
+{
+    TForm form(nullptr);
+    form.SetBounds(10, 20, 300, 200);
+    auto* panel = new TPanel(&form);
+    panel->SetParent(&form);
+    panel->SetAlign(alClient);
+    int resized = 0;
+    form.OnResize = [&](TObject*) { ++resized; };
+    form.Show();
+    resized = 0;
+    form.Handle()->setGeometry(30, 40, 500, 420);
+    EXPECT_EQ(form.Left(), 30);
+    EXPECT_EQ(form.Top(), 40);
+    EXPECT_EQ(form.Width(), 500);
+    EXPECT_EQ(form.Height(), 420);
+    EXPECT_EQ(panel->Width(), form.ClientWidth());
+    EXPECT_EQ(panel->Height(), form.ClientHeight());
+    EXPECT_GE(resized, 1);
+    form.SetBounds(0, 0, 320, 240); // and the program's own sizing still holds
+    EXPECT_EQ(form.Handle()->geometry(), QRect(0, 0, 320, 240));
+}
+
 // A closed modal window must leave the others open to input: a shop's
 // program was left deaf to every click after its first dialog.
 TEST_F(UiMessages, AClosedModalFormBlocksNoOtherWindow)
