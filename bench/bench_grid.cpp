@@ -162,6 +162,25 @@ double RunTableView(CommodityModel& model, QImage& image)
     return Seconds(end - start);
 }
 
+// Each iteration runs ours, then QTableView's (each returns its seconds);
+// the counters give both means and ratioName = QTableView's time / ours.
+template <class Ours, class Theirs>
+void SideBySide(benchmark::State& state, const char* ratioName, Ours runOurs, Theirs runTheirs)
+{
+    double ours = 0;
+    double qt = 0;
+    for (auto _ : state) {
+        const double o = runOurs();
+        qt += runTheirs();
+        ours += o;
+        state.SetIterationTime(o);
+    }
+    state.counters["rows"] = Rows;
+    state.counters["ours_ms"] = ours * 1000 / static_cast<double>(state.iterations());
+    state.counters["qtableview_ms"] = qt * 1000 / static_cast<double>(state.iterations());
+    state.counters[ratioName] = qt / ours;
+}
+
 void BM_GridPaging_ratio(benchmark::State& state)
 {
     auto host = NewHostPanel(ViewWidth, ViewHeight);
@@ -169,19 +188,9 @@ void BM_GridPaging_ratio(benchmark::State& state)
     TDataSource source(data.get());
     CommodityModel model;
     QImage image(ViewWidth, ViewHeight, QImage::Format_RGB32);
-    double ours = 0;
-    double qt = 0;
-    for (auto _ : state) {
-        const double o = RunGrid(host.get(), *data, source, image);
-        const double q = RunTableView(model, image);
-        ours += o;
-        qt += q;
-        state.SetIterationTime(o);
-    }
-    state.counters["rows"] = Rows;
-    state.counters["ours_ms"] = ours * 1000 / static_cast<double>(state.iterations());
-    state.counters["qtableview_ms"] = qt * 1000 / static_cast<double>(state.iterations());
-    state.counters["paint_ratio"] = qt / ours;
+    SideBySide(
+        state, "paint_ratio", [&] { return RunGrid(host.get(), *data, source, image); },
+        [&] { return RunTableView(model, image); });
 }
 BENCHMARK(BM_GridPaging_ratio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -268,19 +277,9 @@ void BM_GridThumbDrag_ratio(benchmark::State& state)
     std::unique_ptr<TDataSet> data = SampleCommodityDataSet(Rows);
     TDataSource source(data.get());
     CommodityModel model;
-    double ours = 0;
-    double qt = 0;
-    for (auto _ : state) {
-        const double o = ThumbDragGrid(host.get(), *data, source);
-        const double q = ThumbDragTableView(model);
-        ours += o;
-        qt += q;
-        state.SetIterationTime(o);
-    }
-    state.counters["rows"] = Rows;
-    state.counters["ours_ms"] = ours * 1000 / static_cast<double>(state.iterations());
-    state.counters["qtableview_ms"] = qt * 1000 / static_cast<double>(state.iterations());
-    state.counters["thumb_drag_ratio"] = qt / ours;
+    SideBySide(
+        state, "thumb_drag_ratio", [&] { return ThumbDragGrid(host.get(), *data, source); },
+        [&] { return ThumbDragTableView(model); });
 }
 BENCHMARK(BM_GridThumbDrag_ratio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

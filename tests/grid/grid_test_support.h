@@ -48,6 +48,21 @@ std::unique_ptr<DataSetT> MakeGridDataSet(const std::vector<GridRow>& rows)
 }
 
 // Rows 1 .. count, every second one flagged.
+// The IDs of the grid's selected rows in the list's order; the cursor stays
+// where it was.
+inline std::vector<int> SelectedRowIds(TXDBGrid& grid, TDataSet& data)
+{
+    std::vector<int> ids;
+    const std::string saved = data.GetBookmarkStr();
+    for (int i = 0; i < grid.SelectedRows().Count(); ++i) {
+        data.SetBookmarkStr(grid.SelectedRows().Items(i));
+        ids.push_back(data.FieldByName("ID").AsInteger());
+    }
+    if (!saved.empty())
+        data.SetBookmarkStr(saved);
+    return ids;
+}
+
 inline std::vector<GridRow> ManyRows(int count)
 {
     std::vector<GridRow> rows;

@@ -22,17 +22,7 @@ struct KeyGrid : GridFixture {
         for (auto [k, s] : keys)
             Key(Grid, k, s);
     }
-    std::vector<int> SelectedIds()
-    {
-        std::vector<int> ids;
-        const std::string back = Data->GetBookmarkStr();
-        for (int i = 0; i < Grid->SelectedRows().Count(); ++i) {
-            Data->SetBookmarkStr(Grid->SelectedRows().Items(i));
-            ids.push_back(Id());
-        }
-        Data->SetBookmarkStr(back);
-        return ids;
-    }
+    std::vector<int> SelectedIds() { return SelectedRowIds(*Grid, *Data); }
 };
 
 using K = std::pair<unsigned short, TShiftState>;

@@ -29,17 +29,7 @@ struct MouseGrid : GridFixture {
         const TRect r = Grid->CellRect(dataCol + 1, 0);
         return {(r.Left + r.Right) / 2, r.Bottom - 2};
     }
-    std::vector<int> SelectedIds()
-    {
-        std::vector<int> ids;
-        const std::string back = Data->GetBookmarkStr();
-        for (int i = 0; i < Grid->SelectedRows().Count(); ++i) {
-            Data->SetBookmarkStr(Grid->SelectedRows().Items(i));
-            ids.push_back(Id());
-        }
-        Data->SetBookmarkStr(back);
-        return ids;
-    }
+    std::vector<int> SelectedIds() { return SelectedRowIds(*Grid, *Data); }
     std::vector<int> SelectedCols()
     {
         std::vector<int> cols;

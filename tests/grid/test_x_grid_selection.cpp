@@ -23,18 +23,7 @@ struct SelectionFixture : GridFixture {
         ASSERT_TRUE(Data->Locate("ID", TFieldValue::Integer(id)));
         Grid->SelectedRows().SetCurrentRowSelected(selected);
     }
-    std::vector<int> SelectedIds()
-    {
-        std::vector<int> ids;
-        const std::string saved = Data->GetBookmarkStr();
-        for (int i = 0; i < Grid->SelectedRows().Count(); ++i) {
-            Data->SetBookmarkStr(Grid->SelectedRows().Items(i));
-            ids.push_back(Data->FieldByName("ID").AsInteger());
-        }
-        if (!saved.empty())
-            Data->SetBookmarkStr(saved);
-        return ids;
-    }
+    std::vector<int> SelectedIds() { return SelectedRowIds(*Grid, *Data); }
     std::string BookmarkOf(int id)
     {
         EXPECT_TRUE(Data->Locate("ID", TFieldValue::Integer(id)));
