@@ -585,8 +585,16 @@ void TXCustomDBGrid::CreateParams(TCreateParams& Params)
 
 void TXCustomDBGrid::WMNCPaint(TMessage& Message)
 {
-    TCustomGrid::WMNCPaint(Message);
     TCanvas* canvas = TWMPaint(Message).Canvas();
+    if (canvas) {
+        // Where both scroll bars show, the square between them is covered
+        // by neither; empty when only one shows.
+        const TPoint o = ClientOffset();
+        const TRect c = ClientRect();
+        canvas->Brush().SetColor(clBtnFace);
+        canvas->FillRect(Rect(o.X + c.Width(), o.Y + c.Height(), Width() - o.X, Height() - o.Y));
+    }
+    TCustomGrid::WMNCPaint(Message);
     if (canvas && FBorderStyle == bsSingle)
         DrawFlatBorderColor(this, *canvas, 0, clBtnFace);
 }

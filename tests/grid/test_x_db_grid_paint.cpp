@@ -111,3 +111,17 @@ TEST(XDBGridPaint, LinesTakeTheColoursOfTheirBand)
 }
 
 } // namespace
+
+// The square where the two scroll bars meet belongs to neither bar.
+TEST(XDBGridPaint, TheCornerBetweenTheScrollBarsIsButtonFace)
+{
+    PaintedGrid f(1000);
+    for (int i = 0; i < f.Grid->Columns().Count(); ++i)
+        f.Grid->Columns().Items(i)->SetWidth(300);
+    const QImage image = f.Render();
+    const TPoint o = f.Grid->ClientOffset();
+    const TRect c = f.Grid->ClientRect();
+    ASSERT_LT(o.X + c.Width(), f.Grid->Width() - o.X - 2) << "the vertical bar is shown";
+    ASSERT_LT(o.Y + c.Height(), f.Grid->Height() - o.Y - 2) << "the horizontal bar is shown";
+    EXPECT_EQ(At(image, f.Grid->Width() - o.X - 3, f.Grid->Height() - o.Y - 3), ColorToRGB(clBtnFace));
+}
