@@ -152,6 +152,7 @@ void TXDBGridInplaceEdit::UpdateContents()
         FGrid->GetCellParams(c, font, color, {gdFocused});
         SetColor(color);
         SetFont(font);
+        SetAlignmentValue(c->Alignment());
         SetReadOnly(c->ReadOnly());
     }
     TInplaceEdit::UpdateContents();

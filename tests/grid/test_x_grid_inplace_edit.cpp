@@ -78,6 +78,16 @@ TEST(XGridInplaceEdit, TakesTheLookTheFormGivesTheFocusedCell)
     EXPECT_FALSE(e->Font().Style().Contains(fsBold));
 }
 
+// A number is edited where its cell shows it: at the right.
+TEST(XGridInplaceEdit, TakesTheAlignmentOfItsColumn)
+{
+    EditorFixture f;
+    EXPECT_EQ(f.EditorAt(colQty)->Alignment(), taRightJustify);
+    EXPECT_EQ(f.EditorAt(colName)->Alignment(), taLeftJustify);
+    f.Grid->Columns().Items(colName)->SetAlignment(taRightJustify);
+    EXPECT_EQ(f.EditorAt(colName)->Alignment(), taRightJustify);
+}
+
 TEST(XGridInplaceEdit, ShowsOnlyWhereACellCanBeEdited)
 {
     EditorFixture f;
