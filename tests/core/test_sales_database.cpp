@@ -24,6 +24,19 @@ TDateTime At(const TTranRecord& r)
     return dt;
 }
 
+// Sales that differ from the weighed sale in one identifying value each:
+// other sales, stored beside it.
+struct SaleVariant {
+    const char* why;
+    void (*change)(TTranRecord&);
+} const OtherSales[] = {
+    {"another line of the transaction", [](TTranRecord& r) { r.DUID = 3; }},
+    {"another transaction", [](TTranRecord& r) { r.HUID = 8; }},
+    {"another scale port", [](TTranRecord& r) { r.PORT = 24; }},
+    {"another scale number", [](TTranRecord& r) { r.PID = 13; }},
+    {"another minute", [](TTranRecord& r) { r.Minute = 31; }},
+};
+
 using SalesDatabaseTest = SalesFolderTest;
 
 TEST_F(SalesDatabaseTest, EmbeddedDefaultCreatesTheTableBesideTheProgram)
@@ -103,11 +116,6 @@ TEST_F(SalesDatabaseTest, SameSaleIsStoredOnce)
         {"the same sale again (its delete failed)", [](TTranRecord&) {}, false},
         {"same sale, other amount read: still the same identity", [](TTranRecord& r) { r.AMT = 1; }, false},
         {"numbers reused by the scale on another day", [](TTranRecord& r) { r.Day = 2; }, true},
-        {"another minute", [](TTranRecord& r) { r.Minute = 31; }, true},
-        {"another line of the transaction", [](TTranRecord& r) { r.DUID = 3; }, true},
-        {"another transaction", [](TTranRecord& r) { r.HUID = 8; }, true},
-        {"another scale address", [](TTranRecord& r) { r.PORT = 24; }, true},
-        {"another scale number", [](TTranRecord& r) { r.PID = 13; }, true},
     };
     int rows = 1;
     for (const auto& c : cases) {
@@ -115,6 +123,12 @@ TEST_F(SalesDatabaseTest, SameSaleIsStoredOnce)
         c.change(r);
         EXPECT_EQ(db.StoreSale(r, At(r)), c.stored) << c.why;
         rows += c.stored ? 1 : 0;
+    }
+    for (const SaleVariant& v : OtherSales) {
+        TTranRecord r = WeighedTranRecord();
+        v.change(r);
+        EXPECT_TRUE(db.StoreSale(r, At(r))) << v.why;
+        ++rows;
     }
     SqliteReader reader(DbPath());
     EXPECT_EQ(reader.Count(), rows);
@@ -243,18 +257,7 @@ TEST_F(SalesDatabaseTest, ASaleIsHeldOnceByTheTableItselfAndDifferentSalesAllSto
     TSalesDatabase db(DefaultTranDBConStr);
     const TTranRecord sale = WeighedTranRecord();
     EXPECT_TRUE(db.StoreSale(sale, At(sale)));
-    // Sales that differ in one identifying value each are other sales.
-    struct Variant {
-        const char* why;
-        void (*change)(TTranRecord&);
-    } const variants[] = {
-        {"another line of the transaction", [](TTranRecord& r) { r.DUID = 3; }},
-        {"another transaction", [](TTranRecord& r) { r.HUID = 8; }},
-        {"another scale port", [](TTranRecord& r) { r.PORT = 24; }},
-        {"another scale number", [](TTranRecord& r) { r.PID = 13; }},
-        {"another minute", [](TTranRecord& r) { r.Minute = 31; }},
-    };
-    for (const Variant& v : variants) {
+    for (const SaleVariant& v : OtherSales) {
         TTranRecord other = sale;
         v.change(other);
         EXPECT_TRUE(db.StoreSale(other, At(other))) << v.why;
