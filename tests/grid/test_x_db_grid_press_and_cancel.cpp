@@ -12,18 +12,7 @@
 
 namespace {
 
-struct PressGrid : GridFixture {
-    explicit PressGrid(int rows = 20) : GridFixture(ManyRows(rows))
-    {
-        for (const char* f : {"ID", "NAME", "PRICE", "QTY"})
-            AddColumn(f)->SetWidth(80);
-        Grid->SetOptions(Grid->Options() + TDBGridOptions{dgMultiSelect});
-        Grid->SetAcquireFocusFlag(false);
-        Link();
-    }
-    TPoint Cell(int dataCol, int dataRow) const { return CellCentre(Grid, dataCol + 1, dataRow + 1); }
-    bool EditorShown() const { return Grid->InplaceEditor() && Grid->InplaceEditor()->Visible(); }
-};
+bool EditorShown(const TXDBGrid* Grid) { return Grid->InplaceEditor() && Grid->InplaceEditor()->Visible(); }
 
 // A press shows the editor of an always-shown-editor grid, but not in a
 // grid that drags its rows: there the press is for selecting and dragging.
@@ -32,20 +21,20 @@ TEST(XDBGridPress, AnAutomaticDragGridShowsNoEditorOnAPress)
 {
     for (TDragMode mode : {dmManual, dmAutomatic}) {
         SCOPED_TRACE(mode == dmAutomatic ? "automatic drag" : "manual drag");
-        PressGrid f;
+        MouseGrid f;
         f.Grid->SetDragMode(mode);
         f.Grid->SetOptions(f.Grid->Options() + TDBGridOptions{dgAlwaysShowEditor});
         // A press selects its cell; a selection kept hides no editor.
         f.Grid->SetOptionsEh(f.Grid->OptionsEh() - TDBGridEhOptions{dghClearSelection});
         bool shownDuringPress = false;
         f.Grid->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) {
-            shownDuringPress = f.EditorShown();
+            shownDuringPress = EditorShown(f.Grid);
         };
         Click(f.Grid, f.Cell(1, 2));
         EXPECT_EQ(shownDuringPress, mode == dmManual);
-        EXPECT_EQ(f.EditorShown(), mode == dmManual);
+        EXPECT_EQ(EditorShown(f.Grid), mode == dmManual);
         Key(f.Grid, VK_F2);
-        EXPECT_TRUE(f.EditorShown()) << "after the press the editor shows again";
+        EXPECT_TRUE(EditorShown(f.Grid)) << "after the press the editor shows again";
     }
 }
 
@@ -55,7 +44,7 @@ TEST(XDBGridPress, AColumnMovedByItsTitleShowsASilverLine)
 {
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
         SCOPED_TRACE(button == Qt::LeftButton ? "left" : "right");
-        PressGrid f(3);
+        MouseGrid f(3);
         f.Host->Handle()->show();
         // Above the title's bottom band, which selects the column.
         const TPoint from{CellCentre(f.Grid, 1, 0).X, CellCentre(f.Grid, 1, 0).Y - 4};
@@ -80,7 +69,7 @@ TEST(XDBGridPress, AColumnMovedByItsTitleShowsASilverLine)
 // its release goes to the message box, never to the grid.
 TEST(XDBGridPress, AMessageBoxEndsADrag)
 {
-    PressGrid f(200);
+    MouseGrid f(200);
     f.Host->Handle()->show(); // a window the message box can block
     Press(f.Grid, f.Cell(0, 1));
     MoveHeld(f.Grid, {f.Cell(1, 1).X, f.Grid->ClientHeight() + 30});

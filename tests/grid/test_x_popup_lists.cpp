@@ -14,6 +14,13 @@ void Key(TXDBGridInplaceEdit* e, unsigned short key, TShiftState shift = {})
     e->Perform(KeyMessage(WM_KEYDOWN, key, shift));
 }
 
+// Opens the list and steps to its second entry, the editor following.
+void DropDownToSecondEntry(TXDBGridInplaceEdit* e)
+{
+    Key(e, VK_DOWN, {ssAlt});
+    Key(e, VK_DOWN);
+}
+
 // A left press and release at a client point of a list's rows.
 void ClickList(TWinControl* list, int x, int y)
 {
@@ -121,8 +128,7 @@ TEST(XPopupLists, LeavingTheEditorClosesTheListWithoutChoosing)
     TXDBGridInplaceEdit* e = f.EditorAt(colSize);
     if (!f.Focus())
         GTEST_SKIP() << "no focus on this platform";
-    Key(e, VK_DOWN, {ssAlt});
-    Key(e, VK_DOWN);
+    DropDownToSecondEntry(e);
     ASSERT_EQ(e->Text(), "medium");
     f.Neighbour->SetFocus();
     QApplication::processEvents();
@@ -144,8 +150,7 @@ TEST(XPopupLists, APressOnAnotherControlClosesTheListWithoutChoosing)
     TXDBGridInplaceEdit* e = f.EditorAt(colSize);
     if (!f.Focus())
         GTEST_SKIP() << "no focus on this platform";
-    Key(e, VK_DOWN, {ssAlt});
-    Key(e, VK_DOWN);
+    DropDownToSecondEntry(e);
     ASSERT_EQ(e->Text(), "medium");
     TXSizeGrip* grip = e->PickList()->SizeGrip();
     SendClientMouse(grip, QEvent::MouseButtonPress, 8, 8, Qt::LeftButton);
