@@ -23,6 +23,7 @@ void Tfrm_Main::act_CreatePLUDataExecute()
         return;
     }
     SaveDialog->DefaultExt = "DAT";
+    SaveDialog->FilterIndex = 3;
     if (!SaveDialog->Execute())
         return;
     TMemoryStream stream;

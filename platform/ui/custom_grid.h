@@ -157,6 +157,9 @@ protected:
     // Draws one cell; the base draws nothing (Paint pre-fills it).
     virtual void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState);
     void Paint() override;
+    // Answers WM_GETDLGCODE: the arrows move the current cell, so a form's
+    // key helper must leave them to the grid.
+    void Dispatch(TMessage& Message) override;
     virtual bool SelectCell(int ACol, int ARow);
     // The first column the current cell may be in (a descendant may allow
     // some fixed columns).
