@@ -335,8 +335,11 @@ void TXCustomDBGrid::PressCell(TMouseButton Button, TShiftState Shift, TGridCoor
             // The editor's button under the pointer takes the press.
             TInplaceEdit* editor = InplaceEditor();
             if (Button == mbLeft && editor && editor->Visible() && PtInRect(editor->BoundsRect(), {X, Y})) {
+                const TPoint p{X - editor->Left(), Y - editor->Top()};
+                TControl* part = editor->ControlAtPos(p, false, true);
                 FMouse.EditorPress = true;
-                editor->Perform(MouseMessage(WM_LBUTTONDOWN, Shift, {X - editor->Left(), Y - editor->Top()}));
+                FMouse.EditorPressPart = part ? part : editor;
+                ForwardToEditor(WM_LBUTTONDOWN, Shift, X, Y);
             }
             if (KeyOrCheckColumn(FColumns->Items(dataCol))) {
                 FMouse.CheckCol = Cell.X;
@@ -355,10 +358,15 @@ bool TXCustomDBGrid::ForwardToEditor(unsigned Msg, TShiftState Shift, int X, int
     TInplaceEdit* editor = InplaceEditor();
     if (!FMouse.EditorPress)
         return false;
+    TControl* part = FMouse.EditorPressPart;
     if (Msg == WM_LBUTTONUP)
         FMouse.EditorPress = false;
-    if (editor && editor->Visible())
-        editor->Perform(MouseMessage(Msg, Shift, {X - editor->Left(), Y - editor->Top()}));
+    if (editor && editor->Visible() && part) {
+        TPoint p{X - editor->Left(), Y - editor->Top()};
+        if (part != editor)
+            p = {p.X - part->Left(), p.Y - part->Top()};
+        part->Perform(MouseMessage(Msg, Shift, p));
+    }
     return true;
 }
 

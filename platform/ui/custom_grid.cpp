@@ -423,8 +423,10 @@ void TCustomGrid::HideInplaceEdit()
 
 void TCustomGrid::InvalidateEditor()
 {
-    if (FInplaceEdit && FInplaceEdit->Visible())
-        FInplaceEdit->UpdateContents();
+    if (!FInplaceEdit || !FInplaceEdit->Visible())
+        return;
+    FInplaceEdit->UpdateContents();
+    FInplaceEdit->SelectAll();
 }
 
 void TCustomGrid::UpdateEdit()
@@ -437,9 +439,11 @@ void TCustomGrid::UpdateEdit()
         FInplaceEdit = CreateEditor();
         FInplaceEdit->SetParent(this);
     }
-    // An editor already showing this cell keeps what the user typed.
+    // An editor already showing this cell keeps what the user typed; one
+    // that loads a cell selects its text, so that typing replaces it.
     if (!FInplaceEdit->Visible() || FEditCell != FCurrent) {
         FInplaceEdit->UpdateContents();
+        FInplaceEdit->SelectAll();
         FEditCell = FCurrent;
     }
     PlaceEditor();

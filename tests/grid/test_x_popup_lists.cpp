@@ -67,7 +67,7 @@ TEST(XPopupLists, PickListOpensAsHighAsItsRows)
     ASSERT_TRUE(e->ListVisible());
     TXPopupListbox* list = e->PickList();
     EXPECT_TRUE(list->Visible());
-    EXPECT_EQ(list->Height(), 3 * 11 + 4);
+    EXPECT_EQ(list->Height(), 3 * list->ItemHeight() + 4);
     EXPECT_EQ(list->Items().Count(), 3);
     EXPECT_EQ(list->ItemIndex(), 0) << "the entry the cell shows";
     EXPECT_GE(list->Width(), e->Width());
@@ -82,11 +82,37 @@ TEST(XPopupLists, PickListOpensAsHighAsItsRows)
     size->SetPickList(&many);
     size->SetDropDownSizing(true);
     e->DropDown();
-    EXPECT_EQ(list->Height(), 7 * 11 + 4);
+    EXPECT_EQ(list->Height(), 7 * list->ItemHeight() + 4);
     EXPECT_EQ(list->ItemIndex(), -1) << "the cell's text is none of them";
     EXPECT_TRUE(list->SizeGrip()->Visible());
     EXPECT_EQ(list->SizeGrip()->Position(), sgpBottomRight);
     e->CloseUp(false);
+}
+
+// Rows are 11 pixels unless the font needs more: with a larger font the
+// rows of a fixed 11 drew over each other.
+TEST(XPopupLists, RowsAreAsHighAsTheirFontNeeds)
+{
+    EditorFixture f;
+    TXDBGridInplaceEdit* e = f.EditorAt(colSize);
+    e->DropDown();
+    EXPECT_GE(e->PickList()->ItemHeight(), 11);
+    e->CloseUp(false);
+    TFont large;
+    large.Assign(f.Grid->Font());
+    large.SetSize(20);
+    f.Grid->Columns().Items(colSize)->SetFont(large);
+    f.Grid->Columns().Items(colWord)->SetFont(large);
+    for (int col : {colSize, colWord}) {
+        e = f.EditorAt(col);
+        e->DropDown();
+        ASSERT_TRUE(e->ListVisible()) << col;
+        TCustomListBox* list = col == colSize ? static_cast<TCustomListBox*>(e->PickList()) : e->DataList();
+        list->Canvas().SetFont(e->Font());
+        EXPECT_GT(list->ItemHeight(), list->Canvas().TextHeight("Wg")) << col;
+        e->CloseUp(false);
+    }
+    EXPECT_EQ(e->PickList()->Height(), 3 * e->PickList()->ItemHeight() + 4);
 }
 
 TEST(XPopupLists, KeysChooseFromThePickList)
