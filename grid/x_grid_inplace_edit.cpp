@@ -465,6 +465,8 @@ void TXDBGridInplaceEdit::FollowList()
 
 void TXDBGridInplaceEdit::WndProc(TMessage& Message)
 {
+    if (Message.Msg == CM_CANCELMODE || Message.Msg == WM_CANCELMODE)
+        CancelMode(Message);
     const bool listStyle = FEditStyle == esPickList || FEditStyle == esDataList || FEditStyle == esDate;
     if (listStyle && Message.Msg == WM_KEYDOWN) {
         const TWMKey msg(Message);
@@ -612,6 +614,19 @@ void TXDBGridInplaceEdit::TrackButton(int X, int Y)
         FPressing = over;
         Invalidate();
     }
+}
+
+void TXDBGridInplaceEdit::CancelMode(const TMessage& Message)
+{
+    if (Message.Msg == WM_CANCELMODE) {
+        StopTracking();
+        FListDragging = false;
+        return;
+    }
+    // A press on the list or its grip is part of choosing from it.
+    TControl* sender = TCMCancelMode(Message).Sender();
+    if (sender != this && !(FActiveList && FActiveList->ContainsControl(sender)))
+        CloseUp(false);
 }
 
 void TXDBGridInplaceEdit::StopTracking()

@@ -88,6 +88,9 @@ private:
     bool OverButton(int X, int Y) const;
     void PlaceButtonParts();
     void StopTracking();
+    // CM_CANCELMODE closes the open list unless the press was on it or on
+    // the editor; WM_CANCELMODE stops following the mouse.
+    void CancelMode(const TMessage& Message);
     void TrackButton(int X, int Y);
     void ListMouseUp(TWinControl* List, TMouseButton Button, int X, int Y);
     // Hands a mouse event at a screen point to the open list's rows.
