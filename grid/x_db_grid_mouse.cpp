@@ -12,6 +12,7 @@
 #include "grid/x_grid_inplace_edit.h"
 #include "grid/x_grid_resources.h"
 #include "platform/db/dataset.h"
+#include "platform/rtl/scoped_flag.h"
 #include "platform/ui/drag_drop.h"
 #include "platform/ui/inplace_edit.h"
 #include "platform/ui/window_timers.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr int ColumnSelectBand = 7;
 // The grab band around a frozen column's edge.
 constexpr int FrozenSizingBand = 7;
+// The pen the base grid draws a title press's column move or sizing line with.
+constexpr TColor TitleDragPenColor = 0xC0C0C0;
 
 bool KeyOrCheckColumn(const TXColumn* Column)
 {
@@ -219,6 +222,7 @@ void TXCustomDBGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
             Invalidate();
         }
         FDataLink->UpdateRecord();
+        Canvas().Pen().SetColor(TitleDragPenColor);
         TCustomGrid::MouseDown(Button, Shift, X, Y);
         return;
     }
@@ -268,7 +272,7 @@ void TXCustomDBGrid::PressCell(TMouseButton Button, TShiftState Shift, TGridCoor
         if (dataColumn)
             MoveCol(Cell.X, 0, false);
 
-        if (DragMode() == dmAutomatic && multi && Button == mbLeft && !shift && dataColumn && dataRowHit &&
+        if (FMouse.AutoDragPress && Button == mbLeft && !shift && dataColumn && dataRowHit &&
             FSelectedRows->CurrentRowSelected()) {
             FMouse.DragPending = true;
             EndUpdate();
@@ -562,6 +566,17 @@ bool TXCustomDBGrid::DispatchInput(TMessage& Message)
             return true;
         }
         return false;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        // Pressing selects; the drag starts from the next move (the
+        // platform starts no drag on a press by itself).
+        const bool designing = ComponentState().Contains(TComponentStateItem::csDesigning);
+        if (DragMode() != dmAutomatic || !FOptions.Contains(dgMultiSelect) || designing)
+            return false;
+        const TScopedFlag pressing(FMouse.AutoDragPress);
+        TCustomGrid::Dispatch(Message);
+        return true;
+    }
     case WM_CANCELMODE:
     case CM_CANCELMODE:
         TCustomGrid::Dispatch(Message);

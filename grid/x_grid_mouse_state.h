@@ -41,6 +41,10 @@ struct TXGridMouseState {
     int CheckCol = -1;
     int CheckRow = -1;
     bool DragPending = false;
+    // A left press of an automatic-drag multi-select grid is being
+    // handled: it selects, the editor stays hidden, and a drag of the
+    // selected rows starts from the next move instead (DragPending).
+    bool AutoDragPress = false;
     // The editor's button took a press: the mouse goes to the editor, or
     // to its up-down control when that was pressed.
     bool EditorPress = false;

@@ -205,6 +205,8 @@ protected:
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void WMNCCalcSize(TMessage& Message) override;
+    // A sizing or column move in progress ends without taking effect.
+    void WMCancelMode(TMessage& Message) override;
     void InitializeWidget() override;
     void BoundsChanged() override;
 
@@ -212,7 +214,8 @@ protected:
     virtual void InvalidateArea(const TRect& r);
     std::vector<TCellSpan> ColsInView() const;
     std::vector<TCellSpan> RowsInView() const;
-    // The sizing or moving feedback line, over what Paint drew.
+    // The sizing or moving feedback line, over what Paint drew, in the
+    // colour the canvas pen had when the drag began (a paint resets the pen).
     void PaintDragLine();
     // Starts the user's column move of ACol as a press at X would.
     void BeginColumnMove(int ACol, int X);
@@ -257,6 +260,7 @@ private:
     bool FHorzBarShown = false;
     TGridSizing FSizing;
     int FDragLine = -1;
+    TColor FDragLineColor = clBlack;
     int FMoveFrom = -1;
     int FPressX = 0;
 };

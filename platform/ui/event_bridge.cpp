@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include "platform/ui/cancel_mode.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/guarded_call.h"
 #include "platform/ui/hint_window.h"
@@ -142,6 +143,11 @@ bool TControlEventBridge::Filter(QEvent* event)
     case QEvent::KeyRelease: return Key(event);
     case QEvent::FocusIn: FControl->Perform(WM_SETFOCUS); return false;
     case QEvent::FocusOut: FControl->Perform(WM_KILLFOCUS); return false;
+    case QEvent::WindowBlocked:
+        // Qt hands the event on to the child widgets as well: once a window.
+        if (FWidget->isWindow())
+            CancelModeForBlockedWindow(FControl);
+        return false;
     case QEvent::ToolTip: {
         auto* he = static_cast<QHelpEvent*>(event);
         const TPoint o = FControl->ClientOffset();
@@ -280,6 +286,8 @@ bool TControlEventBridge::Mouse(QMouseEvent* event)
     }
     if (dbl && !target->ControlStyle().Contains(csDoubleClicks))
         msg = msg - 2; // a plain press
+    if (press)
+        SendCancelMode(target);
     target->Perform(MouseMessage(msg, ShiftOf(event->modifiers(), event->buttons()), local));
     if (event->type() == QEvent::MouseButtonRelease && !GetCaptureControl()) {
         TControl* under = FControl->ControlAtPos(client, false);

@@ -14,6 +14,7 @@
 #include "platform/db/parameters.h"
 #include "platform/rtl/date_time.h"
 #include "tests/core/sales_test_support.h"
+#include "tests/support/sales_table.h"
 
 namespace {
 
@@ -228,15 +229,7 @@ TEST_F(SalesDatabaseTest, OdbcRoadRunsTheSameStatement)
     // by hand (only the embedded engine creates its own).
     const std::string file = (FDir.path() + "/odbc.db").toStdString();
     const std::string conStr = "Driver=SQLite3;Database=" + file;
-    {
-        TADOConnection setup;
-        setup.SetLoginPrompt(false);
-        setup.SetConnectionString(conStr);
-        setup.Open();
-        for (const std::string& batch : SqlScriptBatches(LoadSalesScript("crtbas_sqlite")))
-            setup.Execute(batch);
-        setup.Close();
-    }
+    CreateSalesTable(conStr);
     TSalesDatabase db(conStr);
     EXPECT_EQ(db.Engine(), TDbEngine::Odbc);
     const TTranRecord sale = WeighedTranRecord();
