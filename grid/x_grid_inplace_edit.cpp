@@ -265,6 +265,7 @@ void TXDBGridInplaceEdit::DropDown()
     TXColumn* c = Column();
     if (FListVisible || !FActiveList || !c)
         return;
+    FTextBeforeList = Text();
     FActiveList->SetWidth(Width());
     if (FActiveList == FPickList.get())
         DropDownPickList(c);
@@ -389,7 +390,7 @@ void TXDBGridInplaceEdit::CloseUp(bool Accept)
     if (!c)
         return;
     if (!Accept) {
-        SetText(FieldEditText(c));
+        SetText(FTextBeforeList);
         return;
     }
     TField* f = c->Field();
@@ -405,17 +406,6 @@ void TXDBGridInplaceEdit::CloseUp(bool Accept)
     }
     if (chosen && CanChooseFromList(c))
         SetText(FPickList->Items()[FPickList->ItemIndex()]);
-}
-
-std::string TXDBGridInplaceEdit::FieldEditText(TXColumn* c) const
-{
-    TField* f = c->Field();
-    if (!f)
-        return {};
-    if (c->GetColumnType() != ctKeyPickList)
-        return f->Text();
-    const int i = c->KeyList()->IndexOf(f->Text());
-    return i >= 0 && c->PickList() && i < c->PickList()->Count() ? c->PickList()->Strings(i) : std::string();
 }
 
 bool TXDBGridInplaceEdit::CanChooseFromList(TXColumn* c)

@@ -99,8 +99,6 @@ private:
     void FollowList();
     void DropDownPickList(TXColumn* Column);
     void DropDownDataList(TXColumn* Column);
-    // The text the editor shows for the field when a list is cancelled.
-    std::string FieldEditText(TXColumn* Column) const;
     // The pick list may change the cell: its column type's own test.
     bool CanChooseFromList(TXColumn* Column);
     bool LookupKeyCanModify(TXColumn* Column) const;
@@ -117,6 +115,9 @@ private:
     TWinControl* FActiveList = nullptr;
     TXEditStyle FEditStyle = esSimple;
     bool FListVisible = false;
+    // What the editor showed when its list opened: a list closed without a
+    // choice gives it back.
+    std::string FTextBeforeList;
     bool FTracking = false;
     bool FPressing = false;
     // The pointer went from the pressed button into the open list.

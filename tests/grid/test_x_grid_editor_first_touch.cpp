@@ -1,6 +1,7 @@
 // What the user's first key or click does to a cell: a character typed on
 // a cell replaces its text, as in every grid; the first click on a cell's
-// always-shown up-down button steps the value.
+// always-shown up-down button steps the value; Escape on an open list
+// gives back what the cell showed before the list opened.
 #include <gtest/gtest.h>
 
 #include "platform/ui/up_down.h"
@@ -61,6 +62,36 @@ TEST(XGridEditorFirstTouch, TheFirstClickOnAnUpDownButtonSteps)
         EXPECT_EQ(f.Data.FieldByName("QTY").AsInteger(), 3) << alwaysShowEditor;
         ASSERT_NE(f.Editor()->UpDown(), nullptr);
         EXPECT_EQ(f.Editor()->UpDown()->PressedButton(), 0) << "the release reached it too";
+    }
+}
+
+// Escape restored the field's text, so a choice made from the list before,
+// not yet written to the field, was lost.
+TEST(XGridEditorFirstTouch, EscapeOnAnOpenListKeepsTheEarlierChoice)
+{
+    // A key pick list opens with nothing selected.
+    struct Case {
+        EditorCol Col;
+        int Downs;
+        const char* Chosen;
+    };
+    for (const Case& c : {Case{colSize, 1, "medium"}, Case{colUnit, 2, "piece"}}) {
+        EditorFixture f;
+        TXDBGridInplaceEdit* e = f.EditorAt(c.Col);
+        Key(e, VK_DOWN, {ssAlt});
+        for (int i = 0; i < c.Downs; ++i)
+            Key(e, VK_DOWN);
+        Key(e, VK_RETURN);
+        ASSERT_EQ(e->Text(), c.Chosen);
+        Key(e, VK_DOWN, {ssAlt});
+        Key(e, VK_DOWN);
+        ASSERT_NE(e->Text(), c.Chosen) << "the editor follows the list";
+        Key(e, VK_ESCAPE);
+        EXPECT_FALSE(e->ListVisible());
+        EXPECT_EQ(e->Text(), c.Chosen) << c.Col;
+        f.Data.Post();
+        f.Data.First();
+        EXPECT_EQ(f.Grid->Columns().Items(c.Col)->GetDisplayText(), c.Chosen) << c.Col;
     }
 }
 
