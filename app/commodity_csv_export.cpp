@@ -40,6 +40,7 @@ void ExportCommodityCsv(TDataSet& DataSet, const std::string& FileName, const st
     }
     out += "\r\n";
     TControlsDisabled disabled(DataSet);
+    const TCurrentRowKept kept(DataSet);
     const int count = DataSet.RecordCount();
     for (DataSet.First(); !DataSet.Eof(); DataSet.Next()) {
         for (std::size_t i = 0; i < fields.size(); ++i) {

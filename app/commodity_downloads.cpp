@@ -87,6 +87,7 @@ void Tfrm_Main::act_DownTLDFileExecute()
 void Tfrm_Main::act_DownloadPLUFileExecute()
 {
     OpenDialog->DefaultExt = "DPF";
+    OpenDialog->FilterIndex = 2;
     if (OpenDialog->Execute())
         RunOnChosenScales(&CreateDownloadThread<TDownloadPLUFileThread>, OpenDialog->FileName);
 }

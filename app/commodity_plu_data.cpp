@@ -23,12 +23,13 @@ void Tfrm_Main::act_CreatePLUDataExecute()
         return;
     }
     SaveDialog->DefaultExt = "DAT";
+    SaveDialog->FilterIndex = 3;
     if (!SaveDialog->Execute())
         return;
     TMemoryStream stream;
     {
         TControlsDisabled disabled(*ads_Main);
-        const std::string current = ads_Main->GetBookmarkStr();
+        const TCurrentRowKept kept(*ads_Main);
         const TPLURecordBuilder builder(*ads_Main, static_cast<std::uint8_t>(Config->PluNameFont()),
                                         static_cast<std::uint8_t>(Config->IngreFont()),
                                         static_cast<std::uint8_t>(Config->DscFont()));
@@ -36,8 +37,6 @@ void Tfrm_Main::act_CreatePLUDataExecute()
             ads_Main->SetBookmarkStr(bookmark);
             builder.Build(stream);
         }
-        if (!current.empty())
-            ads_Main->SetBookmarkStr(current);
     }
     WriteFileAtomic(SaveDialog->FileName, stream.Bytes());
     XMessageDlg(LanguageTexts.CreatePluDataCaption, mtInformation, {mbOK});

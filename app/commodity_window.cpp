@@ -200,6 +200,7 @@ void Tfrm_Main::act_SortExecute() { XMessageDlg(LanguageTexts.SortCaption, mtInf
 void Tfrm_Main::act_ExportExecute()
 {
     SaveDialog->DefaultExt = "CSV";
+    SaveDialog->FilterIndex = 1;
     if (!SaveDialog->Execute())
         return;
     TXBarItem* item = bar_Group->BarItems().Add();

@@ -5,6 +5,7 @@
 #include "app/report_menu.h"
 #include "controls/x_buttons.h"
 #include "controls/x_dialog_routines.h"
+#include "controls/x_form_wizard.h"
 #include "controls/x_panels.h"
 #include "controls/x_progress_group.h"
 #include "core/auto_plu_download_thread.h"
@@ -71,6 +72,10 @@ Tfrm_Main::Tfrm_Main(TComponent* AOwner) : TForm(AOwner)
     WireCommands();
     SetUpCommodities();
     PlaceDescriptionSplitter();
+    auto* wizard = new TXFormWizard(this);
+    wizard->SetName("XFormWizard1");
+    // The designed 1010 x 599 gives way to the desktop's work area.
+    wizard->SetFullScreen(true);
     FormCreate();
 }
 

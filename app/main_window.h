@@ -86,6 +86,9 @@ public:
     TXPanel* ProgressHeader() const { return XPanel2; }
     TPanel* StatusPanel(int Index) const { return FStatusPanels.at(static_cast<std::size_t>(Index)); }
     TXADODataSet& CommodityData() { return *ads_Main; }
+    // The window's file dialogs: each keeps what the last command set.
+    TOpenDialog& FileOpenDialog() { return *OpenDialog; }
+    TSaveDialog& FileSaveDialog() { return *SaveDialog; }
     // The report store and the commodity list report's commands.
     TReportData& Reports() const { return *FReportData; }
     TMainReportMenu& ReportMenu() const { return *FReportMenu; }

@@ -8,6 +8,7 @@
 #include "core/config.h"
 #include "core/data_module.h"
 #include "core/detect_thread.h"
+#include "core/language.h"
 #include "core/language_texts.h"
 #include "core/xado_dataset.h"
 #include "platform/rtl/format.h"
@@ -268,7 +269,8 @@ void Tfrm_Main::act_DetectExecute(TObject*)
 {
     // Without a prefix the probes would name no network at all.
     if (Config->LocalIPBase().empty())
-        throw Exception("The LAN scan needs the address prefix (LocalIPBase)");
+        throw Exception(OwnText("自动搜索需要本地网段，请在系统选项中填写本地网段。",
+                                "The LAN scan needs the address prefix (LocalIPBase)"));
     ActionByName("act_Detect")->SetEnabled(false);
     auto* detect = new TDetectThread(LocalIP, 2000, nullptr, static_cast<int>(Config->ThreadCount()));
     FDetectThread = detect;

@@ -128,7 +128,7 @@ void TMainWindowRequests::RecvLabelShopText(int LabelNo, TMemoryStream& Stream)
 
 void TMainWindowRequests::DownloadFont()
 {
-    TOpenDialog dialog;
+    TOpenDialog& dialog = FWindow.FileOpenDialog();
     if (dialog.Execute())
         FWindow.DownloadFont(dialog.FileName);
 }
@@ -137,7 +137,7 @@ void TMainWindowRequests::RecvFont()
 {
     TMemoryStream records;
     FWindow.FetchScaleFile(records, ScaleFileFont, 0);
-    TSaveDialog dialog;
+    TSaveDialog& dialog = FWindow.FileSaveDialog();
     if (!dialog.Execute())
         return;
     WriteFileAtomic(dialog.FileName, FontDataOf(records.Bytes()));

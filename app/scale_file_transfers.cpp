@@ -96,6 +96,7 @@ namespace {
 void SaveFetched(TSaveDialog& Dialog, const TMemoryStream& Stream, const std::string& Done)
 {
     Dialog.DefaultExt = "DAT";
+    Dialog.FilterIndex = 3;
     if (!Dialog.Execute())
         return;
     WriteFileAtomic(Dialog.FileName, Stream.Bytes());

@@ -1,11 +1,9 @@
 #include "controls/x_button_group.h"
 
 #include <QApplication>
-#include <QScrollBar>
 #include <QWidget>
 
 #include "controls/x_panels.h"
-#include "controls/x_row_scroll_bar.h"
 #include "platform/rtl/published.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/dialog_codes.h"
@@ -151,8 +149,7 @@ void TXButtonGroup::CreateParams(TCreateParams& Params)
 void TXButtonGroup::WMNCCalcSize(TMessage& Message)
 {
     TCustomControl::WMNCCalcSize(Message);
-    if (FScrollBarShown)
-        TWMNCCalcSize(Message).Rect().Right -= ScrollBarSize();
+    FRows.NarrowClientRect(Message);
 }
 
 void TXButtonGroup::WMNCPaint(TMessage& Message)
@@ -165,33 +162,22 @@ void TXButtonGroup::WMNCPaint(TMessage& Message)
 void TXButtonGroup::InitializeWidget()
 {
     TCustomControl::InitializeWidget();
-    FScrollBar = CreateRowScrollBar(this, Widget());
+    FRows.CreateBar(Widget());
     UpdateScrollRange();
 }
 
 void TXButtonGroup::PlaceScrollBar()
 {
-    if (!FScrollBar)
+    if (!FRows.HasBar())
         return;
     UpdateClientRect();
-    PlaceRowScrollBar(FScrollBar, this, FScrollBarShown, FHiddenRows, FPageRows, FFirstRow);
+    FRows.PlaceBar();
 }
 
 void TXButtonGroup::UpdateScrollRange()
 {
-    FFirstRow = 0;
-    const bool wasShown = FScrollBarShown;
-    const int cols = ColumnCount();
-    const int rows = VisibleRows();
-    FScrollBarShown = FItems && FItems->Count() > cols * rows;
-    FHiddenRows = 0;
-    FPageRows = rows;
-    if (FScrollBarShown) {
-        const int total = FItems->Count() / cols + (FItems->Count() % cols ? 1 : 0);
-        FPageRows = std::min(rows, total);
-        FHiddenRows = total - FPageRows;
-    }
-    if (wasShown != FScrollBarShown && HandleAllocated())
+    const bool barChanged = FRows.SetRange(FItems ? FItems->Count() : 0, ColumnCount(), ClientHeight(), FButtonHeight);
+    if (barChanged && HandleAllocated())
         RecreateWnd();
     PlaceScrollBar();
 }
@@ -202,30 +188,10 @@ void TXButtonGroup::WMSize(TMessage& Message)
     UpdateScrollRange();
 }
 
-void TXButtonGroup::ScrollTo(int Row)
-{
-    Row = std::clamp(Row, 0, FHiddenRows);
-    if (Row == FFirstRow)
-        return;
-    FFirstRow = Row;
-    if (FScrollBar && FScrollBar->value() != Row)
-        FScrollBar->setValue(Row);
-    Invalidate();
-}
-
 void TXButtonGroup::Scroll(int Request, int Position)
 {
-    switch (Request) {
-    case SB_LINEUP: ScrollTo(FFirstRow - 1); break;
-    case SB_LINEDOWN: ScrollTo(FFirstRow + 1); break;
-    case SB_PAGEUP: ScrollTo(FFirstRow - FPageRows); break;
-    case SB_PAGEDOWN: ScrollTo(FFirstRow + FPageRows); break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: ScrollTo(Position); break;
-    case SB_TOP: ScrollTo(0); break;
-    case SB_BOTTOM: ScrollTo(FHiddenRows); break;
-    default: break;
-    }
+    if (FRows.Scroll(Request, Position))
+        Invalidate();
 }
 
 void TXButtonGroup::Dispatch(TMessage& Message)
@@ -263,9 +229,9 @@ void TXButtonGroup::ScrollIntoView(int Index)
         return;
     const int cols = ColumnCount();
     const int rows = VisibleRows();
-    while (Index >= (FFirstRow + rows) * cols && FFirstRow < FHiddenRows)
+    while (Index >= (FirstRow() + rows) * cols && FirstRow() < HiddenRows())
         Scroll(SB_LINEDOWN);
-    while (FFirstRow * cols >= Index && FFirstRow > 0)
+    while (FirstRow() * cols >= Index && FirstRow() > 0)
         Scroll(SB_LINEUP);
 }
 
@@ -288,7 +254,7 @@ int TXButtonGroup::ColumnWidth() const
 TRect TXButtonGroup::ButtonRect(int Index) const
 {
     const int cols = ColumnCount();
-    const int k = Index - FFirstRow * cols;
+    const int k = Index - FirstRow() * cols;
     const int w = ColumnWidth();
     return Bounds(k % cols * w, k / cols * FButtonHeight, w, FButtonHeight);
 }
@@ -302,7 +268,7 @@ int TXButtonGroup::IndexOfButtonAt(int X, int Y) const
     const int row = Y / FButtonHeight, column = X / w;
     if (column >= cols)
         return -1;
-    const int index = FFirstRow * cols + row * cols + column;
+    const int index = FirstRow() * cols + row * cols + column;
     if (index >= FItems->Count() || (row + 1) * FButtonHeight > ClientHeight())
         return -1;
     return index;
@@ -379,7 +345,7 @@ void TXButtonGroup::Paint()
         return;
     }
     const int cols = ColumnCount();
-    const int first = FFirstRow * cols;
+    const int first = FirstRow() * cols;
     const int last = std::min(FItems->Count(), first + VisibleRows() * cols);
     int bottom = 0;
     for (int i = first; i < last; ++i) {
@@ -747,9 +713,9 @@ int TXButtonGroup::AutoScrollDelay(int X, int Y) const
     const int h = ClientHeight();
     if (X < 0 || X >= ClientWidth())
         return 0;
-    if (Y >= h - AutoScrollZone && Y < h && FFirstRow < FHiddenRows)
+    if (Y >= h - AutoScrollZone && Y < h && FirstRow() < HiddenRows())
         return Y >= h - 3 ? kFastScrollDelay : kSlowScrollDelay;
-    if (Y >= 0 && Y <= AutoScrollZone && FFirstRow > 0)
+    if (Y >= 0 && Y <= AutoScrollZone && FirstRow() > 0)
         return Y <= 4 ? kFastScrollDelay : kSlowScrollDelay;
     return 0;
 }

@@ -11,9 +11,9 @@
 
 #include "controls/x_button_items.h"
 #include "controls/x_graph_util.h"
+#include "controls/x_row_scroll_bar.h"
 #include "platform/ui/drag_drop.h"
 
-class QScrollBar;
 class TTimer;
 
 enum class TGrpButtonOption { gboAllowReorder, gboFullSize, gboGroupStyle, gboShowCaptions, gboCaptionWordBreak };
@@ -124,10 +124,10 @@ public:
     TRect ButtonRect(int Index) const;
     int IndexOfButtonAt(int X, int Y) const;
     void ScrollIntoView(int Index);
-    int FirstRow() const { return FFirstRow; }
-    int HiddenRows() const { return FHiddenRows; }
-    int PageRows() const { return FPageRows; }
-    bool ScrollBarShown() const { return FScrollBarShown; }
+    int FirstRow() const { return FRows.FirstRow(); }
+    int HiddenRows() const { return FRows.MaxFirstRow(); }
+    int PageRows() const { return FRows.PageRows(); }
+    bool ScrollBarShown() const { return FRows.Shown(); }
     int HotIndex() const { return FHotIndex; }
     int PressedIndex() const { return FPressedIndex; }
     bool Dragging() const { return FDragging; }
@@ -186,7 +186,6 @@ private:
     int ColumnWidth() const;
     void UpdateScrollRange();
     void PlaceScrollBar();
-    void ScrollTo(int Row);
     void Scroll(int Request, int Position = 0);
     void InvalidateButton(int Index);
     void SetHot(int Index);
@@ -206,12 +205,9 @@ private:
     TPoint FDownPoint;
     bool FDragging = false;
     std::unique_ptr<TImageList> FDragImages;
-    int FFirstRow = 0;
     int FHotIndex = -1;
     std::array<int, 4> FInsertBars{-1, -1, -1, -1};
     bool FReordering = false;
-    int FHiddenRows = 0;
-    int FPageRows = 0;
     std::unique_ptr<TGrpButtonItems> FItems;
     TGrpButtonOptions FButtonOptions{gboShowCaptions};
     int FButtonWidth = 28;
@@ -220,7 +216,6 @@ private:
     int FItemIndex = -1;
     TImageList* FImages = nullptr;
     bool FMouseInControl = false;
-    bool FScrollBarShown = false;
     TImagePosition FImagePosition = ipLeft;
     TBorderStyle FBorderStyle = bsSingle;
     int FColumns = 1;
@@ -228,7 +223,7 @@ private:
     bool FHideSelection = true;
     bool FGradientFill = true;
     TColor FGridColor = clNone;
-    QScrollBar* FScrollBar = nullptr;
+    TRowScroller FRows{this};
     std::unique_ptr<TTimer> FAutoScrollTimer;
     TPoint FDragPoint;
 };

@@ -1,17 +1,13 @@
 #include "controls/x_progress_group.h"
 
-#include <QScrollBar>
 #include <QWidget>
 
 #include <cmath>
 
 #include "controls/x_panels.h"
-#include "controls/x_row_scroll_bar.h"
 #include "platform/rtl/published.h"
 #include "platform/rtl/sys_utils.h"
 #include "platform/ui/forms.h"
-#include "platform/ui/scroll_codes.h"
-#include "platform/ui/std_controls.h"
 
 namespace {
 constexpr int kDefaultItemHeight = 50;
@@ -32,36 +28,6 @@ TBarItemRects BarItemRects(int Index, int FirstRow, int Columns, int ClientWidth
     r.Caption = Rect(r.Item.Left + 22, r.Item.Top, r.Item.Right, r.Item.Top + 22);
     r.Bar = Rect(r.Item.Left + 22, r.Item.Top + 24, r.Item.Right - 5, r.Item.Bottom);
     return r;
-}
-
-TBarScrollRange BarScrollRange(int Count, int Columns, int ClientHeight, int ItemHeight)
-{
-    const int cols = std::max(1, Columns);
-    TBarScrollRange s;
-    s.VisibleRows = ClientHeight / ItemHeight;
-    s.PageRows = s.VisibleRows;
-    if (Count > cols * s.VisibleRows) {
-        s.TotalRows = Count / cols + (Count % cols ? 1 : 0);
-        s.PageRows = std::min(s.VisibleRows, s.TotalRows);
-        s.MaxFirstRow = s.TotalRows - s.PageRows;
-        s.Shown = true;
-    }
-    return s;
-}
-
-int BarScrollTarget(int Request, int Position, int FirstRow, int PageRows, int MaxFirstRow)
-{
-    switch (Request) {
-    case SB_LINEUP: return FirstRow > 0 ? FirstRow - 1 : FirstRow;
-    case SB_LINEDOWN: return FirstRow < MaxFirstRow ? FirstRow + 1 : FirstRow;
-    case SB_PAGEUP: return std::max(0, FirstRow - PageRows);
-    case SB_PAGEDOWN: return std::min(MaxFirstRow, FirstRow + PageRows);
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: return std::clamp(Position, 0, std::max(0, MaxFirstRow));
-    case SB_TOP: return 0;
-    case SB_BOTTOM: return MaxFirstRow;
-    default: return FirstRow;
-    }
 }
 
 int BarFilledWidth(int Width, int Percent)
@@ -287,8 +253,7 @@ void TXProgressBarGroup::CreateParams(TCreateParams& Params)
 void TXProgressBarGroup::WMNCCalcSize(TMessage& Message)
 {
     TCustomControl::WMNCCalcSize(Message);
-    if (FScrollBarShown)
-        TWMNCCalcSize(Message).Rect().Right -= ScrollBarSize();
+    FRows.NarrowClientRect(Message);
 }
 
 void TXProgressBarGroup::WMNCPaint(TMessage& Message)
@@ -301,29 +266,22 @@ void TXProgressBarGroup::WMNCPaint(TMessage& Message)
 void TXProgressBarGroup::InitializeWidget()
 {
     TCustomControl::InitializeWidget();
-    FScrollBar = CreateRowScrollBar(this, Widget());
+    FRows.CreateBar(Widget());
     PlaceScrollBar();
 }
 
 void TXProgressBarGroup::PlaceScrollBar()
 {
-    if (!FScrollBar)
+    if (!FRows.HasBar())
         return;
     UpdateClientRect();
-    PlaceRowScrollBar(FScrollBar, this, FScrollBarShown, FMaxFirstRow, FPageRows, FFirstRow);
+    FRows.PlaceBar();
 }
 
 void TXProgressBarGroup::UpdateScrollRange()
 {
-    FFirstRow = 0;
-    const bool wasShown = FScrollBarShown;
-    FScrollBarShown = false;
     // The bar takes no height, so the rows are counted without it.
-    const TBarScrollRange s = BarScrollRange(FBarItems->Count(), FColumns, ClientHeight(), FItemHeight);
-    FPageRows = s.PageRows;
-    FMaxFirstRow = s.MaxFirstRow;
-    FScrollBarShown = s.Shown;
-    if (wasShown != FScrollBarShown)
+    if (FRows.SetRange(FBarItems->Count(), FColumns, ClientHeight(), FItemHeight))
         RecreateWnd();
     PlaceScrollBar();
 }
@@ -349,21 +307,12 @@ void TXProgressBarGroup::ItemsChanged()
     Invalidate();
 }
 
-void TXProgressBarGroup::ScrollTo(int Row)
-{
-    if (Row == FFirstRow)
-        return;
-    FFirstRow = Row;
-    if (FScrollBar && FScrollBar->value() != Row)
-        FScrollBar->setValue(Row);
-    Invalidate();
-}
-
 void TXProgressBarGroup::Dispatch(TMessage& Message)
 {
     if (Message.Msg == WM_VSCROLL || Message.Msg == WM_HSCROLL) {
         const TWMScroll scroll(Message);
-        ScrollTo(BarScrollTarget(scroll.ScrollCode(), scroll.Pos(), FFirstRow, FPageRows, FMaxFirstRow));
+        if (FRows.Scroll(scroll.ScrollCode(), scroll.Pos()))
+            Invalidate();
         return;
     }
     TCustomControl::Dispatch(Message);
@@ -371,12 +320,12 @@ void TXProgressBarGroup::Dispatch(TMessage& Message)
 
 TBarItemRects TXProgressBarGroup::ItemRects(int Index)
 {
-    return BarItemRects(Index, FFirstRow, FColumns, ClientWidth(), FItemHeight);
+    return BarItemRects(Index, FirstRow(), FColumns, ClientWidth(), FItemHeight);
 }
 
 int TXProgressBarGroup::ItemAtPos(TPoint p)
 {
-    return BarItemAt(p, Width(), Height(), ClientWidth(), FColumns, FItemHeight, FFirstRow, FBarItems->Count());
+    return BarItemAt(p, Width(), Height(), ClientWidth(), FColumns, FItemHeight, FirstRow(), FBarItems->Count());
 }
 
 void TXProgressBarGroup::CMHintShow(TMessage& Message)
@@ -400,7 +349,7 @@ void TXProgressBarGroup::Paint()
     c.FillRect(ClientRect());
     const int cols = Cols();
     const int visibleRows = ClientHeight() / FItemHeight;
-    const int first = FFirstRow * cols;
+    const int first = FirstRow() * cols;
     const int last = std::min(FBarItems->Count(), first + visibleRows * cols);
     // A changed item repaints only its own rectangles: the others, costly
     // with their gradients and texts, are left out.

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "controls/x_graph_util.h"
+#include "controls/x_row_scroll_bar.h"
 #include "platform/rtl/collection.h"
 
-class QScrollBar;
 class TXProgressBarGroup;
 
 class TXBarItem : public TCollectionItem {
@@ -70,17 +70,6 @@ struct TBarItemRects {
 };
 TBarItemRects BarItemRects(int Index, int FirstRow, int Columns, int ClientWidth, int ItemHeight);
 
-// The scroll state for a number of items.
-struct TBarScrollRange {
-    int VisibleRows = 0;
-    int TotalRows = 0;
-    int PageRows = 0;
-    int MaxFirstRow = 0;
-    bool Shown = false;
-};
-TBarScrollRange BarScrollRange(int Count, int Columns, int ClientHeight, int ItemHeight);
-// The new first row after a scroll request.
-int BarScrollTarget(int Request, int Position, int FirstRow, int PageRows, int MaxFirstRow);
 // The filled width of a bar Width pixels wide at Percent (halves to even).
 int BarFilledWidth(int Width, int Percent);
 // The item at a point of the control, or -1.
@@ -109,10 +98,10 @@ public:
     void SetBarColor(TColor value);
     int ItemHeight() const { return FItemHeight; }
     void SetItemHeight(int value);
-    int FirstRow() const { return FFirstRow; }
-    int PageRows() const { return FPageRows; }
-    int MaxFirstRow() const { return FMaxFirstRow; }
-    bool ScrollBarShown() const { return FScrollBarShown; }
+    int FirstRow() const { return FRows.FirstRow(); }
+    int PageRows() const { return FRows.PageRows(); }
+    int MaxFirstRow() const { return FRows.MaxFirstRow(); }
+    bool ScrollBarShown() const { return FRows.Shown(); }
 
     int ItemAtPos(TPoint p);
     TBarItemRects ItemRects(int Index);
@@ -133,7 +122,6 @@ protected:
 private:
     int Cols() const { return std::max(1, FColumns); }
     void UpdateScrollRange();
-    void ScrollTo(int Row);
     void PlaceScrollBar();
     void DrawBarItem(TCanvas& Canvas, int Index);
 
@@ -146,9 +134,5 @@ private:
     TBorderStyle FBorderStyle = bsSingle;
     TColor FBarColor = 32768;
     int FItemHeight = 50;
-    int FFirstRow = 0;
-    int FPageRows = 0;
-    int FMaxFirstRow = 0;
-    bool FScrollBarShown = false;
-    QScrollBar* FScrollBar = nullptr;
+    TRowScroller FRows{this};
 };

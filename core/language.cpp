@@ -9,6 +9,7 @@
 #include "platform/rtl/ini_file.h"
 #include "platform/rtl/published.h"
 #include "platform/rtl/string_list.h"
+#include "platform/rtl/sys_utils.h"
 
 // Outside any namespace, as Qt's resource initializer requires.
 static void InitLanguageQrc() { Q_INIT_RESOURCE(language); }
@@ -25,6 +26,14 @@ TMemIniFile& LanguageIni()
     return ini;
 }
 
+namespace {
+std::string& Loaded()
+{
+    static std::string name;
+    return name;
+}
+} // namespace
+
 void LoadLanguage(std::string_view ResourceName)
 {
     InitLanguageResources();
@@ -32,7 +41,13 @@ void LoadLanguage(std::string_view ResourceName)
     TStringList lines;
     lines.SetText(GbkToUtf8(bytes));
     LanguageIni().SetStrings(lines);
+    Loaded() = ResourceName;
     LoadTexts();
+}
+
+const char* OwnText(const char* Chinese, const char* English)
+{
+    return SameText(Loaded(), "English") ? English : Chinese;
 }
 
 void LoadTexts()

@@ -18,6 +18,9 @@ void InitLanguageResources();
 // "English"; case ignored), then LoadTexts. A name that is not embedded
 // raises EResNotFound and changes nothing.
 void LoadLanguage(std::string_view ResourceName);
+// Our own messages that the language files do not carry: the English one
+// when the English file is loaded, else the Chinese one.
+const char* OwnText(const char* Chinese, const char* English);
 // Every text of LanguageTexts from section "Other-Main" ("" when missing).
 void LoadTexts();
 

@@ -95,6 +95,25 @@ private:
     TDataSet& FDataSet;
 };
 
+// Puts a dataset back on its current row at the end of a scope, so that a
+// walk over its rows leaves the user where he was (a row gone meanwhile:
+// wherever the walk ended).
+class TCurrentRowKept {
+public:
+    explicit TCurrentRowKept(TDataSet& dataSet) : FDataSet(dataSet), FBookmark(dataSet.GetBookmarkStr()) {}
+    ~TCurrentRowKept()
+    {
+        if (!FBookmark.empty() && FDataSet.Active() && FDataSet.BookmarkValid(FBookmark))
+            FDataSet.SetBookmarkStr(FBookmark);
+    }
+    TCurrentRowKept(const TCurrentRowKept&) = delete;
+    TCurrentRowKept& operator=(const TCurrentRowKept&) = delete;
+
+private:
+    TDataSet& FDataSet;
+    std::string FBookmark;
+};
+
 // Reads records from the stream's position to its end into the dataset:
 // appends a row per record or, with merge, updates the row of the same PLU.
 // A text longer than its column is cut at the column's length (counted in

@@ -469,7 +469,7 @@ bool TXCustomDBGrid::CanEditModify()
 
 bool TXCustomDBGrid::CanEditShow() const
 {
-    if (FLayoutLock != 0 || !TCustomGrid::CanEditShow())
+    if (FLayoutLock != 0 || FMouse.AutoDragPress || !TCustomGrid::CanEditShow())
         return false;
     const int column = Col() - FIndicatorOffset;
     if (column < 0 || column >= FColumns->Count())

@@ -12,6 +12,7 @@
 #include "grid/x_grid_inplace_edit.h"
 #include "grid/x_grid_resources.h"
 #include "platform/db/dataset.h"
+#include "platform/rtl/scoped_flag.h"
 #include "platform/ui/drag_drop.h"
 #include "platform/ui/inplace_edit.h"
 #include "platform/ui/window_timers.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr int ColumnSelectBand = 7;
 // The grab band around a frozen column's edge.
 constexpr int FrozenSizingBand = 7;
+// The pen the base grid draws a title press's column move or sizing line with.
+constexpr TColor TitleDragPenColor = 0xC0C0C0;
 
 bool KeyOrCheckColumn(const TXColumn* Column)
 {
@@ -219,6 +222,7 @@ void TXCustomDBGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
             Invalidate();
         }
         FDataLink->UpdateRecord();
+        Canvas().Pen().SetColor(TitleDragPenColor);
         TCustomGrid::MouseDown(Button, Shift, X, Y);
         return;
     }
@@ -268,7 +272,7 @@ void TXCustomDBGrid::PressCell(TMouseButton Button, TShiftState Shift, TGridCoor
         if (dataColumn)
             MoveCol(Cell.X, 0, false);
 
-        if (DragMode() == dmAutomatic && multi && Button == mbLeft && !shift && dataColumn && dataRowHit &&
+        if (FMouse.AutoDragPress && Button == mbLeft && !shift && dataColumn && dataRowHit &&
             FSelectedRows->CurrentRowSelected()) {
             FMouse.DragPending = true;
             EndUpdate();
@@ -331,8 +335,11 @@ void TXCustomDBGrid::PressCell(TMouseButton Button, TShiftState Shift, TGridCoor
             // The editor's button under the pointer takes the press.
             TInplaceEdit* editor = InplaceEditor();
             if (Button == mbLeft && editor && editor->Visible() && PtInRect(editor->BoundsRect(), {X, Y})) {
+                const TPoint p{X - editor->Left(), Y - editor->Top()};
+                TControl* part = editor->ControlAtPos(p, false, true);
                 FMouse.EditorPress = true;
-                editor->Perform(MouseMessage(WM_LBUTTONDOWN, Shift, {X - editor->Left(), Y - editor->Top()}));
+                FMouse.EditorPressPart = part ? part : editor;
+                ForwardToEditor(WM_LBUTTONDOWN, Shift, X, Y);
             }
             if (KeyOrCheckColumn(FColumns->Items(dataCol))) {
                 FMouse.CheckCol = Cell.X;
@@ -351,10 +358,15 @@ bool TXCustomDBGrid::ForwardToEditor(unsigned Msg, TShiftState Shift, int X, int
     TInplaceEdit* editor = InplaceEditor();
     if (!FMouse.EditorPress)
         return false;
+    TControl* part = FMouse.EditorPressPart;
     if (Msg == WM_LBUTTONUP)
         FMouse.EditorPress = false;
-    if (editor && editor->Visible())
-        editor->Perform(MouseMessage(Msg, Shift, {X - editor->Left(), Y - editor->Top()}));
+    if (editor && editor->Visible() && part) {
+        TPoint p{X - editor->Left(), Y - editor->Top()};
+        if (part != editor)
+            p = {p.X - part->Left(), p.Y - part->Top()};
+        part->Perform(MouseMessage(Msg, Shift, p));
+    }
     return true;
 }
 
@@ -554,6 +566,17 @@ bool TXCustomDBGrid::DispatchInput(TMessage& Message)
             return true;
         }
         return false;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        // Pressing selects; the drag starts from the next move (the
+        // platform starts no drag on a press by itself).
+        const bool designing = ComponentState().Contains(TComponentStateItem::csDesigning);
+        if (DragMode() != dmAutomatic || !FOptions.Contains(dgMultiSelect) || designing)
+            return false;
+        const TScopedFlag pressing(FMouse.AutoDragPress);
+        TCustomGrid::Dispatch(Message);
+        return true;
+    }
     case WM_CANCELMODE:
     case CM_CANCELMODE:
         TCustomGrid::Dispatch(Message);

@@ -282,6 +282,7 @@ void TXDBGridInplaceEdit::DropDown()
     TXColumn* c = Column();
     if (FListVisible || !FActiveList || !c)
         return;
+    FTextBeforeList = Text();
     FActiveList->SetWidth(Width());
     if (FActiveList == FPickList.get())
         DropDownPickList(c);
@@ -406,7 +407,7 @@ void TXDBGridInplaceEdit::CloseUp(bool Accept)
     if (!c)
         return;
     if (!Accept) {
-        SetText(FieldEditText(c));
+        SetText(FTextBeforeList);
         return;
     }
     TField* f = c->Field();
@@ -422,17 +423,6 @@ void TXDBGridInplaceEdit::CloseUp(bool Accept)
     }
     if (chosen && CanChooseFromList(c))
         SetText(FPickList->Items()[FPickList->ItemIndex()]);
-}
-
-std::string TXDBGridInplaceEdit::FieldEditText(TXColumn* c) const
-{
-    TField* f = c->Field();
-    if (!f)
-        return {};
-    if (c->GetColumnType() != ctKeyPickList)
-        return f->Text();
-    const int i = c->KeyList()->IndexOf(f->Text());
-    return i >= 0 && c->PickList() && i < c->PickList()->Count() ? c->PickList()->Strings(i) : std::string();
 }
 
 bool TXDBGridInplaceEdit::CanChooseFromList(TXColumn* c)
@@ -492,6 +482,8 @@ void TXDBGridInplaceEdit::FollowList()
 
 void TXDBGridInplaceEdit::WndProc(TMessage& Message)
 {
+    if (Message.Msg == CM_CANCELMODE || Message.Msg == WM_CANCELMODE)
+        CancelMode(Message);
     const bool listStyle = FEditStyle == esPickList || FEditStyle == esDataList || FEditStyle == esDate;
     if (listStyle && Message.Msg == WM_KEYDOWN) {
         const TWMKey msg(Message);
@@ -651,6 +643,19 @@ void TXDBGridInplaceEdit::TrackButton(int X, int Y)
         FPressing = over;
         Invalidate();
     }
+}
+
+void TXDBGridInplaceEdit::CancelMode(const TMessage& Message)
+{
+    if (Message.Msg == WM_CANCELMODE) {
+        StopTracking();
+        FListDragging = false;
+        return;
+    }
+    // A press on the list or its grip is part of choosing from it.
+    TControl* sender = TCMCancelMode(Message).Sender();
+    if (sender != this && !(FActiveList && FActiveList->ContainsControl(sender)))
+        CloseUp(false);
 }
 
 void TXDBGridInplaceEdit::StopTracking()

@@ -94,6 +94,9 @@ private:
     bool OverButton(int X, int Y) const;
     void PlaceButtonParts();
     void StopTracking();
+    // CM_CANCELMODE closes the open list unless the press was on it or on
+    // the editor; WM_CANCELMODE stops following the mouse.
+    void CancelMode(const TMessage& Message);
     void TrackButton(int X, int Y);
     void ListMouseUp(TWinControl* List, TMouseButton Button, int X, int Y);
     // Hands a mouse event at a screen point to the open list's rows.
@@ -102,8 +105,6 @@ private:
     void FollowList();
     void DropDownPickList(TXColumn* Column);
     void DropDownDataList(TXColumn* Column);
-    // The text the editor shows for the field when a list is cancelled.
-    std::string FieldEditText(TXColumn* Column) const;
     // The pick list may change the cell: its column type's own test.
     bool CanChooseFromList(TXColumn* Column);
     bool LookupKeyCanModify(TXColumn* Column) const;
@@ -120,6 +121,9 @@ private:
     TWinControl* FActiveList = nullptr;
     TXEditStyle FEditStyle = esSimple;
     bool FListVisible = false;
+    // What the editor showed when its list opened: a list closed without a
+    // choice gives it back.
+    std::string FTextBeforeList;
     bool FTracking = false;
     bool FPressing = false;
     bool FWordWrap = false;

@@ -7,6 +7,8 @@
 
 #include "platform/rtl/geometry.h"
 
+class TControl;
+
 // The grid window's timer that scrolls while a drag is outside the data
 // area (timer 2 ends an incremental search).
 constexpr unsigned AutoScrollTimer = 1;
@@ -39,8 +41,14 @@ struct TXGridMouseState {
     int CheckCol = -1;
     int CheckRow = -1;
     bool DragPending = false;
-    // The editor's button took a press: the mouse goes to the editor.
+    // A left press of an automatic-drag multi-select grid is being
+    // handled: it selects, the editor stays hidden, and a drag of the
+    // selected rows starts from the next move instead (DragPending).
+    bool AutoDragPress = false;
+    // The editor's button took a press: the mouse goes to the editor, or
+    // to its up-down control when that was pressed.
     bool EditorPress = false;
+    TControl* EditorPressPart = nullptr;
     bool RowTracking = false;
     bool CellTracking = false;
     // Row selection by mouse: the anchor, select or deselect on the way,

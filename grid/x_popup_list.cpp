@@ -15,6 +15,7 @@
 namespace {
 constexpr int MinListWidth = 16;  // a vertical scroll bar's width
 constexpr int MinListHeight = 16; // its arrow button's height
+constexpr int MinItemHeight = 11;
 
 TShiftState ShiftOf(const QMouseEvent* e)
 {
@@ -122,6 +123,10 @@ void TXPopupListParts::AttachGrip()
     FSizeGrip->UpdatePosition();
 }
 
+// Chinese glyphs, drawn from a fallback font, stand taller than the font's
+// own line: two pixels keep neighbouring rows apart.
+int TXPopupListParts::ItemHeightFor(TCanvas& Canvas) { return std::max(MinItemHeight, Canvas.TextHeight("Wg") + 2); }
+
 void TXPopupListParts::ClampSize(int& AWidth, int& AHeight)
 {
     AWidth = std::max(AWidth, MinListWidth);
@@ -148,7 +153,7 @@ TXPopupListbox::TXPopupListbox(TComponent* AOwner) : TCustomListBox(AOwner)
 {
     SetVisible(false);
     SetTabStop(false);
-    SetItemHeight(11);
+    SetItemHeight(TXPopupListParts::ItemHeightFor(Canvas()));
 }
 
 TXPopupListbox::~TXPopupListbox() = default;
@@ -184,6 +189,12 @@ void TXPopupListbox::Dispatch(TMessage& Message)
 {
     if (!FParts.Dispatch(Message))
         TCustomListBox::Dispatch(Message);
+}
+
+void TXPopupListbox::CMFontChanged(TMessage& Message)
+{
+    TCustomListBox::CMFontChanged(Message);
+    SetItemHeight(TXPopupListParts::ItemHeightFor(Canvas()));
 }
 
 void TXPopupListbox::KeyDown(unsigned short& Key, TShiftState Shift)
@@ -224,7 +235,7 @@ TXPopupDataList::TXPopupDataList(TComponent* AOwner) : TPopupDataList(AOwner)
 {
     SetVisible(false);
     SetTabStop(false);
-    SetItemHeight(11);
+    SetItemHeight(TXPopupListParts::ItemHeightFor(Canvas()));
 }
 
 TXPopupDataList::~TXPopupDataList() = default;
@@ -263,4 +274,10 @@ void TXPopupDataList::Dispatch(TMessage& Message)
 {
     if (!FParts.Dispatch(Message))
         TPopupDataList::Dispatch(Message);
+}
+
+void TXPopupDataList::CMFontChanged(TMessage& Message)
+{
+    TPopupDataList::CMFontChanged(Message);
+    SetItemHeight(TXPopupListParts::ItemHeightFor(Canvas()));
 }

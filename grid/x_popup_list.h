@@ -48,6 +48,8 @@ public:
     static void ClampSize(int& AWidth, int& AHeight);
     // The flip message goes on to the grip.
     bool Dispatch(TMessage& Message);
+    // Rows of 11 pixels, or as high as a line of the list's font needs.
+    static int ItemHeightFor(TCanvas& Canvas);
 
 private:
     void PrepareWindow(QWidget* Widget, QWidget* Viewport, TMouseHandler Handler);
@@ -82,6 +84,7 @@ protected:
     void CMVisibleChanged(TMessage& Message) override;
     void BoundsChanged() override;
     void Dispatch(TMessage& Message) override;
+    void CMFontChanged(TMessage& Message) override;
     void KeyDown(unsigned short& Key, TShiftState Shift) override;
     void KeyPress(char32_t& Key) override;
 
@@ -109,6 +112,7 @@ protected:
     void CMVisibleChanged(TMessage& Message) override;
     void BoundsChanged() override;
     void Dispatch(TMessage& Message) override;
+    void CMFontChanged(TMessage& Message) override;
 
 private:
     TXPopupListParts FParts{*this};

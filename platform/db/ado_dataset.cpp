@@ -6,6 +6,8 @@
 #include <QSqlIndex>
 #include <QSqlRecord>
 
+#include <map>
+#include <optional>
 #include <regex>
 
 #include "platform/db/sql_session.h"
@@ -166,6 +168,45 @@ TFieldDef DefFromValueType(const QSqlField& f)
     default: d.DataType = TFieldType::ftString; break;
     }
     return d;
+}
+
+// The columns of an SQLite table as declared.
+std::vector<TFieldDef> SqliteTableDefs(QSqlDatabase& db, const QString& table)
+{
+    std::vector<TFieldDef> defs;
+    QSqlQuery info(db);
+    if (info.exec("PRAGMA table_info(" + db.driver()->escapeIdentifier(table, QSqlDriver::TableName) + ")"))
+        while (info.next()) {
+            TFieldDef d =
+                DefFromDeclared(info.value(1).toString().toStdString(), info.value(2).toString().toStdString());
+            d.Required = info.value(3).toInt() != 0 && info.value(4).isNull(); // NOT NULL without a default
+            d.InPrimaryKey = info.value(5).toInt() != 0;
+            defs.push_back(d);
+        }
+    return defs;
+}
+
+// A result column that comes straight from a table column other than the
+// one written to (a join): that column's declared type, neither key nor
+// required here; none when the engine names no such column.
+std::optional<TFieldDef> SourceColumnDef(QSqlDatabase& db, const QSqlField& field,
+                                         std::map<QString, std::vector<TFieldDef>>& tables)
+{
+    if (field.tableName().isEmpty())
+        return std::nullopt;
+    auto it = tables.find(field.tableName());
+    if (it == tables.end())
+        it = tables.emplace(field.tableName(), SqliteTableDefs(db, field.tableName())).first;
+    const std::string name = field.name().toStdString();
+    for (const TFieldDef& d : it->second)
+        if (SameText(d.Name, name)) {
+            TFieldDef def = d;
+            def.Name = name;
+            def.InPrimaryKey = false;
+            def.Required = false;
+            return def;
+        }
+    return std::nullopt;
 }
 
 // The one table of a plain "select ... from T [where ...] [order by ...]".
@@ -330,15 +371,7 @@ std::shared_ptr<TRecordStore> TADODataSet::InternalFetch()
     if (!table.empty()) {
         QString qtable = QString::fromStdString(table);
         if (engine == TDbEngine::Sqlite) {
-            QSqlQuery info(db);
-            if (info.exec("PRAGMA table_info(" + db.driver()->escapeIdentifier(qtable, QSqlDriver::TableName) + ")"))
-                while (info.next()) {
-                    TFieldDef d =
-                        DefFromDeclared(info.value(1).toString().toStdString(), info.value(2).toString().toStdString());
-                    d.Required = info.value(3).toInt() != 0 && info.value(4).isNull(); // NOT NULL without a default
-                    d.InPrimaryKey = info.value(5).toInt() != 0;
-                    tableDefs.push_back(d);
-                }
+            tableDefs = SqliteTableDefs(db, qtable);
             // An INTEGER column that is the whole primary key is the row id: autoincrement.
             int pkCount = 0;
             for (const auto& d : tableDefs)
@@ -362,6 +395,7 @@ std::shared_ptr<TRecordStore> TADODataSet::InternalFetch()
             table.clear();
     }
     std::vector<int> keyCols;
+    std::map<QString, std::vector<TFieldDef>> sourceTables;
     for (int i = 0; i < rec.count(); ++i) {
         std::string name = rec.fieldName(i).toStdString();
         TFieldDef d;
@@ -377,6 +411,10 @@ std::shared_ptr<TRecordStore> TADODataSet::InternalFetch()
         } else if (engine == TDbEngine::Odbc && rec.field(i).typeID() != 0) {
             d = DefFromOdbc(rec.field(i));
             d.ReadOnly = !table.empty();
+        } else if (auto source = engine == TDbEngine::Sqlite && table.empty() ?
+                                     SourceColumnDef(db, rec.field(i), sourceTables) :
+                                     std::nullopt) {
+            d = *source;
         } else {
             d = DefFromValueType(rec.field(i));
             d.ReadOnly = !table.empty(); // a computed column of a table query

@@ -122,6 +122,33 @@ std::string ReadFileBytes(const std::string& path)
     return f.ReadBytes(f.Size());
 }
 
+namespace {
+template <class Call, class Byte>
+std::int64_t Transfer(Call call, int fd, Byte* bytes, std::int64_t count)
+{
+    std::int64_t total = 0;
+    while (total < count) {
+        const ssize_t n = call(fd, bytes + total, static_cast<std::size_t>(count - total));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        total += n;
+    }
+    return total;
+}
+} // namespace
+
+std::int64_t ReadFully(int fd, void* buffer, std::int64_t count)
+{
+    return Transfer(::read, fd, static_cast<char*>(buffer), count);
+}
+
+std::int64_t WriteFully(int fd, const void* buffer, std::int64_t count)
+{
+    return Transfer(::write, fd, static_cast<const char*>(buffer), count);
+}
+
 void WriteFileAtomic(const std::string& path, std::string_view bytes, unsigned mode)
 {
     std::string temp = path + ".tmp" + NewGuidHex().substr(0, 8);
@@ -131,18 +158,12 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes, unsigned m
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         throw EFCreateError("Cannot create file \"" + path + "\". " + std::strerror(errno));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            std::string reason = std::strerror(errno);
-            ::close(fd);
-            ::unlink(temp.c_str());
-            throw EWriteError("Cannot write file \"" + path + "\". " + reason);
-        }
-        done += static_cast<std::size_t>(n);
+    const auto size = static_cast<std::int64_t>(bytes.size());
+    if (WriteFully(fd, bytes.data(), size) != size) {
+        std::string reason = std::strerror(errno);
+        ::close(fd);
+        ::unlink(temp.c_str());
+        throw EWriteError("Cannot write file \"" + path + "\". " + reason);
     }
     ::fchmod(fd, mode);
     bool synced = ::fsync(fd) == 0;

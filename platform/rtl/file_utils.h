@@ -29,6 +29,12 @@ std::string ExcludeTrailingPathDelimiter(std::string_view path);
 // Joins folder and name unless name is already absolute.
 std::string ResolvePath(std::string_view folder, std::string_view name);
 
+// Reads or writes Count bytes through a file descriptor, going on after an
+// interrupted call or a short transfer; fewer only at the end of the file
+// or on an error (errno tells which).
+std::int64_t ReadFully(int fd, void* buffer, std::int64_t count);
+std::int64_t WriteFully(int fd, const void* buffer, std::int64_t count);
+
 // The whole file as bytes; raises EFOpenError naming the file.
 std::string ReadFileBytes(const std::string& path);
 // Writes a temporary file beside path and renames it into place, so a crash

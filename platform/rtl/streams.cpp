@@ -143,35 +143,9 @@ TFileStream::~TFileStream()
         ::close(FHandle);
 }
 
-std::int64_t TFileStream::Read(void* buffer, std::int64_t count)
-{
-    std::int64_t total = 0;
-    char* p = static_cast<char*>(buffer);
-    while (total < count) {
-        ssize_t n = ::read(FHandle, p + total, static_cast<std::size_t>(count - total));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        total += n;
-    }
-    return total;
-}
+std::int64_t TFileStream::Read(void* buffer, std::int64_t count) { return ReadFully(FHandle, buffer, count); }
 
-std::int64_t TFileStream::Write(const void* buffer, std::int64_t count)
-{
-    std::int64_t total = 0;
-    const char* p = static_cast<const char*>(buffer);
-    while (total < count) {
-        ssize_t n = ::write(FHandle, p + total, static_cast<std::size_t>(count - total));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        total += n;
-    }
-    return total;
-}
+std::int64_t TFileStream::Write(const void* buffer, std::int64_t count) { return WriteFully(FHandle, buffer, count); }
 
 std::int64_t TFileStream::Seek(std::int64_t offset, TSeekOrigin origin)
 {

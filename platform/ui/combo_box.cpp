@@ -16,8 +16,6 @@
 #include "platform/ui/qt_bridge.h"
 
 namespace {
-EListError IndexError(int index) { return EListError("List index out of bounds (" + IntToStr(index) + ")"); }
-
 // The closed box of an owner-drawn style: the frame and button as the
 // style paints them, the field by the owner.
 class TComboWidget : public QComboBox {
@@ -90,14 +88,7 @@ private:
 
 // ---- TComboBoxStrings
 
-int TComboBoxStrings::Count() const { return static_cast<int>(FCombo.FItems.size()); }
-
-const std::string& TComboBoxStrings::operator[](int index) const
-{
-    if (index < 0 || index >= Count())
-        throw IndexError(index);
-    return FCombo.FItems[static_cast<std::size_t>(index)];
-}
+TComboBoxStrings::TComboBoxStrings(TCustomComboBox& combo) : TItemStrings(combo.FItems), FCombo(combo) {}
 
 int TComboBoxStrings::Add(const std::string& value)
 {
@@ -115,7 +106,7 @@ int TComboBoxStrings::Add(const std::string& value)
 void TComboBoxStrings::Insert(int index, const std::string& value)
 {
     if (index < 0 || index > Count())
-        throw IndexError(index);
+        throw ItemIndexError(index);
     FCombo.FItems.insert(FCombo.FItems.begin() + index, value);
     FCombo.ItemsChanged();
 }
@@ -123,7 +114,7 @@ void TComboBoxStrings::Insert(int index, const std::string& value)
 void TComboBoxStrings::Delete(int index)
 {
     if (index < 0 || index >= Count())
-        throw IndexError(index);
+        throw ItemIndexError(index);
     FCombo.FItems.erase(FCombo.FItems.begin() + index);
     if (FCombo.FItemIndex == index)
         FCombo.FItemIndex = -1;
@@ -147,14 +138,6 @@ void TComboBoxStrings::Assign(const TStrings& source)
                          [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
     FCombo.FItemIndex = -1;
     FCombo.ItemsChanged();
-}
-
-int TComboBoxStrings::IndexOf(std::string_view value) const
-{
-    for (int i = 0; i < Count(); ++i)
-        if (SameText(FCombo.FItems[static_cast<std::size_t>(i)], value))
-            return i;
-    return -1;
 }
 
 // ---- TCustomComboBox

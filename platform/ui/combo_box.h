@@ -11,6 +11,7 @@
 #include "platform/rtl/string_list.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/item_strings.h"
 #include "platform/ui/owner_draw.h"
 
 class QComboBox;
@@ -27,17 +28,14 @@ using TDrawItemEvent = std::function<void(TWinControl* Control, int Index, TRect
 using TMeasureItemEvent = std::function<void(TWinControl* Control, int Index, int& Height)>;
 
 // The items of a combo box; every change reaches the widget.
-class TComboBoxStrings {
+class TComboBoxStrings : public TItemStrings {
 public:
-    explicit TComboBoxStrings(TCustomComboBox& combo) : FCombo(combo) {}
-    int Count() const;
-    const std::string& operator[](int index) const;
+    explicit TComboBoxStrings(TCustomComboBox& combo);
     int Add(const std::string& value);
     void Insert(int index, const std::string& value);
     void Delete(int index);
     void Clear();
     void Assign(const TStrings& source);
-    int IndexOf(std::string_view value) const;
 
 private:
     TCustomComboBox& FCombo;
@@ -113,9 +111,9 @@ private:
     void PushItems();
     void PushLook();
     void ItemsResized();
-    TComboBoxStrings FStrings{*this};
     std::unique_ptr<TCanvas> FCanvas;
     std::vector<std::string> FItems;
+    TComboBoxStrings FStrings{*this}; // after FItems, which it reads
     int FItemIndex = -1;
     TComboBoxStyle FStyle = csDropDown;
     bool FSorted = false;

@@ -346,6 +346,7 @@ void TControl::Dispatch(TMessage& Message)
     case WM_MBUTTONDBLCLK: WMMButtonDown(Message); break;
     case WM_MBUTTONUP: WMMButtonUp(Message); break;
     case WM_MOUSEWHEEL: WMMouseWheel(Message); break;
+    case WM_CANCELMODE: WMCancelMode(Message); break;
     case CM_MOUSEENTER: CMMouseEnter(Message); break;
     case CM_MOUSELEAVE: CMMouseLeave(Message); break;
     case CM_ENABLEDCHANGED: CMEnabledChanged(Message); break;
@@ -427,6 +428,13 @@ void TControl::WMLButtonUp(TMessage& Message)
             Click();
     }
     DoMouseUp(TWMMouse(Message), mbLeft);
+}
+
+void TControl::WMCancelMode(TMessage& Message)
+{
+    if (MouseCapture())
+        SetMouseCapture(false);
+    DefaultHandler(Message);
 }
 
 void TControl::WMRButtonDown(TMessage& Message)

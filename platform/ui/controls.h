@@ -289,6 +289,8 @@ protected:
     virtual void WMMButtonDown(TMessage& Message);
     virtual void WMMButtonUp(TMessage& Message);
     virtual void WMMouseWheel(TMessage& Message) { DefaultHandler(Message); }
+    // A modal window opened over the control: the mouse is let go.
+    virtual void WMCancelMode(TMessage& Message);
     virtual void CMMouseEnter(TMessage& Message) { DefaultHandler(Message); }
     virtual void CMMouseLeave(TMessage& Message) { DefaultHandler(Message); }
     virtual void CMEnabledChanged(TMessage& Message)

@@ -8,6 +8,7 @@
 
 #include "platform/rtl/format.h"
 #include "platform/rtl/published.h"
+#include "platform/ui/dialog_codes.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/guarded_call.h"
 #include "platform/ui/inplace_edit.h"
@@ -422,8 +423,10 @@ void TCustomGrid::HideInplaceEdit()
 
 void TCustomGrid::InvalidateEditor()
 {
-    if (FInplaceEdit && FInplaceEdit->Visible())
-        FInplaceEdit->UpdateContents();
+    if (!FInplaceEdit || !FInplaceEdit->Visible())
+        return;
+    FInplaceEdit->UpdateContents();
+    FInplaceEdit->SelectAll();
 }
 
 void TCustomGrid::UpdateEdit()
@@ -436,9 +439,11 @@ void TCustomGrid::UpdateEdit()
         FInplaceEdit = CreateEditor();
         FInplaceEdit->SetParent(this);
     }
-    // An editor already showing this cell keeps what the user typed.
+    // An editor already showing this cell keeps what the user typed; one
+    // that loads a cell selects its text, so that typing replaces it.
     if (!FInplaceEdit->Visible() || FEditCell != FCurrent) {
         FInplaceEdit->UpdateContents();
+        FInplaceEdit->SelectAll();
         FEditCell = FCurrent;
     }
     PlaceEditor();
@@ -506,6 +511,21 @@ void TCustomGrid::SetScrollBars(TScrollStyle value)
         return;
     FScrollBars = value;
     UpdateScrollBar();
+}
+
+void TCustomGrid::Dispatch(TMessage& Message)
+{
+    if (Message.Msg != WM_GETDLGCODE) {
+        TCustomControl::Dispatch(Message);
+        return;
+    }
+    Message.Result = DLGC_WANTARROWS;
+    if (FOptions.Contains(goRowSelect))
+        return;
+    if (FOptions.Contains(goTabs))
+        Message.Result |= DLGC_WANTTAB;
+    if (FOptions.Contains(goEditing))
+        Message.Result |= DLGC_WANTCHARS;
 }
 
 void TCustomGrid::WMNCCalcSize(TMessage& Message)

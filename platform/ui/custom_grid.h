@@ -157,6 +157,9 @@ protected:
     // Draws one cell; the base draws nothing (Paint pre-fills it).
     virtual void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState);
     void Paint() override;
+    // Answers WM_GETDLGCODE: the arrows move the current cell, so a form's
+    // key helper must leave them to the grid.
+    void Dispatch(TMessage& Message) override;
     virtual bool SelectCell(int ACol, int ARow);
     // The first column the current cell may be in (a descendant may allow
     // some fixed columns).
@@ -202,6 +205,8 @@ protected:
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void WMNCCalcSize(TMessage& Message) override;
+    // A sizing or column move in progress ends without taking effect.
+    void WMCancelMode(TMessage& Message) override;
     void InitializeWidget() override;
     void BoundsChanged() override;
 
@@ -209,7 +214,8 @@ protected:
     virtual void InvalidateArea(const TRect& r);
     std::vector<TCellSpan> ColsInView() const;
     std::vector<TCellSpan> RowsInView() const;
-    // The sizing or moving feedback line, over what Paint drew.
+    // The sizing or moving feedback line, over what Paint drew, in the
+    // colour the canvas pen had when the drag began (a paint resets the pen).
     void PaintDragLine();
     // Starts the user's column move of ACol as a press at X would.
     void BeginColumnMove(int ACol, int X);
@@ -254,6 +260,7 @@ private:
     bool FHorzBarShown = false;
     TGridSizing FSizing;
     int FDragLine = -1;
+    TColor FDragLineColor = clBlack;
     int FMoveFrom = -1;
     int FPressX = 0;
 };

@@ -47,6 +47,7 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
     if (FSizing.State != gsNormal) {
         FGridState = FSizing.State;
         FDragLine = FSizing.Pos;
+        FDragLineColor = Canvas().Pen().Color();
         SetMouseCapture(true);
         Invalidate();
         return;
@@ -73,6 +74,7 @@ void TCustomGrid::BeginColumnMove(int ACol, int X)
 {
     FGridState = gsColMoving;
     FMoveFrom = ACol;
+    FDragLineColor = Canvas().Pen().Color();
     FPressX = X;
     SetMouseCapture(true);
 }
@@ -81,6 +83,8 @@ void TCustomGrid::SetDragLinePos(int Pos)
 {
     if (Pos == FDragLine)
         return;
+    if (FDragLine < 0)
+        FDragLineColor = Canvas().Pen().Color();
     FDragLine = Pos;
     Invalidate();
 }
@@ -150,4 +154,15 @@ void TCustomGrid::EndDrag(int X, int Y)
     }
     FMoveFrom = -1;
     Invalidate();
+}
+
+void TCustomGrid::WMCancelMode(TMessage& Message)
+{
+    if (FGridState != gsNormal) {
+        FGridState = gsNormal;
+        FDragLine = -1;
+        FMoveFrom = -1;
+        Invalidate();
+    }
+    TCustomControl::WMCancelMode(Message);
 }

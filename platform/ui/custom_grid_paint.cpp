@@ -72,11 +72,17 @@ void TCustomGrid::PaintDragLine()
     if (FDragLine < 0)
         return;
     TCanvas& canvas = Canvas();
-    canvas.Brush().SetColor(clBlack);
-    if (FGridState == gsRowSizing)
-        canvas.FillRect(Rect(0, FDragLine, ClientWidth(), FDragLine + 2));
-    else
-        canvas.FillRect(Rect(FDragLine - 1, 0, FDragLine + 1, ClientHeight()));
+    canvas.Pen().SetColor(FDragLineColor);
+    // Two pixels wide: one line each side of the edge.
+    for (int d : {-1, 0}) {
+        if (FGridState == gsRowSizing) {
+            canvas.MoveTo(0, FDragLine + 1 + d);
+            canvas.LineTo(ClientWidth(), FDragLine + 1 + d);
+        } else {
+            canvas.MoveTo(FDragLine + d, 0);
+            canvas.LineTo(FDragLine + d, ClientHeight());
+        }
+    }
 }
 
 void TCustomGrid::PaintLines(const std::vector<TCellSpan>& cols, const std::vector<TCellSpan>& rows)

@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include "platform/ui/cancel_mode.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/guarded_call.h"
 #include "platform/ui/hint_window.h"
@@ -145,6 +146,11 @@ bool TControlEventBridge::Filter(QEvent* event)
         // A widget made again takes over the focus the control had.
         if (!FControl->FRemakingWidget)
             FControl->Perform(event->type() == QEvent::FocusIn ? WM_SETFOCUS : WM_KILLFOCUS);
+        return false;
+    case QEvent::WindowBlocked:
+        // Qt hands the event on to the child widgets as well: once a window.
+        if (FWidget->isWindow())
+            CancelModeForBlockedWindow(FControl);
         return false;
     case QEvent::ToolTip: {
         auto* he = static_cast<QHelpEvent*>(event);
@@ -284,6 +290,8 @@ bool TControlEventBridge::Mouse(QMouseEvent* event)
     }
     if (dbl && !target->ControlStyle().Contains(csDoubleClicks))
         msg = msg - 2; // a plain press
+    if (press)
+        SendCancelMode(target);
     target->Perform(MouseMessage(msg, ShiftOf(event->modifiers(), event->buttons()), local));
     if (event->type() == QEvent::MouseButtonRelease && !GetCaptureControl()) {
         TControl* under = FControl->ControlAtPos(client, false);

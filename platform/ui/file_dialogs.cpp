@@ -2,6 +2,8 @@
 
 #include <QtWidgets/QFileDialog>
 
+#include <algorithm>
+
 #include "platform/ui/qt_bridge.h"
 
 namespace {
@@ -14,15 +16,22 @@ TFileDialogHandler& Installed()
 
 bool ProgramDialog(TFileDialogRequest& r)
 {
+    const std::vector<std::string> entries = QtFileFilters(r.Filter);
     const QString filter = ToQString(QtFileFilter(r.Filter));
+    QString selected;
+    if (r.FilterIndex >= 1 && r.FilterIndex <= static_cast<int>(entries.size()))
+        selected = ToQString(entries[static_cast<std::size_t>(r.FilterIndex - 1)]);
     QFileDialog::Options options;
-    const QString name =
-        r.Save ?
-            QFileDialog::getSaveFileName(nullptr, ToQString(r.Title), ToQString(r.FileName), filter, nullptr, options) :
-            QFileDialog::getOpenFileName(nullptr, ToQString(r.Title), ToQString(r.FileName), filter, nullptr, options);
+    const QString name = r.Save ? QFileDialog::getSaveFileName(nullptr, ToQString(r.Title), ToQString(r.FileName),
+                                                               filter, &selected, options) :
+                                  QFileDialog::getOpenFileName(nullptr, ToQString(r.Title), ToQString(r.FileName),
+                                                               filter, &selected, options);
     if (name.isEmpty())
         return false;
     r.FileName = FromQString(name);
+    const auto chosen = std::find(entries.begin(), entries.end(), FromQString(selected));
+    if (chosen != entries.end())
+        r.FilterIndex = static_cast<int>(chosen - entries.begin()) + 1;
     return true;
 }
 
@@ -35,9 +44,9 @@ TFileDialogHandler SetFileDialogHandler(TFileDialogHandler Handler)
     return previous;
 }
 
-std::string QtFileFilter(const std::string& Filter)
+std::vector<std::string> QtFileFilters(const std::string& Filter)
 {
-    std::string out;
+    std::vector<std::string> out;
     std::size_t pos = 0;
     while (pos < Filter.size()) {
         const std::size_t bar = Filter.find('|', pos);
@@ -52,10 +61,16 @@ std::string QtFileFilter(const std::string& Filter)
         for (char& c : pattern)
             if (c == ';')
                 c = ' ';
-        if (!out.empty())
-            out += ";;";
-        out += description + " (" + pattern + ")";
+        out.push_back(description + " (" + pattern + ")");
     }
+    return out;
+}
+
+std::string QtFileFilter(const std::string& Filter)
+{
+    std::string out;
+    for (const std::string& entry : QtFileFilters(Filter))
+        out += (out.empty() ? "" : ";;") + entry;
     return out;
 }
 
@@ -72,10 +87,11 @@ std::string WithDefaultExt(const std::string& Name, const std::string& DefaultEx
 
 bool TOpenDialog::Execute()
 {
-    TFileDialogRequest r{IsSave(), Title, Filter, DefaultExt, FileName, FileMustExist};
+    TFileDialogRequest r{IsSave(), Title, Filter, DefaultExt, FileName, FileMustExist, FilterIndex};
     const bool chosen = Installed() ? Installed()(r) : ProgramDialog(r);
     if (!chosen || r.FileName.empty())
         return false;
+    FilterIndex = r.FilterIndex;
     FileName = IsSave() ? WithDefaultExt(r.FileName, DefaultExt) : r.FileName;
     return true;
 }

@@ -3,6 +3,7 @@
 // handler, so that a test answers them without a window.
 #include <functional>
 #include <string>
+#include <vector>
 
 struct TFileDialogRequest {
     bool Save = false;
@@ -13,6 +14,8 @@ struct TFileDialogRequest {
     std::string DefaultExt;
     std::string FileName; // proposed; the chosen one on return
     bool FileMustExist = false;
+    // The filter entry shown first, counted from 1; the chosen one on return.
+    int FilterIndex = 1;
 };
 
 // True when the user chose a name (then in Request.FileName).
@@ -22,7 +25,9 @@ using TFileDialogHandler = std::function<bool(TFileDialogRequest& Request)>;
 // it replaces.
 TFileDialogHandler SetFileDialogHandler(TFileDialogHandler Handler);
 
-// "a|*.DAT|b|*.*" as Qt's "a (*.DAT);;b (*.*)".
+// "a|*.DAT|b|*.*" as Qt's entries "a (*.DAT)" and "b (*.*)".
+std::vector<std::string> QtFileFilters(const std::string& Filter);
+// The entries joined as Qt reads them: "a (*.DAT);;b (*.*)".
 std::string QtFileFilter(const std::string& Filter);
 // Name with "." + DefaultExt when its last path part has no extension.
 std::string WithDefaultExt(const std::string& Name, const std::string& DefaultExt);
@@ -35,6 +40,8 @@ public:
     std::string DefaultExt;
     std::string FileName;
     bool FileMustExist = false;
+    // As in the request: the entry shown first, then the one chosen.
+    int FilterIndex = 1;
     // Shows the dialog; true with the chosen name in FileName.
     bool Execute();
 

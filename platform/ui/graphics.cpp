@@ -59,8 +59,14 @@ TColor ColorToRGB(TColor color)
 // The platform's default font of dialogs and windows of this program.
 TFont::TFont() : FName("宋体"), FHeight(-12) {}
 
+// The copy has no owner yet: OnChange is not copied.
 TFont::TFont(const TFont& other)
-    : FName(other.FName), FHeight(other.FHeight), FStyle(other.FStyle), FColor(other.FColor), FCharset(other.FCharset)
+    : TGraphicsObject(),
+      FName(other.FName),
+      FHeight(other.FHeight),
+      FStyle(other.FStyle),
+      FColor(other.FColor),
+      FCharset(other.FCharset)
 {
 }
 
@@ -113,12 +119,6 @@ void TFont::SetCharset(TFontCharset value)
         Changed();
     }
 }
-void TFont::Changed()
-{
-    if (OnChange)
-        OnChange();
-}
-
 QFont ToQFont(const TFont& font)
 {
     QFont f(ToQString(font.Name()));

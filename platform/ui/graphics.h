@@ -120,9 +120,23 @@ constexpr TFontCharset ANSI_CHARSET = 0;
 constexpr TFontCharset DEFAULT_CHARSET = 1;
 constexpr TFontCharset GB2312_CHARSET = 134;
 
+// What the font, the pen and the brush share: a change reaches their owner
+// (a canvas, a control) through OnChange.
+class TGraphicsObject {
+public:
+    std::function<void()> OnChange;
+
+protected:
+    void Changed()
+    {
+        if (OnChange)
+            OnChange();
+    }
+};
+
 // A font as the platform knows it. Height < 0 is the character height in
 // pixels, > 0 the cell height; Size is points at 96 dots per inch.
-class TFont {
+class TFont : public TGraphicsObject {
 public:
     TFont();
     TFont(const TFont& other);
@@ -153,10 +167,7 @@ public:
                FCharset == o.FCharset;
     }
 
-    std::function<void()> OnChange;
-
 private:
-    void Changed();
     std::string FName;
     int FHeight;
     TFontStyles FStyle;
@@ -171,7 +182,7 @@ using enum TPenStyle;
 using enum TPenMode;
 using enum TBrushStyle;
 
-class TPen {
+class TPen : public TGraphicsObject {
 public:
     TColor Color() const { return FColor; }
     void SetColor(TColor value)
@@ -205,21 +216,14 @@ public:
             Changed();
         }
     }
-    std::function<void()> OnChange;
-
 private:
-    void Changed()
-    {
-        if (OnChange)
-            OnChange();
-    }
     TColor FColor = clBlack;
     int FWidth = 1;
     TPenStyle FStyle = TPenStyle::psSolid;
     TPenMode FMode = TPenMode::pmCopy;
 };
 
-class TBrush {
+class TBrush : public TGraphicsObject {
 public:
     TColor Color() const { return FColor; }
     void SetColor(TColor value)
@@ -239,14 +243,7 @@ public:
             Changed();
         }
     }
-    std::function<void()> OnChange;
-
 private:
-    void Changed()
-    {
-        if (OnChange)
-            OnChange();
-    }
     TColor FColor = clWhite;
     TBrushStyle FStyle = TBrushStyle::bsSolid;
 };

@@ -58,6 +58,16 @@ QWidget* THintWindow::CreateWidget(QWidget*)
     return w;
 }
 
+void THintWindow::CMVisibleChanged(TMessage& Message)
+{
+    TCustomControl::CMVisibleChanged(Message);
+    // A window without a parent: no parent shows or hides it.
+    if (Visible())
+        Handle()->show();
+    else if (HandleAllocated())
+        Handle()->hide();
+}
+
 TRect THintWindow::CalcHintRect(int MaxWidth, const std::string& AHint, const void* /*AData*/)
 {
     TRect r = Rect(0, 0, MaxWidth, 0);

@@ -25,6 +25,7 @@ public:
 
 protected:
     QWidget* CreateWidget(QWidget* ParentWidget) override;
+    void CMVisibleChanged(TMessage& Message) override;
     void Paint() override;
 };
 

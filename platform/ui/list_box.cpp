@@ -25,14 +25,7 @@ public:
 
 // ---- TListBoxStrings
 
-int TListBoxStrings::Count() const { return static_cast<int>(FList.FItems.size()); }
-
-const std::string& TListBoxStrings::operator[](int index) const
-{
-    if (index < 0 || index >= Count())
-        throw EListError("List index out of bounds (" + IntToStr(index) + ")");
-    return FList.FItems[static_cast<std::size_t>(index)];
-}
+TListBoxStrings::TListBoxStrings(TCustomListBox& list) : TItemStrings(list.FItems), FList(list) {}
 
 int TListBoxStrings::Add(const std::string& value)
 {
@@ -42,13 +35,13 @@ int TListBoxStrings::Add(const std::string& value)
 void TListBoxStrings::Insert(int index, const std::string& value)
 {
     if (FList.Perform(ListItemMessage(LB_INSERTSTRING, index, &value)) == LB_ERR)
-        throw EListError("List index out of bounds (" + IntToStr(index) + ")");
+        throw ItemIndexError(index);
 }
 
 void TListBoxStrings::Delete(int index)
 {
     if (FList.Perform(ListItemMessage(LB_DELETESTRING, index)) == LB_ERR)
-        throw EListError("List index out of bounds (" + IntToStr(index) + ")");
+        throw ItemIndexError(index);
 }
 
 void TListBoxStrings::Clear() { FList.Perform(LB_RESETCONTENT); }
@@ -58,14 +51,6 @@ void TListBoxStrings::Assign(const TStrings& source)
     Clear();
     for (const std::string& s : source)
         Add(s);
-}
-
-int TListBoxStrings::IndexOf(std::string_view value) const
-{
-    for (int i = 0; i < Count(); ++i)
-        if (SameText(FList.FItems[static_cast<std::size_t>(i)], value))
-            return i;
-    return -1;
 }
 
 // ---- TCustomListBox
@@ -302,14 +287,14 @@ void TCustomListBox::CMColorChanged(TMessage& Message)
 bool TCheckListBox::Checked(int index) const
 {
     if (index < 0 || index >= static_cast<int>(FChecked.size()))
-        throw EListError("List index out of bounds (" + IntToStr(index) + ")");
+        throw ItemIndexError(index);
     return FChecked[static_cast<std::size_t>(index)];
 }
 
 void TCheckListBox::SetChecked(int index, bool value)
 {
     if (index < 0 || index >= static_cast<int>(FChecked.size()))
-        throw EListError("List index out of bounds (" + IntToStr(index) + ")");
+        throw ItemIndexError(index);
     FChecked[static_cast<std::size_t>(index)] = value;
     if (HandleAllocated())
         ListWidget()->item(index)->setCheckState(value ? Qt::Checked : Qt::Unchecked);

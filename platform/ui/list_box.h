@@ -8,6 +8,7 @@
 
 #include "platform/rtl/string_list.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/item_strings.h"
 
 class QListWidget;
 class QSize;
@@ -27,17 +28,14 @@ constexpr LRESULT LB_ERR = -1;
 class TCustomListBox;
 
 // The items of a list box, a view that sends the list messages.
-class TListBoxStrings {
+class TListBoxStrings : public TItemStrings {
 public:
-    explicit TListBoxStrings(TCustomListBox& list) : FList(list) {}
-    int Count() const;
-    const std::string& operator[](int index) const;
+    explicit TListBoxStrings(TCustomListBox& list);
     int Add(const std::string& value);
     void Insert(int index, const std::string& value);
     void Delete(int index);
     void Clear();
     void Assign(const TStrings& source);
-    int IndexOf(std::string_view value) const;
 
 private:
     TCustomListBox& FList;
@@ -91,8 +89,8 @@ private:
     void PushLook();
     QSize ItemSize() const;
     friend class TListBoxStrings;
-    TListBoxStrings FStrings{*this};
     std::vector<std::string> FItems;
+    TListBoxStrings FStrings{*this}; // after FItems, which it reads
     int FItemIndex = -1;
     int FItemHeight = 13;
     bool FFixedItemHeight = false;

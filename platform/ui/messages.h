@@ -16,7 +16,8 @@
 //     the pause before its hint shows; CN_DRAWITEM: the item to draw;
 //   WM_VSCROLL, WM_HSCROLL: the scroll request and the thumb position;
 //   list messages: an item index and text;
-//   WM_SIZE: the new client size.
+//   WM_SIZE: the new client size;
+//   CM_CANCELMODE: the control the user pressed.
 #include <cstdint>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "platform/rtl/set_of.h"
 
 class TCanvas;
+class TControl;
 struct THintInfo;
 struct TDrawItemStruct;
 
@@ -198,6 +200,7 @@ inline TMessage SizeMessage(int ClientWidth, int ClientHeight)
 {
     return {WM_SIZE, 0, MakeLParam(ClientWidth, ClientHeight), 0};
 }
+inline TMessage CancelModeMessage(TControl* Sender) { return {CM_CANCELMODE, 0, reinterpret_cast<LPARAM>(Sender), 0}; }
 
 // ---- Reading them: each view wraps the message it was made for.
 
@@ -311,4 +314,10 @@ public:
     using TMessageView::TMessageView;
     int Width() const { return LParamX(FMessage.LParam); }
     int Height() const { return LParamY(FMessage.LParam); }
+};
+
+class TCMCancelMode : public TMessageView {
+public:
+    using TMessageView::TMessageView;
+    TControl* Sender() const { return reinterpret_cast<TControl*>(FMessage.LParam); }
 };

@@ -271,3 +271,18 @@ TEST_F(ListViewTest, CsvExportReadsBackWithPythonsCsv)
     const std::string filtered = ReadFileBytes(file + "2.CSV");
     EXPECT_EQ(std::count(filtered.begin(), filtered.end(), '\n'), 2);
 }
+
+TEST_F(ListViewTest, TheExportLeavesTheListOnItsCurrentRow)
+{
+    AddCommodities({{1, 1, 0, "a"}, {2, 1, 0, "b"}, {3, 1, 0, "c"}, {4, 1, 0, "d"}});
+    ASSERT_TRUE(Data().Locate("PLU", TFieldValue::Integer(2)));
+    TXDBGrid* grid = FWindow->CommodityGrid();
+    const int shownRow = grid->Row();
+    FPrompter->AnswerFileName(Home() + "kept.CSV").AnswerMessage(mrOk);
+    FWindow->ActionByName("act_Export")->Execute();
+    const std::string written = ReadFileBytes(Home() + "kept.CSV");
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 5) << "the heading and every row";
+    EXPECT_EQ(Data().FieldByName("PLU").AsInteger(), 2) << "the walk ends where it began";
+    EXPECT_EQ(grid->Row(), shownRow) << "and the grid shows that row";
+    EXPECT_FALSE(Data().ControlsDisabled());
+}

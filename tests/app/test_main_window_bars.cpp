@@ -229,7 +229,9 @@ TEST_F(MainWindowBarsTest, TheToolBarShowsEachCommandsImageAndCaption)
 
 TEST_F(MainWindowBarsTest, LongerCaptionsWidenTheToolButtonsAndWrapTheBar)
 {
-    auto* bar = dynamic_cast<TControl*>(OpenMainWindow().FindComponent("tlb_Main"));
+    Tfrm_Main& chinese = OpenMainWindow();
+    chinese.SetWidth(1010); // the designed width, where the Chinese captions take one row
+    auto* bar = dynamic_cast<TControl*>(chinese.FindComponent("tlb_Main"));
     const int chineseWidth = ToolButtons(*FWindow)[0]->Width();
     const int oneRow = bar->Height();
     CloseMainWindow();

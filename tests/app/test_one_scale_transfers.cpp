@@ -1,5 +1,7 @@
 // One-scale reads and deletes, fetch-back to a file and into the database,
 // and PLU data files, against simulated scales 76-83.
+#include <functional>
+
 #include "app/program_paths.h"
 #include "core/config.h"
 #include "core/download_plu_thread.h"
@@ -242,4 +244,43 @@ TEST_F(OneScaleTest, PLUDataFileHoldsTheSelectedRowsAndNothingWhenNoneIs)
     written.LoadFromFile(file);
     EXPECT_EQ(CheckPLUDataFile(written), 2);
     EXPECT_EQ(written.Bytes().substr(0, 4), built.Bytes().substr(0, 4));
+}
+
+TEST_F(OneScaleTest, EachFileCommandShowsItsOwnFileTypeFirst)
+{
+    NewScale(98).Sim().PutRecord(ScaleFilePLU, PLURecordOf(1, "one"));
+    AddCommodities({{1, 1, 0, "one"}});
+    Select({1});
+    // Every dialog is cancelled; what matters is how each was opened.
+    struct Case {
+        const char* Action;
+        std::function<void(TScriptedPrompter&)> Script;
+        bool Save;
+        int FilterIndex;
+        const char* DefaultExt;
+    } cases[] = {
+        {"act_Export", {}, true, 1, "CSV"},
+        {"act_FetchBackAsFile", [](TScriptedPrompter& p) { p.AnswerInput(98); }, true, 3, "DAT"},
+        {"act_FetchData", [](TScriptedPrompter& p) { p.AnswerInput(37).AnswerInput(98); }, true, 3, "DAT"},
+        {"act_CreatePLUData", {}, true, 3, "DAT"},
+        {"act_DownloadPLUFile", {}, false, 2, "DPF"},
+    };
+    for (const Case& c : cases) {
+        if (c.Script)
+            c.Script(*FPrompter);
+        FPrompter->CancelFileName();
+        EXPECT_EQ(Execute(c.Action), "") << c.Action;
+        const TFileDialogRequest& asked = FPrompter->Asked().back().File;
+        ASSERT_EQ(FPrompter->Asked().back().Kind, TScriptedPrompter::TKind::File) << c.Action;
+        EXPECT_EQ(asked.Save, c.Save) << c.Action;
+        EXPECT_EQ(asked.FilterIndex, c.FilterIndex) << c.Action;
+        EXPECT_EQ(asked.DefaultExt, c.DefaultExt) << c.Action;
+    }
+    // The font requests take the window's dialogs as the last command left them.
+    FPrompter->CancelFileName();
+    FWindow->Requests().DownloadFont();
+    EXPECT_EQ(FPrompter->Asked().back().File.FilterIndex, 2);
+    EXPECT_EQ(FPrompter->Asked().back().File.Filter,
+              "CSV文本文件(*.CSV)|*.CSV|数据文件(*.DAT)|*.DAT|所有文件(*.*)|*.*");
+    EXPECT_EQ(FPrompter->Unused(), 0u);
 }

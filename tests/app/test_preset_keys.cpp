@@ -189,6 +189,22 @@ TEST_F(PresetKeysTest, DroppedCommoditiesFillTheKeysInScreenOrder)
     EXPECT_EQ(Editor().PLUSelect().FieldByName("PLU").AsInteger(), 104) << "the list stays on its row";
 }
 
+TEST_F(PresetKeysTest, PricesShowTwoDecimalsInTheListAndOnTheKey)
+{
+    AddCommodities(1, 150, 1); // 1.5
+    AddCommodities(1, 300, 1); // 3
+    EditorOn("243");
+    TField& price = Editor().PLUSelect().FieldByName("SLPRC");
+    for (auto [plu, shown] : {std::pair{150, "1.50"}, {300, "3.00"}}) {
+        ASSERT_TRUE(Editor().PLUSelect().Locate("PLU", TFieldValue::Integer(plu)));
+        EXPECT_EQ(price.DisplayText(), shown) << plu;
+    }
+    EXPECT_EQ(price.Alignment(), taRightJustify) << "a price stands at the right of its column";
+    SelectRows({150});
+    DropOnKey(1, 1);
+    EXPECT_EQ(Caption(1, 1), "品150\n1.50") << "the key shows the price as the list does";
+}
+
 TEST_F(PresetKeysTest, TheLastButtonsOfTheBoardEndAMultipleDrop)
 {
     AddCommodities(1, 101, 4);

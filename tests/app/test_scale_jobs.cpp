@@ -8,6 +8,7 @@
 #include "controls/x_progress_group.h"
 #include "core/config.h"
 #include "core/delete_file_thread.h"
+#include "core/language.h"
 #include "core/language_texts.h"
 #include "core/scale_protocol.h"
 #include "platform/rtl/file_utils.h"
@@ -220,4 +221,25 @@ TEST_F(ScaleJobsTest, TheLanScanNeedsAnAddressPrefix)
     EXPECT_THROW(FWindow->act_DetectExecute(FWindow), Exception);
     EXPECT_EQ(FWindow->ThreadListCount(), 0);
     EXPECT_EQ(Items().Count(), 0);
+}
+
+TEST_F(ScaleJobsTest, TheMissingPrefixIsToldInTheInterfacesLanguage)
+{
+    Config->SetLocalIPBase("");
+    const struct {
+        const char* Language;
+        const char* Message;
+    } cases[] = {
+        {"English", "The LAN scan needs the address prefix (LocalIPBase)"},
+        {"Chiness", "自动搜索需要本地网段，请在系统选项中填写本地网段。"},
+    };
+    for (const auto& c : cases) {
+        LoadLanguage(c.Language);
+        try {
+            FWindow->act_DetectExecute(FWindow);
+            ADD_FAILURE() << c.Language << ": the scan started without a prefix";
+        } catch (const Exception& e) {
+            EXPECT_STREQ(e.what(), c.Message) << c.Language;
+        }
+    }
 }

@@ -32,6 +32,7 @@
 #include "platform/ui/menu_window.h"
 #include "tests/app/app_fixture.h"
 #include "tests/app/pdf_report_viewer.h"
+#include "tests/support/sales_table.h"
 #include "tests/support/simulated_scale.h"
 
 namespace {
@@ -215,14 +216,7 @@ TEST_F(TranManagerTest, TheViewsRunThroughOdbcToo)
     // The road to SQL Server as far as this machine goes: the same texts
     // and bound values through the ODBC driver manager (SQLite's driver).
     const std::string conStr = "Driver=SQLite3;Database=" + Home() + "/odbc-sales.db";
-    {
-        TADOConnection setup;
-        setup.SetLoginPrompt(false);
-        setup.SetConnectionString(conStr);
-        setup.Open();
-        for (const std::string& batch : SqlScriptBatches(LoadSalesScript("crtbas_sqlite")))
-            setup.Execute(batch);
-    }
+    CreateSalesTable(conStr);
     Config->SetTranDBConStr(conStr);
     Tfrm_QnTranMGR manager(nullptr, FWindow->Reports(), [this] { FWindow->UploadTranData(); });
     ASSERT_EQ(manager.TranConnection().Engine(), TDbEngine::Odbc);

@@ -31,6 +31,19 @@ std::vector<CommodityRow> MixedRows()
 
 const TStringList Depts13{"1", "3"};
 
+// A scale that takes partial downloads: its version record says 100832.
+void MakeNewScale(SimulatedScale& scale) { scale.Sim().PutRecord(ScaleFileVersion, MakeVersionRecord(100832)); }
+
+// Runs a download worker of kind W to the scale over the rows of Data in
+// the departments, changed after FromRVer.
+template <class W>
+bool RunDownload(WorkerRecorder& rec, const SimulatedScale& scale, TDataSet& data, const TStringList& depts,
+                 double fromRVer = 0)
+{
+    TPLUDownloadParam param{&data, fromRVer, nullptr};
+    return rec.Run(new W(scale.Host(), scale.Port(), &depts, TThreadParam(&param)));
+}
+
 TEST(PLUDownload, VersionDecidesOldOrNewScale)
 {
     struct Case {
@@ -53,9 +66,8 @@ TEST(PLUDownload, VersionDecidesOldOrNewScale)
         if (c.hasVersion)
             scale.Sim().PutRecord(ScaleFileVersion, MakeVersionRecord(c.version, c.length));
         auto data = MakeCommodityDataSet(MixedRows());
-        TPLUDownloadParam param{data.get(), 0, nullptr};
         WorkerRecorder rec;
-        ASSERT_TRUE(rec.Run(new TDownloadPLUAllThread(scale.Host(), scale.Port(), &Depts13, TThreadParam(&param))));
+        ASSERT_TRUE(RunDownload<TDownloadPLUAllThread>(rec, scale, *data, Depts13));
         EXPECT_TRUE(rec.Errors().empty()) << c.why;
         EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdClearFile), c.cleared ? 1 : 0) << c.why;
         // All rows of departments 1 and 3, in the dataset's order.
@@ -106,14 +118,13 @@ TEST(PLUDownload, FailedVersionReadIsRetriedAndNeverClearsANewScale)
     // That is a failed attempt, not an old scale.
     TestConfig config(3);
     SimulatedScale scale(127);
-    scale.Sim().PutRecord(ScaleFileVersion, MakeVersionRecord(100832));
+    MakeNewScale(scale);
     ScaleFaults faults;
     faults.closeFirstConnections = 1;
     scale.Sim().SetFaults(faults);
     auto data = MakeCommodityDataSet(MixedRows());
-    TPLUDownloadParam param{data.get(), 50123, nullptr};
     WorkerRecorder rec;
-    ASSERT_TRUE(rec.Run(new TDownloadPLUIncThread(scale.Host(), scale.Port(), &Depts13, TThreadParam(&param))));
+    ASSERT_TRUE(RunDownload<TDownloadPLUIncThread>(rec, scale, *data, Depts13, 50123));
     EXPECT_EQ(rec.Errors().size(), 1u);
     EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdClearFile), 0);
     EXPECT_EQ(RequestKeys(scale.Sim(), ScaleCmdWriteRecord), (std::vector<std::uint32_t>{12, 32, 13}));
@@ -128,9 +139,8 @@ TEST(PLUDownload, VersionReadGivesUpAfterTheAttemptLimit)
     faults.closeFirstConnections = 100;
     scale.Sim().SetFaults(faults);
     auto data = MakeCommodityDataSet(MixedRows());
-    TPLUDownloadParam param{data.get(), 0, nullptr};
     WorkerRecorder rec;
-    ASSERT_TRUE(rec.Run(new TDownloadPLUAllThread(scale.Host(), scale.Port(), &Depts13, TThreadParam(&param))));
+    ASSERT_TRUE(RunDownload<TDownloadPLUAllThread>(rec, scale, *data, Depts13));
     EXPECT_EQ(rec.Errors().size(), 2u); // PluDownErrCount 2: two attempts, each reported once
     EXPECT_EQ(rec.Count(WorkerEventKind::Start), 0);
     EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdClearFile) + RequestCount(scale.Sim(), ScaleCmdWriteRecord), 0);
@@ -185,11 +195,10 @@ TEST(PLUDownload, DepartmentAndChangeStampFilters)
     for (const auto& c : cases) {
         TestConfig config;
         SimulatedScale scale(c.scale);
-        scale.Sim().PutRecord(ScaleFileVersion, MakeVersionRecord(100832));
+        MakeNewScale(scale);
         auto data = MakeCommodityDataSet(MixedRows());
-        TPLUDownloadParam param{data.get(), c.fromRVer, nullptr};
         WorkerRecorder rec;
-        ASSERT_TRUE(rec.Run(new TDownloadPLUIncThread(scale.Host(), scale.Port(), &c.depts, TThreadParam(&param))));
+        ASSERT_TRUE(RunDownload<TDownloadPLUIncThread>(rec, scale, *data, c.depts, c.fromRVer));
         EXPECT_TRUE(rec.Errors().empty()) << c.why;
         EXPECT_EQ(RequestKeys(scale.Sim(), ScaleCmdWriteRecord), c.sent) << c.why;
         // The caller's dataset is untouched.
@@ -205,9 +214,8 @@ TEST(PLUDownload, TimedDownloadSendsTheChangedRowsWithoutClearing)
     TestConfig config;
     SimulatedScale scale(139);
     auto data = MakeCommodityDataSet(MixedRows());
-    TPLUDownloadParam param{data.get(), 50123, nullptr};
     WorkerRecorder rec;
-    ASSERT_TRUE(rec.Run(new TDownloadPLUUpdatedThread(scale.Host(), scale.Port(), &Depts13, TThreadParam(&param))));
+    ASSERT_TRUE(RunDownload<TDownloadPLUUpdatedThread>(rec, scale, *data, Depts13, 50123));
     EXPECT_TRUE(rec.Errors().empty());
     EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdClearFile), 0);
     EXPECT_EQ(RequestKeys(scale.Sim(), ScaleCmdWriteRecord), (std::vector<std::uint32_t>{12, 32, 13}));
@@ -217,7 +225,7 @@ TEST(PLUDownload, SelectedRowsAfterFiltering)
 {
     TestConfig config;
     SimulatedScale scale(134);
-    scale.Sim().PutRecord(ScaleFileVersion, MakeVersionRecord(100832));
+    MakeNewScale(scale);
     auto data = MakeCommodityDataSet(MixedRows());
     // 21 is selected but not in the scale's departments.
     auto bookmarks = std::make_unique<TStringList>();
@@ -237,14 +245,13 @@ TEST(PLUDownload, RefusedThirdRecordFailsTheAttemptAndTheRetryStartsAgain)
 {
     TestConfig config(3);
     SimulatedScale scale(135);
-    scale.Sim().PutRecord(ScaleFileVersion, MakeVersionRecord(100832));
+    MakeNewScale(scale);
     ScaleFaults faults;
     faults.refuseWriteNumber = 3;
     scale.Sim().SetFaults(faults);
     auto data = MakeCommodityDataSet(MixedRows());
-    TPLUDownloadParam param{data.get(), 0, nullptr};
     WorkerRecorder rec;
-    ASSERT_TRUE(rec.Run(new TDownloadPLUAllThread(scale.Host(), scale.Port(), &Depts13, TThreadParam(&param))));
+    ASSERT_TRUE(RunDownload<TDownloadPLUAllThread>(rec, scale, *data, Depts13));
     // Protocol message with the file and the reply byte in upper-case hex.
     EXPECT_EQ(rec.Errors(), std::vector<std::string>{"Write 25H Record Error: E1"});
     EXPECT_EQ(RequestKeys(scale.Sim(), ScaleCmdWriteRecord),
@@ -257,16 +264,15 @@ TEST(PLUDownload, TerminateAfterTenOfHundredRows)
 {
     TestConfig config;
     SimulatedScale scale(136);
-    scale.Sim().PutRecord(ScaleFileVersion, MakeVersionRecord(100832));
+    MakeNewScale(scale);
     auto data = MakeCommodityDataSet(NumberedRows(100));
-    TPLUDownloadParam param{data.get(), 0, nullptr};
     WorkerRecorder rec;
     rec.OnEvent = [](TDownloadThread* worker, const WorkerEvent& e) {
         if (e.Kind == WorkerEventKind::Progress && e.Percent == 10)
             worker->Terminate();
     };
     const TStringList depts{"1"};
-    ASSERT_TRUE(rec.Run(new TDownloadPLUAllThread(scale.Host(), scale.Port(), &depts, TThreadParam(&param))));
+    ASSERT_TRUE(RunDownload<TDownloadPLUAllThread>(rec, scale, *data, depts));
     EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdWriteRecord), 10);
     EXPECT_EQ(rec.Progress().back(), 10);
     EXPECT_EQ(rec.Count(WorkerEventKind::Start), 1); // no further attempt
@@ -276,16 +282,15 @@ TEST(PLUDownload, ProgressAndKeys)
 {
     TestConfig config;
     SimulatedScale scale(137);
-    scale.Sim().PutRecord(ScaleFileVersion, MakeVersionRecord(100832));
+    MakeNewScale(scale);
     // PLU 1234567 goes out as scale code 234567.
     auto data = MakeCommodityDataSet({{1234567, 1, 50001, "A", "1.00"},
                                       {5, 1, 50001, "B", "2.00"},
                                       {6, 1, 50001, "C", "3.00"},
                                       {7, 1, 50001, "D", "4.00"}});
-    TPLUDownloadParam param{data.get(), 0, nullptr};
     const TStringList depts{"1"};
     WorkerRecorder rec;
-    ASSERT_TRUE(rec.Run(new TDownloadPLUAllThread(scale.Host(), scale.Port(), &depts, TThreadParam(&param))));
+    ASSERT_TRUE(RunDownload<TDownloadPLUAllThread>(rec, scale, *data, depts));
     EXPECT_EQ(RequestKeys(scale.Sim(), ScaleCmdWriteRecord), (std::vector<std::uint32_t>{234567, 5, 6, 7}));
     EXPECT_EQ(rec.Progress(), (std::vector<int>{25, 50, 75, 100}));
     const auto statuses = rec.Statuses();
@@ -298,14 +303,13 @@ TEST(PLUDownload, ProgressShowsEveryPercentOnceInOrder)
 {
     TestConfig config;
     SimulatedScale scale(201);
-    scale.Sim().PutRecord(ScaleFileVersion, MakeVersionRecord(100832));
+    MakeNewScale(scale);
     // 250 rows: row i is at i * 100 div 250 percent, so every percent from 0
     // comes two or three times in a row and is handed over once.
     auto data = MakeCommodityDataSet(NumberedRows(250));
-    TPLUDownloadParam param{data.get(), 0, nullptr};
     const TStringList depts{"1"};
     WorkerRecorder rec;
-    ASSERT_TRUE(rec.Run(new TDownloadPLUAllThread(scale.Host(), scale.Port(), &depts, TThreadParam(&param))));
+    ASSERT_TRUE(RunDownload<TDownloadPLUAllThread>(rec, scale, *data, depts));
     std::vector<int> everyPercent;
     for (int p = 0; p <= 100; ++p)
         everyPercent.push_back(p);
@@ -320,7 +324,7 @@ TEST(PLUDownload, EveryRecordGoesOutAsBuiltInItsOwnRequestInOrder)
     // two buffers or of their lengths.
     TestConfig config;
     SimulatedScale scale(205);
-    scale.Sim().PutRecord(ScaleFileVersion, MakeVersionRecord(100832));
+    MakeNewScale(scale);
     auto data = MakeCommodityDataSet({{1, 1, 50001, std::string(150, 'L'), "1.00"},
                                       {2, 1, 50001, "", "2.00"},
                                       {3, 1, 50001, "S", "3.00"},
@@ -333,10 +337,9 @@ TEST(PLUDownload, EveryRecordGoesOutAsBuiltInItsOwnRequestInOrder)
         BuildPLURecord(*data, record, fonts.Name, fonts.Ingre, fonts.Dsc);
         built.push_back(record.Bytes());
     }
-    TPLUDownloadParam param{data.get(), 0, nullptr};
     const TStringList depts{"1"};
     WorkerRecorder rec;
-    ASSERT_TRUE(rec.Run(new TDownloadPLUAllThread(scale.Host(), scale.Port(), &depts, TThreadParam(&param))));
+    ASSERT_TRUE(RunDownload<TDownloadPLUAllThread>(rec, scale, *data, depts));
     EXPECT_TRUE(rec.Errors().empty());
     std::vector<std::string> sent;
     for (const ScaleRequest& r : Requests(scale.Sim(), ScaleCmdWriteRecord))
@@ -349,13 +352,12 @@ TEST(PLUDownload, ClashingScaleCodesAreReportedWithBothNumbers)
 {
     TestConfig config;
     SimulatedScale scale(138);
-    scale.Sim().PutRecord(ScaleFileVersion, MakeVersionRecord(100832));
+    MakeNewScale(scale);
     auto data = MakeCommodityDataSet(
         {{234567, 1, 50001, "A", "1.00"}, {8, 1, 50001, "B", "1.00"}, {1234567, 1, 50001, "C", "1.00"}});
-    TPLUDownloadParam param{data.get(), 0, nullptr};
     const TStringList depts{"1"};
     WorkerRecorder rec;
-    ASSERT_TRUE(rec.Run(new TDownloadPLUAllThread(scale.Host(), scale.Port(), &depts, TThreadParam(&param))));
+    ASSERT_TRUE(RunDownload<TDownloadPLUAllThread>(rec, scale, *data, depts));
     EXPECT_EQ(rec.Errors(),
               std::vector<std::string>{"PLU 234567 and PLU 1234567 would both be sent as scale code 234567"});
     EXPECT_EQ(RequestCount(scale.Sim(), ScaleCmdWriteRecord) + RequestCount(scale.Sim(), ScaleCmdClearFile), 0);

@@ -3,16 +3,16 @@
 #include <QDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QVariant>
 
 #include <cstdlib>
+#include <optional>
 
 #include "core/config.h"
 #include "core/language_texts.h"
 #include "core/scale_protocol.h"
 #include "core/upload_tran_data_thread.h"
-#include "platform/rtl/gbk_codec.h"
+#include "tests/core/sales_test_support.h"
 #include "tests/support/simulated_scale.h"
 #include "tests/support/worker_harness.h"
 
@@ -21,68 +21,28 @@ namespace {
 
 // The program folder is a temporary one, so the embedded sales database
 // "DB/DBPOS.db" is made there.
-class SalesCollectionTest : public ::testing::Test {
+class SalesCollectionTest : public SalesFolderTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(FDir.isValid());
-        setenv("SCALEMGR_HOME", FDir.path().toUtf8().constData(), 1);
-    }
     void TearDown() override
     {
-        QSqlDatabase::removeDatabase("reader");
-        unsetenv("SCALEMGR_HOME");
+        FReader.reset();
+        SalesFolderTest::TearDown();
     }
-    QSqlQuery Query(const QString& sql)
+    // Opened at the first look, after the worker has made the file.
+    SqliteReader& Reader()
     {
-        if (!QSqlDatabase::contains("reader")) {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "reader");
-            db.setDatabaseName(FDir.path() + "/DB/DBPOS.db");
-            EXPECT_TRUE(db.open());
-        }
-        QSqlQuery q(QSqlDatabase::database("reader"));
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        return q;
+        if (!FReader)
+            FReader.emplace(DbPath());
+        return *FReader;
     }
-    int Rows()
-    {
-        auto q = Query("select count(*) from POS_SCALE");
-        return q.next() ? q.value(0).toInt() : -1;
-    }
-    QTemporaryDir FDir;
+    QSqlQuery Query(const QString& sql) { return Reader().Query(sql); }
+    int Rows() { return Reader().Count(); }
+    std::optional<SqliteReader> FReader;
 };
-
-SalesRecordFields Sale(std::uint16_t huid, std::uint16_t duid)
-{
-    SalesRecordFields f;
-    f.huid = huid;
-    f.duid = duid;
-    f.dptid = 3;
-    f.plu = 1001;
-    f.day = 1;
-    f.month = 12;
-    f.year = 2010;
-    f.hhmmss = 93005;
-    f.cid = 5;
-    f.pid = 12;
-    f.pluNo = {0x21, 0x43, 0, 0, 0, 0, 0, 0};
-    f.name = Utf8ToGbk("猪肉");
-    return f;
-}
-
-SalesRecordFields Weighed(std::uint16_t huid, std::uint16_t duid)
-{
-    SalesRecordFields f = Sale(huid, duid);
-    f.flags = 0x100;
-    f.grams = 1250;
-    f.price = 1280;
-    f.amount = 1600;
-    return f;
-}
 
 SalesRecordFields Counted(std::uint16_t huid, std::uint16_t duid, std::uint16_t pieces)
 {
-    SalesRecordFields f = Sale(huid, duid);
+    SalesRecordFields f = SaleFields(huid, duid);
     f.pieces = pieces;
     f.price = 350;
     f.amount = 350 * pieces;
@@ -95,7 +55,7 @@ TEST_F(SalesCollectionTest, StoresEverySaleThenDeletesIt)
 {
     TestConfig config;
     SimulatedScale scale(160);
-    scale.Sim().PutRecord(ScaleFileSales, MakeSalesRecord(Weighed(7, 2)));
+    scale.Sim().PutRecord(ScaleFileSales, MakeSalesRecord(WeighedSaleFields(7, 2)));
     scale.Sim().PutRecord(ScaleFileSales, MakeSalesRecord(Counted(7, 3, 3)));
     scale.Sim().PutRecord(ScaleFileSales, MakeSalesRecord(Counted(8, 1, 2)));
     auto* worker = new TUploadTranDataThread(scale.Host(), scale.Port(), nullptr, TThreadParam());
@@ -162,7 +122,7 @@ TEST_F(SalesCollectionTest, FailedDeleteDoesNotStoreTheSaleTwice)
 {
     TestConfig config(3);
     SimulatedScale scale(162);
-    scale.Sim().PutRecord(ScaleFileSales, MakeSalesRecord(Weighed(7, 2)));
+    scale.Sim().PutRecord(ScaleFileSales, MakeSalesRecord(WeighedSaleFields(7, 2)));
     scale.Sim().PutRecord(ScaleFileSales, MakeSalesRecord(Counted(7, 3, 1)));
     ScaleFaults faults;
     faults.deleteFailByte = 0x15;
@@ -194,7 +154,7 @@ TEST_F(SalesCollectionTest, RecordsThatCannotBeStoredStayAndDoNotBlockTheOthers)
     badItem.pluNo = {0x1A, 0, 0, 0, 0, 0, 0, 0};
     SalesRecordFields longItem = Counted(4, 1, 1);
     longItem.pluNo = {0x00, 0x00, 0x00, 0x00, 0x40, 0, 0, 0}; // 4000000000: stored exactly
-    for (const auto& f : {shortOne, badDate, badItem, longItem, Weighed(5, 1)})
+    for (const auto& f : {shortOne, badDate, badItem, longItem, WeighedSaleFields(5, 1)})
         scale.Sim().PutRecord(ScaleFileSales, MakeSalesRecord(f));
     WorkerRecorder rec;
     ASSERT_TRUE(rec.Run(new TUploadTranDataThread(scale.Host(), scale.Port(), nullptr, TThreadParam())));
@@ -221,7 +181,7 @@ TEST_F(SalesCollectionTest, NoDatabaseLeavesTheSalesOnTheScale)
     // A folder that cannot be made: the database cannot be opened.
     config->SetTranDBConStr("Provider=SQLite;Data Source=/proc/no-such-folder/DBPOS.db");
     SimulatedScale scale(164);
-    scale.Sim().PutRecord(ScaleFileSales, MakeSalesRecord(Weighed(7, 2)));
+    scale.Sim().PutRecord(ScaleFileSales, MakeSalesRecord(WeighedSaleFields(7, 2)));
     WorkerRecorder rec;
     ASSERT_TRUE(rec.Run(new TUploadTranDataThread(scale.Host(), scale.Port(), nullptr, TThreadParam())));
     EXPECT_EQ(rec.Errors().size(), 2u); // two attempts
@@ -239,7 +199,7 @@ TEST_F(SalesCollectionTest, TwoScalesCollectingAtOnceIntoANewDatabaseBothStore)
     const QString dbFolder = FDir.path() + "/DB";
     for (int run = 1; run <= 20; ++run) {
         SCOPED_TRACE(run);
-        QSqlDatabase::removeDatabase("reader");
+        FReader.reset();
         ASSERT_TRUE(QDir(dbFolder).removeRecursively());
         for (std::uint16_t duid = 1; duid <= 3; ++duid) {
             first.Sim().PutRecord(ScaleFileSales, MakeSalesRecord(Counted(1, duid, duid)));

@@ -3,7 +3,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 #include <QVariant>
 
 #include <cstdlib>
@@ -14,32 +13,10 @@
 #include "platform/db/db_error.h"
 #include "platform/db/parameters.h"
 #include "platform/rtl/date_time.h"
+#include "tests/core/sales_test_support.h"
+#include "tests/support/sales_table.h"
 
 namespace {
-
-TTranRecord ExampleSale()
-{
-    // The weighed sale of the record table: 1250 g at 12.80, amount 16.00.
-    TTranRecord r;
-    r.HUID = 7;
-    r.DUID = 2;
-    r.PORT = 23;
-    r.PID = 12;
-    r.CID = 5;
-    r.DPTID = 3;
-    r.PLU = 1001;
-    r.PLUNO = "4321";
-    r.PLUNAME = "猪肉";
-    r.Qty = 1250;
-    r.PRC = 1280;
-    r.AMT = 1600;
-    r.Year = 2010;
-    r.Month = 12;
-    r.Day = 1;
-    r.Hour = 9;
-    r.Minute = 30;
-    return r;
-}
 
 TDateTime At(const TTranRecord& r)
 {
@@ -48,53 +25,20 @@ TDateTime At(const TTranRecord& r)
     return dt;
 }
 
-// Reads the file with a connection of its own, independent of the layer under test.
-class SqliteReader {
-public:
-    explicit SqliteReader(const QString& path) : FName("reader-" + path)
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", FName);
-        db.setDatabaseName(path);
-        EXPECT_TRUE(db.open());
-    }
-    ~SqliteReader() { QSqlDatabase::removeDatabase(FName); }
-    QSqlQuery Query(const QString& sql)
-    {
-        QSqlQuery q(QSqlDatabase::database(FName));
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        return q;
-    }
-    int Count()
-    {
-        auto q = Query("select count(*) from POS_SCALE");
-        q.next();
-        return q.value(0).toInt();
-    }
-
-private:
-    QString FName;
+// Sales that differ from the weighed sale in one identifying value each:
+// other sales, stored beside it.
+struct SaleVariant {
+    const char* why;
+    void (*change)(TTranRecord&);
+} const OtherSales[] = {
+    {"another line of the transaction", [](TTranRecord& r) { r.DUID = 3; }},
+    {"another transaction", [](TTranRecord& r) { r.HUID = 8; }},
+    {"another scale port", [](TTranRecord& r) { r.PORT = 24; }},
+    {"another scale number", [](TTranRecord& r) { r.PID = 13; }},
+    {"another minute", [](TTranRecord& r) { r.Minute = 31; }},
 };
 
-class SalesDatabaseTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(FDir.isValid());
-        FOldHome = std::getenv("SCALEMGR_HOME") ? std::getenv("SCALEMGR_HOME") : "";
-        setenv("SCALEMGR_HOME", FDir.path().toUtf8().constData(), 1);
-    }
-    void TearDown() override
-    {
-        if (FOldHome.empty())
-            unsetenv("SCALEMGR_HOME");
-        else
-            setenv("SCALEMGR_HOME", FOldHome.c_str(), 1);
-    }
-    QString DbPath() const { return FDir.path() + "/DB/DBPOS.db"; }
-
-    QTemporaryDir FDir;
-    std::string FOldHome;
-};
+using SalesDatabaseTest = SalesFolderTest;
 
 TEST_F(SalesDatabaseTest, EmbeddedDefaultCreatesTheTableBesideTheProgram)
 {
@@ -126,7 +70,7 @@ TEST_F(SalesDatabaseTest, EmbeddedDefaultCreatesTheTableBesideTheProgram)
 TEST_F(SalesDatabaseTest, StoredValuesAndTypedDate)
 {
     TSalesDatabase db(DefaultTranDBConStr);
-    const TTranRecord sale = ExampleSale();
+    const TTranRecord sale = WeighedTranRecord();
     EXPECT_TRUE(db.StoreSale(sale, At(sale)));
     SqliteReader reader(DbPath());
     auto q = reader.Query("select * from POS_SCALE");
@@ -162,7 +106,7 @@ TEST_F(SalesDatabaseTest, StoredValuesAndTypedDate)
 TEST_F(SalesDatabaseTest, SameSaleIsStoredOnce)
 {
     TSalesDatabase db(DefaultTranDBConStr);
-    const TTranRecord sale = ExampleSale();
+    const TTranRecord sale = WeighedTranRecord();
     ASSERT_TRUE(db.StoreSale(sale, At(sale)));
 
     struct Case {
@@ -173,18 +117,19 @@ TEST_F(SalesDatabaseTest, SameSaleIsStoredOnce)
         {"the same sale again (its delete failed)", [](TTranRecord&) {}, false},
         {"same sale, other amount read: still the same identity", [](TTranRecord& r) { r.AMT = 1; }, false},
         {"numbers reused by the scale on another day", [](TTranRecord& r) { r.Day = 2; }, true},
-        {"another minute", [](TTranRecord& r) { r.Minute = 31; }, true},
-        {"another line of the transaction", [](TTranRecord& r) { r.DUID = 3; }, true},
-        {"another transaction", [](TTranRecord& r) { r.HUID = 8; }, true},
-        {"another scale address", [](TTranRecord& r) { r.PORT = 24; }, true},
-        {"another scale number", [](TTranRecord& r) { r.PID = 13; }, true},
     };
     int rows = 1;
     for (const auto& c : cases) {
-        TTranRecord r = ExampleSale();
+        TTranRecord r = WeighedTranRecord();
         c.change(r);
         EXPECT_EQ(db.StoreSale(r, At(r)), c.stored) << c.why;
         rows += c.stored ? 1 : 0;
+    }
+    for (const SaleVariant& v : OtherSales) {
+        TTranRecord r = WeighedTranRecord();
+        v.change(r);
+        EXPECT_TRUE(db.StoreSale(r, At(r))) << v.why;
+        ++rows;
     }
     SqliteReader reader(DbPath());
     EXPECT_EQ(reader.Count(), rows);
@@ -193,7 +138,7 @@ TEST_F(SalesDatabaseTest, SameSaleIsStoredOnce)
 TEST_F(SalesDatabaseTest, ClosedConnectionIsReopened)
 {
     TSalesDatabase db(DefaultTranDBConStr);
-    TTranRecord sale = ExampleSale();
+    TTranRecord sale = WeighedTranRecord();
     ASSERT_TRUE(db.StoreSale(sale, At(sale)));
     db.Close();
     EXPECT_FALSE(db.Prepared());
@@ -268,7 +213,7 @@ TEST(SalesSqlServerRoad, ConnectionStringAndStatement)
                          0),
               0u);
     // Every parameter has its value; the money columns are exact.
-    const TSalesParams params = SalesRowParams(ExampleSale(), At(ExampleSale()));
+    const TSalesParams params = SalesRowParams(WeighedTranRecord(), At(WeighedTranRecord()));
     ASSERT_EQ(params.size(), 16u);
     for (std::size_t i = 0; i < params.size(); ++i)
         EXPECT_EQ(params[i].first, names[i]);
@@ -284,18 +229,10 @@ TEST_F(SalesDatabaseTest, OdbcRoadRunsTheSameStatement)
     // by hand (only the embedded engine creates its own).
     const std::string file = (FDir.path() + "/odbc.db").toStdString();
     const std::string conStr = "Driver=SQLite3;Database=" + file;
-    {
-        TADOConnection setup;
-        setup.SetLoginPrompt(false);
-        setup.SetConnectionString(conStr);
-        setup.Open();
-        for (const std::string& batch : SqlScriptBatches(LoadSalesScript("crtbas_sqlite")))
-            setup.Execute(batch);
-        setup.Close();
-    }
+    CreateSalesTable(conStr);
     TSalesDatabase db(conStr);
     EXPECT_EQ(db.Engine(), TDbEngine::Odbc);
-    const TTranRecord sale = ExampleSale();
+    const TTranRecord sale = WeighedTranRecord();
     EXPECT_TRUE(db.StoreSale(sale, At(sale)));
     EXPECT_FALSE(db.StoreSale(sale, At(sale)));
     db.Close();
@@ -311,20 +248,9 @@ TEST_F(SalesDatabaseTest, OdbcRoadRunsTheSameStatement)
 TEST_F(SalesDatabaseTest, ASaleIsHeldOnceByTheTableItselfAndDifferentSalesAllStored)
 {
     TSalesDatabase db(DefaultTranDBConStr);
-    const TTranRecord sale = ExampleSale();
+    const TTranRecord sale = WeighedTranRecord();
     EXPECT_TRUE(db.StoreSale(sale, At(sale)));
-    // Sales that differ in one identifying value each are other sales.
-    struct Variant {
-        const char* why;
-        void (*change)(TTranRecord&);
-    } const variants[] = {
-        {"another line of the transaction", [](TTranRecord& r) { r.DUID = 3; }},
-        {"another transaction", [](TTranRecord& r) { r.HUID = 8; }},
-        {"another scale port", [](TTranRecord& r) { r.PORT = 24; }},
-        {"another scale number", [](TTranRecord& r) { r.PID = 13; }},
-        {"another minute", [](TTranRecord& r) { r.Minute = 31; }},
-    };
-    for (const Variant& v : variants) {
+    for (const SaleVariant& v : OtherSales) {
         TTranRecord other = sale;
         v.change(other);
         EXPECT_TRUE(db.StoreSale(other, At(other))) << v.why;
@@ -333,7 +259,7 @@ TEST_F(SalesDatabaseTest, ASaleIsHeldOnceByTheTableItselfAndDifferentSalesAllSto
     SqliteReader reader(DbPath());
     EXPECT_EQ(reader.Count(), 6);
     // A second row of the same sale is refused by the table, whatever statement writes it.
-    QSqlQuery duplicate(QSqlDatabase::database("reader-" + DbPath()));
+    QSqlQuery duplicate(QSqlDatabase::database(reader.ConnectionName()));
     EXPECT_FALSE(duplicate.exec("insert into POS_SCALE (HUID, DUID, PORT, PID, DAT) "
                                 "select HUID, DUID, PORT, PID, DAT from POS_SCALE where UID = 1"));
     EXPECT_EQ(reader.Count(), 6);

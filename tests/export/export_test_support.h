@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -27,6 +28,24 @@ inline TFieldDef ExportFieldDef(const char* name, TFieldType type, int size = 0)
     d.DataType = type;
     d.Size = size;
     return d;
+}
+
+// Gives the empty dataset its fields.
+inline void CreateFields(TDataSet& ds, std::initializer_list<TFieldDef> fields)
+{
+    TFieldDefs defs;
+    for (const TFieldDef& d : fields)
+        defs.Add(d);
+    ds.CreateDataSet(defs);
+}
+
+// Exports the dataset to the file with a new exporter of kind E.
+template <class E>
+void ExportWith(const std::string& fileName, TDataSet& ds)
+{
+    E exporter(nullptr);
+    exporter.SetFileName(fileName);
+    exporter.ExportDataSet(nullptr, &ds);
 }
 
 // Columns PLU, PLUNAME, SLPRC, QTY, BIG, SDATE, BDATE, STIME are exported

@@ -58,9 +58,7 @@ TEST(AccessExport, ATableNameThatLooksLikeSqlIsOnlyAName)
     TempFolder folder;
     auto ds = MakeSalesDataSet();
     ds->SetName("x\"; drop table y; --");
-    TZ7AccessExport exporter(nullptr);
-    exporter.SetFileName(folder.File("odd.db"));
-    exporter.ExportDataSet(nullptr, ds.get());
+    ExportWith<TZ7AccessExport>(folder.File("odd.db"), *ds);
     EXPECT_EQ(ReadBack("sqlite", folder.File("odd.db"), ds->Name()).object()["rows"].toArray().size(), 4);
 }
 

@@ -20,9 +20,7 @@ TEST(DBFExport, EveryFieldReadsBackWithItsTypeAndValue)
 {
     TempFolder folder;
     auto ds = MakeSalesDataSet();
-    TZ7DBFExport exporter(nullptr);
-    exporter.SetFileName(folder.File("sales"));
-    exporter.ExportDataSet(nullptr, ds.get());
+    ExportWith<TZ7DBFExport>(folder.File("sales"), *ds);
     ASSERT_TRUE(FileExists(folder.File("sales.DBF")));
 
     QJsonObject table = ReadBack("dbf", folder.File("sales.DBF")).object();
@@ -47,20 +45,15 @@ TEST(DBFExport, EveryFieldReadsBackWithItsTypeAndValue)
 TEST(DBFExport, HeaderDescriptorsAndRecordsByteForByte)
 {
     TempFolder folder;
-    TFieldDefs defs;
-    defs.Add(ExportFieldDef("NAME_LONGER_THAN_TEN", TFieldType::ftString, 20));
-    defs.Add(ExportFieldDef("N", TFieldType::ftInteger));
-    defs.Add(ExportFieldDef("F", TFieldType::ftFloat));
     TDataSet ds;
-    ds.CreateDataSet(defs);
+    CreateFields(ds, {ExportFieldDef("NAME_LONGER_THAN_TEN", TFieldType::ftString, 20),
+                      ExportFieldDef("N", TFieldType::ftInteger), ExportFieldDef("F", TFieldType::ftFloat)});
     ds.Append();
     ds.FieldByName("NAME_LONGER_THAN_TEN").SetAsString("ab");
     ds.FieldByName("N").SetAsInteger(-5);
     ds.FieldByName("F").SetAsFloat(3.14159);
     ds.Post();
-    TZ7DBFExport exporter(nullptr);
-    exporter.SetFileName(folder.File("t.dbf"));
-    exporter.ExportDataSet(nullptr, &ds);
+    ExportWith<TZ7DBFExport>(folder.File("t.dbf"), ds);
     std::string bytes = ReadFileBytes(folder.File("t.dbf"));
 
     int year, month, day;
@@ -83,16 +76,12 @@ TEST(DBFExport, HeaderDescriptorsAndRecordsByteForByte)
 TEST(DBFExport, TextIsCutWithoutSplittingACharacter)
 {
     TempFolder folder;
-    TFieldDefs defs;
-    defs.Add(ExportFieldDef("T", TFieldType::ftString, 5));
     TDataSet ds;
-    ds.CreateDataSet(defs);
+    CreateFields(ds, {ExportFieldDef("T", TFieldType::ftString, 5)});
     ds.Append();
     ds.FieldByName("T").SetAsString("苹果苹"); // 6 bytes in GBK
     ds.Post();
-    TZ7DBFExport exporter(nullptr);
-    exporter.SetFileName(folder.File("cut.dbf"));
-    exporter.ExportDataSet(nullptr, &ds);
+    ExportWith<TZ7DBFExport>(folder.File("cut.dbf"), ds);
     std::string bytes = ReadFileBytes(folder.File("cut.dbf"));
     EXPECT_EQ(bytes.substr(bytes.size() - 7), " " + Utf8ToGbk("苹果") + " \x1A");
     EXPECT_EQ(ReadBack("dbf", folder.File("cut.dbf")).object()["rows"].toArray()[0].toArray()[0], Str("苹果"));
@@ -102,10 +91,8 @@ TEST(DBFExport, ANumberTooLongForItsFieldNamesRowAndFieldAndKeepsTheOldFile)
 {
     TempFolder folder;
     WriteFileAtomic(folder.File("old.dbf"), "old contents");
-    TFieldDefs defs;
-    defs.Add(ExportFieldDef("AMOUNT", TFieldType::ftFloat));
     TDataSet ds;
-    ds.CreateDataSet(defs);
+    CreateFields(ds, {ExportFieldDef("AMOUNT", TFieldType::ftFloat)});
     for (double v : {1.0, 2.0, 1e12}) { // 1000000000000.0000 is 18 characters
         ds.Append();
         ds.FieldByName("AMOUNT").SetAsFloat(v);

@@ -46,10 +46,8 @@ TEST(ExportEngine, ClosedOrEmptyDataSetsAreRefusedBeforeAFileIsMade)
     exporter.ExportDataSet(nullptr, nullptr); // no dataset: nothing happens
     TDataSet closed;
     EXPECT_EQ(ErrorOf(exporter, &closed), "数据没有打开.");
-    TFieldDefs defs;
-    defs.Add(ExportFieldDef("A", TFieldType::ftInteger));
     TDataSet empty;
-    empty.CreateDataSet(defs);
+    CreateFields(empty, {ExportFieldDef("A", TFieldType::ftInteger)});
     EXPECT_EQ(ErrorOf(exporter, &empty), "没有任何数据.");
     EXPECT_TRUE(FilesIn(folder).empty());
 }
@@ -57,13 +55,9 @@ TEST(ExportEngine, ClosedOrEmptyDataSetsAreRefusedBeforeAFileIsMade)
 TEST(ExportEngine, OnlyVisibleFieldsOfKeptTypesAreExported)
 {
     TempFolder folder;
-    TFieldDefs defs;
-    defs.Add(ExportFieldDef("FLAG", TFieldType::ftBoolean));
-    defs.Add(ExportFieldDef("DATA", TFieldType::ftBlob));
-    defs.Add(ExportFieldDef("MEMO", TFieldType::ftMemo));
-    defs.Add(ExportFieldDef("SMALL", TFieldType::ftByte));
     TDataSet ds;
-    ds.CreateDataSet(defs);
+    CreateFields(ds, {ExportFieldDef("FLAG", TFieldType::ftBoolean), ExportFieldDef("DATA", TFieldType::ftBlob),
+                      ExportFieldDef("MEMO", TFieldType::ftMemo), ExportFieldDef("SMALL", TFieldType::ftByte)});
     ds.Append();
     ds.FieldByName("FLAG").SetAsBoolean(true);
     ds.Post();

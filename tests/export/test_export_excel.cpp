@@ -14,9 +14,7 @@ TEST(ExcelExport, EveryCellReadsBackWithItsTypeAndValue)
 {
     TempFolder folder;
     auto ds = MakeSalesDataSet();
-    TZ7ExcelExport exporter(nullptr);
-    exporter.SetFileName(folder.File("sales"));
-    exporter.ExportDataSet(nullptr, ds.get());
+    ExportWith<TZ7ExcelExport>(folder.File("sales"), *ds);
     ASSERT_TRUE(FileExists(folder.File("sales.XLS")));
 
     QJsonArray rows = ReadBack("xls", folder.File("sales.XLS")).array();
@@ -40,11 +38,8 @@ TEST(ExcelExport, EveryCellReadsBackWithItsTypeAndValue)
 TEST(ExcelExport, RecordsOfATwoFieldSheet)
 {
     TempFolder folder;
-    TFieldDefs defs;
-    defs.Add(ExportFieldDef("N", TFieldType::ftInteger));
-    defs.Add(ExportFieldDef("T", TFieldType::ftString, 10));
     TDataSet ds;
-    ds.CreateDataSet(defs);
+    CreateFields(ds, {ExportFieldDef("N", TFieldType::ftInteger), ExportFieldDef("T", TFieldType::ftString, 10)});
     ds.Append();
     ds.FieldByName("N").SetAsInteger(5);
     ds.FieldByName("T").SetAsString(" 甲 ");
@@ -67,19 +62,15 @@ TEST(ExcelExport, RecordsOfATwoFieldSheet)
 TEST(ExcelExport, LongTextIsCutOnACharacterBoundary)
 {
     TempFolder folder;
-    TFieldDefs defs;
-    defs.Add(ExportFieldDef("T", TFieldType::ftString));
     TDataSet ds;
-    ds.CreateDataSet(defs);
+    CreateFields(ds, {ExportFieldDef("T", TFieldType::ftString)});
     ds.Append();
     std::string text = "a";
     for (int i = 0; i < 200; ++i)
         text += "汉";
     ds.FieldByName("T").SetAsString(text);
     ds.Post();
-    TZ7ExcelExport exporter(nullptr);
-    exporter.SetFileName(folder.File("long.xls"));
-    exporter.ExportDataSet(nullptr, &ds);
+    ExportWith<TZ7ExcelExport>(folder.File("long.xls"), ds);
     // 255 bytes would split a character: 1 + 2 * 127 bytes stay.
     QString cell = ReadBack("xls", folder.File("long.xls")).array()[1].toArray()[0].toString();
     EXPECT_EQ(cell.toStdString(), text.substr(0, 1 + 127 * 3));
@@ -88,10 +79,8 @@ TEST(ExcelExport, LongTextIsCutOnACharacterBoundary)
 TEST(ExcelExport, MoreRowsThanASheetHoldsWriteNothing)
 {
     TempFolder folder;
-    TFieldDefs defs;
-    defs.Add(ExportFieldDef("N", TFieldType::ftInteger));
     TDataSet ds;
-    ds.CreateDataSet(defs);
+    CreateFields(ds, {ExportFieldDef("N", TFieldType::ftInteger)});
     for (int i = 0; i < TZ7ExcelExport::MaxRow + 1; ++i) {
         ds.Append();
         ds.FieldByName("N").SetAsInteger(i);

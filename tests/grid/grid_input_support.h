@@ -68,3 +68,34 @@ inline TPoint CellCentre(const TCustomGrid* Grid, int RawCol, int RawRow)
     const TRect r = Grid->CellRect(RawCol, RawRow);
     return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
 }
+
+// A multi-select grid of four 80-pixel columns over numbered rows, for the
+// mouse tests (a press does not make it take the focus).
+struct MouseGrid : GridFixture {
+    explicit MouseGrid(int rows = 20) : GridFixture(ManyRows(rows))
+    {
+        for (const char* f : {"ID", "NAME", "PRICE", "QTY"})
+            AddColumn(f)->SetWidth(80);
+        Grid->SetOptions(Grid->Options() + TDBGridOptions{dgMultiSelect});
+        Grid->SetAcquireFocusFlag(false);
+        Link();
+    }
+    int Id() const { return Data->FieldByName("ID").AsInteger(); }
+    TPoint Indicator(int dataRow) const { return CellCentre(Grid, 0, dataRow + 1); }
+    TPoint Cell(int dataCol, int dataRow) const { return CellCentre(Grid, dataCol + 1, dataRow + 1); }
+    // The column-selection band at the bottom of a title.
+    TPoint TitleBottom(int dataCol) const
+    {
+        const TRect r = Grid->CellRect(dataCol + 1, 0);
+        return {(r.Left + r.Right) / 2, r.Bottom - 2};
+    }
+    std::vector<int> SelectedIds() { return SelectedRowIds(*Grid, *Data); }
+    std::vector<int> SelectedCols()
+    {
+        std::vector<int> cols;
+        TXDBGridSelectionCols& s = Grid->Selection().Columns();
+        for (int i = 0; i < s.Count(); ++i)
+            cols.push_back(s.Items(i)->Index());
+        return cols;
+    }
+};

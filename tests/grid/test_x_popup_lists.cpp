@@ -14,6 +14,13 @@ void Key(TXDBGridInplaceEdit* e, unsigned short key, TShiftState shift = {})
     e->Perform(KeyMessage(WM_KEYDOWN, key, shift));
 }
 
+// Opens the list and steps to its second entry, the editor following.
+void DropDownToSecondEntry(TXDBGridInplaceEdit* e)
+{
+    Key(e, VK_DOWN, {ssAlt});
+    Key(e, VK_DOWN);
+}
+
 // A left press and release at a client point of a list's rows.
 void ClickList(TWinControl* list, int x, int y)
 {
@@ -60,7 +67,7 @@ TEST(XPopupLists, PickListOpensAsHighAsItsRows)
     ASSERT_TRUE(e->ListVisible());
     TXPopupListbox* list = e->PickList();
     EXPECT_TRUE(list->Visible());
-    EXPECT_EQ(list->Height(), 3 * 11 + 4);
+    EXPECT_EQ(list->Height(), 3 * list->ItemHeight() + 4);
     EXPECT_EQ(list->Items().Count(), 3);
     EXPECT_EQ(list->ItemIndex(), 0) << "the entry the cell shows";
     EXPECT_GE(list->Width(), e->Width());
@@ -75,11 +82,37 @@ TEST(XPopupLists, PickListOpensAsHighAsItsRows)
     size->SetPickList(&many);
     size->SetDropDownSizing(true);
     e->DropDown();
-    EXPECT_EQ(list->Height(), 7 * 11 + 4);
+    EXPECT_EQ(list->Height(), 7 * list->ItemHeight() + 4);
     EXPECT_EQ(list->ItemIndex(), -1) << "the cell's text is none of them";
     EXPECT_TRUE(list->SizeGrip()->Visible());
     EXPECT_EQ(list->SizeGrip()->Position(), sgpBottomRight);
     e->CloseUp(false);
+}
+
+// Rows are 11 pixels unless the font needs more: with a larger font the
+// rows of a fixed 11 drew over each other.
+TEST(XPopupLists, RowsAreAsHighAsTheirFontNeeds)
+{
+    EditorFixture f;
+    TXDBGridInplaceEdit* e = f.EditorAt(colSize);
+    e->DropDown();
+    EXPECT_GE(e->PickList()->ItemHeight(), 11);
+    e->CloseUp(false);
+    TFont large;
+    large.Assign(f.Grid->Font());
+    large.SetSize(20);
+    f.Grid->Columns().Items(colSize)->SetFont(large);
+    f.Grid->Columns().Items(colWord)->SetFont(large);
+    for (int col : {colSize, colWord}) {
+        e = f.EditorAt(col);
+        e->DropDown();
+        ASSERT_TRUE(e->ListVisible()) << col;
+        TCustomListBox* list = col == colSize ? static_cast<TCustomListBox*>(e->PickList()) : e->DataList();
+        list->Canvas().SetFont(e->Font());
+        EXPECT_GT(list->ItemHeight(), list->Canvas().TextHeight("Wg")) << col;
+        e->CloseUp(false);
+    }
+    EXPECT_EQ(e->PickList()->Height(), 3 * e->PickList()->ItemHeight() + 4);
 }
 
 TEST(XPopupLists, KeysChooseFromThePickList)
@@ -121,8 +154,7 @@ TEST(XPopupLists, LeavingTheEditorClosesTheListWithoutChoosing)
     TXDBGridInplaceEdit* e = f.EditorAt(colSize);
     if (!f.Focus())
         GTEST_SKIP() << "no focus on this platform";
-    Key(e, VK_DOWN, {ssAlt});
-    Key(e, VK_DOWN);
+    DropDownToSecondEntry(e);
     ASSERT_EQ(e->Text(), "medium");
     f.Neighbour->SetFocus();
     QApplication::processEvents();
@@ -130,6 +162,46 @@ TEST(XPopupLists, LeavingTheEditorClosesTheListWithoutChoosing)
     EXPECT_FALSE(e->PickList()->Visible());
     EXPECT_EQ(e->Text(), "small");
     EXPECT_EQ(f.Data.FieldByName("SIZE").AsString(), "small");
+}
+
+// A press elsewhere on the form closes the list without choosing, as the
+// focus leaving does; a press on the list's own grip is part of choosing.
+TEST(XPopupLists, APressOnAnotherControlClosesTheListWithoutChoosing)
+{
+    EditorFixture f;
+    f.Grid->Columns().Items(colSize)->SetDropDownSizing(true);
+    auto* panel = new TPanel(f.Form.get()); // takes no focus: only the press tells the editor
+    panel->SetParent(f.Form.get());
+    panel->SetBounds(200, 220, 100, 40);
+    TXDBGridInplaceEdit* e = f.EditorAt(colSize);
+    if (!f.Focus())
+        GTEST_SKIP() << "no focus on this platform";
+    DropDownToSecondEntry(e);
+    ASSERT_EQ(e->Text(), "medium");
+    TXSizeGrip* grip = e->PickList()->SizeGrip();
+    SendClientMouse(grip, QEvent::MouseButtonPress, 8, 8, Qt::LeftButton);
+    SendClientMouse(grip, QEvent::MouseButtonRelease, 8, 8, Qt::NoButton);
+    EXPECT_TRUE(e->ListVisible()) << "the grip";
+    SendClientMouse(panel, QEvent::MouseButtonPress, 5, 5, Qt::LeftButton);
+    SendClientMouse(panel, QEvent::MouseButtonRelease, 5, 5, Qt::NoButton);
+    ASSERT_TRUE(e->Focused()) << "the focus stayed";
+    EXPECT_FALSE(e->ListVisible());
+    EXPECT_EQ(e->Text(), "small");
+    EXPECT_EQ(f.Data.FieldByName("SIZE").AsString(), "small");
+
+    // Who was pressed decides: the editor itself, the list and its grip keep it open.
+    struct Row {
+        TControl* Sender;
+        bool Closes;
+    } rows[] = {{e, false}, {e->PickList(), false}, {grip, false}, {f.Grid, true}, {panel, true}};
+    for (const Row& r : rows) {
+        Key(e, VK_DOWN, {ssAlt});
+        ASSERT_TRUE(e->ListVisible());
+        e->Perform(CancelModeMessage(r.Sender));
+        EXPECT_EQ(e->ListVisible(), !r.Closes) << r.Sender->ClassName();
+        if (e->ListVisible())
+            e->CloseUp(false);
+    }
 }
 
 TEST(XPopupLists, MouseChoosesFromTheList)

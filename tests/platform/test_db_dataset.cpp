@@ -225,6 +225,34 @@ TEST_F(DbDataSet, BookmarksSurviveFilterSaveAndLoad)
     EXPECT_EQ(SqlValue("select PLUNAME from BAS_PLU_MAIN where PLU = 40"), "item 4");
 }
 
+TEST_F(DbDataSet, ColumnsOfAJoinKeepTheirTablesTypes)
+{
+    FConnection.Execute("insert into BAS_DPT_PORT (DPTID, PORT) values (1, 7)");
+    TADODataSet joined;
+    joined.SetConnection(&FConnection);
+    joined.SetCommandText("select A.PLU, A.PLUNAME, A.SLPRC, B.PORT, A.SLPRC * 2 as TWICE from BAS_PLU_MAIN A "
+                          "inner join BAS_DPT_PORT B on A.DPTID = B.DPTID order by PLU");
+    joined.Open();
+    struct TypeCase {
+        const char* Column;
+        TFieldType Type;
+    } cases[] = {
+        {"PLU", TFieldType::ftInteger},
+        {"PLUNAME", TFieldType::ftString},
+        {"SLPRC", TFieldType::ftCurrency},
+        {"PORT", TFieldType::ftByte},
+        // An expression has no column to take a type from: its value's.
+        {"TWICE", TFieldType::ftFloat},
+    };
+    for (const TypeCase& c : cases)
+        EXPECT_EQ(joined.FieldByName(c.Column).DataType(), c.Type) << c.Column;
+    EXPECT_EQ(joined.FieldByName("PLUNAME").Size(), 255);
+    TField& price = joined.FieldByName("SLPRC");
+    price.SetDisplayFormat("0.000");
+    EXPECT_EQ(price.DisplayText(), "1.250") << "a price is shown in its format";
+    EXPECT_EQ(price.Alignment(), taRightJustify);
+}
+
 TEST_F(DbDataSet, SummaryQueriesAreReadOnlyWithPositionBookmarks)
 {
     TADODataSet sum;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/ui/custom_grid.h"
+#include "platform/ui/dialog_codes.h"
 #include "platform/ui/inplace_edit.h"
 #include "tests/support/ui_test_support.h"
 
@@ -312,6 +313,25 @@ TEST_F(UiCustomGrid, EditorFollowsTheCurrentCell)
     grid->SetOptions(grid->Options() + TGridOptions{goRowSelect});
     grid->ShowEditor();
     EXPECT_FALSE(editor->Visible());
+}
+
+TEST_F(UiCustomGrid, KeysTheGridKeepsFromTheFormsKeyHelper)
+{
+    struct Case {
+        TGridOptions Options;
+        LRESULT Wanted;
+    } cases[] = {
+        {{}, DLGC_WANTARROWS},
+        {{goTabs}, DLGC_WANTARROWS | DLGC_WANTTAB},
+        {{goEditing}, DLGC_WANTARROWS | DLGC_WANTCHARS},
+        {{goTabs, goEditing}, DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTCHARS},
+        // A row-select grid types nothing and lets Tab leave it.
+        {{goRowSelect, goTabs, goEditing}, DLGC_WANTARROWS},
+    };
+    for (const Case& c : cases) {
+        grid->SetOptions(c.Options);
+        EXPECT_EQ(grid->Perform(WM_GETDLGCODE), c.Wanted) << c.Wanted;
+    }
 }
 
 } // namespace

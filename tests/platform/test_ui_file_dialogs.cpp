@@ -2,7 +2,13 @@
 // extension, and a replaced handler answering in place of a window.
 #include <gtest/gtest.h>
 
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+
 #include "platform/ui/file_dialogs.h"
+#include "platform/ui/forms.h"
 
 namespace {
 
@@ -19,6 +25,35 @@ TEST(FileDialogs, FiltersAreTurnedIntoQtsForm)
     };
     for (const auto& r : rows)
         EXPECT_EQ(QtFileFilter(r.filter), r.qt) << r.filter;
+}
+
+TEST(FileDialogs, TheProgramsDialogShowsTheFilterEntryAskedForAndTellsTheOneChosen)
+{
+    EnsureApplication();
+    QTemporaryDir folder;
+    TSaveDialog save;
+    save.Filter = "CSV文本文件(*.CSV)|*.CSV|数据文件(*.DAT)|*.DAT|通用数据格式文件(*.DAT)|*.DAT|所有文件(*.*)|*.*";
+    save.DefaultExt = "DAT";
+    save.FilterIndex = 3;
+    QString shown;
+    // The dialog is answered as a user would: another type, then a name.
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer.stop();
+        shown = dialog->selectedNameFilter();
+        dialog->selectNameFilter(QString::fromStdString(QtFileFilters(save.Filter)[1]));
+        dialog->selectFile(folder.filePath("fetched"));
+        static_cast<QDialog*>(dialog)->accept(); // public on QDialog
+    });
+    answer.start();
+    ASSERT_TRUE(save.Execute());
+    EXPECT_EQ(shown.toStdString(), "通用数据格式文件(*.DAT) (*.DAT)");
+    EXPECT_EQ(save.FilterIndex, 2);
+    EXPECT_EQ(save.FileName, folder.filePath("fetched.DAT").toStdString());
 }
 
 TEST(FileDialogs, TheDefaultExtensionGoesOnlyOnANameWithout)

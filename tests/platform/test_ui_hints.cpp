@@ -1,5 +1,6 @@
 // The hint asked for over a control is its own, else its nearest parent's:
-// the editor inside a composite shows the composite's hint.
+// the editor inside a composite shows the composite's hint. A hint window
+// shown is on the screen.
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
@@ -9,6 +10,7 @@
 
 #include <string>
 
+#include "platform/ui/hint_window.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/std_controls.h"
 #include "tests/support/ui_test_support.h"
@@ -59,6 +61,26 @@ TEST(UiHints, AControlWithoutAHintShowsItsNearestParentsOne)
     EXPECT_EQ(AskedOver(*own), "Its own");
     editor->SetShowHint(false);
     EXPECT_EQ(AskedOver(*editor), "") << "a control that shows no hints shows none of its parent's";
+}
+
+// The window without a parent was shown to the controls only: on a real
+// screen no tool tip ever appeared.
+TEST(UiHints, AShownHintWindowIsOnTheScreenUntilCancelled)
+{
+    EnsureApplication();
+    auto host = NewHostPanel(200, 100);
+    THintInfo info;
+    info.HintControl = host.get();
+    info.HintStr = "Pack count";
+    info.HintPos = {30, 40};
+    ShowHintWindow(info);
+    THintWindow* tip = ActiveHintWindow();
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(tip->HandleAllocated());
+    EXPECT_TRUE(tip->Handle()->isVisible());
+    EXPECT_EQ(tip->Handle()->geometry().topLeft(), QPoint(30, 40));
+    CancelHintWindow();
+    EXPECT_FALSE(tip->Handle()->isVisible());
 }
 
 } // namespace

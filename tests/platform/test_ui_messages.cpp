@@ -296,11 +296,7 @@ TEST(UiKeys, KeysReachTheFocusedControlThenTheFormsButtons)
     int okClicks = 0, cancelClicks = 0;
     ok->OnClick = [&](TObject*) { ++okClicks; };
     cancel->OnClick = [&](TObject*) { ++cancelClicks; };
-    form.Show();
-    form.Handle()->activateWindow();
-    probe->SetFocus();
-    QApplication::processEvents();
-    if (!probe->Focused())
+    if (!ShowAndFocus(form, probe))
         GTEST_SKIP() << "this platform gives no window the focus";
 
     auto press = [&](int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {

@@ -81,11 +81,7 @@ TEST(UiShiftState, MouseAndKeysCarryTheEventsOwnModifiers)
     auto* graphic = new TGraphicShiftProbe(&form);
     graphic->SetParent(&form);
     graphic->SetBounds(150, 0, 100, 100);
-    form.Show();
-    form.Handle()->activateWindow();
-    probe->SetFocus();
-    QApplication::processEvents();
-    if (!probe->Focused())
+    if (!ShowAndFocus(form, probe))
         GTEST_SKIP() << "this platform gives no window the focus";
 
     struct Row {
