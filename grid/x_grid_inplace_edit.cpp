@@ -155,7 +155,7 @@ void TXDBGridInplaceEdit::UpdateContents()
         SetAlignmentValue(c->Alignment());
         SetReadOnly(c->ReadOnly());
     }
-    SetWordWrap(c && c->WordWrap() && FGrid->TwoLineRows());
+    SetWordWrap(c && c->WordWrap() && FGrid->RowsOfSeveralLines());
     TInplaceEdit::UpdateContents();
 }
 
