@@ -1,5 +1,6 @@
 #include "grid/x_popup_list.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 #include "platform/rtl/published.h"
 #include "platform/rtl/sys_utils.h"
@@ -41,19 +43,18 @@ TMouseButton ButtonOf(Qt::MouseButton b)
     default: return mbLeft;
     }
 }
-} // namespace
 
-std::int64_t PopupListTicks()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
+// Rows of 11 pixels, or as high as a line of the list's font needs:
+// Chinese glyphs, drawn from a fallback font, stand taller than the font's
+// own line, and two pixels keep neighbouring rows apart.
+int ItemHeightFor(TCanvas& Canvas) { return std::max(MinItemHeight, Canvas.TextHeight("Wg") + 2); }
 
-// ---- what both lists share
-
-class TXPopupListParts::TMouseFilter : public QObject {
+// Hands a press, move or release over a list's rows to the list's mouse
+// handlers in the list's client coordinates.
+class TRowsMouseFilter : public QObject {
 public:
-    TMouseFilter(TWinControl& List, TMouseHandler Handler) : FList(List), FHandler(std::move(Handler)) {}
+    using THandler = std::function<void(unsigned Msg, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+    TRowsMouseFilter(TWinControl& List, THandler Handler) : FList(List), FHandler(std::move(Handler)) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         unsigned msg = 0;
@@ -75,71 +76,117 @@ public:
 
 private:
     TWinControl& FList;
-    TMouseHandler FHandler;
+    THandler FHandler;
 };
 
-TXPopupListParts::TXPopupListParts(TWinControl& List) : FList(List)
+} // namespace
+
+std::int64_t PopupListTicks()
 {
-    FSizeGrip = std::make_unique<TXSizeGrip>(nullptr);
-    FSizeGrip->OnParentResized = [this](TObject*) { SizeGripResized = true; };
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-TXPopupListParts::~TXPopupListParts()
+// ---- what both lists share
+
+template <class TListBase>
+TXPopupList<TListBase>::TXPopupList(TComponent* AOwner) : TListBase(AOwner)
+{
+    this->SetVisible(false);
+    this->SetTabStop(false);
+    this->SetItemHeight(ItemHeightFor(this->Canvas()));
+    FSizeGrip = std::make_unique<TXSizeGrip>(nullptr);
+    FSizeGrip->OnParentResized = [this](TObject*) { FSizeGripResized = true; };
+}
+
+template <class TListBase>
+TXPopupList<TListBase>::~TXPopupList()
 {
     FSizeGrip.reset();
-    if (FFilter && FList.HandleAllocated())
-        if (auto* list = qobject_cast<QAbstractScrollArea*>(FList.Handle()))
-            list->viewport()->removeEventFilter(FFilter.get());
+    if (FRowsMouse && this->HandleAllocated())
+        if (auto* list = qobject_cast<QAbstractScrollArea*>(this->Handle()))
+            list->viewport()->removeEventFilter(FRowsMouse.get());
 }
 
-void TXPopupListParts::PrepareWindow(QWidget* Widget, QWidget* Viewport, TMouseHandler Handler)
+template <class TListBase>
+QWidget* TXPopupList<TListBase>::CreateWidget(QWidget*)
 {
-    Widget->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+    QWidget* widget = TListBase::CreateWidget(nullptr);
+    widget->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowDoesNotAcceptFocus);
-    Widget->setAttribute(Qt::WA_ShowWithoutActivating);
-    Widget->setFocusPolicy(Qt::NoFocus);
+    widget->setAttribute(Qt::WA_ShowWithoutActivating);
+    widget->setFocusPolicy(Qt::NoFocus);
     // The rows look selected as in a focused list: the editor keeps the focus.
-    QPalette pal = Widget->palette();
+    QPalette pal = widget->palette();
     pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
     pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::HighlightedText));
-    Widget->setPalette(pal);
-    FFilter = std::make_unique<TMouseFilter>(FList, std::move(Handler));
-    Viewport->setMouseTracking(true);
-    Viewport->installEventFilter(FFilter.get());
+    widget->setPalette(pal);
+    FRowsMouse = std::make_unique<TRowsMouseFilter>(
+        *this, [this](unsigned Msg, TMouseButton Button, TShiftState Shift, int X, int Y) {
+            if (Msg == WM_LBUTTONUP)
+                this->MouseUp(Button, Shift, X, Y);
+            else if (Msg == WM_MOUSEMOVE)
+                this->MouseMove(Shift, X, Y);
+            else
+                this->MouseDown(Button, Shift, X, Y);
+        });
+    QWidget* rows = static_cast<QAbstractScrollArea*>(widget)->viewport();
+    rows->setMouseTracking(true);
+    rows->installEventFilter(FRowsMouse.get());
+    return widget;
 }
 
-void TXPopupListParts::ShowWindow(bool Visible)
+template <class TListBase>
+void TXPopupList<TListBase>::InitializeWidget()
 {
-    // A window without a parent shows by itself (no parent shows it).
-    if (Visible)
-        FList.Handle()->show();
-    else if (FList.HandleAllocated())
-        FList.Handle()->hide();
-}
-
-void TXPopupListParts::AttachGrip()
-{
-    FSizeGrip->SetParent(&FList);
+    TListBase::InitializeWidget();
+    FSizeGrip->SetParent(this);
     FSizeGrip->UpdatePosition();
 }
 
-// Chinese glyphs, drawn from a fallback font, stand taller than the font's
-// own line: two pixels keep neighbouring rows apart.
-int TXPopupListParts::ItemHeightFor(TCanvas& Canvas) { return std::max(MinItemHeight, Canvas.TextHeight("Wg") + 2); }
-
-void TXPopupListParts::ClampSize(int& AWidth, int& AHeight)
+template <class TListBase>
+void TXPopupList<TListBase>::CMVisibleChanged(TMessage& Message)
 {
-    AWidth = std::max(AWidth, MinListWidth);
-    AHeight = std::max(AHeight, MinListHeight);
+    TListBase::CMVisibleChanged(Message);
+    // A window without a parent shows by itself (no parent shows it).
+    if (this->Visible())
+        this->Handle()->show();
+    else if (this->HandleAllocated())
+        this->Handle()->hide();
 }
 
-bool TXPopupListParts::Dispatch(TMessage& Message)
+template <class TListBase>
+void TXPopupList<TListBase>::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
-    if (Message.Msg != WM_FLIPSIZEGRIP)
-        return false;
-    FSizeGrip->Perform(Message);
-    return true;
+    TListBase::SetBounds(ALeft, ATop, std::max(AWidth, MinListWidth), std::max(AHeight, MinListHeight));
 }
+
+template <class TListBase>
+void TXPopupList<TListBase>::BoundsChanged()
+{
+    TListBase::BoundsChanged();
+    if (FSizeGrip)
+        FSizeGrip->UpdatePosition();
+}
+
+template <class TListBase>
+void TXPopupList<TListBase>::CMFontChanged(TMessage& Message)
+{
+    TListBase::CMFontChanged(Message);
+    this->SetItemHeight(ItemHeightFor(this->Canvas()));
+}
+
+template <class TListBase>
+void TXPopupList<TListBase>::Dispatch(TMessage& Message)
+{
+    if (Message.Msg == WM_FLIPSIZEGRIP)
+        FSizeGrip->Perform(Message);
+    else
+        TListBase::Dispatch(Message);
+}
+
+template class TXPopupList<TCustomListBox>;
+template class TXPopupList<TPopupDataList>;
 
 // ---- the pick list
 
@@ -149,64 +196,20 @@ const TClassInfo& TXPopupListbox::StaticClassInfo()
     return info;
 }
 
-TXPopupListbox::TXPopupListbox(TComponent* AOwner) : TCustomListBox(AOwner)
-{
-    SetVisible(false);
-    SetTabStop(false);
-    SetItemHeight(TXPopupListParts::ItemHeightFor(Canvas()));
-}
+TXPopupListbox::TXPopupListbox(TComponent* AOwner) : TXPopupList(AOwner) {}
 
 TXPopupListbox::~TXPopupListbox() = default;
-
-QWidget* TXPopupListbox::CreateWidget(QWidget*) { return FParts.Prepare(*this, TCustomListBox::CreateWidget(nullptr)); }
-
-void TXPopupListbox::InitializeWidget()
-{
-    TCustomListBox::InitializeWidget();
-    FParts.AttachGrip();
-}
-
-void TXPopupListbox::CMVisibleChanged(TMessage& Message)
-{
-    TCustomListBox::CMVisibleChanged(Message);
-    FParts.ShowWindow(Visible());
-}
-
-void TXPopupListbox::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
-{
-    TXPopupListParts::ClampSize(AWidth, AHeight);
-    TCustomListBox::SetBounds(ALeft, ATop, AWidth, AHeight);
-}
-
-void TXPopupListbox::BoundsChanged()
-{
-    TCustomListBox::BoundsChanged();
-    if (SizeGrip())
-        SizeGrip()->UpdatePosition();
-}
-
-void TXPopupListbox::Dispatch(TMessage& Message)
-{
-    if (!FParts.Dispatch(Message))
-        TCustomListBox::Dispatch(Message);
-}
-
-void TXPopupListbox::CMFontChanged(TMessage& Message)
-{
-    TCustomListBox::CMFontChanged(Message);
-    SetItemHeight(TXPopupListParts::ItemHeightFor(Canvas()));
-}
 
 void TXPopupListbox::KeyDown(unsigned short& Key, TShiftState Shift)
 {
     if (Key == VK_BACK || Key == VK_ESCAPE)
         FSearchText.clear();
-    TCustomListBox::KeyDown(Key, Shift);
+    TXPopupList::KeyDown(Key, Shift);
 }
 
 void TXPopupListbox::KeyPress(char32_t& Key)
 {
-    TCustomListBox::KeyPress(Key);
+    TXPopupList::KeyPress(Key);
     if (Key < U' ')
         return;
     const std::int64_t now = PopupListTicks();
@@ -231,53 +234,6 @@ const TClassInfo& TXPopupDataList::StaticClassInfo()
     return info;
 }
 
-TXPopupDataList::TXPopupDataList(TComponent* AOwner) : TPopupDataList(AOwner)
-{
-    SetVisible(false);
-    SetTabStop(false);
-    SetItemHeight(TXPopupListParts::ItemHeightFor(Canvas()));
-}
+TXPopupDataList::TXPopupDataList(TComponent* AOwner) : TXPopupList(AOwner) {}
 
 TXPopupDataList::~TXPopupDataList() = default;
-
-QWidget* TXPopupDataList::CreateWidget(QWidget*)
-{
-    return FParts.Prepare(*this, TPopupDataList::CreateWidget(nullptr));
-}
-
-void TXPopupDataList::InitializeWidget()
-{
-    TPopupDataList::InitializeWidget();
-    FParts.AttachGrip();
-}
-
-void TXPopupDataList::CMVisibleChanged(TMessage& Message)
-{
-    TPopupDataList::CMVisibleChanged(Message);
-    FParts.ShowWindow(Visible());
-}
-
-void TXPopupDataList::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
-{
-    TXPopupListParts::ClampSize(AWidth, AHeight);
-    TPopupDataList::SetBounds(ALeft, ATop, AWidth, AHeight);
-}
-
-void TXPopupDataList::BoundsChanged()
-{
-    TPopupDataList::BoundsChanged();
-    if (SizeGrip())
-        SizeGrip()->UpdatePosition();
-}
-
-void TXPopupDataList::Dispatch(TMessage& Message)
-{
-    if (!FParts.Dispatch(Message))
-        TPopupDataList::Dispatch(Message);
-}
-
-void TXPopupDataList::CMFontChanged(TMessage& Message)
-{
-    TPopupDataList::CMFontChanged(Message);
-    SetItemHeight(TXPopupListParts::ItemHeightFor(Canvas()));
-}

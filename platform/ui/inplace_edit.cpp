@@ -1,5 +1,7 @@
 #include "platform/ui/inplace_edit.h"
 
+#include <QString>
+
 #include "platform/rtl/published.h"
 #include "platform/ui/custom_grid.h"
 
@@ -68,8 +70,13 @@ void TInplaceEdit::KeyDown(unsigned short& Key, TShiftState Shift)
     case VK_DOWN:
     case VK_PRIOR:
     case VK_NEXT:
-    case VK_ESCAPE:
-    case VK_F2: SendToGrid(Key, Shift); return;
+    case VK_ESCAPE: SendToGrid(Key, Shift); return;
+    case VK_F2:
+        SendToGrid(Key, Shift);
+        // F2 edits the text as it stands: the caret goes after it, so the
+        // next character no longer replaces it.
+        SetSelStart(static_cast<int>(QString::fromStdString(Text()).size()));
+        return;
     case VK_TAB:
         if (!Shift.Contains(ssAlt))
             SendToGrid(Key, Shift);

@@ -281,6 +281,28 @@ TEST_F(UiCustomGrid, RowSizingAndColumnMoving)
     EXPECT_EQ(grid->Moves.size(), 1u);
 }
 
+// A modal window that opens mid-drag ends it: the release never comes, so
+// nothing is moved or sized by it.
+TEST_F(UiCustomGrid, ACancelModeEndsASizingOrMoveWithoutEffect)
+{
+    grid->SetOptions(grid->Options() + TGridOptions{goColSizing, goColMoving});
+    struct Row {
+        const char* Why;
+        int X0, X1;
+    } rows[] = {{"sizing column 1 at its edge", 73, 93}, {"moving column 1 by its title", 40, 150}};
+    for (const Row& r : rows) {
+        Drag(r.X0, 10, r.X1, 10, false);
+        ASSERT_GE(grid->DragLinePos(), 0) << r.Why;
+        grid->Perform(WM_CANCELMODE);
+        EXPECT_EQ(grid->GridState(), gsNormal) << r.Why;
+        EXPECT_EQ(grid->DragLinePos(), -1) << r.Why;
+        EXPECT_FALSE(grid->MouseCapture()) << r.Why;
+        Mouse(QEvent::MouseButtonRelease, r.X1, 10, Qt::NoButton);
+        EXPECT_EQ(grid->ColWidths(1), 50) << r.Why;
+        EXPECT_TRUE(grid->Moves.empty()) << r.Why;
+    }
+}
+
 TEST_F(UiCustomGrid, EditorFollowsTheCurrentCell)
 {
     grid->SetOptions(grid->Options() + TGridOptions{goEditing, goAlwaysShowEditor});
@@ -295,11 +317,12 @@ TEST_F(UiCustomGrid, EditorFollowsTheCurrentCell)
     EXPECT_EQ(editor->BoundsRect(), grid->CellRect(2, 3));
     EXPECT_EQ(editor->Text(), "3,2");
 
-    // Typing hands the text to the grid.
+    // Typing hands the text to the grid; the cell's text, selected when
+    // the editor came to it, is replaced.
     auto* line = static_cast<QLineEdit*>(editor->Handle());
     QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
     QCoreApplication::sendEvent(line, &press);
-    EXPECT_EQ(grid->Edited, "3,2x");
+    EXPECT_EQ(grid->Edited, "x");
 
     // The cell's mask reaches the editor when it takes the cell again.
     grid->Mask = "!999;1;_";
