@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "controls/x_graph_util.h"
 #include "controls/x_pop_calendar.h"
 #include "platform/rtl/exception.h"
 #include "platform/rtl/published.h"
@@ -177,13 +178,17 @@ void TXCustomButtonEdit::CMFontChanged(TMessage& Message)
 
 void TXCustomButtonEdit::WMNCPaint(TMessage& Message)
 {
-    TXCustomEdit::WMNCPaint(Message);
+    // The edit's own frame comes last: the button area reaches the client's
+    // edge, where the frame's inner line lies, and must not break it.
+    TCustomMaskEdit::WMNCPaint(Message);
     if (TCanvas* canvas = TWMPaint(Message).Canvas()) {
         // Drawn after the platform painted the edit, over its client area.
         canvas->SaveState();
         canvas->MoveOrigin(ClientOffset().X, ClientOffset().Y);
         PaintButtons(*canvas);
         canvas->RestoreState();
+        if (BorderStyle() == bsSingle)
+            DrawFlatBorder(this, *canvas, 1);
     }
 }
 

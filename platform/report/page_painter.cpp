@@ -54,8 +54,9 @@ int AlignmentFlags(const TfrPreparedItem& item)
     return flags;
 }
 
-// The text keeps a small gap from the frame on both sides.
-constexpr int TextGap = 2;
+// The text keeps a one-pixel gap from the frame on both sides: the stored
+// layouts give a 16-character date in 宋体 9 point (96 pixels) a 98-pixel cell.
+constexpr int TextGap = 1;
 
 void PaintFrame(QPainter& p, const TfrPreparedItem& item)
 {
@@ -82,7 +83,9 @@ void PaintText(QPainter& p, const TfrPreparedItem& item)
         p.setClipRect(box);
         p.setFont(ItemFont(item.Font));
         p.setPen(Qt::black);
-        p.drawText(box.adjusted(TextGap, 0, -TextGap, 0), AlignmentFlags(item), QString::fromStdString(item.Text));
+        // Only the cell cuts a text, never the gap inside it.
+        p.drawText(box.adjusted(TextGap, 0, -TextGap, 0), AlignmentFlags(item) | Qt::TextDontClip,
+                   QString::fromStdString(item.Text));
         p.restore();
     }
     PaintFrame(p, item);

@@ -228,6 +228,24 @@ TEST_F(Edits, StartValuesAndReadOnly)
     EXPECT_EQ(first->Height(), first->EditHeight()) << "a given height does not last";
 }
 
+TEST_F(Edits, TheButtonAreaLeavesTheFrameWhole)
+{
+    // Plain text, lookup and date edits reserve a button area at the client's
+    // right edge; the flat frame around it stays as it is everywhere else.
+    auto* text = Add<TXCustomButtonEdit>(40);
+    auto* lookup = Add<TXCustomButtonEdit>(70);
+    lookup->SetDataType(etBtnString);
+    auto* date = Add<TXDateEdit>(100);
+    for (TXCustomButtonEdit* edit : {text, lookup, static_cast<TXCustomButtonEdit*>(date)}) {
+        const QImage image = RenderControl(edit);
+        const int w = edit->Width(), h = edit->Height();
+        const int overArea = w - 1 - RectWidth(edit->ButtonArea()) / 2, beside = w / 3;
+        for (int y : {0, 1, h - 2, h - 1})
+            EXPECT_EQ(At(image, overArea, y), At(image, beside, y))
+                << "data type " << static_cast<int>(edit->DataType()) << ", row " << y << " of the frame";
+    }
+}
+
 TEST_F(Edits, ButtonAreaAndPageDown)
 {
     auto* text = Add<TXCustomButtonEdit>(40);

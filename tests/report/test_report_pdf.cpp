@@ -4,6 +4,9 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 
+#include <cmath>
+#include <tuple>
+
 #include "platform/report/page_painter.h"
 #include "platform/report/pdf_output.h"
 #include "platform/report/report_error.h"
@@ -71,6 +74,66 @@ TEST(ReportOutput, TextsLeftAndNumbersRightInThePicture)
     const TfrPreparedItem& title = Item(r.Pages[0], "测试清单");
     EXPECT_GT(qGray(image.pixel(title.X + 2, title.Y)), 128) << "the title has no frame";
     report_tools::SaveForLooking(image, "page");
+}
+
+TEST(ReportOutput, ATextAsWideAsItsCellIsNotCut)
+{
+    EnsureApplication();
+    // Cells of the sales list as stored: the date column, the correction
+    // column, a price column; each also drawn 100 pixels wider to compare.
+    struct Case {
+        const char* Text;
+        int Width;
+        TfrHAlign Align;
+    } const cases[] = {
+        {"2024-03-05 23:59", 98, TfrHAlign::haLeft},
+        {"False", 32, TfrHAlign::haLeft},
+        {"1234.50", 64, TfrHAlign::haRight},
+    };
+    TfrPreparedPage page;
+    page.Width = 300;
+    page.Height = 40 * 2 * static_cast<int>(std::size(cases));
+    for (const Case& c : cases)
+        for (int wider : {0, 100}) {
+            TfrPreparedItem cell;
+            cell.X = c.Align == TfrHAlign::haLeft ? 20 : 20 - wider;
+            cell.Y = static_cast<int>(page.Items.size()) * 40 + 10;
+            cell.DX = c.Width + wider;
+            cell.DY = 22;
+            cell.Text = c.Text;
+            cell.HAlign = c.Align;
+            cell.VAlign = TfrVAlign::vaCenter;
+            cell.FrameLines = frLeft | frRight | frBottom;
+            page.Items.push_back(cell);
+        }
+    for (double scale : {1.0, 3.0}) { // the screen, and a printer's finer dots
+        const QImage image = frRenderPage(page, scale);
+        // The first and last columns with ink between a cell's frame lines
+        // (a line is one unit wide, centred on the cell's edge).
+        const int line = static_cast<int>(std::ceil(scale / 2));
+        auto ink = [&](const TfrPreparedItem& cell) {
+            std::pair<int, int> span{-1, -1};
+            const int left = static_cast<int>(cell.X * scale) + line,
+                      right = static_cast<int>((cell.X + cell.DX) * scale) - line;
+            const int top = static_cast<int>(cell.Y * scale),
+                      bottom = static_cast<int>((cell.Y + cell.DY) * scale) - line;
+            for (int x = std::max(left, 0); x < right; ++x)
+                for (int y = top; y < bottom; ++y)
+                    if (qGray(image.pixel(x, y)) < 160) {
+                        span = {span.first < 0 ? x : span.first, x};
+                        break;
+                    }
+            return std::tuple{span, left, right};
+        };
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const auto [drawn, left, right] = ink(page.Items[2 * i]);
+            const auto [free, freeLeft, freeRight] = ink(page.Items[2 * i + 1]);
+            EXPECT_EQ(drawn, free) << cases[i].Text << " at scale " << scale << ": nothing cut";
+            EXPECT_GT(drawn.first, left) << cases[i].Text << " at scale " << scale << ": clear of the left line";
+            EXPECT_LT(drawn.second, right) << cases[i].Text << " at scale " << scale << ": clear of the right line";
+        }
+        report_tools::SaveForLooking(image, scale == 1.0 ? "tight-cells" : "tight-cells-fine");
+    }
 }
 
 TEST(ReportOutput, PdfHoldsThePagesAndTheirTexts)
