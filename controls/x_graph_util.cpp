@@ -46,11 +46,25 @@ double Hue(double p, double q, double h)
 }
 
 // One remembered call per routine and thread.
-struct Cache2 {
-    bool valid = false;
-    TColor color = 0;
-    int delta = 0;
-    TColor result = 0;
+class Cache2 {
+public:
+    template <class Compute>
+    TColor Get(TColor Color, int Delta, Compute compute)
+    {
+        if (!FValid || FColor != Color || FDelta != Delta) {
+            FResult = compute();
+            FValid = true;
+            FColor = Color;
+            FDelta = Delta;
+        }
+        return FResult;
+    }
+
+private:
+    bool FValid = false;
+    TColor FColor = 0;
+    int FDelta = 0;
+    TColor FResult = 0;
 };
 } // namespace
 
@@ -138,40 +152,28 @@ TColor HLSToRGB(int H, int L, int S)
 TColor AdjustLuma(TColor Color, int Delta)
 {
     thread_local Cache2 cache;
-    if (cache.valid && cache.color == Color && cache.delta == Delta)
-        return cache.result;
-    const THLS v = RGBToHLS(Color);
-    const int l = std::max(0, v.L + Delta);
-    const TColor result = HLSToRGB(v.H, l, v.S);
-    cache = {true, Color, Delta, result};
-    return result;
+    return cache.Get(Color, Delta, [&] {
+        const THLS v = RGBToHLS(Color);
+        return HLSToRGB(v.H, std::max(0, v.L + Delta), v.S);
+    });
 }
 
 TColor GetShadowColor(TColor Color, int Delta)
 {
     thread_local Cache2 cache;
-    if (cache.valid && cache.color == Color && cache.delta == Delta)
-        return cache.result;
-    const TColor result = (Color == clBtnFace && Delta == -50) ? clBtnShadow : AdjustLuma(Color, Delta);
-    cache = {true, Color, Delta, result};
-    return result;
+    return cache.Get(Color, Delta,
+                     [&] { return (Color == clBtnFace && Delta == -50) ? clBtnShadow : AdjustLuma(Color, Delta); });
 }
 
 TColor GetHighlightColor(TColor Color, int Delta)
 {
     thread_local Cache2 cache;
-    if (cache.valid && cache.color == Color && cache.delta == Delta)
-        return cache.result;
-    TColor result;
-    if (Color == clBtnFace && Delta == 19) {
-        result = clBtnHighlight;
-    } else {
+    return cache.Get(Color, Delta, [&] {
+        if (Color == clBtnFace && Delta == 19)
+            return clBtnHighlight;
         const THLS v = RGBToHLS(Color);
-        const int l = std::max(0, v.S <= 220 ? v.L + Delta : v.L - Delta);
-        result = HLSToRGB(v.H, l, v.S);
-    }
-    cache = {true, Color, Delta, result};
-    return result;
+        return HLSToRGB(v.H, std::max(0, v.S <= 220 ? v.L + Delta : v.L - Delta), v.S);
+    });
 }
 
 void LabelFormatToTextFormat(TXLabelFormats LabelFormats, TAlignment Alignment, TTextFormat& TextFormat)

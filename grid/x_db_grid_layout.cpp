@@ -41,6 +41,7 @@ int TXCustomDBGrid::DataRowHeight()
     const int P = FFlat ? 2 : 4;
     const int internalLeading = fm.height() - QFontInfo(Canvas().QtFont()).pixelSize();
     FTwoLineRows = fm.leading() + fm.height() + internalLeading + P < height;
+    FRowsOfSeveralLines = FTwoLineRows && height - B > T;
     return height;
 }
 

@@ -56,48 +56,13 @@ public:
 
     TFieldValue() = default;
     static TFieldValue Null() { return TFieldValue(); }
-    static TFieldValue Integer(std::int64_t v)
-    {
-        TFieldValue r;
-        r.FValue = v;
-        return r;
-    }
-    static TFieldValue Money(Currency v)
-    {
-        TFieldValue r;
-        r.FValue = v;
-        return r;
-    }
-    static TFieldValue Float(double v)
-    {
-        TFieldValue r;
-        r.FValue = v;
-        return r;
-    }
-    static TFieldValue Text(std::string v)
-    {
-        TFieldValue r;
-        r.FValue = std::move(v);
-        return r;
-    }
-    static TFieldValue Boolean(bool v)
-    {
-        TFieldValue r;
-        r.FValue = v;
-        return r;
-    }
-    static TFieldValue DateTime(TDateTime v)
-    {
-        TFieldValue r;
-        r.FValue = DateTimeBox{v};
-        return r;
-    }
-    static TFieldValue Blob(std::string bytes)
-    {
-        TFieldValue r;
-        r.FValue = BlobBox{std::move(bytes)};
-        return r;
-    }
+    static TFieldValue Integer(std::int64_t v) { return TFieldValue(Storage(v)); }
+    static TFieldValue Money(Currency v) { return TFieldValue(Storage(v)); }
+    static TFieldValue Float(double v) { return TFieldValue(Storage(v)); }
+    static TFieldValue Text(std::string v) { return TFieldValue(Storage(std::move(v))); }
+    static TFieldValue Boolean(bool v) { return TFieldValue(Storage(v)); }
+    static TFieldValue DateTime(TDateTime v) { return TFieldValue(Storage(DateTimeBox{v})); }
+    static TFieldValue Blob(std::string bytes) { return TFieldValue(Storage(BlobBox{std::move(bytes)})); }
 
     TValueKind Kind() const { return static_cast<TValueKind>(FValue.index()); }
     bool IsNull() const { return FValue.index() == 0; }
@@ -118,7 +83,10 @@ public:
     bool operator==(const TFieldValue&) const = default;
 
 private:
-    std::variant<std::monostate, std::int64_t, Currency, double, std::string, bool, DateTimeBox, BlobBox> FValue;
+    using Storage =
+        std::variant<std::monostate, std::int64_t, Currency, double, std::string, bool, DateTimeBox, BlobBox>;
+    explicit TFieldValue(Storage value) : FValue(std::move(value)) {}
+    Storage FValue;
 };
 
 // Ordering used by sort and filter: null first, numbers by value (exact for

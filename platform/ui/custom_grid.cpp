@@ -440,13 +440,16 @@ void TCustomGrid::UpdateEdit()
         FInplaceEdit->SetParent(this);
     }
     // An editor already showing this cell keeps what the user typed; one
-    // that loads a cell selects its text, so that typing replaces it.
-    if (!FInplaceEdit->Visible() || FEditCell != FCurrent) {
+    // that loads a cell selects its text once placed (a new size restyles
+    // the edit, which drops a selection), so that typing replaces it.
+    const bool load = !FInplaceEdit->Visible() || FEditCell != FCurrent;
+    if (load) {
         FInplaceEdit->UpdateContents();
-        FInplaceEdit->SelectAll();
         FEditCell = FCurrent;
     }
     PlaceEditor();
+    if (load)
+        FInplaceEdit->SelectAll();
 }
 
 void TCustomGrid::PlaceEditor()

@@ -1,5 +1,7 @@
 #include "platform/ui/inplace_edit.h"
 
+#include <QString>
+
 #include "platform/rtl/published.h"
 #include "platform/ui/custom_grid.h"
 
@@ -23,6 +25,8 @@ void TInplaceEdit::UpdateContents()
         SetEditMask(FGrid->GetEditMask(FGrid->Col(), FGrid->Row()));
         SetMaxLength(FGrid->GetEditLimit());
         SetText(FGrid->GetEditText(FGrid->Col(), FGrid->Row()));
+        // The caret waits after the cell's text.
+        SetSelStart(EditLength());
     } catch (...) {
         FUpdating = false;
         throw;
@@ -47,7 +51,7 @@ bool TInplaceEdit::ForwardMovement(unsigned short Key, TShiftState Shift) const
 {
     if (!FGrid->Options().Contains(goAlwaysShowEditor) || Shift.Contains(ssShift))
         return false;
-    const int length = static_cast<int>(EditText().size());
+    const int length = EditLength();
     const int caret = SelStart();
     const bool all = SelLength() == length;
     switch (Key) {
@@ -66,8 +70,13 @@ void TInplaceEdit::KeyDown(unsigned short& Key, TShiftState Shift)
     case VK_DOWN:
     case VK_PRIOR:
     case VK_NEXT:
-    case VK_ESCAPE:
-    case VK_F2: SendToGrid(Key, Shift); return;
+    case VK_ESCAPE: SendToGrid(Key, Shift); return;
+    case VK_F2:
+        SendToGrid(Key, Shift);
+        // F2 edits the text as it stands: the caret goes after it, so the
+        // next character no longer replaces it.
+        SetSelStart(static_cast<int>(QString::fromStdString(Text()).size()));
+        return;
     case VK_TAB:
         if (!Shift.Contains(ssAlt))
             SendToGrid(Key, Shift);

@@ -34,6 +34,13 @@ TEST(XGridEditorFirstTouch, ACharacterTypedOnACellReplacesItsText)
     ASSERT_TRUE(f.Editor()->Visible());
     f.Type("kiwi");
     EXPECT_EQ(f.Editor()->Text(), "kiwi") << "not appended to \"pear\"";
+
+    // F2 edits the text as it stands: what is typed next goes after it.
+    f.Press(Qt::Key_Up);
+    ASSERT_EQ(f.Editor()->Text(), "fig");
+    f.Press(Qt::Key_F2);
+    f.Type("s");
+    EXPECT_EQ(f.Editor()->Text(), "figs");
 }
 
 // The press reached the editor but not the up-down control lying over the

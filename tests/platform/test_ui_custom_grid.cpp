@@ -317,11 +317,12 @@ TEST_F(UiCustomGrid, EditorFollowsTheCurrentCell)
     EXPECT_EQ(editor->BoundsRect(), grid->CellRect(2, 3));
     EXPECT_EQ(editor->Text(), "3,2");
 
-    // Typing hands the text to the grid.
+    // Typing hands the text to the grid; the cell's text, selected when
+    // the editor came to it, is replaced.
     auto* line = static_cast<QLineEdit*>(editor->Handle());
     QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
     QCoreApplication::sendEvent(line, &press);
-    EXPECT_EQ(grid->Edited, "3,2x");
+    EXPECT_EQ(grid->Edited, "x");
 
     // The cell's mask reaches the editor when it takes the cell again.
     grid->Mask = "!999;1;_";
