@@ -259,19 +259,29 @@ TEST(XGridWrapEdit, ButtonsAndListsWorkOnSeveralLines)
 
 TEST(XGridWrapEdit, TheMouseOverTheTextReachesTheEditor)
 {
-    // A double click in the text of a wrapped pick-list cell steps its value.
     WrapFixture f;
     TXColumn* size = f.Grid->Columns().Items(colSize);
     size->SetDblClickNextVal(true);
     TXDBGridInplaceEdit* e = f.EditorAt(colSize);
     ASSERT_TRUE(e->MultiLine());
     QWidget* text = qobject_cast<QAbstractScrollArea*>(e->Handle())->viewport();
-    const QPointF p(4, 4);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
-        QMouseEvent m(type, p, text->mapToGlobal(p), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    auto send = [&](QEvent::Type type, QPointF p, Qt::MouseButtons held) {
+        QMouseEvent m(type, p, text->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                      Qt::NoModifier);
         QCoreApplication::sendEvent(text, &m);
-    }
+    };
+    // Dragging over the text still selects it (a press on the selected
+    // text would start dragging it away).
+    e->SetSelStart(5);
+    send(QEvent::MouseButtonPress, {1, 4}, Qt::LeftButton);
+    send(QEvent::MouseMove, {20, 4}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {20, 4}, Qt::NoButton);
+    EXPECT_EQ(e->SelStart(), 0);
+    EXPECT_GT(e->SelLength(), 1);
+    // A double click in the text of a wrapped pick-list cell steps its value.
+    send(QEvent::MouseButtonPress, {4, 4}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {4, 4}, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, {4, 4}, Qt::LeftButton);
     EXPECT_EQ(f.Data.FieldByName("SIZE").AsString(), "medium");
 }
 
