@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/rtl/component.h"
@@ -324,6 +325,11 @@ protected:
     TPoint FAnchorRules;
     TPoint FOriginalParentSize;
     bool FAnchorMove = false;
+
+protected:
+    // Adds to the text without a text-changed message, for a control that
+    // brings its widget up to date with just the added part.
+    void AppendText(std::string_view added) { FText += added; }
 
 private:
     void DoMouseDown(const TWMMouse& Message, TMouseButton Button, TShiftState Shift);
