@@ -12,6 +12,7 @@
 #include "controls/control_gallery.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/qt_bridge.h"
+#include "platform/ui/up_down.h"
 #include "tests/grid/editor_test_support.h"
 
 namespace {
@@ -201,21 +202,86 @@ TEST(XGridWrapEdit, WhatIsTypedOnSeveralLinesGoesIntoTheField)
     EXPECT_EQ(f.Data.FieldByName("NAME").AsString(), "a\r\nbcd");
 }
 
+TEST(XGridWrapEdit, ButtonsAndListsWorkOnSeveralLines)
+{
+    WrapFixture f;
+    int clicks = 0;
+    f.Grid->OnEditButtonClick = [&](TObject*) { ++clicks; };
+    f.Name()->SetButtonStyle(cbsEllipsis);
+    TXDBGridInplaceEdit* e = f.EditorAt(colName);
+    ASSERT_TRUE(e->MultiLine());
+    // The ellipsis is drawn and clicked at the right end; the text keeps off it.
+    const TRect button = e->ButtonRect();
+    const QImage image = RenderControl(e);
+    int dark = 0;
+    for (int y = button.Top; y < button.Bottom; ++y)
+        for (int x = button.Left; x < button.Right; ++x)
+            dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+    EXPECT_GT(dark, 0) << "the ellipsis";
+    const QRect text = qobject_cast<QAbstractScrollArea*>(e->Handle())->viewport()->geometry();
+    EXPECT_EQ(text.left(), 2);
+    EXPECT_EQ(text.right() + 1, button.Left - 2);
+    const TPoint p = f.ButtonPoint();
+    f.ClickEditor(p.X, p.Y);
+    EXPECT_EQ(clicks, 1);
+
+    // A wrapped pick list: Alt+Down opens it, Down moves in it with the
+    // text following, Enter takes the entry.
+    TXColumn* size = f.Grid->Columns().Items(colSize);
+    f.EditorAt(colSize);
+    ASSERT_TRUE(e->MultiLine());
+    ASSERT_EQ(e->EditStyle(), esPickList);
+    e->Perform(KeyMessage(WM_KEYDOWN, VK_DOWN, {ssAlt}));
+    ASSERT_TRUE(e->ListVisible());
+    e->Perform(KeyMessage(WM_KEYDOWN, VK_DOWN, {}));
+    EXPECT_EQ(e->Text(), "medium");
+    e->Perform(KeyMessage(WM_KEYDOWN, VK_RETURN, {}));
+    EXPECT_FALSE(e->ListVisible());
+    EXPECT_EQ(e->Text(), "medium");
+    // Escape, the grid's, gives the cell's text back.
+    e->Perform(KeyMessage(WM_KEYDOWN, VK_ESCAPE, {}));
+    EXPECT_EQ(e->Text(), "small");
+
+    // An up-down button made again with the editor, from a one-line
+    // column to a wrapped one, still steps.
+    size->SetButtonStyle(cbsUpDown);
+    f.EditorAt(colQty);
+    ASSERT_FALSE(e->MultiLine());
+    f.EditorAt(colSize);
+    ASSERT_TRUE(e->MultiLine());
+    ASSERT_NE(e->UpDown(), nullptr);
+    EXPECT_TRUE(e->UpDown()->Visible());
+    EXPECT_EQ(e->UpDown()->BoundsRect(), Rect(e->Width() - e->ButtonWidth(), 0, e->Width(), e->Height()));
+    SendClientMouse(e->UpDown(), QEvent::MouseButtonPress, 4, 2, Qt::LeftButton);
+    SendClientMouse(e->UpDown(), QEvent::MouseButtonRelease, 4, 2, Qt::NoButton);
+    EXPECT_EQ(f.Data.FieldByName("SIZE").AsString(), "large") << "before the first: round to the last";
+}
+
 TEST(XGridWrapEdit, TheMouseOverTheTextReachesTheEditor)
 {
-    // A double click in the text of a wrapped pick-list cell steps its value.
     WrapFixture f;
     TXColumn* size = f.Grid->Columns().Items(colSize);
     size->SetDblClickNextVal(true);
     TXDBGridInplaceEdit* e = f.EditorAt(colSize);
     ASSERT_TRUE(e->MultiLine());
     QWidget* text = qobject_cast<QAbstractScrollArea*>(e->Handle())->viewport();
-    const QPointF p(4, 4);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
-        QMouseEvent m(type, p, text->mapToGlobal(p), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    auto send = [&](QEvent::Type type, QPointF p, Qt::MouseButtons held) {
+        QMouseEvent m(type, p, text->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                      Qt::NoModifier);
         QCoreApplication::sendEvent(text, &m);
-    }
+    };
+    // Dragging over the text still selects it (a press on the selected
+    // text would start dragging it away).
+    e->SetSelStart(5);
+    send(QEvent::MouseButtonPress, {1, 4}, Qt::LeftButton);
+    send(QEvent::MouseMove, {20, 4}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {20, 4}, Qt::NoButton);
+    EXPECT_EQ(e->SelStart(), 0);
+    EXPECT_GT(e->SelLength(), 1);
+    // A double click in the text of a wrapped pick-list cell steps its value.
+    send(QEvent::MouseButtonPress, {4, 4}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {4, 4}, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, {4, 4}, Qt::LeftButton);
     EXPECT_EQ(f.Data.FieldByName("SIZE").AsString(), "medium");
 }
 

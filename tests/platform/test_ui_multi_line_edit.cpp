@@ -5,7 +5,6 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QKeyEvent>
 
 #include "platform/ui/forms.h"
 #include "platform/ui/mask_edit.h"
@@ -49,13 +48,6 @@ struct LinesFixture {
         Child->SetParent(Edit);
         Child->SetBounds(100, 0, 20, 20);
     }
-    static void Type(const char* Text)
-    {
-        for (const char* c = Text; *c; ++c) {
-            QKeyEvent press(QEvent::KeyPress, QChar(*c).toUpper().unicode(), Qt::NoModifier, QString(QChar(*c)));
-            QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
-        }
-    }
     std::unique_ptr<TForm> Form;
     TLinesEdit* Edit = nullptr;
     TPanel* Child = nullptr;
@@ -71,7 +63,7 @@ TEST(UiMultiLineEdit, ParamsMakeTheWidgetAgainWithWhatTheEditHeld)
     int moves = 0;
     f.Edit->OnEnter = [&](TObject*) { ++moves; };
     f.Edit->OnExit = [&](TObject*) { ++moves; };
-    f.Type("one two");
+    TypeKeys("one two");
     f.Edit->SetSelStart(4);
     f.Edit->SetSelLength(3);
     for (bool multi : {true, false, true}) {
@@ -90,7 +82,7 @@ TEST(UiMultiLineEdit, ParamsMakeTheWidgetAgainWithWhatTheEditHeld)
     }
     EXPECT_EQ(moves, 0) << "the focus never left the edit";
     // The new widget is the edit's: typing replaces the selection.
-    f.Type("2");
+    TypeKeys("2");
     EXPECT_EQ(f.Edit->Text(), "one 2");
 }
 
@@ -104,23 +96,23 @@ TEST(UiMultiLineEdit, LinesBreakWithCrLfAndTheLimitHolds)
     if (!ShowAndFocus(*f.Form, f.Edit))
         GTEST_SKIP() << "no focus on this platform";
     f.Edit->SetSelStart(5);
-    f.Type("d");
+    TypeKeys("d");
     EXPECT_EQ(f.Edit->Text(), "a\r\nb\r\ncd");
     EXPECT_EQ(f.Edit->SelStart(), 6);
 
     f.Edit->SetText("");
     f.Edit->SetMaxLength(4);
-    f.Type("abcdef");
+    TypeKeys("abcdef");
     EXPECT_EQ(f.Edit->Text(), "abcd");
     f.Edit->SetSelStart(2);
-    f.Type("x");
+    TypeKeys("x");
     EXPECT_EQ(f.Edit->Text(), "abcd") << "a full edit takes nothing in the middle either";
 
     // A mask types through its places on several lines as on one.
     f.Edit->SetMaxLength(0);
     f.Edit->SetEditMask("00:00;1;_");
     f.Edit->SetSelStart(0);
-    f.Type("1a230");
+    TypeKeys("1a230");
     EXPECT_EQ(f.Edit->EditText(), "12:30");
 }
 
