@@ -17,6 +17,10 @@ constexpr std::array<unsigned, 18> kTextFormatFlags = {
     DT_EXPANDTABS, DT_EXTERNALLEADING, DT_LEFT,       DT_MODIFYSTRING, DT_NOCLIP,       DT_NOPREFIX,
     DT_RIGHT,      DT_RTLREADING,      DT_SINGLELINE, DT_TOP,          DT_VCENTER,      DT_WORDBREAK};
 
+// The text format of each label format, in TXLabelFormat order.
+constexpr std::array<TTextFormatFlag, 6> kLabelTextFormats = {tfEndEllipsis, tfPathEllipsis,   tfExpandTabs,
+                                                              tfSingleLine,  tfVerticalCenter, tfWordBreak};
+
 double RoundHalfEven(double v) { return std::nearbyint(v); }
 
 int Channel(double v)
@@ -183,18 +187,9 @@ void LabelFormatToTextFormat(TXLabelFormats LabelFormats, TAlignment Alignment, 
     case taRightJustify: TextFormat.Include(tfRight); break;
     case taCenter: TextFormat.Include(tfCenter); break;
     }
-    if (LabelFormats.Contains(lfEndEllipsis))
-        TextFormat.Include(tfEndEllipsis);
-    if (LabelFormats.Contains(lfPathEllipsis))
-        TextFormat.Include(tfPathEllipsis);
-    if (LabelFormats.Contains(lfExpandTabs))
-        TextFormat.Include(tfExpandTabs);
-    if (LabelFormats.Contains(lfSingleLine))
-        TextFormat.Include(tfSingleLine);
-    if (LabelFormats.Contains(lfVerticalCenter))
-        TextFormat.Include(tfVerticalCenter);
-    if (LabelFormats.Contains(lfWordBreak))
-        TextFormat.Include(tfWordBreak);
+    for (std::size_t i = 0; i < kLabelTextFormats.size(); ++i)
+        if (LabelFormats.Contains(static_cast<TXLabelFormat>(i)))
+            TextFormat.Include(kLabelTextFormats[i]);
 }
 
 int DrawTextFormat(TCanvas& Canvas, TRect& Rect, std::string& Text, TTextFormat Format, TDrawTextParams* Params)

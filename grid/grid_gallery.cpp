@@ -11,6 +11,7 @@
 #include "grid/sample_commodities.h"
 #include "grid/x_column_footer.h"
 #include "grid/x_db_grid.h"
+#include "grid/x_grid_inplace_edit.h"
 #include "platform/db/data_source.h"
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
@@ -128,7 +129,10 @@ struct Commodities {
 
 constexpr const char* DepartmentNames[] = {"水果 Fruit", "肉类 Meat", "粮油 Grain", "蔬菜 Greens", "熟食 Deli"};
 
-enum class CommodityState { Rows, PressedTitle, Sorted, Block, Columns, Count };
+enum class CommodityState { Rows, PressedTitle, Sorted, Block, Columns, Editing, Count };
+
+// The record with a long name the editing picture edits.
+constexpr int LongNameRecord = 7;
 
 // Each sample has its own, as its sorting and position are its own.
 Commodities& CommoditySource(CommodityState state)
@@ -151,6 +155,15 @@ Commodities& CommoditySource(CommodityState state)
     c.Departments.First();
     c.Data = SampleCommodityDataSet(CommodityCount);
     c.Data->AddLookupField({"DPTNAME", TFieldType::ftString, 12, "DPTNO", &c.Departments, "DPTNO", "DPTNAME"});
+    // Long names wrap in the name column's two lines.
+    c.Data->First();
+    c.Data->MoveBy(LongNameRecord - 1);
+    for (const char* name : {"红富士苹果 特级 礼盒装", "海南香蕉 散装 称重"}) {
+        c.Data->Edit();
+        c.Data->FieldByName("PLUNAME").SetAsString(name);
+        c.Data->Post();
+        c.Data->MoveBy(2);
+    }
     c.Data->First();
     c.Data->MoveBy(5);
     c.Source.SetDataSet(c.Data.get());
@@ -210,9 +223,10 @@ TPoint CellCentre(TXDBGrid* grid, int dataCol, int dataRow)
 }
 
 // The commodity list's grid: titles sort (Ctrl for several levels), rows,
-// columns and blocks are selected with the mouse and the keys. State is the
+// columns and blocks are selected with the mouse and the keys; rows of two
+// lines, in which the names wrap and are edited on two lines. State is the
 // picture: three rows selected, or a title held down, two sort levels, a
-// block of cells, or two columns.
+// block of cells, two columns, or a long name being edited.
 TXDBGrid* CommodityGrid(TWinControl* host, int width, int height, CommodityState state)
 {
     Commodities& data = CommoditySource(state);
@@ -228,6 +242,9 @@ TXDBGrid* CommodityGrid(TWinControl* host, int width, int height, CommodityState
                                  {"SHELFDAYS", "管理|保质期", 52}});
     grid->SetFooterRowCount(1);
     grid->SetFrozenCols(2);
+    grid->SetRowLines(2);
+    grid->SetRowHeight(4);
+    grid->Columns().Items(1)->SetWordWrap(true);
     grid->SetOptions(grid->Options() + TDBGridOptions{dgMultiSelect});
     grid->SetOptionsEh(grid->OptionsEh() + TDBGridEhOptions{dghAutoSortMarking, dghMultiSortMarking});
     grid->SetEditActions({geaSelectAllEh});
@@ -279,6 +296,19 @@ TXDBGrid* CommodityGrid(TWinControl* host, int width, int height, CommodityState
             grid->Perform(
                 MouseMessage(WM_LBUTTONDOWN, column == 2 ? TShiftState{ssLeft} : TShiftState{ssLeft, ssShift}, bottom));
             grid->Perform(MouseMessage(WM_LBUTTONUP, {}, bottom));
+        }
+        break;
+    case CommodityState::Editing:
+        data.Data->First();
+        data.Data->MoveBy(LongNameRecord - 1);
+        grid->SetSelectedIndex(1);
+        // Shown without the focus, which the picture's host cannot give.
+        grid->SetOptions(grid->Options() + TDBGridOptions{dgAlwaysShowEditor});
+        grid->SetEditorMode(true);
+        // The second line's first word selected.
+        if (auto* editor = dynamic_cast<TXDBGridInplaceEdit*>(grid->InplaceEditor())) {
+            editor->SetSelStart(6);
+            editor->SetSelLength(2);
         }
         break;
     case CommodityState::Count: break;
@@ -391,6 +421,7 @@ void RegisterGridGallerySamples()
         {"XDBGrid-commodities-sorted", CommodityState::Sorted},
         {"XDBGrid-commodities-block", CommodityState::Block},
         {"XDBGrid-commodities-columns", CommodityState::Columns},
+        {"XDBGrid-commodities-editing", CommodityState::Editing},
     };
     for (auto [name, state] : commodities)
         AddGallerySample(name, {560, 260}, [state](TWinControl* host) { return CommodityGrid(host, 560, 260, state); });

@@ -155,6 +155,7 @@ void TXDBGridInplaceEdit::UpdateContents()
         SetAlignmentValue(c->Alignment());
         SetReadOnly(c->ReadOnly());
     }
+    SetWordWrap(c && c->WordWrap() && FGrid->RowsOfSeveralLines());
     TInplaceEdit::UpdateContents();
 }
 
@@ -210,6 +211,21 @@ void TXDBGridInplaceEdit::SetEditStyle(TXEditStyle Style)
     Invalidate();
 }
 
+void TXDBGridInplaceEdit::SetWordWrap(bool Value)
+{
+    if (Value != FWordWrap) {
+        FWordWrap = Value;
+        RecreateWnd();
+    }
+}
+
+void TXDBGridInplaceEdit::CreateParams(TCreateParams& Params)
+{
+    TInplaceEdit::CreateParams(Params);
+    if (FWordWrap)
+        Params.Style = (Params.Style & ~ES_AUTOHSCROLL) | ES_MULTILINE;
+}
+
 TRect TXDBGridInplaceEdit::ButtonRect() const
 {
     if (FEditStyle == esSimple)
@@ -232,8 +248,9 @@ void TXDBGridInplaceEdit::PlaceButtonParts()
 {
     if (!HandleAllocated())
         return;
-    // The text keeps off the button (and 2 pixels off the edges).
-    SetTextMargins(2, 2 + (FEditStyle != esSimple ? FButtonWidth : 0));
+    // The text keeps off the button and the edges, where the cell draws it.
+    const int top = FGrid->Flat() ? 1 : 2;
+    SetTextMargins(2, 2 + (FEditStyle != esSimple ? FButtonWidth : 0), top, FGrid->Flat() ? 1 : 0);
     if (FEditStyle == esUpDown && FUpDown) {
         FUpDown->SetBounds(Width() - FButtonWidth, 0, FButtonWidth, Height());
         FUpDown->Show();
@@ -511,8 +528,8 @@ void TXDBGridInplaceEdit::KeyDown(unsigned short& Key, TShiftState Shift)
         return;
     }
     const bool plain = !Shift.Contains(ssShift) && !Shift.Contains(ssCtrl) && !Shift.Contains(ssAlt);
-    if (c && Key == VK_DELETE && plain && SelStart() == 0 && SelLength() == static_cast<int>(EditText().size()) &&
-        c->CanModify(true)) {
+    const bool allSelected = SelStart() == 0 && SelLength() == EditLength();
+    if (c && Key == VK_DELETE && plain && allSelected && c->CanModify(true)) {
         if (FEditStyle == esDataList && LookupKeyCanModify(c)) {
             TField* f = c->Field();
             f->DataSet().FindField(f->KeyFields())->Clear();
@@ -530,6 +547,18 @@ void TXDBGridInplaceEdit::KeyDown(unsigned short& Key, TShiftState Shift)
     }
     if (c && Key == VK_BACK && (c->GetColumnType() == ctLookupField || c->GetColumnType() == ctKeyPickList))
         Key = VK_LEFT;
+    if ((Key == VK_UP || Key == VK_DOWN) && MultiLine()) {
+        // The caret moves between the lines; only an always-shown editor
+        // hands over a move past its first or last line.
+        const bool edge = Key == VK_UP ? CaretOnFirstLine() : CaretOnLastLine();
+        if (FGrid->Options().Contains(dgAlwaysShowEditor) && (edge || allSelected)) {
+            SendToGrid(Key, Shift);
+            return;
+        }
+        // Past the in-place editor, which gives every Up and Down to the grid.
+        TCustomMaskEdit::KeyDown(Key, Shift);
+        return;
+    }
     // Enter as Tab, and Ctrl+F starting an incremental search, are the grid's.
     const bool searchKey = Key == 'F' && Shift == TShiftState{ssCtrl} && FGrid->OptionsEh().Contains(dghIncSearch);
     if ((Key == VK_RETURN && FGrid->OptionsEh().Contains(dghEnterAsTab)) || searchKey) {

@@ -2,9 +2,10 @@
 // The data grid's cell editor. By the column it is a plain edit, an edit
 // with a button at its right end (ellipsis, calendar or drop-down glyph),
 // an edit whose button drops a pick list or a lookup list, or an edit with
-// an up-down control that steps the value. The lists open below or above
-// the cell inside the screen's work area; the size the user gives a list
-// with its grip is kept in the column.
+// an up-down control that steps the value; on a word-wrapped column with
+// rows taller than one line it edits on several lines. The lists open below
+// or above the cell inside the screen's work area; the size the user gives
+// a list with its grip is kept in the column.
 #include <cstdint>
 #include <memory>
 
@@ -62,6 +63,10 @@ public:
     bool ListVisible() const { return FListVisible; }
     bool Tracking() const { return FTracking; }
     bool Pressing() const { return FPressing; }
+    // Several lines, wrapped at the editor's width; a change makes the
+    // window again.
+    bool WordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool Value);
     // The button's rectangle in client coordinates; empty without one.
     TRect ButtonRect() const;
 
@@ -73,6 +78,7 @@ public:
     void WndProc(TMessage& Message) override;
 
 protected:
+    void CreateParams(TCreateParams& Params) override;
     void BoundsChanged() override;
     void WMNCPaint(TMessage& Message) override;
     void KeyDown(unsigned short& Key, TShiftState Shift) override;
@@ -120,6 +126,7 @@ private:
     std::string FTextBeforeList;
     bool FTracking = false;
     bool FPressing = false;
+    bool FWordWrap = false;
     // The pointer went from the pressed button into the open list.
     bool FListDragging = false;
 };

@@ -217,8 +217,12 @@ void Tfrm_LabelDesigner::ElementPropChanged(TQnLabelElement* Element, const std:
         PlaceAllElements();
         pan_DrawLabel->Invalidate();
     } else if (SameText(PropName, "PrintStatus")) {
-        if (!Element->IsPrinted())
+        if (!Element->IsPrinted()) {
             TakeOffPanel(Element);
+            // The editors now write to the label itself: they show its values,
+            // not those of the element that left.
+            LoadEditors(EditTarget());
+        }
     } else if (SameText(PropName, "XCoord") || SameText(PropName, "YCoord") || SameText(PropName, "XWidth") ||
                SameText(PropName, "YHeight")) {
         Element->SetBoundsRect(FCurrentLabel->MMToPixel(MMRectOf(*Element)));

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/rtl/component.h"
@@ -124,6 +125,9 @@ struct THintInfo {
 constexpr unsigned WS_BORDER = 0x00800000;
 constexpr unsigned WS_TABSTOP = 0x00010000;
 constexpr unsigned WS_EX_CLIENTEDGE = 0x00000200;
+// An edit's: several lines, and scrolling sideways with the caret.
+constexpr unsigned ES_MULTILINE = 0x0004;
+constexpr unsigned ES_AUTOHSCROLL = 0x0080;
 struct TCreateParams {
     unsigned Style = 0;
     unsigned ExStyle = 0;
@@ -322,6 +326,11 @@ protected:
     TPoint FOriginalParentSize;
     bool FAnchorMove = false;
 
+protected:
+    // Adds to the text without a text-changed message, for a control that
+    // brings its widget up to date with just the added part.
+    void AppendText(std::string_view added) { FText += added; }
+
 private:
     void DoMouseDown(const TWMMouse& Message, TMouseButton Button, TShiftState Shift);
     void DoMouseUp(const TWMMouse& Message, TMouseButton Button);
@@ -391,7 +400,9 @@ public:
     void HandleNeeded() { Handle(); }
     // Deletes the widget (the children's first); the next Handle makes it again.
     void DestroyHandle();
-    // Applies CreateParams and the client area again (after a border change).
+    // Applies CreateParams and the client area again (after a border change);
+    // a widget that cannot show the new params is made again, keeping the
+    // focus.
     void RecreateWnd();
 
     // Computed when the bounds, the border or the scroll bars change.
@@ -447,6 +458,12 @@ protected:
     virtual void InitializeWidget();
     virtual void CreateParams(TCreateParams& Params);
     const TCreateParams& Params() const { return FParams; }
+    // Whether the widget can show Params() as they are now (a control whose
+    // kind of widget follows its params says no when they changed it).
+    virtual bool WidgetFitsParams() const { return true; }
+    // RecreateWnd made a new widget: what lived only in the old one (still
+    // there with its focus, to be deleted next) moves over.
+    virtual void WidgetRemade(QWidget* Old) { (void)Old; }
     virtual void AlignControls(TControl* AControl, TRect& Rect);
     virtual void AdjustClientRect(TRect& Rect) { (void)Rect; }
     virtual void PaintWindow(TCanvas& canvas) { (void)canvas; }
@@ -509,6 +526,7 @@ protected:
 private:
     void NotifyChildren(unsigned Msg);
     void ApplyGeometry();
+    void RemakeWidget();
     void DoAlignPass(TControl* AControl);
 
     std::vector<TControl*> FControls;
@@ -519,6 +537,8 @@ private:
     int FAlignLevel = 0;
     bool FAligning = false;
     bool FAlignPending = false;
+    // The widget is being made again: its focus moves are not the control's.
+    bool FRemakingWidget = false;
 };
 
 // A windowed control that paints itself on its own canvas in Paint.

@@ -141,8 +141,12 @@ bool TControlEventBridge::Filter(QEvent* event)
     }
     case QEvent::KeyPress:
     case QEvent::KeyRelease: return Key(event);
-    case QEvent::FocusIn: FControl->Perform(WM_SETFOCUS); return false;
-    case QEvent::FocusOut: FControl->Perform(WM_KILLFOCUS); return false;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        // A widget made again takes over the focus the control had.
+        if (!FControl->FRemakingWidget)
+            FControl->Perform(event->type() == QEvent::FocusIn ? WM_SETFOCUS : WM_KILLFOCUS);
+        return false;
     case QEvent::WindowBlocked:
         // Qt hands the event on to the child widgets as well: once a window.
         if (FWidget->isWindow())

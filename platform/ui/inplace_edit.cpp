@@ -25,6 +25,8 @@ void TInplaceEdit::UpdateContents()
         SetEditMask(FGrid->GetEditMask(FGrid->Col(), FGrid->Row()));
         SetMaxLength(FGrid->GetEditLimit());
         SetText(FGrid->GetEditText(FGrid->Col(), FGrid->Row()));
+        // The caret waits after the cell's text.
+        SetSelStart(EditLength());
     } catch (...) {
         FUpdating = false;
         throw;
@@ -49,7 +51,7 @@ bool TInplaceEdit::ForwardMovement(unsigned short Key, TShiftState Shift) const
 {
     if (!FGrid->Options().Contains(goAlwaysShowEditor) || Shift.Contains(ssShift))
         return false;
-    const int length = static_cast<int>(EditText().size());
+    const int length = EditLength();
     const int caret = SelStart();
     const bool all = SelLength() == length;
     switch (Key) {

@@ -1,14 +1,17 @@
 #include "platform/ui/mask_edit.h"
 
-#include <QLineEdit>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "platform/rtl/published.h"
 #include "platform/rtl/scoped_flag.h"
 #include "platform/ui/beep.h"
 #include "platform/ui/dialog_codes.h"
+#include "platform/ui/edit_widget.h"
 #include "platform/ui/focus_moves.h"
 #include "platform/ui/forms.h"
-#include "platform/ui/guarded_call.h"
 #include "platform/ui/qt_bridge.h"
 
 namespace {
@@ -39,20 +42,29 @@ TCustomMaskEdit::TCustomMaskEdit(TComponent* AOwner) : TWinControl(AOwner)
     SetCursor(crIBeam);
 }
 
-QLineEdit* TCustomMaskEdit::LineEdit() const { return static_cast<QLineEdit*>(Widget()); }
+TEditWidget* TCustomMaskEdit::Edit() const { return EditWidgetOf(Widget()); }
 
 QWidget* TCustomMaskEdit::CreateWidget(QWidget* ParentWidget)
 {
-    auto* e = new QLineEdit(ParentWidget);
-    e->setFrame(false);
-    GuardedConnect(e, &QLineEdit::textChanged, e, [this] { WidgetTextChanged(); });
-    return e;
+    TCreateParams params;
+    CreateParams(params);
+    return MakeEditWidget(params.Style & ES_MULTILINE, ParentWidget, [this] { WidgetTextChanged(); })->Widget();
 }
+
+bool TCustomMaskEdit::WidgetFitsParams() const { return Edit()->MultiLine() == ((Params().Style & ES_MULTILINE) != 0); }
+
+void TCustomMaskEdit::WidgetRemade(QWidget* Old)
+{
+    const TEditWidget* old = EditWidgetOf(Old);
+    Edit()->Select(old->Anchor(), old->Caret());
+}
+
+bool TCustomMaskEdit::MultiLine() const { return HandleAllocated() && Edit()->MultiLine(); }
 
 void TCustomMaskEdit::InitializeWidget()
 {
     TWinControl::InitializeWidget();
-    LineEdit()->setFocusPolicy(TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+    Widget()->setFocusPolicy(TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
     PushLook();
     PushDisplay();
 }
@@ -61,22 +73,17 @@ void TCustomMaskEdit::PushLook()
 {
     if (!HandleAllocated())
         return;
-    QLineEdit* e = LineEdit();
-    QPalette pal = e->palette();
-    pal.setColor(QPalette::Base, ToQColor(Color()));
-    pal.setColor(QPalette::Text, ToQColor(Font().Color()));
+    TEditWidget* e = Edit();
     // A disabled edit shows its text in the grey of disabled texts.
-    pal.setColor(QPalette::Disabled, QPalette::Text, ToQColor(clGrayText));
-    e->setPalette(pal);
-    e->setFont(ToQFont(Font()));
-    e->setReadOnly(FReadOnly);
-    e->setMaxLength(FMaxLength > 0 && FMask.Empty() ? FMaxLength : 32767);
-    e->setEchoMode(FPasswordChar ? QLineEdit::Password : QLineEdit::Normal);
-    e->setAlignment((FAlignment == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    e->SetColors(ToQColor(Color()), ToQColor(Font().Color()), ToQColor(clGrayText));
+    e->Widget()->setFont(ToQFont(Font()));
+    e->SetReadOnly(FReadOnly);
+    e->SetMaxLength(FMask.Empty() ? FMaxLength : 0);
+    e->SetPassword(FPasswordChar != 0);
+    e->SetRightAligned(FAlignment == taRightJustify);
     UpdateClientRect();
     const TPoint o = ClientOffset();
-    e->setContentsMargins(o.X, o.Y, o.X, o.Y);
-    e->setTextMargins(FMarginLeft, 0, FMarginRight, 0);
+    e->SetMargins(o.X, o.Y, FMarginLeft, FMarginTop, FMarginRight, FMarginBottom);
 }
 
 void TCustomMaskEdit::PushDisplay()
@@ -85,17 +92,19 @@ void TCustomMaskEdit::PushDisplay()
         return;
     const TScopedFlag syncing(FSyncing);
     const QString shown = FMask.Empty() ? ToQString(Text()) : QString::fromStdU32String(FDisplay);
-    if (LineEdit()->text() != shown)
-        LineEdit()->setText(shown);
-    LineEdit()->setCursorPosition(std::min(FCaret, static_cast<int>(shown.size())));
+    TEditWidget* e = Edit();
+    if (e->Text() != shown)
+        e->SetText(shown);
+    const int caret = std::min(FCaret, e->Length());
+    e->Select(caret, caret);
 }
 
 void TCustomMaskEdit::WidgetTextChanged()
 {
     if (FSyncing)
         return;
-    const std::u32string typed = LineEdit()->text().toStdU32String();
-    FCaret = LineEdit()->cursorPosition();
+    const std::u32string typed = Edit()->Text().toStdU32String();
+    FCaret = Edit()->Caret();
     if (FMask.Empty()) {
         {
             const TScopedFlag syncing(FSyncing);
@@ -196,6 +205,7 @@ void TCustomMaskEdit::SetBorderStyle(TBorderStyle value)
 void TCustomMaskEdit::CreateParams(TCreateParams& Params)
 {
     TWinControl::CreateParams(Params);
+    Params.Style |= ES_AUTOHSCROLL;
     if (FBorderStyle == bsSingle)
         Params.ExStyle |= WS_EX_CLIENTEDGE;
 }
@@ -206,10 +216,12 @@ void TCustomMaskEdit::BoundsChanged()
     PushLook();
 }
 
-void TCustomMaskEdit::SetTextMargins(int Left, int Right)
+void TCustomMaskEdit::SetTextMargins(int Left, int Right, int Top, int Bottom)
 {
     FMarginLeft = Left;
     FMarginRight = Right;
+    FMarginTop = Top;
+    FMarginBottom = Bottom;
     PushLook();
 }
 
@@ -218,32 +230,39 @@ int TCustomMaskEdit::SelStart() const
     if (!HandleAllocated())
         return FCaret;
     // With a selection, where it starts (the caret may be at either end).
-    return LineEdit()->hasSelectedText() ? LineEdit()->selectionStart() : LineEdit()->cursorPosition();
+    return std::min(Edit()->Anchor(), Edit()->Caret());
 }
 
 void TCustomMaskEdit::SetSelStart(int value)
 {
     FCaret = std::max(0, value);
     if (HandleAllocated())
-        LineEdit()->setCursorPosition(FCaret);
+        Edit()->Select(FCaret, FCaret);
 }
 
-int TCustomMaskEdit::SelLength() const
-{
-    return HandleAllocated() && LineEdit()->hasSelectedText() ? static_cast<int>(LineEdit()->selectedText().size()) : 0;
-}
+int TCustomMaskEdit::SelLength() const { return HandleAllocated() ? std::abs(Edit()->Anchor() - Edit()->Caret()) : 0; }
 
 void TCustomMaskEdit::SetSelLength(int value)
 {
-    if (HandleAllocated())
-        LineEdit()->setSelection(SelStart(), value);
+    if (HandleAllocated()) {
+        const int start = SelStart();
+        Edit()->Select(start, start + value);
+    }
 }
 
 void TCustomMaskEdit::SelectAll()
 {
     if (HandleAllocated())
-        LineEdit()->selectAll();
+        Edit()->SelectAll();
 }
+
+int TCustomMaskEdit::EditLength() const
+{
+    return HandleAllocated() ? Edit()->Length() : static_cast<int>(QString::fromStdString(EditText()).size());
+}
+
+bool TCustomMaskEdit::CaretOnFirstLine() const { return !HandleAllocated() || Edit()->CaretOnFirstLine(); }
+bool TCustomMaskEdit::CaretOnLastLine() const { return !HandleAllocated() || Edit()->CaretOnLastLine(); }
 
 void TCustomMaskEdit::KeyDown(unsigned short& Key, TShiftState Shift)
 {
@@ -262,11 +281,7 @@ void TCustomMaskEdit::KeyDown(unsigned short& Key, TShiftState Shift)
         if (Key == VK_BACK && SelLength() == 0)
             FMask.Backspace(display, caret);
         else
-            FMask.Delete(display,
-                         std::min(caret, HandleAllocated() && LineEdit()->hasSelectedText() ?
-                                             LineEdit()->selectionStart() :
-                                             caret),
-                         SelLength());
+            FMask.Delete(display, caret, SelLength());
         SetDisplay(std::move(display), caret);
     }
     Key = 0;

@@ -1,15 +1,16 @@
 #pragma once
-// The platform's single-line edit with an edit mask, on Qt's line edit. The
-// mask rules are the platform's (edit_mask.h), applied by this control to
-// every typed character, never by Qt's own input masks; without a mask the
-// line edit's editing is used as it is.
+// The platform's edit with an edit mask, on Qt's line edit, or on several
+// lines when its CreateParams ask for ES_MULTILINE (edit_widget.h). The mask
+// rules are the platform's (edit_mask.h), applied by this control to every
+// typed character, never by Qt's own input masks; without a mask Qt's
+// editing is used as it is.
 #include <string>
 
 #include "platform/rtl/alignment.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/edit_mask.h"
 
-class QLineEdit;
+class TEditWidget;
 
 class TCustomMaskEdit : public TWinControl {
     PUBLISHED_CLASS(TCustomMaskEdit, TWinControl)
@@ -30,14 +31,21 @@ public:
     TAlignment Alignment() const { return FAlignment; }
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle value);
-    // Caret and selection, in characters of EditText.
+    // Caret and selection, in characters of EditText (a line break is one).
     int SelStart() const;
     void SetSelStart(int value);
     int SelLength() const;
     void SetSelLength(int value);
     void SelectAll();
-    // Room kept free at the two ends of the text (EM_SETMARGINS).
-    void SetTextMargins(int Left, int Right);
+    // The length of EditText in the same characters.
+    int EditLength() const;
+    // The widget shows several lines, and where the caret is among them.
+    bool MultiLine() const;
+    bool CaretOnFirstLine() const;
+    bool CaretOnLastLine() const;
+    // Room kept free around the text: at its two ends (EM_SETMARGINS), and
+    // above and below it (one line is centred in what is left).
+    void SetTextMargins(int Left, int Right, int Top = 0, int Bottom = 0);
     void Clear() { SetText(""); }
     // -1 when the text fits the mask, else the first wrong place.
     virtual int InvalidPosition() const;
@@ -51,6 +59,8 @@ protected:
     bool NativePaint() const override { return true; }
     void InitializeWidget() override;
     void CreateParams(TCreateParams& Params) override;
+    bool WidgetFitsParams() const override;
+    void WidgetRemade(QWidget* Old) override;
     void BoundsChanged() override;
     void KeyDown(unsigned short& Key, TShiftState Shift) override;
     void KeyPress(char32_t& Key) override;
@@ -68,9 +78,9 @@ protected:
     // After a successful validation when the edit is left (before OnExit).
     virtual void EditExited() {}
     void SetAlignmentValue(TAlignment value);
-    QLineEdit* LineEdit() const;
 
 private:
+    TEditWidget* Edit() const;
     void PushDisplay();
     void PushLook();
     void SetDisplay(std::u32string display, int caret);
@@ -86,6 +96,8 @@ private:
     TBorderStyle FBorderStyle = bsSingle;
     int FMarginLeft = 0;
     int FMarginRight = 0;
+    int FMarginTop = 0;
+    int FMarginBottom = 0;
     int FCaret = 0;
     bool FSyncing = false;
     bool FRefusing = false;

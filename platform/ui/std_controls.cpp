@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QWidget>
 
 #include "platform/rtl/published.h"
@@ -342,6 +344,17 @@ public:
     using QPlainTextEdit::QPlainTextEdit;
     void SetMargins(int m) { setViewportMargins(m, m, m, m); }
 };
+
+// The editor holds line feeds only; the memo's text has CR LF breaks.
+std::string WithoutCR(std::string_view text)
+{
+    std::string lf;
+    lf.reserve(text.size());
+    for (char ch : text)
+        if (ch != '\r')
+            lf += ch;
+    return lf;
+}
 } // namespace
 
 const TClassInfo& TCustomMemo::StaticClassInfo()
@@ -406,11 +419,7 @@ void TCustomMemo::InitializeWidget()
     Editor()->setFocusPolicy(Qt::StrongFocus);
     {
         const TScopedFlag syncing(FSyncing);
-        std::string lf;
-        for (char ch : Text())
-            if (ch != '\r')
-                lf += ch;
-        Editor()->setPlainText(ToQString(lf));
+        Editor()->setPlainText(ToQString(WithoutCR(Text())));
     }
     PushOptions();
 }
@@ -445,13 +454,31 @@ void TCustomMemo::SetLines(const TStrings& lines) { SetText(lines.Text()); }
 
 void TCustomMemo::AddLine(const std::string& line)
 {
-    TStringList lines = Lines();
-    lines.Add(line);
-    SetLines(lines);
-    if (HandleAllocated()) {
-        Editor()->moveCursor(QTextCursor::End);
-        Editor()->ensureCursorVisible();
+    // Appended in place: a log takes lines all day, and rebuilding the whole
+    // text for each one makes every line cost the length of the log.
+    const std::string& text = Text();
+    std::string added;
+    if (!text.empty() && text.back() == '\r')
+        added = "\n";
+    else if (!text.empty() && text.back() != '\n')
+        added = "\r\n";
+    added += line + "\r\n";
+    AppendText(added);
+    if (!HandleAllocated())
+        return;
+    {
+        const TScopedFlag syncing(FSyncing);
+        // As a replaced text, the added line leaves nothing to undo.
+        QTextDocument* document = Editor()->document();
+        document->setUndoRedoEnabled(false);
+        QTextCursor end(document);
+        end.movePosition(QTextCursor::End);
+        end.insertText(ToQString(WithoutCR(added)));
+        document->setUndoRedoEnabled(true);
     }
+    Change();
+    Editor()->moveCursor(QTextCursor::End);
+    Editor()->ensureCursorVisible();
 }
 
 void TCustomMemo::SetReadOnly(bool value)
@@ -502,11 +529,7 @@ void TCustomMemo::CMTextChanged(TMessage& Message)
     if (HandleAllocated() && !FSyncing) {
         {
             const TScopedFlag syncing(FSyncing);
-            std::string lf;
-            for (char ch : Text())
-                if (ch != '\r')
-                    lf += ch;
-            Editor()->setPlainText(ToQString(lf));
+            Editor()->setPlainText(ToQString(WithoutCR(Text())));
         }
         Change();
     }

@@ -115,11 +115,31 @@ void TWinControl::BoundsChanged()
 void TWinControl::RecreateWnd()
 {
     UpdateClientRect();
+    if (FWidget && !WidgetFitsParams())
+        RemakeWidget();
     for (TControl* c : FControls)
         if (auto* w = dynamic_cast<TWinControl*>(c))
             w->ApplyGeometry();
     Realign();
     Invalidate();
+}
+
+void TWinControl::RemakeWidget()
+{
+    QWidget* old = FWidget;
+    const bool focused = old->window()->focusWidget() == old;
+    const TScopedFlag remaking(FRemakingWidget);
+    for (TControl* c : FControls)
+        if (auto* w = dynamic_cast<TWinControl*>(c))
+            w->DestroyHandle();
+    TControlEventBridge::Detach(old);
+    FWidget = nullptr;
+    Handle();
+    // Before the focus moves: a line edit losing it drops its selection.
+    WidgetRemade(old);
+    if (focused)
+        FWidget->setFocus();
+    delete old;
 }
 
 void TWinControl::CreateParams(TCreateParams& Params)

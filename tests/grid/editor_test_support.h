@@ -3,10 +3,6 @@
 // with a size from a pick list, a unit from a key pick list, a day, a
 // quantity and the quantity's word looked up in a second dataset; typing
 // as the user does.
-#include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
-
 #include <memory>
 #include <string>
 
@@ -106,14 +102,9 @@ public:
     // A key as the user presses it in the focused control.
     static void Press(int Key, Qt::KeyboardModifiers Mods = Qt::NoModifier, const QString& Text = {})
     {
-        QKeyEvent press(QEvent::KeyPress, Key, Mods, Text);
-        QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
+        PressKey(Key, Mods, Text);
     }
-    static void Type(const std::string& Text)
-    {
-        for (char c : Text)
-            Press(QChar(c).toUpper().unicode(), Qt::NoModifier, QString(QChar(c)));
-    }
+    static void Type(const std::string& Text) { TypeKeys(Text); }
     // A left click at a client point of the editor: press and release.
     void ClickEditor(int X, int Y)
     {

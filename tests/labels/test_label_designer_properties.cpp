@@ -175,6 +175,29 @@ TEST_F(LabelDesignerProperties, NotPrintedTakesTheElementOffTheLabel)
     EXPECT_EQ(L().LabelParam()->PrintStatus(), 0) << "with nothing selected the parameters have no status";
 }
 
+// After Delete the editors show what they now write to, the label's own
+// size, so leaving one cannot give the label the removed element's values.
+TEST_F(LabelDesignerProperties, AfterDeleteTheEditorsShowTheLabelNotTheRemovedElement)
+{
+    TQnLabelElement* text = Place(Text1Index, 10, 20, 30, 8);
+    text->SetText("gone");
+    D().SelectElement(text);
+    const int labelWidth = L().LabelParam()->XWidth();
+    const int labelHeight = L().LabelParam()->YHeight();
+    ASSERT_NE(labelWidth, 30);
+    D().ActionByName("act_Delete")->Execute();
+    ASSERT_EQ(text->Parent(), nullptr);
+    EXPECT_EQ(D().XWidthEdit()->Value(), labelWidth);
+    EXPECT_EQ(D().YHeightEdit()->Value(), labelHeight);
+    EXPECT_FALSE(D().TextPanel()->Visible()) << "the label has no text of its own";
+    EXPECT_FALSE(D().PrintStatusGroup()->Visible());
+    EXPECT_FALSE(D().XCoordEdit()->Visible());
+    D().XWidthEdit()->OnExit()(D().XWidthEdit());
+    D().YHeightEdit()->OnExit()(D().YHeightEdit());
+    EXPECT_EQ(L().LabelParam()->XWidth(), labelWidth) << "leaving the editor keeps the label's width";
+    EXPECT_EQ(L().LabelParam()->YHeight(), labelHeight);
+}
+
 TEST_F(LabelDesignerProperties, TheWindowTranslatesItselfIncludingTheEditorsCaptions)
 {
     LoadLanguage("English");

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 
 #include <string>
+#include <vector>
 
 #include "platform/ui/std_controls.h"
 #include "tests/support/ui_test_support.h"
@@ -38,5 +39,48 @@ TEST(MemoLines, AnAddedLineComesIntoView)
     const QRect shown = editor->cursorRect(last);
     EXPECT_GE(shown.top(), 0);
     EXPECT_LE(shown.bottom(), editor->viewport()->height()) << "the newest line is in view";
+}
+
+// An added line follows whatever text the memo holds as its own line, in
+// the memo's text and on screen alike, with one change notice per line.
+TEST(MemoLines, AnAddedLineFollowsAnyTextAsItsOwnLine)
+{
+    EnsureApplication();
+    const struct {
+        const char* Text;
+        std::vector<std::string> Lines;
+        const char* Shown;
+        const char* Why;
+    } cases[] = {
+        {"", {"new"}, "new\n", "an empty memo"},
+        {"a\r\n", {"a", "new"}, "a\nnew\n", "text ending in a break"},
+        {"a", {"a", "new"}, "a\nnew\n", "typed text without a last break"},
+        {"a\nb", {"a", "b", "new"}, "a\nb\nnew\n", "line-feed breaks"},
+        {"a\r", {"a", "new"}, "a\nnew\n", "a last lone carriage return is one break"},
+        {"a\r\n\r\n", {"a", "", "new"}, "a\n\nnew\n", "an empty last line is kept"},
+    };
+    for (const auto& row : cases)
+        for (bool shown : {false, true}) {
+            TForm form(nullptr);
+            auto* memo = new TMemo(&form);
+            memo->SetParent(&form);
+            memo->SetText(row.Text);
+            if (shown) {
+                form.Show();
+                QApplication::processEvents();
+            }
+            int changes = 0;
+            memo->OnChange = [&changes](TObject*) { ++changes; };
+            memo->AddLine("new");
+            EXPECT_EQ(memo->Lines().Items(), row.Lines) << row.Why << (shown ? ", shown" : "");
+            if (!shown) {
+                form.Show();
+                QApplication::processEvents();
+            }
+            auto* editor = static_cast<QPlainTextEdit*>(memo->Handle());
+            EXPECT_EQ(editor->toPlainText().toStdString(), row.Shown) << row.Why << (shown ? ", shown" : "");
+            EXPECT_FALSE(editor->document()->isUndoAvailable()) << row.Why;
+            EXPECT_EQ(changes, shown ? 1 : 0) << row.Why;
+        }
 }
 } // namespace

@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "platform/ui/forms.h"
@@ -35,6 +37,20 @@ inline void SendClientMouse(TWinControl* control, QEvent::Type type, int x, int 
     const QPointF p(x + o.X, y + o.Y);
     QMouseEvent e(type, p, w->mapToGlobal(p), Qt::LeftButton, buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
+}
+
+// A key as the user presses it in the focused widget.
+inline void PressKey(int Key, Qt::KeyboardModifiers Mods = Qt::NoModifier, const QString& Text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, Key, Mods, Text);
+    QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
+}
+
+// Each character of an ASCII text typed into the focused widget.
+inline void TypeKeys(const std::string& Text)
+{
+    for (char c : Text)
+        PressKey(QChar(c).toUpper().unicode(), Qt::NoModifier, QString(QChar(c)));
 }
 
 // Shows the form, activates it (a window system does so with a window it
