@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "controls/x_dialog_routines.h"
 #include "core/config.h"
+#include "core/language.h"
 #include "core/language_texts.h"
 #include "core/plu_record.h"
 #include "core/xado_dataset.h"
@@ -11,7 +12,6 @@
 
 namespace {
 // No language text says it: the file would be empty, so none is written.
-constexpr const char* NothingSelectedCaption = "没有选中任何商品，未生成文件。";
 } // namespace
 
 void Tfrm_Main::act_CreatePLUDataExecute()
@@ -19,7 +19,8 @@ void Tfrm_Main::act_CreatePLUDataExecute()
     TStringList bookmarks;
     SelectedCommodities(bookmarks);
     if (bookmarks.Count() == 0) {
-        XMessageDlg(NothingSelectedCaption, mtInformation, {mbOK});
+        XMessageDlg(OwnText("没有选中任何商品，未生成文件。", "No commodity is selected; no file was made."),
+                    mtInformation, {mbOK});
         return;
     }
     SaveDialog->DefaultExt = "DAT";

@@ -18,6 +18,7 @@
 #include "core/xado_dataset.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/file_utils.h"
+#include "platform/rtl/format.h"
 #include "platform/rtl/published.h"
 #include "platform/ui/splitter.h"
 #include "reports/report_data.h"
@@ -372,7 +373,7 @@ void Tfrm_Main::FormCreate()
         dm_Main->adc_Main.Close();
         dm_Main->adc_Main.SetConnectionString(LocalConnectionString(DBFile));
         if (!DirectoryExists(DBDir) && !ForceDirectories(DBDir))
-            throw Exception("Cannot create the folder " + DBDir);
+            throw Exception(Format(OwnText("无法创建文件夹 %s。", "Cannot create the folder %s."), DBDir));
         if (!FileExists(DBFile))
             CreateDatabaseFile(DBFile);
         try {

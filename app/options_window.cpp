@@ -104,6 +104,8 @@ void Tfrm_Setup::BuildUpgradePage()
 
 void Tfrm_Setup::StorePages()
 {
+    FSettings->CheckNumbers();
+    FToledo->CheckNumbers();
     FScales->PostEdits();
     FSettings->Store();
     FToledo->Store();

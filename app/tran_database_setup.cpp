@@ -1,9 +1,11 @@
 #include "app/tran_database_setup.h"
 
+#include "core/language.h"
 #include "core/sales_database.h"
 #include "platform/db/connection.h"
 #include "platform/db/connection_string.h"
 #include "platform/rtl/exception.h"
+#include "platform/rtl/format.h"
 #include "platform/rtl/sys_utils.h"
 
 namespace {
@@ -53,9 +55,14 @@ void CheckNewSalesDatabase(const std::string& Name, const std::string& Path)
     for (unsigned char c : Name)
         plain &= (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
     if (!plain)
-        throw Exception("数据库名 \"" + Name + "\" 不允许：只能由字母、数字和下划线组成。");
+        throw Exception(
+            Format(OwnText("数据库名 \"%s\" 不允许：只能由字母、数字和下划线组成。",
+                           "The database name \"%s\" is not allowed: use only letters, digits and underscores."),
+                   Name));
     if (Path.find('\'') != std::string::npos)
-        throw Exception("数据存放路径 \"" + Path + "\" 不允许：不能含有单引号。");
+        throw Exception(Format(OwnText("数据存放路径 \"%s\" 不允许：不能含有单引号。",
+                                       "The data path \"%s\" is not allowed: it must not contain a single quote."),
+                               Path));
 }
 
 std::string CreateDatabaseScript(const std::string& Name, const std::string& Path)

@@ -17,6 +17,7 @@
 #include "grid/x_db_grid.h"
 #include "platform/db/data_source.h"
 #include "platform/db/field.h"
+#include "platform/rtl/format.h"
 #include "platform/rtl/published.h"
 #include "platform/rtl/sys_utils.h"
 #include "platform/ui/file_dialogs.h"
@@ -295,7 +296,10 @@ void Tfrm_QnTranMGR::ExportMenuClick(TObject* Sender)
     if (kind.Info->FindProperty("FileName"))
         SetStrProp(*exporter, "FileName", dialog.FileName);
     exporter->OnConfirmReplace = [](TZ7ExportBasic&, const std::string& file) {
-        return XMessageDlg("文件 \"" + file + "\" 已存在，要替换它吗？", mtConfirmation, {mbYes, mbNo}) == mrYes;
+        return XMessageDlg(
+                   Format(OwnText("文件 \"%s\" 已存在，要替换它吗？", "The file \"%s\" already exists. Replace it?"),
+                          file),
+                   mtConfirmation, {mbYes, mbNo}) == mrYes;
     };
     exporter->ExportDataSet(this, &CurrentView());
 }
@@ -380,9 +384,14 @@ void Tfrm_QnTranMGR::btn_CreateDBClick(TObject*)
     const std::string name = Trim(edt_DBName->Text());
     const std::string path = Trim(edt_Path->Text());
     CheckNewSalesDatabase(name, path);
-    if (XMessageDlg("将在服务器上创建数据库 \"" + name +
-                        "\"。已有的同名数据库连同其中的全部交易数据将被删除后重新创建。\n是否继续？",
-                    mtConfirmation, {mbYes, mbNo}) != mrYes)
+    if (XMessageDlg(
+            Format(
+                OwnText(
+                    "将在服务器上创建数据库 \"%s\"。已有的同名数据库连同其中的全部交易数据将被删除后重新创建。\n是否继续？",
+                    "The database \"%s\" will be created on the server. A database of that name is deleted "
+                    "with all its sales data and created anew.\nContinue?"),
+                name),
+            mtConfirmation, {mbYes, mbNo}) != mrYes)
         return;
     ExecuteSqlScript(CreateDatabaseScript(name, path), adc_Test);
     ExecuteSqlScript(LoadSalesScript("crtbas"), adc_Test);

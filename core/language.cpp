@@ -2,6 +2,8 @@
 
 #include <QtCore/qglobal.h>
 
+#include <atomic>
+
 #include "core/language_texts.h"
 #include "core/resource_routines.h"
 #include "platform/rtl/component.h"
@@ -27,10 +29,11 @@ TMemIniFile& LanguageIni()
 }
 
 namespace {
-std::string& Loaded()
+// Atomic: workers may raise our own messages while the main thread loads a language.
+std::atomic<bool>& EnglishLoaded()
 {
-    static std::string name;
-    return name;
+    static std::atomic<bool> english{false};
+    return english;
 }
 } // namespace
 
@@ -41,14 +44,11 @@ void LoadLanguage(std::string_view ResourceName)
     TStringList lines;
     lines.SetText(GbkToUtf8(bytes));
     LanguageIni().SetStrings(lines);
-    Loaded() = ResourceName;
+    EnglishLoaded() = SameText(ResourceName, "English");
     LoadTexts();
 }
 
-const char* OwnText(const char* Chinese, const char* English)
-{
-    return SameText(Loaded(), "English") ? English : Chinese;
-}
+const char* OwnText(const char* Chinese, const char* English) { return EnglishLoaded() ? English : Chinese; }
 
 void LoadTexts()
 {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/byte_view.h"
+#include "core/language.h"
 #include "core/stream_primitives.h"
 #include "platform/db/dataset.h"
 #include "platform/db/db_error.h"
@@ -469,8 +470,10 @@ std::vector<std::string> ParsePLURecords(TStream& stream, TDataSet& dataSet, boo
         const std::uint16_t length = head.Size() >= 6 ? head.U16(4) : 0;
         // A short or overlong record would make the walk loop or read past the end.
         if (head.Size() < PLURecordHeadSize || length < PLURecordHeadSize || length > available)
-            throw EPLURecordError(Format("PLU 数据第 %d 条记录（位置 %d）长度 %d 不正确，其后的数据无法读取。", number,
-                                         start, static_cast<int>(head.Size() < 6 ? available : length)));
+            throw EPLURecordError(Format(
+                OwnText("PLU 数据第 %d 条记录（位置 %d）长度 %d 不正确，其后的数据无法读取。",
+                        "PLU data record %d (at byte %d) has a wrong length %d; the data after it cannot be read."),
+                number, start, static_cast<int>(head.Size() < 6 ? available : length)));
         HeadValues h;
         for (const HeadFieldInfo& f : HeadFields)
             h.V[f.Field] = head.LE(f.Offset, f.Width);

@@ -1,5 +1,6 @@
 #include "core/text_records.h"
 
+#include "core/language.h"
 #include "core/plu_record.h"
 #include "core/stream_primitives.h"
 #include "platform/rtl/format.h"
@@ -108,8 +109,9 @@ std::vector<std::uint32_t> PresetKeyValues(const TKeyItems& Keys)
 std::string BuildPresetKeyRecord(std::uint32_t Page, const std::vector<std::uint32_t>& Keys)
 {
     if (Keys.size() > PresetKeyMaxKeys)
-        throw Exception(Format("预设键太多：每页最多 %d 个，此页有 %d 个。", static_cast<int>(PresetKeyMaxKeys),
-                               static_cast<int>(Keys.size())));
+        throw Exception(Format(OwnText("预设键太多：每页最多 %d 个，此页有 %d 个。",
+                                       "Too many preset keys: at most %d a page, this page has %d."),
+                               static_cast<int>(PresetKeyMaxKeys), static_cast<int>(Keys.size())));
     TMemoryStream stream;
     WriteU32(Page, stream);
     WriteU16(static_cast<std::uint16_t>(PresetKeyRecordSize), stream);

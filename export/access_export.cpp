@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/language.h"
 #include "export/export_target.h"
 #include "platform/rtl/file_utils.h"
 #include "platform/rtl/published.h"
@@ -47,7 +48,8 @@ void TZ7AccessExport::CreateDatabase(const TDataSet& DataSet, const TExportField
                                      const std::string& temp)
 {
     if (Trim(DataSet.Name()).empty())
-        throw Exception("数据集没有名称, 不能作为新数据库中的表名.");
+        throw Exception(OwnText("数据集没有名称, 不能作为新数据库中的表名.",
+                                "The data set has no name to use as the table name in the new database."));
     SetConStr("Provider=SQLite;Data Source=\"" + StringReplaceAll(temp, "\"", "\"\"") + "\"");
     SetTableName(DataSet.Name());
     std::string columns;

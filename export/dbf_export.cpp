@@ -1,5 +1,6 @@
 #include "export/dbf_export.h"
 
+#include "core/language.h"
 #include "core/stream_primitives.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/gbk_codec.h"
@@ -90,8 +91,10 @@ std::string TZ7DBFExport::FieldText(const TField& field, const TDescriptor& d, i
         else
             text = FormatFloatPattern("0." + std::string(static_cast<std::size_t>(d.Decimals), '0'), field.AsFloat());
         if (text.size() > length)
-            throw Exception(Format("第 %d 行的字段 %s 的数值 %s 超出了 dBase 字段的 %d 位长度.", rowNo,
-                                   field.FieldName(), text, d.Length));
+            throw Exception(
+                Format(OwnText("第 %d 行的字段 %s 的数值 %s 超出了 dBase 字段的 %d 位长度.",
+                               "Row %d: the value of field %s, %s, is longer than the %d places of the dBase field."),
+                       rowNo, field.FieldName(), text, d.Length));
         return std::string(length - text.size(), ' ') + text;
     }
     std::string text = GbkTruncate(Utf8ToGbk(TrimmedFieldText(field)), length);

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 
+#include "core/language.h"
 #include "core/stream_primitives.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/gbk_codec.h"
@@ -47,10 +48,13 @@ void TZ7ExcelExport::CheckCapacity(const TExportFieldList& FieldList, int rowCou
 {
     // The header row, then one row per record, below what an earlier export left.
     if (static_cast<std::int64_t>(FRow) + rowCount > MaxRow)
-        throw Exception(Format("Excel 工作表最多只能容纳 %d 行数据, 要导出的数据有 %d 行.", MaxRow - FRow, rowCount));
+        throw Exception(Format(OwnText("Excel 工作表最多只能容纳 %d 行数据, 要导出的数据有 %d 行.",
+                                       "The Excel sheet holds at most %d rows of data; the export has %d rows."),
+                               MaxRow - FRow, rowCount));
     if (static_cast<int>(FieldList.size()) > MaxColumns)
-        throw Exception(Format("Excel 工作表最多只能容纳 %d 列数据, 要导出的数据有 %d 列.", MaxColumns,
-                               static_cast<int>(FieldList.size())));
+        throw Exception(Format(OwnText("Excel 工作表最多只能容纳 %d 列数据, 要导出的数据有 %d 列.",
+                                       "The Excel sheet holds at most %d columns of data; the export has %d columns."),
+                               MaxColumns, static_cast<int>(FieldList.size())));
 }
 
 void TZ7ExcelExport::WriteCellHead(TStream& out, std::uint16_t type, std::uint16_t length) const

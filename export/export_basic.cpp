@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/language.h"
 #include "export/export_target.h"
 #include "platform/rtl/file_utils.h"
 #include "platform/rtl/format.h"
@@ -151,11 +152,13 @@ void TZ7ExportBasic::ForEachRow(TDataSet& DataSet, const TStrings* Bookmarks,
 bool TZ7ExportBasic::CheckTarget(const std::string& target)
 {
     if (IsProgramOwnFile(target))
-        throw Exception(Format("不能用导出的数据替换本系统自己的文件 \"%s\".", target));
+        throw Exception(Format(OwnText("不能用导出的数据替换本系统自己的文件 \"%s\".",
+                                       "The exported data cannot replace the program's own file \"%s\"."),
+                               target));
     if (!FileExists(target))
         return true;
     if (!OnConfirmReplace)
-        throw Exception(Format("目标文件 \"%s\" 已经存在.", target));
+        throw Exception(Format(OwnText("目标文件 \"%s\" 已经存在.", "The target file \"%s\" already exists."), target));
     return OnConfirmReplace(*this, target);
 }
 

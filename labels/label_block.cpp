@@ -1,5 +1,6 @@
 #include "labels/label_block.h"
 
+#include "core/language.h"
 #include "core/stream_primitives.h"
 #include "platform/rtl/file_utils.h"
 #include "platform/rtl/gbk_codec.h"
@@ -10,8 +11,11 @@ using C = TLabelElementClass;
 
 constexpr std::uint8_t KindByte(C cls) { return cls == C::Element1 ? 1 : cls == C::Element3 ? 3 : 2; }
 
-constexpr const char* DamagedMessage = "标签数据已损坏，无法读取。";
-constexpr const char* TooLongMessage = "标签文本过长，无法保存。";
+const char* DamagedMessage()
+{
+    return OwnText("标签数据已损坏，无法读取。", "The label data is damaged and cannot be read.");
+}
+const char* TooLongMessage() { return OwnText("标签文本过长，无法保存。", "The label text is too long to be saved."); }
 
 std::uint8_t DefaultIfUnset(std::uint8_t value, std::uint8_t def) { return value == 0 || value == 255 ? def : value; }
 
@@ -126,7 +130,7 @@ void TLabelBlock::SaveToStream(TStream& stream, bool withText) const
     WriteFill(LabelFillerSize, block, 0xFF);
     // A longer block could not be read back through its 16-bit length.
     if (block.Size() > 0xFFFF)
-        throw ELabelBlockError(TooLongMessage);
+        throw ELabelBlockError(TooLongMessage());
     block.SetPosition(4);
     WriteU16(static_cast<std::uint16_t>(block.Size()), block);
     stream.WriteBuffer(block.Memory(), block.Size());
@@ -137,13 +141,13 @@ void TLabelBlock::LoadFromStream(TStream& stream, bool withText)
     const std::int64_t start = stream.Position();
     const std::int64_t available = stream.Size() - start;
     if (available < 6)
-        throw ELabelBlockError(DamagedMessage);
+        throw ELabelBlockError(DamagedMessage());
     TLabelBlock loaded = *this;
     loaded.LabelNo = ReadU32(stream);
     const std::uint16_t length = ReadU16(stream);
     if (length < 6 || length > available) {
         stream.SetPosition(start);
-        throw ELabelBlockError(DamagedMessage);
+        throw ELabelBlockError(DamagedMessage());
     }
     // Records are read from the block's own bytes, so none reaches past it.
     TMemoryStream body(stream.ReadBytes(length - 6));
@@ -152,7 +156,7 @@ void TLabelBlock::LoadFromStream(TStream& stream, bool withText)
             ReadLabelRecord(body, LabelElementTable[i].Class, loaded.Elements[i], withText);
     } catch (const EReadError&) {
         stream.SetPosition(start);
-        throw ELabelBlockError(DamagedMessage);
+        throw ELabelBlockError(DamagedMessage());
     }
     *this = std::move(loaded);
     stream.SetPosition(start + length);
