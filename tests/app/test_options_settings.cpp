@@ -318,6 +318,26 @@ TEST_F(OptionsSettingsTest, ADoubleClickOnTheWindowSurfaceCounts)
     EXPECT_FALSE(setup.Settings().box_FontData->Visible());
 }
 
+// There is no download forum: the change history's link shows and opens
+// no address, rather than one that looks real.
+TEST_F(OptionsSettingsTest, TheChangeHistoryLinkPretendsNoAddress)
+{
+    Tfrm_Setup& setup = OpenSetup();
+    auto* link = dynamic_cast<TXURLLabel*>(setup.FindComponent("lbl_Forum"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->Parent(), setup.Page(Tfrm_Setup::pgUpgrade));
+    EXPECT_EQ(link->Caption(), "");
+    std::vector<std::string> opened;
+    auto previous = TXURLLabel::Opener;
+    TXURLLabel::Opener = [&opened](const std::string& Url) {
+        opened.push_back(Url);
+        return true;
+    };
+    link->Click();
+    TXURLLabel::Opener = previous;
+    EXPECT_TRUE(opened.empty()) << opened.front();
+}
+
 TEST_F(OptionsSettingsTest, FontButtonsAskTheMainWindow)
 {
     Tfrm_Setup& setup = OpenSetup();
