@@ -220,10 +220,6 @@ public:
     int VisibleDataRowCount() const;
     // Rows are tall enough for wrapped text (set by the layout pass).
     bool TwoLineRows() const { return FTwoLineRows; }
-    // Besides, the rows' text area (the row less the cells' spacing) is
-    // taller than one text line: a font without internal leading makes
-    // TwoLineRows true on rows of one line, where no editor wraps.
-    bool RowsOfSeveralLines() const { return FRowsOfSeveralLines; }
 
     // Footers (x_db_grid_footers.cpp): the text of a column's footer in a
     // footer row, and the background calculation of the computed ones.
@@ -543,7 +539,6 @@ private:
     bool FLayoutPending = false;
     int FTitleHeightPx = 0;
     bool FTwoLineRows = false;
-    bool FRowsOfSeveralLines = false;
     bool FPaintSuppressed = false;
     bool FInUpdateRowCount = false;
     bool FOwnFontChange = false;

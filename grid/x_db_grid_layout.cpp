@@ -43,7 +43,6 @@ int TXCustomDBGrid::DataRowHeight()
     // Never a row no taller than one line: our fonts have less internal
     // leading than the rule expects, so it alone took one-line rows for two.
     FTwoLineRows = fm.leading() + fm.height() + internalLeading + P < height && height > T + B;
-    FRowsOfSeveralLines = FTwoLineRows && height - B > T;
     return height;
 }
 

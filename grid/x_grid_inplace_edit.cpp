@@ -155,7 +155,7 @@ void TXDBGridInplaceEdit::UpdateContents()
         SetAlignmentValue(c->Alignment());
         SetReadOnly(c->ReadOnly());
     }
-    SetWordWrap(c && c->WordWrap() && FGrid->RowsOfSeveralLines());
+    SetWordWrap(c && c->WordWrap() && FGrid->TwoLineRows());
     TInplaceEdit::UpdateContents();
 }
 

@@ -51,8 +51,8 @@ TEST(XGridWrapEdit, WrappedColumnOnTallRowsEditsOnSeveralLines)
         {"the pick-list column wraps as a text column", colSize, true, 3, 0, true},
         {"a plain column", colName, false, 3, 0, false},
         {"rows of one line", colName, true, 0, 14, false},
-        // The default font has no internal leading: its default rows count
-        // as two-line rows for drawing, but hold one line.
+        // The default font has no internal leading; its default rows
+        // still hold one line.
         {"default rows", colName, true, 0, 0, false},
     };
     for (const Case& c : cases) {
@@ -61,7 +61,7 @@ TEST(XGridWrapEdit, WrappedColumnOnTallRowsEditsOnSeveralLines)
         f.Grid->SetRowLines(c.RowLines);
         f.Grid->SetRowHeight(c.RowHeight);
         TXDBGridInplaceEdit* e = f.EditorAt(c.Col);
-        EXPECT_EQ(f.Grid->RowsOfSeveralLines(), c.RowLines > 1) << c.Source;
+        EXPECT_EQ(f.Grid->TwoLineRows(), c.RowLines > 1) << c.Source;
         EXPECT_EQ(e->WordWrap(), c.MultiLine) << c.Source;
         EXPECT_EQ(e->MultiLine(), c.MultiLine) << c.Source;
         EXPECT_EQ(qobject_cast<QAbstractScrollArea*>(e->Handle()) != nullptr, c.MultiLine) << c.Source;
