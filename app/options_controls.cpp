@@ -1,5 +1,7 @@
 #include "app/options_controls.h"
 
+#include "controls/x_page_group.h"
+#include "platform/rtl/exception.h"
 #include "platform/rtl/sys_utils.h"
 #include "platform/ui/file_dialogs.h"
 
@@ -33,3 +35,19 @@ void AttachOpenButton(TXLabelBtnEdit* Edit)
 }
 
 bool IsBlank(const std::string& Text) { return Trim(Text).empty(); }
+
+void CheckIntegerBox(TXLabelIntEdit* Box)
+{
+    try {
+        Box->Value();
+    } catch (const EConvertError& E) {
+        for (TWinControl* p = Box->Parent(); p; p = p->Parent())
+            if (auto* page = dynamic_cast<TXGrpPage*>(p); page && page->PageGroup()) {
+                page->PageGroup()->SetPageIndex(page->PageIndex());
+                break;
+            }
+        if (Box->CanFocus())
+            Box->SetFocus();
+        throw Exception(Box->Caption() + ": " + E.what());
+    }
+}

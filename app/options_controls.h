@@ -47,3 +47,7 @@ void AttachOpenButton(TXLabelBtnEdit* Edit);
 inline const char* const CsvTxtFilter = "CSV文件(*.CSV)|*.CSV|TXT文件(*.TXT)|*.TXT|所有文件(*.*)|*.*";
 // The edit's text with surrounding blanks removed is empty.
 bool IsBlank(const std::string& Text);
+// Raises, naming the box, when its text is no integer, after bringing its
+// page forward and the focus into it; checked before anything is stored, so
+// a refused OK leaves every setting as it was.
+void CheckIntegerBox(TXLabelIntEdit* Box);

@@ -159,6 +159,13 @@ void TSetupSettingsPage::Load()
     chk_ShowLogTime->SetChecked(c.ShowLogTime());
 }
 
+void TSetupSettingsPage::CheckNumbers() const
+{
+    for (TXLabelIntEdit* box : {edt_QTY, edt_LabelFmt, edt_WeightFlag, edt_PluDownInterval, edt_PluDownErrorCount,
+                                edt_ErrorTimeOut, edt_ThreadCount, edt_ProgressBarColumns})
+        CheckIntegerBox(box);
+}
+
 void TSetupSettingsPage::Store() const
 {
     TQuendraConfig& c = *Config;

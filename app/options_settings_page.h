@@ -17,6 +17,8 @@ class TSetupSettingsPage {
 public:
     TSetupSettingsPage(TComponent* Form, TXGrpPage* Page, TMainRequests& Requests);
     void Load();
+    // Raises for the first number box that holds no number (see CheckIntegerBox).
+    void CheckNumbers() const;
     // Writes the controls into the configuration with their limits.
     void Store() const;
 

@@ -33,6 +33,8 @@ void TSetupToledoPage::Load()
     edt_TLDFileName->SetText(Config->TLDFileName());
 }
 
+void TSetupToledoPage::CheckNumbers() const { CheckIntegerBox(edt_TLDPluDownInterval); }
+
 void TSetupToledoPage::Store() const
 {
     Config->SetTLDAutoPluDown(chk_TLDAutoPluDown->Checked());

@@ -12,6 +12,8 @@ class TSetupToledoPage {
 public:
     TSetupToledoPage(TComponent* Form, TXGrpPage* Page);
     void Load();
+    // Raises when the interval box holds no number (see CheckIntegerBox).
+    void CheckNumbers() const;
     void Store() const;
     // The embedded description into the memo.
     void btn_DescClick();

@@ -19,8 +19,9 @@
 static void InitOptionsTexts() { Q_INIT_RESOURCE(options_texts); }
 
 namespace {
-// The change history's link to where new versions are published.
-constexpr const char* DownloadForum = "https://scalemgr.example.org/download";
+// The change history's link to where new versions are published: none
+// exists, so the link holds no address rather than an invented one.
+constexpr const char* DownloadForum = "";
 constexpr int HiddenClicks = 5;
 } // namespace
 
@@ -104,6 +105,8 @@ void Tfrm_Setup::BuildUpgradePage()
 
 void Tfrm_Setup::StorePages()
 {
+    FSettings->CheckNumbers();
+    FToledo->CheckNumbers();
     FScales->PostEdits();
     FSettings->Store();
     FToledo->Store();

@@ -48,7 +48,8 @@ public:
     TPresetKeyEditor& Keys() const { return *FKeys; }
     TXGrpPage* Page(TPage Index) const;
 
-    // Every page into the configuration, then "config.dat" rewritten.
+    // Every page into the configuration, then "config.dat" rewritten; a
+    // number box holding no number stops it before anything is stored.
     void StorePages();
     void btn_OKClick();
     void btn_ApplyClick();

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <memory>
 
+#include "bench/offscreen_bench_main.h"
 #include "core/xado_dataset.h"
 #include "grid/x_db_grid.h"
 #include "grid/x_footer_calc.h"
@@ -123,12 +124,4 @@ void BM_FooterMainThreadClone(benchmark::State& state)
 BENCHMARK(BM_FooterRequestToResult)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FooterMainThreadClone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

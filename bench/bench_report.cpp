@@ -5,6 +5,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 
+#include "bench/offscreen_bench_main.h"
 #include "platform/report/page_painter.h"
 #include "platform/report/pdf_output.h"
 #include "tests/report/report_fixture.h"
@@ -55,13 +56,4 @@ BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    // Painting needs a Qt platform, never a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

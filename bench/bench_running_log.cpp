@@ -10,6 +10,7 @@
 #include <chrono>
 #include <string>
 
+#include "bench/offscreen_bench_main.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/std_controls.h"
 #include "tests/support/ui_test_support.h"
@@ -25,6 +26,7 @@ void BM_RunningLog_AddLines(benchmark::State& state)
 {
     double total = 0, early = 0, late = 0;
     for (auto _ : state) {
+        EnsureApplication();
         TForm form(nullptr);
         form.SetBounds(0, 0, 240, 400);
         auto* log = new TMemo(&form);
@@ -61,14 +63,4 @@ BENCHMARK(BM_RunningLog_AddLines)->UseManualTime()->Iterations(1)->Unit(benchmar
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    // Painting needs a Qt platform, never a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    EnsureApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

@@ -40,7 +40,9 @@ int TXCustomDBGrid::DataRowHeight()
     }
     const int P = FFlat ? 2 : 4;
     const int internalLeading = fm.height() - QFontInfo(Canvas().QtFont()).pixelSize();
-    FTwoLineRows = fm.leading() + fm.height() + internalLeading + P < height;
+    // Never a row no taller than one line: our fonts have less internal
+    // leading than the rule expects, so it alone took one-line rows for two.
+    FTwoLineRows = fm.leading() + fm.height() + internalLeading + P < height && height > T + B;
     FRowsOfSeveralLines = FTwoLineRows && height - B > T;
     return height;
 }

@@ -223,7 +223,7 @@ void TXDBGridInplaceEdit::CreateParams(TCreateParams& Params)
 {
     TInplaceEdit::CreateParams(Params);
     if (FWordWrap)
-        Params.Style = (Params.Style & ~ES_AUTOHSCROLL) | ES_MULTILINE;
+        Params.Style |= ES_MULTILINE;
 }
 
 TRect TXDBGridInplaceEdit::ButtonRect() const

@@ -125,9 +125,8 @@ struct THintInfo {
 constexpr unsigned WS_BORDER = 0x00800000;
 constexpr unsigned WS_TABSTOP = 0x00010000;
 constexpr unsigned WS_EX_CLIENTEDGE = 0x00000200;
-// An edit's: several lines, and scrolling sideways with the caret.
+// An edit of several lines, wrapped at its width (one line scrolls sideways).
 constexpr unsigned ES_MULTILINE = 0x0004;
-constexpr unsigned ES_AUTOHSCROLL = 0x0080;
 struct TCreateParams {
     unsigned Style = 0;
     unsigned ExStyle = 0;

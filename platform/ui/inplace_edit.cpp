@@ -1,7 +1,5 @@
 #include "platform/ui/inplace_edit.h"
 
-#include <QString>
-
 #include "platform/rtl/published.h"
 #include "platform/ui/custom_grid.h"
 
@@ -75,7 +73,7 @@ void TInplaceEdit::KeyDown(unsigned short& Key, TShiftState Shift)
         SendToGrid(Key, Shift);
         // F2 edits the text as it stands: the caret goes after it, so the
         // next character no longer replaces it.
-        SetSelStart(static_cast<int>(QString::fromStdString(Text()).size()));
+        SetSelStart(EditLength());
         return;
     case VK_TAB:
         if (!Shift.Contains(ssAlt))

@@ -205,7 +205,6 @@ void TCustomMaskEdit::SetBorderStyle(TBorderStyle value)
 void TCustomMaskEdit::CreateParams(TCreateParams& Params)
 {
     TWinControl::CreateParams(Params);
-    Params.Style |= ES_AUTOHSCROLL;
     if (FBorderStyle == bsSingle)
         Params.ExStyle |= WS_EX_CLIENTEDGE;
 }

@@ -14,7 +14,12 @@
 #include "controls/x_page_group.h"
 #include "controls/x_panels.h"
 #include "core/resource_routines.h"
+#include "platform/rtl/exception.h"
+#include "platform/rtl/file_utils.h"
 #include "tests/app/options_fixture.h"
+#include "tests/support/ui_test_support.h"
+
+#include <QApplication>
 
 namespace {
 using OptionsSettingsTest = OptionsFixture;
@@ -60,6 +65,73 @@ TEST_F(OptionsSettingsTest, LimitsApplyWhenStored)
         EXPECT_EQ(setup.ModalResult(), mrOk) << c.why;
         EXPECT_EQ(c.read(*Config), c.stored) << c.why;
         EXPECT_EQ(c.read(*SavedConfig()), c.stored) << c.why << " (in config.dat)";
+    }
+}
+
+// A number box holding no number stops OK and immediate save before any
+// setting is taken: the message names the box, its page comes forward with
+// the focus in it, and the configuration (in memory and in "config.dat")
+// stays as it was until the box is put right.
+TEST_F(OptionsSettingsTest, ANonNumberStopsOkBeforeAnySettingIsTaken)
+{
+    struct Case {
+        const char* why;
+        TXLabelIntEdit* TSetupSettingsPage::*settingsEdit;
+        TXLabelIntEdit* TSetupToledoPage::*toledoEdit;
+        const char* button;
+        Tfrm_Setup::TPage page;
+    } const cases[] = {
+        {"the last box the basic settings store", &TSetupSettingsPage::edt_ProgressBarColumns, nullptr, "btn_OK",
+         Tfrm_Setup::pgSettings},
+        {"a box of the Toledo page, after every basic setting", nullptr, &TSetupToledoPage::edt_TLDPluDownInterval,
+         "btn_OK", Tfrm_Setup::pgToledo},
+        {"immediate save checks the same", &TSetupSettingsPage::edt_ThreadCount, nullptr, "btn_Apply",
+         Tfrm_Setup::pgSettings},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto saved = [this] { return FileExists(ConfigFile) ? ReadFileBytes(ConfigFile) : "(none)"; };
+        const std::string savedBefore = saved();
+        const int labelFmt = Config->LabelFmt();
+        const std::string prefix = Config->LocalIPBase();
+        const std::string toledoFile = Config->TLDFileName();
+        const std::string importFile = Config->ImportSetting()->ImportFileName();
+        Tfrm_Setup& setup = OpenSetup();
+        const bool focusable = ShowAndFocus(setup, &setup.Settings().edt_LocalIPBase->Edit());
+        setup.pgp_Main->SetPageIndex(Tfrm_Setup::pgColumns);
+        setup.Settings().edt_LabelFmt->SetValue(labelFmt + 1);
+        setup.Settings().edt_LocalIPBase->SetText(prefix + "1.");
+        setup.Toledo().edt_TLDFileName->SetText(toledoFile + "x.csv");
+        setup.Import().edt_FileName->SetText(importFile + "x.csv");
+        TXLabelIntEdit* box = c.settingsEdit ? setup.Settings().*c.settingsEdit : setup.Toledo().*c.toledoEdit;
+        box->SetText("4x");
+        std::string message;
+        try {
+            if (std::string(c.button) == "btn_OK")
+                setup.btn_OKClick();
+            else
+                setup.btn_ApplyClick();
+        } catch (const Exception& E) {
+            message = E.what();
+        }
+        EXPECT_EQ(message, box->Caption() + ": '4x' is not a valid integer value");
+        EXPECT_NE(setup.ModalResult(), mrOk);
+        EXPECT_EQ(Config->LabelFmt(), labelFmt) << "stored before the bad box";
+        EXPECT_EQ(Config->LocalIPBase(), prefix);
+        EXPECT_EQ(Config->TLDFileName(), toledoFile);
+        EXPECT_EQ(Config->ImportSetting()->ImportFileName(), importFile);
+        EXPECT_EQ(saved(), savedBefore) << "config.dat untouched";
+        EXPECT_EQ(setup.pgp_Main->ActivePage(), setup.Page(c.page));
+        QApplication::processEvents();
+        if (focusable) {
+            EXPECT_TRUE(box->Edit().Focused()) << "the focus is in the box";
+        }
+
+        box->SetText("3");
+        setup.btn_OKClick();
+        EXPECT_EQ(setup.ModalResult(), mrOk);
+        EXPECT_EQ(Config->LabelFmt(), labelFmt + 1);
+        EXPECT_EQ(SavedConfig()->LocalIPBase(), prefix + "1.");
     }
 }
 
@@ -244,6 +316,26 @@ TEST_F(OptionsSettingsTest, ADoubleClickOnTheWindowSurfaceCounts)
     }
     EXPECT_TRUE(setup.Page(Tfrm_Setup::pgUpgrade)->TabVisible());
     EXPECT_FALSE(setup.Settings().box_FontData->Visible());
+}
+
+// There is no download forum: the change history's link shows and opens
+// no address, rather than one that looks real.
+TEST_F(OptionsSettingsTest, TheChangeHistoryLinkPretendsNoAddress)
+{
+    Tfrm_Setup& setup = OpenSetup();
+    auto* link = dynamic_cast<TXURLLabel*>(setup.FindComponent("lbl_Forum"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->Parent(), setup.Page(Tfrm_Setup::pgUpgrade));
+    EXPECT_EQ(link->Caption(), "");
+    std::vector<std::string> opened;
+    auto previous = TXURLLabel::Opener;
+    TXURLLabel::Opener = [&opened](const std::string& Url) {
+        opened.push_back(Url);
+        return true;
+    };
+    link->Click();
+    TXURLLabel::Opener = previous;
+    EXPECT_TRUE(opened.empty()) << opened.front();
 }
 
 TEST_F(OptionsSettingsTest, FontButtonsAskTheMainWindow)

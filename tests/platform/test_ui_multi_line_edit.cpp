@@ -27,7 +27,7 @@ protected:
     {
         TMaskEdit::CreateParams(Params);
         if (FMultiLine)
-            Params.Style = (Params.Style & ~ES_AUTOHSCROLL) | ES_MULTILINE;
+            Params.Style |= ES_MULTILINE;
     }
 
 private:
