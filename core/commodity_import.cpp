@@ -5,6 +5,7 @@
 
 #include "core/config.h"
 #include "core/import_line_cutter.h"
+#include "core/language.h"
 #include "platform/db/dataset.h"
 #include "platform/rtl/currency.h"
 #include "platform/rtl/exception.h"
@@ -149,7 +150,8 @@ TImportResult TCommodityImport::ImportText(TDataSet& commodities, std::string_vi
                 std::vector<std::string> fields = CutImportLine(lines[i], setting);
                 int sequence = setting.PLU()->Sequence();
                 if (sequence < 0 || sequence >= static_cast<int>(fields.size()))
-                    throw Exception(Format("The line has no field %d for the PLU", sequence));
+                    throw Exception(
+                        Format(OwnText("该行没有用作秤码的字段 %d", "The line has no field %d for the PLU"), sequence));
                 std::int64_t plu = StrToInt(Trimmed(fields[static_cast<std::size_t>(sequence)]));
                 auto found = rowOfPlu.find(plu);
                 if (found != rowOfPlu.end()) {

@@ -1,5 +1,6 @@
 #include "core/download_plu_merge_thread.h"
 
+#include "core/language.h"
 #include "core/language_texts.h"
 #include "core/plu_record.h"
 #include "core/scale_protocol.h"
@@ -90,7 +91,9 @@ void TDownloadPLUMergeThread::FetchAndMerge()
     const std::vector<std::string> leftOut = ParsePLURecords(WorkStream(), *FMergeSet, true);
     WorkStream().Clear();
     // Reported, not retried: the others are merged and sent.
-    ReportLeftOut("PLU records of the scale left out of the merge because they cannot be stored:", leftOut);
+    ReportLeftOut(OwnText("以下电子秤上的 PLU 记录无法保存，未合并：",
+                          "PLU records of the scale left out of the merge because they cannot be stored:"),
+                  leftOut);
 }
 
 void TDownloadPLUMergeThread::Work()

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/config_import.h"
+#include "core/language.h"
 #include "platform/rtl/exception.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/gbk_codec.h"
@@ -81,7 +82,8 @@ std::vector<std::string> CutFixedWidthLine(std::string_view gbk, const TImportSe
             item == setting.PLTable() || item == setting.Spec())
             continue;
         if (item->Sequence() < 0 || item->Sequence() >= FixedFieldCount)
-            throw Exception(Format("%s: field %d is outside the line's fields", item->Caption(), item->Sequence()));
+            throw Exception(Format(OwnText("%s：字段 %d 超出了该行的字段", "%s: field %d is outside the line's fields"),
+                                   item->Caption(), item->Sequence()));
         std::size_t start = BoundaryAtOrAfter(gbk, static_cast<std::size_t>(item->Start()));
         std::size_t end = static_cast<std::size_t>(item->Start()) + static_cast<std::size_t>(item->Width());
         std::string_view rest = gbk.substr(start);
@@ -109,6 +111,7 @@ std::vector<std::string> CutImportLine(std::string_view gbk, const TImportSettin
         return CutFixedWidthLine(gbk, setting);
     int index = setting.SplitterIndex();
     if (index < 0 || index >= static_cast<int>(Splitters.size()))
-        throw Exception(Format("Separator %d is not one of the import separators", index));
+        throw Exception(Format(
+            OwnText("分隔符 %d 不是可用的导入分隔符", "Separator %d is not one of the import separators"), index));
     return CutDelimitedLine(gbk, Splitters[static_cast<std::size_t>(index)].Character);
 }

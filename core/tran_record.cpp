@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/byte_view.h"
+#include "core/language.h"
 #include "core/scale_protocol.h"
 #include "core/stream_primitives.h"
 #include "platform/rtl/date_time.h"
@@ -51,7 +52,7 @@ void ReadTranRecord(TStream& stream, TTranRecord& record)
     const std::int64_t available = stream.Size() - start;
     if (available < ScaleRecordHeadSize) {
         stream.Seek(0, TSeekOrigin::soEnd);
-        throw ETranRecordError(0, "Sales record cut off at the end of the data");
+        throw ETranRecordError(0, OwnText("销售记录在数据末尾被截断", "Sales record cut off at the end of the data"));
     }
     const std::string headBytes = stream.ReadBytes(ScaleRecordHeadSize);
     const TByteView head(headBytes);
@@ -59,14 +60,17 @@ void ReadTranRecord(TStream& stream, TTranRecord& record)
     const std::uint16_t length = head.U16(4);
     if (length < ScaleRecordHeadSize || length > available) {
         stream.Seek(0, TSeekOrigin::soEnd);
-        throw ETranRecordError(key, "Sales record " + TranKeyText(key) + " has a bad length " + IntToStr(length));
+        throw ETranRecordError(key,
+                               Format(OwnText("销售记录 %s 的长度 %d 不正确", "Sales record %s has a bad length %d"),
+                                      TranKeyText(key), static_cast<int>(length)));
     }
     stream.SetPosition(start);
     const std::string bytes = stream.ReadBytes(length);
     const TByteView b(bytes);
     if (length < TranRecordMinLength)
         throw ETranRecordError(key,
-                               "Sales record " + TranKeyText(key) + " is too short: " + IntToStr(length) + " bytes");
+                               Format(OwnText("销售记录 %s 太短：%d 字节", "Sales record %s is too short: %d bytes"),
+                                      TranKeyText(key), static_cast<int>(length)));
 
     record.DUID = b.U16(0);
     record.HUID = b.U16(2);
@@ -79,7 +83,9 @@ void ReadTranRecord(TStream& stream, TTranRecord& record)
     record.Qty = weighed ? b.U24(offGrams) : b.U16(offPieces) * 1000u;
     record.PID = b.U24(offPID);
     if (!DecodeItemNumber(bytes, record.PLUNO))
-        throw ETranRecordError(key, "Sales record " + TranKeyText(key) + " has an item number that is not decimal");
+        throw ETranRecordError(key, Format(OwnText("销售记录 %s 的商品编码不是十进制数字",
+                                                   "Sales record %s has an item number that is not decimal"),
+                                           TranKeyText(key)));
     record.PLUNAME = DecodeName(bytes);
     record.PRC = b.U24(offPRC);
     record.AMT = b.U24(offAMT);

@@ -1,6 +1,7 @@
 #include "core/upload_tran_data_thread.h"
 
 #include "core/config.h"
+#include "core/language.h"
 #include "core/language_texts.h"
 #include "core/scale_protocol.h"
 #include "core/tran_record.h"
@@ -46,7 +47,9 @@ void TUploadTranDataThread::Work()
     }
     // Reported, not retried: the records after them were collected, and
     // these stay on the scale for another look.
-    ReportLeftOut("Sales records left on the scale because they cannot be stored:", unstored);
+    ReportLeftOut(OwnText("以下销售记录无法保存，已留在电子秤上：",
+                          "Sales records left on the scale because they cannot be stored:"),
+                  unstored);
 }
 
 void TUploadTranDataThread::CollectRecord(std::vector<std::string>& unstored)
@@ -61,7 +64,8 @@ void TUploadTranDataThread::CollectRecord(std::vector<std::string>& unstored)
     record.PORT = static_cast<std::uint8_t>((Port() - ScaleBasePort) & 0xFF);
     TDateTime dat = 0;
     if (!TranRecordDateTime(record, dat)) {
-        unstored.push_back(Format("Sales record %s has no valid date and time: %.4d-%.2d-%.2d %.2d:%.2d",
+        unstored.push_back(Format(OwnText("销售记录 %s 的日期时间无效：%.4d-%.2d-%.2d %.2d:%.2d",
+                                          "Sales record %s has no valid date and time: %.4d-%.2d-%.2d %.2d:%.2d"),
                                   KeyText(record.Key()), record.Year, record.Month, record.Day, record.Hour,
                                   record.Minute));
         return;

@@ -8,6 +8,7 @@
 #include "core/language.h"
 #include "core/plu_record.h"
 #include "core/text_records.h"
+#include "core/tran_record.h"
 #include "export/text_export.h"
 #include "labels/label_block.h"
 #include "platform/rtl/file_utils.h"
@@ -34,6 +35,12 @@ protected:
             return e.Message();
         }
         return "(nothing raised)";
+    }
+    static void ReadTran(const std::string& Bytes)
+    {
+        TMemoryStream in(Bytes);
+        TTranRecord record;
+        ReadTranRecord(in, record);
     }
 };
 
@@ -65,6 +72,11 @@ TEST_F(OwnTextsTest, OurMessagesSpeakTheLoadedLanguage)
          },
          "PLU 数据第 1 条记录（位置 0）长度 2 不正确，其后的数据无法读取。",
          "PLU data record 1 (at byte 0) has a wrong length 2; the data after it cannot be read."},
+        {"a sales record cut off", [] { return Raised([] { ReadTran(std::string("\x02\x00\x07", 3)); }); },
+         "销售记录在数据末尾被截断", "Sales record cut off at the end of the data"},
+        {"a sales record shorter than its head",
+         [] { return Raised([] { ReadTran(std::string("\x02\x00\x07\x00\x03\x00", 6)); }); },
+         "销售记录 458754 (HUID 7, DUID 2) 的长度 3 不正确", "Sales record 458754 (HUID 7, DUID 2) has a bad length 3"},
         {"a damaged label block",
          [] {
              return Raised([] {
