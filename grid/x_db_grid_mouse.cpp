@@ -337,7 +337,6 @@ void TXCustomDBGrid::PressCell(TMouseButton Button, TShiftState Shift, TGridCoor
             if (Button == mbLeft && editor && editor->Visible() && PtInRect(editor->BoundsRect(), {X, Y})) {
                 const TPoint p{X - editor->Left(), Y - editor->Top()};
                 TControl* part = editor->ControlAtPos(p, false, true);
-                FMouse.EditorPress = true;
                 FMouse.EditorPressPart = part ? part : editor;
                 ForwardToEditor(WM_LBUTTONDOWN, Shift, X, Y);
             }
@@ -356,12 +355,12 @@ void TXCustomDBGrid::PressCell(TMouseButton Button, TShiftState Shift, TGridCoor
 bool TXCustomDBGrid::ForwardToEditor(unsigned Msg, TShiftState Shift, int X, int Y)
 {
     TInplaceEdit* editor = InplaceEditor();
-    if (!FMouse.EditorPress)
-        return false;
     TControl* part = FMouse.EditorPressPart;
+    if (!part)
+        return false;
     if (Msg == WM_LBUTTONUP)
-        FMouse.EditorPress = false;
-    if (editor && editor->Visible() && part) {
+        FMouse.EditorPressPart = nullptr;
+    if (editor && editor->Visible()) {
         TPoint p{X - editor->Left(), Y - editor->Top()};
         if (part != editor)
             p = {p.X - part->Left(), p.Y - part->Top()};
@@ -551,7 +550,8 @@ void TXCustomDBGrid::CancelMouseMode()
     else
         FTimers.KillTimer(AutoScrollTimer);
     FMouse.Mode = mmNone;
-    FMouse.RowTracking = FMouse.CellTracking = FMouse.DragPending = FMouse.RightMove = FMouse.EditorPress = false;
+    FMouse.RowTracking = FMouse.CellTracking = FMouse.DragPending = FMouse.RightMove = false;
+    FMouse.EditorPressPart = nullptr;
 }
 
 bool TXCustomDBGrid::DispatchInput(TMessage& Message)

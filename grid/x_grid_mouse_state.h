@@ -46,8 +46,7 @@ struct TXGridMouseState {
     // selected rows starts from the next move instead (DragPending).
     bool AutoDragPress = false;
     // The editor's button took a press: the mouse goes to the editor, or
-    // to its up-down control when that was pressed.
-    bool EditorPress = false;
+    // to its up-down control when that was pressed, until the release.
     TControl* EditorPressPart = nullptr;
     bool RowTracking = false;
     bool CellTracking = false;
